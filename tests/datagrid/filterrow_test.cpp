@@ -6,8 +6,10 @@
 #include "support/headless_ui.h"
 #include "core/stringlist.h"
 #include "core/sysformat.h"
+#include "framework/ui/dialogs.h"
 #include "grid/inplacefilteredit.h"
 #include "platform/backend/headless.h"
+#include "platform/clipboard/clipboard.h"
 #include "platform/window/input.h"
 
 namespace tvtest {
@@ -218,6 +220,35 @@ TEST_F(FilterRowTest, AListDropsDownWithItsExtraItemsFirst) {
     EXPECT_FALSE(editor->ListVisible());
     EXPECT_EQ(Col(1)->STFilter()->ExpressionText(), "");
     EXPECT_EQ(Codes().size(), 8u);
+}
+
+// A run of 40,000 '!' pasted into the filter cell of an integer, a text and a
+// float column and confirmed with Enter is refused with the cell's usual
+// error; the grid lives on with every record shown.
+TEST_F(FilterRowTest, ARunOfNotsPastedIntoACellIsRefusedWithTheUsualError) {
+    std::vector<std::string> said;
+    SetMessageHook([&](const TMessageRequest& r) {
+        said.push_back(r.text);
+        return mrOk;
+    });
+    OpenClipboard(nullptr);
+    SetClipboardText(std::string(40000, '!'));
+    CloseClipboard();
+    for (int col : {0, 1, 2}) {
+        SCOPED_TRACE(col);
+        said.clear();
+        ClickFilterCell(col);
+        ASSERT_TRUE(grid->FilterEditorShown());
+        Key('V', false, true);
+        Key(VK_RETURN);
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_EQ(said[0].rfind("Error in expression: ", 0), 0u) << said[0].substr(0, 60);
+        EXPECT_EQ(Col(col)->STFilter()->ExpressionText(), "");
+        EXPECT_EQ(Codes().size(), 8u);
+        Retype("");
+        Key(VK_RETURN);
+    }
+    SetMessageHook({});
 }
 
 } // namespace tvtest
