@@ -3,6 +3,9 @@
 // the cashier reads it.
 #include "estacion.h"
 
+#include <malloc.h>
+
+#include <cstdio>
 #include <filesystem>
 
 #include "app/data/dm.h"
@@ -19,12 +22,27 @@
 #include "framework/ui/stdctrls/edit.h"
 #include "platform/backend/headless.h"
 #include "platform/window/input.h"
+#include "skin/skinmanager.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under the address sanitizer its allocator holds the heap.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 using namespace tv;
 using namespace tv::app;
 using namespace tv::win;
 
 namespace {
+
+size_t Monticulo() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+#endif
+}
 
 class Consulta : public estacion::EstacionTest {
 protected:
@@ -187,6 +205,33 @@ TEST_F(Consulta, WhenTheDiskIsFullTheCashierIsToldTheErrorWasNotLogged) {
                               "tiene 25).\n\nNo se pudo escribir el registro de errores " +
                                   ArchivoAplicacion("ERRORES.TXT") + ": el disco está lleno.");
     EXPECT_TRUE(q->Edit1->Focused());
+}
+
+// A scanner that never sends its Enter, or a hand leaning on the keyboard:
+// 3,000 characters typed one by one into the bar-code box, each shown as it
+// comes, with the skin and without it, keep the heap within a few megabytes.
+TEST_F(Consulta, ThreeThousandCharactersTypedIntoTheBarCodeBoxKeepTheHeapSmall) {
+    for (bool piel : {false, true}) {
+        SCOPED_TRACE(piel ? "skinned" : "without the skin");
+        fdm->sSkinManager1->SetActive(piel);
+        q->Edit1->SetText("");
+        q->Edit1->SetFocus();
+        TypeText("770000000001");
+        Application->ProcessMessages();
+        const size_t antes = Monticulo();
+        for (int i = 12; i < 3000; ++i) {
+            TypeText(std::string(1, char('0' + i % 10)));
+            Application->ProcessMessages();
+        }
+        const size_t despues = Monticulo();
+        ASSERT_EQ(q->Edit1->Text().size(), 3000u);
+        const double crecio = (double(despues) - double(antes)) / (1 << 20);
+        RecordProperty(piel ? "heap_growth_mb_skinned" : "heap_growth_mb", std::to_string(crecio));
+        std::printf("heap after 3000 characters typed into the bar-code box%s: %+.1f MB\n", piel ? " (skinned)" : "",
+                    crecio);
+        EXPECT_LT(crecio, 6.0);
+    }
+    EXPECT_TRUE(dichos.empty()) << dichos.front().text;
 }
 
 } // namespace
