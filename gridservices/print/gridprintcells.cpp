@@ -36,15 +36,18 @@ bool IsNumericField(const TField* field) { return field && IsNumericType(field->
 // An amount wider than its cell is printed in type small enough to fit: cut
 // at the cell's edge it would lose its leading digits and read as another
 // number. Its line moves down to keep the baseline of the type it replaces.
-void TGridPrintJob::ShrinkToFit(RECT& box, TTextLayout layout, const std::string& text) {
+// A cell too narrow for it in any type stays empty, so that no part of the
+// amount is taken for the whole.
+std::string TGridPrintJob::ShrinkToFit(RECT& box, TTextLayout layout, const std::string& text) {
     const int width = box.right - box.left;
-    if (width <= 0 || text.empty()) return;
+    if (text.empty()) return text;
     TFont* font = canvas_->Font();
     int need = gridprint::TextPixelWidth(canvas_, text);
-    if (need <= width) return;
+    if (need <= width) return text;
+    const int original = font->Height();
     TEXTMETRIC before;
     GetTextMetrics(canvas_->Handle(), &before);
-    while (need > width) {
+    while (width > 0 && need > width) {
         const int height = std::abs(font->Height());
         if (height <= 1) break;
         int smaller = int(std::floor(double(height) * width / need));
@@ -52,9 +55,14 @@ void TGridPrintJob::ShrinkToFit(RECT& box, TTextLayout layout, const std::string
         font->SetHeight(font->Height() < 0 ? -smaller : smaller);
         need = gridprint::TextPixelWidth(canvas_, text);
     }
-    TEXTMETRIC after;
-    GetTextMetrics(canvas_->Handle(), &after);
-    if (layout == tlTop) box.top = std::min(box.bottom, box.top + before.tmAscent - after.tmAscent);
+    if (width > 0 && need <= width) {
+        TEXTMETRIC after;
+        GetTextMetrics(canvas_->Handle(), &after);
+        if (layout == tlTop) box.top = std::min(box.bottom, box.top + before.tmAscent - after.tmAscent);
+        return text;
+    }
+    font->SetHeight(original);
+    return {};
 }
 
 void TGridPrintJob::DrawCheckBox(RECT box, TCheckBoxState state) {
@@ -164,9 +172,9 @@ int TGridPrintJob::Cell(RECT box, int colIndex, const TPrintRowCursor& row, int 
                                              2 * cellInset_);
         if (draw) {
             const bool amount = kind == 0 && IsNumericField(col->Field());
-            if (amount) ShrinkToFit(text, col->Layout(), params->Text);
+            const std::string shown = amount ? ShrinkToFit(text, col->Layout(), params->Text) : params->Text;
             DrawCellText(canvas_, text, false, rtl, rtl, false, 0, 0, col->EndEllipsis(), wrap && !amount,
-                         col->Layout(), params->Alignment, params->Text, 0, 0);
+                         col->Layout(), params->Alignment, shown, 0, 0);
         }
         return 0;
     }
@@ -201,7 +209,7 @@ int TGridPrintJob::Cell(RECT box, int colIndex, const TPrintRowCursor& row, int 
         const std::string name = footer && !footer->FieldName().empty() ? footer->FieldName() : col->FieldName();
         const bool amount = type == fvtSum || type == fvtAvg || type == fvtCount ||
                             (type == fvtFieldValue && IsNumericField(data_->FindField(name)));
-        if (amount) ShrinkToFit(text, col->Layout(), value);
+        if (amount) value = ShrinkToFit(text, col->Layout(), value);
         DrawCellText(canvas_, text, false, rtl, rtl, false, 0, 0, ellipsis, wrap && !amount, col->Layout(), alignment,
                      value, 0, 0);
     }

@@ -310,6 +310,7 @@ TEST_F(GridPrintTest, WideGridsSplitIntoPageWideGroupsUnlessFitted) {
 // never with its leading digits cut away so that it reads as another number:
 // in rows of one line and of two, and the footer's total. The column's title
 // starts at its cell's left edge, where the amounts must start at the earliest.
+// A cell with no room for the amount in any type stays empty.
 TEST_F(GridPrintTest, AmountsTooWideForTheirColumnPrintWhole) {
     const double amounts[] = {1999999999.99, -2147483648.5, 9223372036854775807.0, 12.5};
     int code = 0;
@@ -349,6 +350,12 @@ TEST_F(GridPrintTest, AmountsTooWideForTheirColumnPrintWhole) {
     grid->Columns()->Items(2)->Footer()->SetValueType(fvtSum);
     std::string total = FloatToStrF(1999999999.99 - 2147483648.5 + 12.5, ffGeneral, 15, 0);
     EXPECT_TRUE(inside(words(), total)) << total;
+    // A column too narrow for an amount in any type prints none of it, nor of
+    // the total: a part would read as another number. Only the codes remain.
+    grid->Columns()->Items(2)->SetWidth(1);
+    for (const auto& [word, at] : words())
+        if (word.find_first_of("0123456789") != std::string::npos)
+            EXPECT_TRUE(word == "1" || word == "2" || word == "4") << word;
 }
 
 TEST_F(GridPrintTest, FootersAddUpThePrintedRecordsAndDuplicatesShowOncePerPage) {
