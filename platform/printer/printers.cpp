@@ -235,14 +235,19 @@ int EndPage(HDC dc) {
     return 1;
 }
 
-static void CloseSurface(DeviceContext* dc) {
+// False when the document could not be written whole (a full disk, a size
+// limit): cairo keeps the first write error on the surface.
+static bool CloseSurface(DeviceContext* dc) {
     if (dc->cr) cairo_destroy(dc->cr);
     dc->cr = nullptr;
+    bool written = true;
     if (dc->surface) {
         cairo_surface_finish(dc->surface);
+        written = cairo_surface_status(dc->surface) == CAIRO_STATUS_SUCCESS;
         cairo_surface_destroy(dc->surface);
     }
     dc->surface = nullptr;
+    return written;
 }
 
 int SetDocName(HDC dc, const std::string& name) {
@@ -258,8 +263,14 @@ int EndDoc(HDC dc) {
     PrinterJob* job = Job(dc);
     if (!job || !job->inDoc) return 0;
     if (job->pageDirty) EndPage(dc);
-    CloseSurface(dc);
+    const bool written = CloseSurface(dc);
     job->inDoc = false;
+    // A document cut short is neither put in place of the output nor spooled.
+    if (!written) {
+        std::error_code ec;
+        std::filesystem::remove(job->spool ? job->output : job->partial, ec);
+        throw EPrinter("No se pudo escribir el documento impreso en \"" + job->output + "\"");
+    }
     if (!job->spool) {
         if (!job->outputNamed) job->output = FileNameFor(job->title);
         std::error_code ec;

@@ -2,6 +2,8 @@
 // a few hundred records printed to a real PDF and read back with poppler's
 // tools, the same job in the preview, and the page layout's edge cases
 // (no records, a column wider than the page, fitting to the page width).
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -801,6 +803,35 @@ TEST_F(GridPrintTest, ATotalBeyondACurrencysRangeIsRefusedInSpanishAndLeavesNoFi
     }
     EXPECT_FALSE(Printer()->Printing());
     EXPECT_EQ(Shell("ls -A '" + tmp.path().string() + "'"), "") << "no file is left";
+}
+
+// A document the disk cannot hold whole (here a limit on the file's size) is
+// refused in Spanish and leaves the user's earlier file as it was, not a PDF
+// cut short in its place, and no part file.
+TEST_F(GridPrintTest, ADocumentTheDiskCannotHoldLeavesTheEarlierFile) {
+    Fill(300);
+    const std::string earlier = tmp.file("ayer.pdf");
+    std::ofstream(earlier) << "el informe de ayer";
+    struct rlimit limit {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    auto handler = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = limit;
+    small.rlim_cur = 2048;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string message;
+    try {
+        PrintToPdf("ayer.pdf");
+    } catch (const EPrinter& e) {
+        message = e.Message();
+    }
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, handler);
+    EXPECT_EQ(message, "No se pudo escribir el documento impreso en \"" + earlier + "\"");
+    EXPECT_FALSE(Printer()->Printing());
+    EXPECT_EQ(Shell("cat '" + earlier + "'"), "el informe de ayer");
+    EXPECT_EQ(Shell("ls -A '" + tmp.path().string() + "'"), "ayer.pdf\n") << "no part file stays";
+    // With room again the same print replaces it.
+    EXPECT_GT(Pages(PrintToPdf("ayer.pdf")), 3);
 }
 
 // The job is named by the resource text, so the Spanish catalog names it in
