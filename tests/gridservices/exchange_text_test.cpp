@@ -3,6 +3,9 @@
 // and the grid's position kept.
 #include "exchange_fixture.h"
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <set>
 
@@ -145,6 +148,34 @@ TEST_F(ExchangeTest, AFailedExportLeavesTheNamedFileAsItWas) {
     std::set<std::string> left;
     for (const auto& f : fs::directory_iterator(tmp.path())) left.insert(f.path().filename().string());
     EXPECT_EQ(left, (std::set<std::string>{"enlace", "salida"}));
+}
+
+// A disk that cannot hold the whole export (here a limit on the file's size)
+// fails it in every format and leaves the named file as it was.
+TEST_F(ExchangeTest, AnExportTheDiskCannotHoldLeavesTheNamedFileAsItWas) {
+    for (int code = 10; code < 200; ++code) Append(data, code, "Arroz de la casa", 1250.5, 45000, "sin nota");
+    const std::string old = Save(tmp, "salida", "contenido viejo");
+    struct rlimit limit {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    auto handler = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = limit;
+    small.rlim_cur = 2048;
+    for (TClass cls : {TDBGridEhExportAsText::StaticClass(), TDBGridEhExportAsCSV::StaticClass(),
+                       TDBGridEhExportAsHTML::StaticClass(), TDBGridEhExportAsRTF::StaticClass(),
+                       TDBGridEhExportAsXLS::StaticClass(), TDBGridEhExportAsVCLDBIF::StaticClass()}) {
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        bool failed = false;
+        try {
+            ExportGridToFile(cls, grid, old, true);
+        } catch (const Exception&) {
+            failed = true;
+        }
+        setrlimit(RLIMIT_FSIZE, &limit);
+        EXPECT_TRUE(failed) << cls->name;
+        EXPECT_EQ(Sh("cat '" + old + "'"), "contenido viejo") << cls->name;
+    }
+    signal(SIGXFSZ, handler);
+    EXPECT_EQ(Sh("ls -A '" + tmp.path().string() + "'"), "salida\n");
 }
 
 TEST_F(ExchangeTest, PositionAndControlsComeBackEvenWhenACellFails) {
