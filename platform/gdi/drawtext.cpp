@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/strutils.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/fonts.h"
 #include "platform/gdi/paint.h"
@@ -67,9 +68,9 @@ private:
 };
 
 std::size_t CharLen(const std::string& s, std::size_t i) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    return std::min(n, s.size() - i);
+    std::size_t next = i;
+    Utf8Next(s, next);
+    return next - i;
 }
 
 // Removes the "&" prefixes: "&&" gives "&", "&x" underlines x.

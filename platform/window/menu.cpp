@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/strutils.h"
 #include "platform/boundedcache.h"
 #include "platform/window/internal.h"
 #include "platform/window/paint.h"
@@ -111,15 +112,6 @@ char32_t Lower(char32_t c) {
     return c;
 }
 
-char32_t Decode(const std::string& s, size_t i) {
-    auto b = [&](size_t k) { return k < s.size() ? char32_t(static_cast<unsigned char>(s[k])) : 0; };
-    char32_t c = b(i);
-    if (c < 0x80) return c;
-    if ((c & 0xE0) == 0xC0) return ((c & 0x1F) << 6) | (b(i + 1) & 0x3F);
-    if ((c & 0xF0) == 0xE0) return ((c & 0x0F) << 12) | ((b(i + 1) & 0x3F) << 6) | (b(i + 2) & 0x3F);
-    return ((c & 0x07) << 18) | ((b(i + 1) & 0x3F) << 12) | ((b(i + 2) & 0x3F) << 6) | (b(i + 3) & 0x3F);
-}
-
 // The lower-case letter after the single "&" of a caption, 0 when none.
 char32_t Mnemonic(const std::string& text) {
     for (size_t i = 0; i + 1 < text.size(); ++i) {
@@ -128,7 +120,8 @@ char32_t Mnemonic(const std::string& text) {
             ++i;
             continue;
         }
-        return Lower(Decode(text, i + 1));
+        size_t at = i + 1;
+        return Lower(Utf8Next(text, at));
     }
     return 0;
 }

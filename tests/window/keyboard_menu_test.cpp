@@ -358,5 +358,22 @@ TEST_F(MenuBarTest, LosingTheActivationLeavesTheMenu) {
     EXPECT_EQ(PendingScriptSteps(), 0u);
 }
 
+// A mnemonic is the character after a single "&", whatever its length in
+// UTF-8, matched without case; "&&" is a plain ampersand.
+TEST_F(MenuBarTest, MnemonicsOfAccentedAndEscapedCaptions) {
+    HMENU m = CreatePopupMenu();
+    AppendMenu(m, MF_STRING, 1, "&Ñandú");
+    AppendMenu(m, MF_STRING, 2, "&&Uno y &dos");
+    AppendMenu(m, MF_STRING, 3, "&Édito");
+    AppendMenu(m, MF_STRING, 4, "Pi&\u20ACa");
+    EXPECT_EQ(MenuItemFromMnemonic(m, U'ñ'), 0);
+    EXPECT_EQ(MenuItemFromMnemonic(m, U'Ñ'), 0);
+    EXPECT_EQ(MenuItemFromMnemonic(m, U'd'), 1);
+    EXPECT_EQ(MenuItemFromMnemonic(m, U'u'), -1);
+    EXPECT_EQ(MenuItemFromMnemonic(m, U'é'), 2);
+    EXPECT_EQ(MenuItemFromMnemonic(m, U'\u20AC'), 3);
+    DestroyMenu(m);
+}
+
 } // namespace
 } // namespace tvtest
