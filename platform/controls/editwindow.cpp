@@ -44,7 +44,6 @@ struct EditState {
 };
 
 const WindowStateProp<EditState> kState{"TvEditState"};
-EditState* State(HWND wnd) { return kState.Get(wnd); }
 DWORD Style(HWND wnd) { return DWORD(GetWindowLong(wnd, GWL_STYLE)); }
 bool Multi(HWND wnd) { return Style(wnd) & ES_MULTILINE; }
 bool Wraps(HWND wnd) { return Multi(wnd) && !(Style(wnd) & ES_AUTOHSCROLL) && !(Style(wnd) & WS_HSCROLL); }

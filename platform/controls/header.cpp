@@ -46,7 +46,6 @@ struct HeaderState {
 };
 
 const WindowStateProp<HeaderState> kState{"TvHeaderState"};
-HeaderState* State(HWND w) { return kState.Get(w); }
 DWORD Style(HWND w) { return DWORD(GetWindowLong(w, GWL_STYLE)); }
 
 int FontHeight(HFONT font) {

@@ -47,7 +47,6 @@ struct ListState {
 };
 
 const WindowStateProp<ListState> kState{"TvListBoxState"};
-ListState* State(HWND w) { return kState.Get(w); }
 DWORD Style(HWND w) { return DWORD(GetWindowLong(w, GWL_STYLE)); }
 bool Multi(HWND w) { return Style(w) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL); }
 bool NoData(HWND w) { return Style(w) & LBS_NODATA; }

@@ -66,7 +66,6 @@ struct ListState {
 };
 
 const WindowStateProp<ListState> kState{"TvListViewState"};
-ListState* State(HWND w) { return kState.Get(w); }
 DWORD Style(HWND w) { return DWORD(GetWindowLong(w, GWL_STYLE)); }
 DWORD View(HWND w) { return Style(w) & LVS_TYPEMASK; }
 bool Multi(HWND w) { return !(Style(w) & LVS_SINGLESEL); }

@@ -62,7 +62,6 @@ struct CalState {
 };
 
 const WindowStateProp<CalState> kState{"TvMonthCalState"};
-CalState* State(HWND w) { return kState.Get(w); }
 DWORD Style(HWND w) { return DWORD(GetWindowLong(w, GWL_STYLE)); }
 
 struct Layout {

@@ -56,7 +56,6 @@ struct RichState {
 };
 
 const WindowStateProp<RichState> kState{"TvRichEditState"};
-RichState* State(HWND wnd) { return kState.Get(wnd); }
 DWORD Style(HWND wnd) { return DWORD(GetWindowLong(wnd, GWL_STYLE)); }
 bool Wraps(HWND wnd) { return !(Style(wnd) & ES_AUTOHSCROLL) && !(Style(wnd) & WS_HSCROLL); }
 bool ReadOnly(HWND wnd) { return Style(wnd) & ES_READONLY; }

@@ -39,7 +39,6 @@ struct TipState {
 };
 
 const WindowStateProp<TipState> kState{"TvToolTipState"};
-TipState* State(HWND w) { return kState.Get(w); }
 
 int FindTool(TipState& s, const TOOLINFO* ti) {
     if (!ti) return -1;

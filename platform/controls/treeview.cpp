@@ -56,7 +56,6 @@ struct TreeState {
 };
 
 const WindowStateProp<TreeState> kState{"TvTreeViewState"};
-TreeState* State(HWND w) { return kState.Get(w); }
 DWORD Style(HWND w) { return DWORD(GetWindowLong(w, GWL_STYLE)); }
 
 HGDIOBJ FontOf(const TreeState& s) { return s.font ? HGDIOBJ(s.font) : GetStockObject(DEFAULT_GUI_FONT); }
