@@ -8,6 +8,7 @@
 #include "core/strutils.h"
 #include "platform/controls/controlclass.h"
 #include "platform/controls/edit.h"
+#include "platform/controls/fontmeasure.h"
 #include "platform/controls/listbox.h"
 #include "platform/controls/ownerdraw.h"
 #include "platform/controls/windowstate.h"
@@ -64,13 +65,7 @@ RECT ItemRect(HWND w) {
         ComboState* s = State(w);
         int h = s && s->itemHeight > 0 ? s->itemHeight : 0;
         if (h <= 0) {
-            HDC dc = CreateCompatibleDC(nullptr);
-            HGDIOBJ old = SelectObject(dc, s && s->font ? s->font : GetStockObject(DEFAULT_GUI_FONT));
-            TEXTMETRIC tm;
-            GetTextMetrics(dc, &tm);
-            SelectObject(dc, old);
-            DeleteDC(dc);
-            h = tm.tmHeight;
+            h = FontMeasure(s ? s->font : nullptr).Metrics().tmHeight;
         }
         r.bottom = std::min<LONG>(r.bottom, h + 6);
     }
@@ -213,7 +208,7 @@ void Paint(HWND w, ComboState& s, HDC given) {
     RECT c;
     GetClientRect(w, &c);
     bool enabled = IsWindowEnabled(w);
-    HGDIOBJ oldFont = SelectObject(dc, s.font ? s.font : GetStockObject(DEFAULT_GUI_FONT));
+    HGDIOBJ oldFont = SelectObject(dc, ControlFont(s.font));
     SetTextColor(dc, GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
     SetBkColor(dc, GetSysColor(enabled ? COLOR_WINDOW : COLOR_BTNFACE));
     HBRUSH brush = nullptr;

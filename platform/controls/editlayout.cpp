@@ -8,27 +8,14 @@
 
 namespace tv::win {
 
-EditMeasure::EditMeasure(HFONT font) : dc_(CreateCompatibleDC(nullptr)) {
-    if (!font) font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    old_ = SelectObject(dc_, font);
-    TEXTMETRIC tm;
-    GetTextMetrics(dc_, &tm);
+EditMeasure::EditMeasure(HFONT font) : font_(font) {
+    const TEXTMETRIC& tm = font_.Metrics();
     lineHeight_ = tm.tmHeight + tm.tmExternalLeading;
     if (lineHeight_ <= 0) lineHeight_ = 13;
     aveChar_ = tm.tmAveCharWidth > 0 ? tm.tmAveCharWidth : 6;
 }
 
-EditMeasure::~EditMeasure() {
-    SelectObject(dc_, old_);
-    DeleteDC(dc_);
-}
-
-int EditMeasure::Width(std::u32string_view text) const {
-    if (text.empty()) return 0;
-    SIZE sz;
-    GetTextExtentPoint32(dc_, Utf32ToUtf8(text), &sz);
-    return sz.cx;
-}
+int EditMeasure::Width(std::u32string_view text) const { return text.empty() ? 0 : font_.Width(Utf32ToUtf8(text)); }
 
 std::vector<EditLine> LayoutEditLines(const std::u32string& text, const EditMeasure& m, int wrapWidth) {
     std::vector<EditLine> lines;

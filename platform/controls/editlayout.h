@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls/fontmeasure.h"
 #include "platform/wintypes.h"
 
 namespace tv::win {
@@ -17,17 +18,13 @@ struct EditLine {
 class EditMeasure {
 public:
     explicit EditMeasure(HFONT font);
-    ~EditMeasure();
-    EditMeasure(const EditMeasure&) = delete;
-    EditMeasure& operator=(const EditMeasure&) = delete;
     int Width(std::u32string_view text) const;
     int LineHeight() const { return lineHeight_; }
     int AveCharWidth() const { return aveChar_; }
-    HDC Dc() const { return dc_; }
+    HDC Dc() const { return font_.Dc(); }
 
 private:
-    HDC dc_;
-    HGDIOBJ old_;
+    FontMeasure font_;
     int lineHeight_ = 0, aveChar_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/controls/edit.h"
 #include "platform/controls/editbuffer.h"
 #include "platform/controls/editlayout.h"
+#include "platform/controls/fontmeasure.h"
 #include "platform/controls/windowstate.h"
 #include "platform/gdi/clipping.h"
 #include "platform/gdi/dc.h"
@@ -383,7 +384,7 @@ void Paint(HWND wnd, EditState& s, HDC given) {
     GetClientRect(wnd, &client);
     bool enabled = IsWindowEnabled(wnd);
     bool ro = ReadOnly(wnd);
-    HGDIOBJ oldFont = SelectObject(dc, s.font ? s.font : GetStockObject(DEFAULT_GUI_FONT));
+    HGDIOBJ oldFont = SelectObject(dc, ControlFont(s.font));
     SetTextColor(dc, GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
     SetBkColor(dc, GetSysColor(ro || !enabled ? COLOR_BTNFACE : COLOR_WINDOW));
     HBRUSH brush = nullptr;

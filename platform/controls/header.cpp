@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/controls/controlclass.h"
+#include "platform/controls/fontmeasure.h"
 #include "platform/controls/windowstate.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/edges.h"
@@ -47,16 +48,6 @@ struct HeaderState {
 
 const WindowStateProp<HeaderState> kState{"TvHeaderState"};
 DWORD Style(HWND w) { return DWORD(GetWindowLong(w, GWL_STYLE)); }
-
-int FontHeight(HFONT font) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
-    TEXTMETRIC tm;
-    GetTextMetrics(dc, &tm);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return std::max<int>(1, tm.tmHeight);
-}
 
 RECT ItemRect(HWND w, HeaderState& s, int index) {
     RECT c;
@@ -143,7 +134,7 @@ void Paint(HWND w, HeaderState& s, HDC given) {
     HBRUSH face = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
     FillRect(dc, &c, face);
     DeleteObject(face);
-    HGDIOBJ oldFont = SelectObject(dc, s.font ? s.font : GetStockObject(DEFAULT_GUI_FONT));
+    HGDIOBJ oldFont = SelectObject(dc, ControlFont(s.font));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(IsWindowEnabled(w) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
     int x = 0;
@@ -299,7 +290,7 @@ void ButtonUp(HWND w, HeaderState& s, POINT p) {
 
 LRESULT Layout(HWND w, HeaderState& s, HDLAYOUT* l) {
     if (!l || !l->prc || !l->pwpos) return FALSE;
-    int h = (Style(w) & HDS_HIDDEN) ? 0 : FontHeight(s.font) + 8;
+    int h = (Style(w) & HDS_HIDDEN) ? 0 : FontMeasure(s.font).Height() + 8;
     RECT& r = *l->prc;
     *l->pwpos = WINDOWPOS{w, nullptr, r.left, r.top, r.right - r.left, h, SWP_NOZORDER | SWP_NOACTIVATE};
     r.top += h;

@@ -7,6 +7,7 @@
 
 #include "core/strutils.h"
 #include "platform/controls/controlclass.h"
+#include "platform/controls/fontmeasure.h"
 #include "platform/controls/ownerdraw.h"
 #include "platform/controls/windowstate.h"
 #include "platform/gdi/clipping.h"
@@ -69,17 +70,7 @@ void Notify(HWND w, WORD code) {
         SendMessage(l, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(w), code), reinterpret_cast<LPARAM>(w));
 }
 
-int FontHeight(HFONT font) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
-    TEXTMETRIC tm;
-    GetTextMetrics(dc, &tm);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return std::max<int>(1, tm.tmHeight);
-}
-
-int DefaultHeight(ListState& s) { return s.itemHeight > 0 ? s.itemHeight : FontHeight(s.font); }
+int DefaultHeight(ListState& s) { return s.itemHeight > 0 ? s.itemHeight : FontMeasure(s.font).Height(); }
 
 int ItemHeight(HWND w, ListState& s, int i) {
     if ((Style(w) & LBS_OWNERDRAWVARIABLE) && i >= 0 && i < int(s.items.size()) && s.items[size_t(i)].height > 0)
@@ -230,7 +221,7 @@ void Paint(HWND w, ListState& s, HDC given) {
     HDC dc = given ? given : BeginPaint(w, &ps);
     RECT c;
     GetClientRect(w, &c);
-    HGDIOBJ oldFont = SelectObject(dc, s.font ? s.font : GetStockObject(DEFAULT_GUI_FONT));
+    HGDIOBJ oldFont = SelectObject(dc, ControlFont(s.font));
     bool enabled = IsWindowEnabled(w);
     SetTextColor(dc, GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
     SetBkColor(dc, GetSysColor(COLOR_WINDOW));

@@ -7,7 +7,9 @@
 
 #include "core/strutils.h"
 #include "platform/controls/controlclass.h"
+#include "platform/controls/fontmeasure.h"
 #include "platform/controls/header.h"
+#include "platform/controls/scrollunits.h"
 #include "platform/controls/windowstate.h"
 #include "platform/gdi/clipping.h"
 #include "platform/gdi/dc.h"
@@ -74,27 +76,8 @@ bool Valid(const ListState& s, int i) { return i >= 0 && i < Count(s); }
 
 COLORREF Resolve(COLORREF c, int sys) { return c == CLR_DEFAULT ? GetSysColor(sys) : c; }
 
-HGDIOBJ FontOf(const ListState& s) { return s.font ? HGDIOBJ(s.font) : GetStockObject(DEFAULT_GUI_FONT); }
-
-int FontHeight(const ListState& s) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, FontOf(s));
-    TEXTMETRIC tm;
-    GetTextMetrics(dc, &tm);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return std::max<int>(1, tm.tmHeight);
-}
-
-int TextWidth(const ListState& s, const std::string& text) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, FontOf(s));
-    SIZE sz;
-    GetTextExtentPoint32(dc, text, &sz);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return sz.cx;
-}
+int FontHeight(const ListState& s) { return FontMeasure(s.font).Height(); }
+int TextWidth(const ListState& s, const std::string& text) { return FontMeasure(s.font).Width(text); }
 
 SIZE ImageSize(HIMAGELIST list, int fallback) {
     SIZE sz{fallback, fallback};
@@ -285,16 +268,6 @@ Ranges RangesOf(const Geometry& g, const ListState& s) {
 
 int MaxPos(int units, int page) { return std::max(0, units - std::max(page, 1)); }
 
-void SetBar(HWND w, int bar, int units, int page, int pos) {
-    SCROLLINFO si;
-    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    si.nMin = 0;
-    si.nMax = std::max(0, units - 1);
-    si.nPage = UINT(std::max(0, page));
-    si.nPos = pos;
-    SetScrollInfo(w, bar, &si, TRUE);
-}
-
 void PlaceHeader(HWND w, ListState& s) {
     if (!s.header) return;
     bool shown = View(w) == LVS_REPORT && !(Style(w) & LVS_NOCOLUMNHEADER);
@@ -328,8 +301,8 @@ void Layout(HWND w, ListState& s) {
         s.hpos = std::clamp(s.hpos, 0, MaxPos(r.hUnits, r.hPage));
         s.vpos = std::clamp(s.vpos, 0, MaxPos(r.vUnits, r.vPage));
         if (Style(w) & LVS_NOSCROLL) r = Ranges{};
-        SetBar(w, SB_HORZ, r.hUnits, r.hPage, s.hpos);
-        SetBar(w, SB_VERT, r.vUnits, r.vPage, s.vpos);
+        SetScrollUnits(w, SB_HORZ, r.hUnits, r.hPage, s.hpos);
+        SetScrollUnits(w, SB_VERT, r.vUnits, r.vPage, s.vpos);
         RECT after;
         GetClientRect(w, &after);
         if (after.right == before.right && after.bottom == before.bottom) break;
@@ -840,7 +813,7 @@ void Paint(HWND w, ListState& s, HDC given) {
     IntersectClipRect(dc, 0, g.top, g.client.right, g.client.bottom);
     COLORREF bk = Resolve(s.bk, COLOR_WINDOW);
     if (s.bk != CLR_NONE) Fill(dc, RECT{0, g.top, g.client.right, g.client.bottom}, bk);
-    SelectObject(dc, FontOf(s));
+    SelectObject(dc, ControlFont(s.font));
     SetBkMode(dc, TRANSPARENT);
     bool enabled = IsWindowEnabled(w);
     Colors k;

@@ -8,6 +8,7 @@
 #include "core/formatsettings.h"
 #include "core/strutils.h"
 #include "platform/controls/controlclass.h"
+#include "platform/controls/fontmeasure.h"
 #include "platform/controls/windowstate.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/edges.h"
@@ -71,20 +72,12 @@ struct Layout {
 };
 
 Layout MakeLayout(HWND w, CalState& s) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, s.font ? s.font : GetStockObject(DEFAULT_GUI_FONT));
-    TEXTMETRIC tm;
-    GetTextMetrics(dc, &tm);
-    SIZE wide;
-    GetTextExtentPoint32(dc, "Mié", &wide);
-    std::string title = FormatSettings.LongMonthNames[size_t(s.shown.m - 1)];
-    SIZE monthSz, yearSz;
-    GetTextExtentPoint32(dc, title, &monthSz);
-    GetTextExtentPoint32(dc, std::to_string(s.shown.y), &yearSz);
-    SelectObject(dc, old);
-    DeleteDC(dc);
+    FontMeasure m(s.font);
+    const TEXTMETRIC& tm = m.Metrics();
+    int monthWidth = m.Width(FormatSettings.LongMonthNames[size_t(s.shown.m - 1)]);
+    int yearWidth = m.Width(std::to_string(s.shown.y));
     Layout l;
-    l.cw = std::max<int>(wide.cx, tm.tmAveCharWidth * 3) + 8;
+    l.cw = std::max<int>(m.Width("Mié"), tm.tmAveCharWidth * 3) + 8;
     l.ch = tm.tmHeight + 4;
     l.th = l.ch + 8;
     int weekCol = (Style(w) & MCS_WEEKNUMBERS) ? l.cw : 0;
@@ -93,10 +86,10 @@ Layout MakeLayout(HWND w, CalState& s) {
     l.title = {0, 0, width, l.th};
     l.prev = {4, 4, 4 + l.th - 8, l.th - 4};
     l.next = {width - 4 - (l.th - 8), 4, width - 4, l.th - 4};
-    int tw = monthSz.cx + 6 + yearSz.cx;
+    int tw = monthWidth + 6 + yearWidth;
     int tx = (width - tw) / 2;
-    l.month = {tx, 4, tx + monthSz.cx, l.th - 4};
-    l.year = {tx + monthSz.cx + 6, 4, tx + tw, l.th - 4};
+    l.month = {tx, 4, tx + monthWidth, l.th - 4};
+    l.year = {tx + monthWidth + 6, 4, tx + tw, l.th - 4};
     l.days = {l.left, l.th, l.left + 7 * l.cw, l.th + l.ch};
     l.grid = {l.left, l.days.bottom + 2, l.left + 7 * l.cw, l.days.bottom + 2 + 6 * l.ch};
     int bottom = l.grid.bottom + 2;
@@ -194,7 +187,7 @@ void Paint(HWND w, CalState& s, HDC given) {
     Layout l = MakeLayout(w, s);
     RECT c;
     GetClientRect(w, &c);
-    HGDIOBJ oldFont = SelectObject(dc, s.font ? s.font : GetStockObject(DEFAULT_GUI_FONT));
+    HGDIOBJ oldFont = SelectObject(dc, ControlFont(s.font));
     HBRUSH bg = CreateSolidBrush(GetSysColor(COLOR_WINDOW));
     FillRect(dc, &c, bg);
     DeleteObject(bg);

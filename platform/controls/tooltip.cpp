@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/controls/controlclass.h"
+#include "platform/controls/fontmeasure.h"
 #include "platform/controls/windowstate.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/objects.h"
@@ -51,12 +52,9 @@ int FindTool(TipState& s, const TOOLINFO* ti) {
 void Place(HWND w, TipState& s) {
     if (s.tracked < 0) return;
     const std::string& text = s.tools[size_t(s.tracked)].text;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, s.font ? s.font : GetStockObject(DEFAULT_GUI_FONT));
     RECT r{0, 0, s.maxWidth > 0 ? s.maxWidth : 10000, 0};
-    DrawText(dc, text, &r, DT_CALCRECT | DT_NOPREFIX | (s.maxWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE));
-    SelectObject(dc, old);
-    DeleteDC(dc);
+    DrawText(FontMeasure(s.font).Dc(), text, &r,
+             DT_CALCRECT | DT_NOPREFIX | (s.maxWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE));
     int cx = r.Width() + 8, cy = r.Height() + 4;
     int x = std::clamp<int>(s.pos.x, 0, std::max(0, ScreenWidth() - cx));
     int y = std::clamp<int>(s.pos.y, 0, std::max(0, ScreenHeight() - cy));
@@ -75,7 +73,7 @@ void Paint(HWND w, TipState& s, HDC given) {
     FrameRect(dc, &c, frame);
     DeleteObject(frame);
     if (s.tracked >= 0) {
-        HGDIOBJ old = SelectObject(dc, s.font ? s.font : GetStockObject(DEFAULT_GUI_FONT));
+        HGDIOBJ old = SelectObject(dc, ControlFont(s.font));
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
         RECT t{4, 2, c.right - 4, c.bottom - 2};

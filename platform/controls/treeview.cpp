@@ -9,6 +9,8 @@
 
 #include "core/strutils.h"
 #include "platform/controls/controlclass.h"
+#include "platform/controls/fontmeasure.h"
+#include "platform/controls/scrollunits.h"
 #include "platform/controls/windowstate.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/objects.h"
@@ -58,27 +60,8 @@ struct TreeState {
 const WindowStateProp<TreeState> kState{"TvTreeViewState"};
 DWORD Style(HWND w) { return DWORD(GetWindowLong(w, GWL_STYLE)); }
 
-HGDIOBJ FontOf(const TreeState& s) { return s.font ? HGDIOBJ(s.font) : GetStockObject(DEFAULT_GUI_FONT); }
-
-int FontHeight(const TreeState& s) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, FontOf(s));
-    TEXTMETRIC tm;
-    GetTextMetrics(dc, &tm);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return std::max<int>(1, tm.tmHeight);
-}
-
-int TextWidth(const TreeState& s, const std::string& text) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, FontOf(s));
-    SIZE sz;
-    GetTextExtentPoint32(dc, text, &sz);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return sz.cx;
-}
+int FontHeight(const TreeState& s) { return FontMeasure(s.font).Height(); }
+int TextWidth(const TreeState& s, const std::string& text) { return FontMeasure(s.font).Width(text); }
 
 bool Alive(const TreeState& s, HTREEITEM n) { return n && s.live.count(n); }
 bool Expanded(const TreeNode* n) { return n->state & TVIS_EXPANDED; }
@@ -216,16 +199,6 @@ TVHITTESTINFO HitTest(HWND w, TreeState& s, POINT p) {
 
 // --- layout and scrolling --------------------------------------------------------
 
-void SetBar(HWND w, int bar, int units, int page, int pos) {
-    SCROLLINFO si;
-    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    si.nMin = 0;
-    si.nMax = std::max(0, units - 1);
-    si.nPage = UINT(std::max(0, page));
-    si.nPos = pos;
-    SetScrollInfo(w, bar, &si, TRUE);
-}
-
 void Layout(HWND w, TreeState& s) {
     if (s.laying) return;
     s.laying = true;
@@ -236,8 +209,8 @@ void Layout(HWND w, TreeState& s) {
         s.top = std::clamp(s.top, 0, std::max(0, rows - std::max(page, 1)));
         s.hpos = std::clamp(s.hpos, 0, std::max(0, wide - int(before.right)));
         bool noScroll = Style(w) & TVS_NOSCROLL;
-        SetBar(w, SB_VERT, noScroll ? 0 : rows, page, s.top);
-        SetBar(w, SB_HORZ, noScroll || (Style(w) & TVS_NOHSCROLL) ? 0 : wide, before.right, s.hpos);
+        SetScrollUnits(w, SB_VERT, noScroll ? 0 : rows, page, s.top);
+        SetScrollUnits(w, SB_HORZ, noScroll || (Style(w) & TVS_NOHSCROLL) ? 0 : wide, before.right, s.hpos);
         RECT after;
         GetClientRect(w, &after);
         if (after.right == before.right && after.bottom == before.bottom) break;
@@ -529,7 +502,7 @@ void Paint(HWND w, TreeState& s, HDC given) {
     GetClientRect(w, &c);
     COLORREF bk = Resolve(s.bk, COLOR_WINDOW);
     Fill(dc, c, bk);
-    HGDIOBJ oldFont = SelectObject(dc, FontOf(s));
+    HGDIOBJ oldFont = SelectObject(dc, ControlFont(s.font));
     SetBkMode(dc, TRANSPARENT);
     bool enabled = IsWindowEnabled(w);
     COLORREF text = enabled ? Resolve(s.text, COLOR_WINDOWTEXT) : GetSysColor(COLOR_GRAYTEXT);
