@@ -1,5 +1,6 @@
 #include "framework/ui/stdctrls/combobox.h"
 
+#include "framework/ui/stdctrls/controlcolor.h"
 #include "framework/ui/stdctrls/edit.h"
 #include "platform/controls/combobox.h"
 #include "platform/controls/ownerdraw.h"
@@ -294,14 +295,9 @@ void TCustomComboBox::Dispatch(Message& msg) {
         msg.Result = TRUE;
         return;
     }
-    case CN_CTLCOLOREDIT: case CN_CTLCOLORSTATIC: case CN_CTLCOLORLISTBOX: {
-        HDC dc = reinterpret_cast<HDC>(msg.WParam);
-        SetTextColor(dc, ColorToRGB(Font()->Color()));
-        SetBkColor(dc, ColorToRGB(Color()));
-        brush_->SetColor(Color());
-        msg.Result = reinterpret_cast<LRESULT>(brush_->Handle());
+    case CN_CTLCOLOREDIT: case CN_CTLCOLORSTATIC: case CN_CTLCOLORLISTBOX:
+        AnswerControlColor(*this, *brush_, msg);
         return;
-    }
     case CM_FONTCHANGED:
         if (handle_) SendMessage(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle()), TRUE);
         break;

@@ -2,6 +2,7 @@
 
 #include "core/strutils.h"
 #include "framework/ui/forms.h"
+#include "framework/ui/stdctrls/controlcolor.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/standardclasses.h"
 #include "platform/gdi/dc.h"
@@ -193,14 +194,9 @@ void TCustomEdit::Dispatch(Message& msg) {
         if (!creatingWnd_) Change();
         TWinControl::Dispatch(msg);
         return;
-    case CN_CTLCOLOREDIT: case CN_CTLCOLORSTATIC: {
-        HDC dc = reinterpret_cast<HDC>(msg.WParam);
-        SetTextColor(dc, ColorToRGB(Font()->Color()));
-        SetBkColor(dc, ColorToRGB(Color()));
-        brush_->SetColor(Color());
-        msg.Result = reinterpret_cast<LRESULT>(brush_->Handle());
+    case CN_CTLCOLOREDIT: case CN_CTLCOLORSTATIC:
+        AnswerControlColor(*this, *brush_, msg);
         return;
-    }
     case CM_FONTCHANGED:
         if (handle_) SendMessage(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle()), TRUE);
         break;

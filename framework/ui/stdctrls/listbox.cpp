@@ -1,5 +1,6 @@
 #include "framework/ui/stdctrls/listbox.h"
 
+#include "framework/ui/stdctrls/controlcolor.h"
 #include "platform/controls/listbox.h"
 #include "platform/controls/ownerdraw.h"
 #include "platform/controls/standardclasses.h"
@@ -227,14 +228,9 @@ void TCustomListBox::Dispatch(Message& msg) {
         msg.Result = TRUE;
         return;
     }
-    case CN_CTLCOLORLISTBOX: {
-        HDC dc = reinterpret_cast<HDC>(msg.WParam);
-        SetTextColor(dc, ColorToRGB(Font()->Color()));
-        SetBkColor(dc, ColorToRGB(Color()));
-        brush_->SetColor(Color());
-        msg.Result = reinterpret_cast<LRESULT>(brush_->Handle());
+    case CN_CTLCOLORLISTBOX:
+        AnswerControlColor(*this, *brush_, msg);
         return;
-    }
     case CM_FONTCHANGED:
         if (handle_) SendMessage(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle()), TRUE);
         break;
