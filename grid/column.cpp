@@ -30,6 +30,25 @@ namespace tv {
 
 namespace {
 
+// A field's display width counts characters as wide as "0" in the column's font.
+struct DigitMetrics {
+    win::TEXTMETRIC tm{};
+    int zero = 0;
+};
+
+DigitMetrics MeasureDigit(TFont* font) {
+    DigitMetrics m;
+    win::HDC dc = win::GetDC(nullptr);
+    win::HGDIOBJ old = win::SelectObject(dc, font->Handle());
+    win::GetTextMetrics(dc, &m.tm);
+    win::SIZE zero{};
+    win::GetTextExtentPoint32(dc, "0", &zero);
+    m.zero = zero.cx;
+    win::SelectObject(dc, old);
+    win::ReleaseDC(nullptr, dc);
+    return m;
+}
+
 bool IsNumericStepType(TFieldType t) {
     switch (t) {
     case ftSmallint: case ftInteger: case ftWord: case ftFloat: case ftCurrency: case ftBCD: case ftFMTBcd:
@@ -514,15 +533,8 @@ int TColumnEh::DefaultWidth() const {
     if (!g) return 64;
     TField* f = Field();
     if (!f) return g->DefaultColWidth();
-    win::HDC dc = win::GetDC(nullptr);
-    win::HGDIOBJ old = win::SelectObject(dc, Font()->Handle());
-    win::TEXTMETRIC tm{};
-    win::GetTextMetrics(dc, &tm);
-    win::SIZE zero{};
-    win::GetTextExtentPoint32(dc, "0", &zero);
-    win::SelectObject(dc, old);
-    win::ReleaseDC(nullptr, dc);
-    return (zero.cx - tm.tmOverhang) * f->DisplayWidth() + tm.tmOverhang + 4;
+    DigitMetrics m = MeasureDigit(Font());
+    return (m.zero - m.tm.tmOverhang) * f->DisplayWidth() + m.tm.tmOverhang + 4;
 }
 
 int TColumnEh::Width() const { return IsAssigned(cvWidth) ? width_ : DefaultWidth(); }
@@ -531,15 +543,8 @@ void TColumnEh::SetWidth(int w) {
     TCustomDBGridEh* g = GetGrid();
     if (IsDefaultColumn()) {
         if (g && g->HandleAllocated() && Field() && w >= 0) {
-            win::HDC dc = win::GetDC(nullptr);
-            win::HGDIOBJ old = win::SelectObject(dc, Font()->Handle());
-            win::TEXTMETRIC tm{};
-            win::GetTextMetrics(dc, &tm);
-            win::SIZE zero{};
-            win::GetTextExtentPoint32(dc, "0", &zero);
-            win::SelectObject(dc, old);
-            win::ReleaseDC(nullptr, dc);
-            if (zero.cx > 0) Field()->SetDisplayWidth((w + tm.tmAveCharWidth / 2 - tm.tmOverhang - 3) / zero.cx);
+            DigitMetrics m = MeasureDigit(Font());
+            if (m.zero > 0) Field()->SetDisplayWidth((w + m.tm.tmAveCharWidth / 2 - m.tm.tmOverhang - 3) / m.zero);
         }
         if (!(g && !g->InLinkLayoutChange()) && !IsAssigned(cvWidth)) return;
     }
