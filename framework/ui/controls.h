@@ -528,6 +528,8 @@ public:
     void SetControl(TControl* c);
     // Gives back a device context the canvas took for itself.
     void FreeHandle();
+    // Runs `paint` with the canvas, locked, drawing on a painting's `dc`.
+    void PaintOn(win::HDC dc, const std::function<void()>& paint);
 
 protected:
     void CreateHandle() override;

@@ -32,6 +32,20 @@ void TControlCanvas::CreateHandle() {
     SetHandle(dc);
 }
 
+void TControlCanvas::PaintOn(HDC dc, const std::function<void()>& paint) {
+    Lock();
+    FreeHandle();
+    SetHandle(dc);
+    struct Release {
+        TControlCanvas* canvas;
+        ~Release() {
+            canvas->SetHandle(nullptr);
+            canvas->Unlock();
+        }
+    } release{this};
+    paint();
+}
+
 void TControlCanvas::FreeHandle() {
     if (!dcWindow_) return;
     HDC dc = dc_;
@@ -48,20 +62,7 @@ TGraphicControl::~TGraphicControl() = default;
 
 void TGraphicControl::Dispatch(Message& msg) {
     if (msg.Msg == WM_PAINT && msg.WParam) {
-        canvas_->Lock();
-        HDC saved = canvas_->HandleAllocated() ? canvas_->Handle() : nullptr;
-        canvas_->FreeHandle();
-        canvas_->SetHandle(reinterpret_cast<HDC>(msg.WParam));
-        try {
-            Paint();
-        } catch (...) {
-            canvas_->SetHandle(nullptr);
-            canvas_->Unlock();
-            throw;
-        }
-        canvas_->SetHandle(nullptr);
-        (void)saved;
-        canvas_->Unlock();
+        canvas_->PaintOn(reinterpret_cast<HDC>(msg.WParam), [this] { Paint(); });
         return;
     }
     TControl::Dispatch(msg);
@@ -75,18 +76,7 @@ TCustomControl::TCustomControl(TComponent* owner)
 TCustomControl::~TCustomControl() { canvas_->FreeHandle(); }
 
 void TCustomControl::PaintWindow(HDC dc) {
-    canvas_->Lock();
-    canvas_->FreeHandle();
-    canvas_->SetHandle(dc);
-    try {
-        Paint();
-    } catch (...) {
-        canvas_->SetHandle(nullptr);
-        canvas_->Unlock();
-        throw;
-    }
-    canvas_->SetHandle(nullptr);
-    canvas_->Unlock();
+    canvas_->PaintOn(dc, [this] { Paint(); });
 }
 
 } // namespace tv

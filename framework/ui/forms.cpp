@@ -286,18 +286,7 @@ void TCustomForm::SetClientWidth(int v) {
 void TCustomForm::SetClientHeight(int v) { SetHeight(v + (Height() - ClientRect().bottom)); }
 
 void TCustomForm::PaintWindow(HDC dc) {
-    canvas_->Lock();
-    canvas_->FreeHandle();
-    canvas_->SetHandle(dc);
-    try {
-        Paint();
-    } catch (...) {
-        canvas_->SetHandle(nullptr);
-        canvas_->Unlock();
-        throw;
-    }
-    canvas_->SetHandle(nullptr);
-    canvas_->Unlock();
+    canvas_->PaintOn(dc, [this] { Paint(); });
 }
 
 void TCustomForm::Paint() {
