@@ -160,6 +160,7 @@ TEST_F(ScrollWndTest, DestroyingTheWindowDetaches) {
 #include "platform/window/timer.h"
 #include "skin/internalskins.h"
 #include "skin/skinmanager.h"
+#include "skin/skinnedui_fixture.h"
 #include "support/headless_ui.h"
 
 namespace {
@@ -190,16 +191,10 @@ protected:
     }
 };
 
-class SkinnedBarTest : public ::testing::Test {
+class SkinnedBarTest : public skintest::SkinnedUITest {
 protected:
     void SetUp() override {
-        clock = tvtest::StartHeadlessUI();
-        sm = std::make_unique<TsSkinManager>(Application);
-        sm->SetActive(false);
-        LoadInternalSkins(sm->InternalSkins());
-        sm->SetSkinDirectory("/no/skins");
-        sm->SetSkinName(DefaultInternalSkin);
-        sm->SetActive(true);
+        SkinnedUITest::SetUp();
         form = new TForm(Application);
         form->SetBounds(50, 50, 300, 300);
         ctl = new TScrolled(form);
@@ -225,8 +220,7 @@ protected:
         bar.reset();
         link.reset();
         delete form;
-        sm.reset();
-        tvtest::StopHeadlessUI();
+        SkinnedUITest::TearDown();
     }
     void Wait(int ms) {
         clock->Advance(std::uint64_t(ms));
@@ -245,8 +239,6 @@ protected:
         return TColor(GetPixel(sm->MasterBitmap->Canvas()->Handle(), md.R.left + state * md.R.Width() / md.ImageCount + 1,
                                md.R.top + 1));
     }
-    std::shared_ptr<FakeClock> clock;
-    std::unique_ptr<TsSkinManager> sm;
     TForm* form = nullptr;
     TScrolled* ctl = nullptr;
     std::unique_ptr<TsCommonData> link;

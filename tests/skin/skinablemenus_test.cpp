@@ -21,6 +21,7 @@
 #include "skin/internalskins.h"
 #include "skin/skinablemenus.h"
 #include "skin/skinmanager.h"
+#include "skin/skinnedui_fixture.h"
 #include "support/headless_ui.h"
 
 using namespace tv;
@@ -28,16 +29,10 @@ using namespace tv::win;
 
 namespace {
 
-class SkinnedMenuTest : public ::testing::Test {
+class SkinnedMenuTest : public skintest::SkinnedUITest {
 protected:
     void SetUp() override {
-        clock = tvtest::StartHeadlessUI();
-        sm = std::make_unique<TsSkinManager>(Application);
-        sm->SetActive(false);
-        LoadInternalSkins(sm->InternalSkins());
-        sm->SetSkinDirectory("/no/skins");
-        sm->SetSkinName(DefaultInternalSkin);
-        sm->SetActive(true);
+        SkinnedUITest::SetUp();
         // A window like the station's main one: a menu bar, no skin provider.
         form = new TForm(Application);
         form->SetBounds(40, 40, 400, 300);
@@ -56,8 +51,7 @@ protected:
     }
     void TearDown() override {
         delete form;
-        sm.reset();
-        tvtest::StopHeadlessUI();
+        SkinnedUITest::TearDown();
     }
     TMenuItem* Item(TMenuItem* parent, const char* caption) {
         auto* i = new TMenuItem(form);
@@ -79,8 +73,6 @@ protected:
         GetMenuItemRect(form->Handle(), GetMenu(form->Handle()), UINT(pos), &r);
         return r;
     }
-    std::shared_ptr<FakeClock> clock;
-    std::unique_ptr<TsSkinManager> sm;
     TForm* form = nullptr;
     TMainMenu* menu = nullptr;
     TMenuItem *archivo = nullptr, *nuevo = nullptr, *salir = nullptr;

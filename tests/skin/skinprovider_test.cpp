@@ -29,6 +29,7 @@
 #include "skin/internalskins.h"
 #include "skin/scrolladapters.h"
 #include "skin/skinmanager.h"
+#include "skin/skinnedui_fixture.h"
 #include "skin/skinmessage.h"
 #include "skin/skinprovider.h"
 #include "skin/skinutils.h"
@@ -40,21 +41,8 @@ using namespace tv::win;
 
 namespace {
 
-class SkinProviderTest : public ::testing::Test {
+class SkinProviderTest : public skintest::SkinnedUITest {
 protected:
-    void SetUp() override {
-        clock = tvtest::StartHeadlessUI();
-        sm = std::make_unique<TsSkinManager>(Application);
-        sm->SetActive(false);
-        LoadInternalSkins(sm->InternalSkins());
-        sm->SetSkinDirectory("/no/skins");
-        sm->SetSkinName(DefaultInternalSkin);
-        sm->SetActive(true);
-    }
-    void TearDown() override {
-        sm.reset();
-        tvtest::StopHeadlessUI();
-    }
     // A form with a provider, shown at (100, 100).
     TForm* SkinnedForm(TBorderStyle style = bsSizeable, TBorderIcons icons = {biSystemMenu, biMinimize, biMaximize}) {
         auto* f = new TForm(Application);
@@ -79,8 +67,6 @@ protected:
         ReleaseDC(nullptr, dc);
         return c;
     }
-    std::shared_ptr<FakeClock> clock;
-    std::unique_ptr<TsSkinManager> sm;
     TsSkinProvider* provider = nullptr;
 };
 

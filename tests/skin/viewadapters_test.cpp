@@ -26,6 +26,7 @@
 #include "skin/elementpaint.h"
 #include "skin/internalskins.h"
 #include "skin/skinmanager.h"
+#include "skin/skinnedui_fixture.h"
 #include "skin/skinprovider.h"
 #include "skin/viewadapters.h"
 #include "support/headless_ui.h"
@@ -35,16 +36,10 @@ using namespace tv::win;
 
 namespace {
 
-class ViewAdapterTest : public ::testing::Test {
+class ViewAdapterTest : public skintest::SkinnedUITest {
 protected:
     void SetUp() override {
-        clock = tvtest::StartHeadlessUI();
-        sm = std::make_unique<TsSkinManager>(Application);
-        sm->SetActive(false);
-        LoadInternalSkins(sm->InternalSkins());
-        sm->SetSkinDirectory("/no/skins");
-        sm->SetSkinName(DefaultInternalSkin);
-        sm->SetActive(true);
+        SkinnedUITest::SetUp();
         form = new TForm(Application);
         form->SetBounds(60, 40, 560, 360);
         provider = new TsSkinProvider(form);
@@ -77,8 +72,7 @@ protected:
     }
     void TearDown() override {
         delete form;
-        sm.reset();
-        tvtest::StopHeadlessUI();
+        SkinnedUITest::TearDown();
     }
     static void Run() {
         Application->ProcessMessages();
@@ -108,8 +102,6 @@ protected:
         MaskFillColor = old;
         return TColor(GetPixel(bmp->Canvas()->Handle(), x, y));
     }
-    std::shared_ptr<FakeClock> clock;
-    std::unique_ptr<TsSkinManager> sm;
     TForm* form = nullptr;
     TsSkinProvider* provider = nullptr;
     TListView* list = nullptr;
