@@ -76,4 +76,16 @@ COLORREF DataGridTest::PixelAt(int x, int y) {
     return COLORREF(px[2]) | (COLORREF(px[1]) << 8) | (COLORREF(px[0]) << 16);
 }
 
+std::vector<int> DataGridTest::SelectedCodes() {
+    std::vector<int> codes;
+    TBookmark here = data->Bookmark();
+    TBookmarkListEh& rows = grid->SelectedBookmarks();
+    for (int i = 0; i < rows.SelectedCount(); ++i) {
+        data->GotoBookmark(rows.GetItem(i));
+        codes.push_back(data->FieldByName("CODIGO")->AsInteger());
+    }
+    data->GotoBookmark(here);
+    return codes;
+}
+
 } // namespace tvtest

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/data/clientdataset.h"
 #include "framework/data/datasource.h"
@@ -25,6 +26,8 @@ protected:
     // The desktop pixel under a client point of the grid, 0x00BBGGRR.
     tv::win::COLORREF PixelAt(int x, int y);
     tv::TColumnEh* Col(int i) { return grid->Columns()->Items(i); }
+    // The CODIGO of each selected record, in the selection's order.
+    std::vector<int> SelectedCodes();
 
     std::shared_ptr<tv::win::FakeClock> clock;
     tv::TForm* form = nullptr;

@@ -373,17 +373,6 @@ protected:
         grid->SetOptions(grid->Options() + TDBGridOptions{dgMultiSelect});
         Pump();
     }
-    std::vector<int> SelectedCodes() {
-        std::vector<int> codes;
-        TBookmark here = data->Bookmark();
-        TBookmarkListEh& rows = grid->SelectedBookmarks();
-        for (int i = 0; i < rows.SelectedCount(); ++i) {
-            data->GotoBookmark(rows.GetItem(i));
-            codes.push_back(data->FieldByName("CODIGO")->AsInteger());
-        }
-        data->GotoBookmark(here);
-        return codes;
-    }
     void ClickWith(int col, int row, int vk) {
         InjectKey(vk, true);
         ClickCell(col, row);

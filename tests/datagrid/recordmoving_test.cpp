@@ -49,17 +49,6 @@ protected:
         data->EnableControls();
         return codes;
     }
-    std::vector<int> SelectedCodes() {
-        std::vector<int> codes;
-        TBookmark here = data->Bookmark();
-        TBookmarkListEh& rows = grid->SelectedBookmarks();
-        for (int i = 0; i < rows.SelectedCount(); ++i) {
-            data->GotoBookmark(rows.GetItem(i));
-            codes.push_back(data->FieldByName("CODIGO")->AsInteger());
-        }
-        data->GotoBookmark(here);
-        return codes;
-    }
 };
 
 TEST_F(RecordMovingTest, ADraggedRecordLandsWhereTheMarkerShowed) {

@@ -30,17 +30,6 @@ protected:
         Mark(code);
         grid->SelectedBookmarks().SetCurrentRowSelected(value);
     }
-    std::vector<int> SelectedCodes() {
-        std::vector<int> codes;
-        TBookmark here = data->Bookmark();
-        TBookmarkListEh& rows = grid->SelectedBookmarks();
-        for (int i = 0; i < rows.SelectedCount(); ++i) {
-            data->GotoBookmark(rows.GetItem(i));
-            codes.push_back(data->FieldByName("CODIGO")->AsInteger());
-        }
-        data->GotoBookmark(here);
-        return codes;
-    }
     TDBGridEhSelectionType Kind() { return grid->Selection().SelectionType(); }
     int notices = 0;
 };
