@@ -8,21 +8,31 @@
 #include "framework/data/clientdataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"
+#include "framework/data/provider.h"
+#include "framework/data/sql/sqlquery.h"
 
 namespace tv::app {
 
+void TCuentasTerceros::Publish(TPublisher& p) {
+    p.Field("QBorrar", &TCuentasTerceros::QBorrar);
+    p.Field("PBorrar", &TCuentasTerceros::PBorrar);
+    p.Field("CBorrar", &TCuentasTerceros::CBorrar);
+    p.Field("QInterfaces", &TCuentasTerceros::QInterfaces);
+    p.Field("PInterfaces", &TCuentasTerceros::PInterfaces);
+    p.Field("CInterfaces", &TCuentasTerceros::CInterfaces);
+    p.Field("DInterfaces", &TCuentasTerceros::DInterfaces);
+}
+
 void TCuentasTerceros::EnlaceLibro(const TReglas& reglas, const TTerna& valida, const TTerna& saldos,
-                                   const TTerna& borrar, const TTerna& interfaces, TDataSource* fuente_interfaces,
                                    TClientDataSet* errores, const TTerna& notadb, const TTerna& notacr,
                                    const TTerna& aplicacion) {
     TSQLConnection* tallyvo = fdm->Tallyvo;
     reglas_ = &reglas;
     valida_ = enlace_consulta(valida.consulta, valida.proveedor, valida.cliente, tallyvo);
     saldos_ = enlace_consulta(saldos.consulta, saldos.proveedor, saldos.cliente, tallyvo);
-    borrar_ = enlace_consulta(borrar.consulta, borrar.proveedor, borrar.cliente, tallyvo);
-    interfaces_ = enlace_consulta(interfaces.consulta, interfaces.proveedor, interfaces.cliente, tallyvo);
-    fuente_interfaces_ = fuente_interfaces;
-    fuente_interfaces_->SetDataSet(interfaces_);
+    enlace_consulta(QBorrar, PBorrar, CBorrar, tallyvo);
+    enlace_consulta(QInterfaces, PInterfaces, CInterfaces, tallyvo);
+    DInterfaces->SetDataSet(CInterfaces);
     errores_ = errores;
     notadb_ = enlace_cadena(notadb.consulta, notadb.proveedor, notadb.cliente);
     notacr_ = enlace_cadena(notacr.consulta, notacr.proveedor, notacr.cliente);
@@ -47,8 +57,8 @@ TDocumentoHallado TCuentasTerceros::valide_documento(const std::string& nit, int
     }
     campo_id->SetAsInteger(d.id);
     // An advance that came from no cash document carries its amounts reversed.
-    bool al_reves = tipo == reglas_->tipo_anticipo && origen_anticipo(borrar_, reglas_->anticipo + IntToStr(d.id)) ==
-                                                        TOrigenAnticipo::oaSinDocumento;
+    bool al_reves = tipo == reglas_->tipo_anticipo &&
+                    origen_anticipo(CBorrar, reglas_->anticipo + IntToStr(d.id)) == TOrigenAnticipo::oaSinDocumento;
     auto monto = [al_reves](Currency v) { return al_reves ? -v : v; };
     campo_rtfte->SetAsCurrency(monto(d.rtfte));
     campo_rtiva->SetAsCurrency(monto(d.rtiva));
@@ -59,12 +69,12 @@ TDocumentoHallado TCuentasTerceros::valide_documento(const std::string& nit, int
 }
 
 Currency TCuentasTerceros::saldo_libro(int tipo, int id, TDateTime fecha) {
-    return saldo_documento(saldos_, borrar_, reglas_->saldo, tipo, id, fecha, reglas_->tipo_anticipo,
+    return saldo_documento(saldos_, CBorrar, reglas_->saldo, tipo, id, fecha, reglas_->tipo_anticipo,
                            reglas_->anticipo);
 }
 
 int TCuentasTerceros::abre_interfaz(int tipo, const std::string& prefijo, bool preguntar) {
-    return escoja_interfaz(this, interfaces_, fuente_interfaces_,
+    return escoja_interfaz(this, CInterfaces, DInterfaces,
                            consulta_interfaces(reglas_->tabla_interfaz, reglas_->prefijo_interfaz, tipo) +
                                " and pref_pre = " + sql_texto(prefijo),
                            preguntar);

@@ -27,6 +27,7 @@ class TCuentasTerceros : public TDataModule {
     TV_CLASS(TCuentasTerceros, TDataModule)
 public:
     using TDataModule::TDataModule;
+    static void Publish(TPublisher& p);
 
     // Amounts of the document id_doc found last; 0 after a failed search.
     Currency saldo_doc, rtfte_doc, rtiva_doc, rtica_doc;
@@ -62,8 +63,7 @@ protected:
     // search, balance, working and interface queries on the company
     // connection, and the posting chains of the notes and the application.
     // `errores` lists a posting's errors.
-    void EnlaceLibro(const TReglas& reglas, const TTerna& valida, const TTerna& saldos, const TTerna& borrar,
-                     const TTerna& interfaces, TDataSource* fuente_interfaces, TClientDataSet* errores,
+    void EnlaceLibro(const TReglas& reglas, const TTerna& valida, const TTerna& saldos, TClientDataSet* errores,
                      const TTerna& notadb, const TTerna& notacr, const TTerna& aplicacion);
 
     // The document `valide_doc_*` looks for: a valid one gives its id and its
@@ -76,11 +76,16 @@ protected:
     Currency saldo_libro(int tipo, int id, TDateTime fecha);
     int contabilice_aplicacion(int id, int interfaz);
 
+    // Components both stored definitions hold under the same names: the
+    // working query and the accounting interfaces.
+    TSQLQuery *QBorrar = nullptr, *QInterfaces = nullptr;
+    TDataSetProvider *PBorrar = nullptr, *PInterfaces = nullptr;
+    TClientDataSet *CBorrar = nullptr, *CInterfaces = nullptr;
+    TDataSource* DInterfaces = nullptr;
+
 private:
     const TReglas* reglas_ = nullptr;
-    TClientDataSet *valida_ = nullptr, *saldos_ = nullptr, *borrar_ = nullptr, *errores_ = nullptr,
-                   *interfaces_ = nullptr;
-    TDataSource* fuente_interfaces_ = nullptr;
+    TClientDataSet *valida_ = nullptr, *saldos_ = nullptr, *errores_ = nullptr;
     TCadenaContable notadb_, notacr_, aplicacion_;
 };
 

@@ -41,13 +41,6 @@ void Tfdmcar::Publish(TPublisher& p) {
     p.Field("QSaldodoc", &Tfdmcar::QSaldodoc);
     p.Field("PSaldodoc", &Tfdmcar::PSaldodoc);
     p.Field("CSaldodoc", &Tfdmcar::CSaldodoc);
-    p.Field("QBorrar", &Tfdmcar::QBorrar);
-    p.Field("PBorrar", &Tfdmcar::PBorrar);
-    p.Field("CBorrar", &Tfdmcar::CBorrar);
-    p.Field("QInterfaces", &Tfdmcar::QInterfaces);
-    p.Field("PInterfaces", &Tfdmcar::PInterfaces);
-    p.Field("CInterfaces", &Tfdmcar::CInterfaces);
-    p.Field("DInterfaces", &Tfdmcar::DInterfaces);
     p.Field("QContand", &Tfdmcar::QContand);
     p.Field("PContand", &Tfdmcar::PContand);
     p.Field("CContand", &Tfdmcar::CContand);
@@ -81,8 +74,8 @@ void Tfdmcar::Publish(TPublisher& p) {
 void Tfdmcar::Loaded() {
     TDataModule::Loaded();
     EnlaceLibro(kCartera, {QValidedoccar, PValidedoccar, CValidedoccar}, {QSaldodoc, PSaldodoc, CSaldodoc},
-                {QBorrar, PBorrar, CBorrar}, {QInterfaces, PInterfaces, CInterfaces}, DInterfaces, fdm->CBorrar,
-                {QContand, PContand, CContand}, {QContanc, PContanc, CContanc}, {QContaapl, PContaapl, CContaapl});
+                fdm->CBorrar, {QContand, PContand, CContand}, {QContanc, PContanc, CContanc},
+                {QContaapl, PContaapl, CContaapl});
     fdm->ConfigurarProviders(this);
     enlace_documentos({
         {TNotadbcl, DNotadbcl, "NOTAS_DEBITO_CLIENTES", "NDCL_ID", {}, SPIdNotadbcl, "CAMBIE_ID_NOTADBCLIE"},

@@ -41,15 +41,13 @@ protected:
     void Loaded() override;
 
 private:
-    TClientDataSet *CValidedoccar = nullptr, *CSaldodoc = nullptr, *CBorrar = nullptr, *CInterfaces = nullptr;
-    TDataSource* DInterfaces = nullptr;
+    TClientDataSet *CValidedoccar = nullptr, *CSaldodoc = nullptr;
     // The rest of the stored definition's components.
-    TSQLQuery *QValidedoccar = nullptr, *QSaldodoc = nullptr, *QBorrar = nullptr, *QInterfaces = nullptr,
-              *QContand = nullptr, *QContanc = nullptr, *QContaapl = nullptr, *TNotadbcl = nullptr,
-              *TNotacrcl = nullptr, *TAnticlie = nullptr, *TAplicl = nullptr, *TApcldetalle = nullptr,
-              *TGrupocartera = nullptr, *TComisiones = nullptr;
-    TDataSetProvider *PValidedoccar = nullptr, *PSaldodoc = nullptr, *PBorrar = nullptr, *PInterfaces = nullptr,
-                     *PContand = nullptr, *PContanc = nullptr, *PContaapl = nullptr;
+    TSQLQuery *QValidedoccar = nullptr, *QSaldodoc = nullptr, *QContand = nullptr, *QContanc = nullptr,
+              *QContaapl = nullptr, *TNotadbcl = nullptr, *TNotacrcl = nullptr, *TAnticlie = nullptr,
+              *TAplicl = nullptr, *TApcldetalle = nullptr, *TGrupocartera = nullptr, *TComisiones = nullptr;
+    TDataSetProvider *PValidedoccar = nullptr, *PSaldodoc = nullptr, *PContand = nullptr, *PContanc = nullptr,
+                     *PContaapl = nullptr;
     TClientDataSet *CContand = nullptr, *CContanc = nullptr, *CContaapl = nullptr;
     TDataSource *DNotadbcl = nullptr, *DNotacrcl = nullptr, *DAnticlie = nullptr, *DAplicl = nullptr;
     TSQLStoredProc *SPIdNotadbcl = nullptr, *SPIdNotacrcl = nullptr, *SPIdAnticlie = nullptr, *SPIdAplicl = nullptr,

@@ -41,13 +41,6 @@ void Tfdmcxp::Publish(TPublisher& p) {
     p.Field("QSaldodocx", &Tfdmcxp::QSaldodocx);
     p.Field("PSaldodocx", &Tfdmcxp::PSaldodocx);
     p.Field("CSaldodocx", &Tfdmcxp::CSaldodocx);
-    p.Field("QBorrar", &Tfdmcxp::QBorrar);
-    p.Field("PBorrar", &Tfdmcxp::PBorrar);
-    p.Field("CBorrar", &Tfdmcxp::CBorrar);
-    p.Field("QInterfaces", &Tfdmcxp::QInterfaces);
-    p.Field("PInterfaces", &Tfdmcxp::PInterfaces);
-    p.Field("CInterfaces", &Tfdmcxp::CInterfaces);
-    p.Field("DInterfaces", &Tfdmcxp::DInterfaces);
     p.Field("QContanotdb", &Tfdmcxp::QContanotdb);
     p.Field("PContanotdb", &Tfdmcxp::PContanotdb);
     p.Field("CContanotdb", &Tfdmcxp::CContanotdb);
@@ -75,8 +68,7 @@ void Tfdmcxp::Publish(TPublisher& p) {
 void Tfdmcxp::Loaded() {
     TDataModule::Loaded();
     EnlaceLibro(kCuentasPorPagar, {QValidedoccxp, PValidedoccxp, CValidedoccxp}, {QSaldodocx, PSaldodocx, CSaldodocx},
-                {QBorrar, PBorrar, CBorrar}, {QInterfaces, PInterfaces, CInterfaces}, DInterfaces, CBorrar,
-                {QContanotdb, PContanotdb, CContanotdb}, {QContanotcr, PContanotcr, CContanotcr},
+                CBorrar, {QContanotdb, PContanotdb, CContanotdb}, {QContanotcr, PContanotcr, CContanotcr},
                 {QContaaplica, PContaaplica, CContaaplica});
     enlace_documentos({
         {TNotadbpr, DNotadbpr, "NOTAS_DEBITO_PROVEEDOR", "NDPR_ID", {}, SPIdNotadbpr, "CAMBIE_ID_NOTADBPROV"},

@@ -41,14 +41,13 @@ protected:
     void Loaded() override;
 
 private:
-    TClientDataSet *CValidedoccxp = nullptr, *CSaldodocx = nullptr, *CBorrar = nullptr, *CInterfaces = nullptr;
-    TDataSource* DInterfaces = nullptr;
+    TClientDataSet *CValidedoccxp = nullptr, *CSaldodocx = nullptr;
     // The rest of the stored definition's components.
-    TSQLQuery *QValidedoccxp = nullptr, *QSaldodocx = nullptr, *QBorrar = nullptr, *QInterfaces = nullptr,
-              *QContanotdb = nullptr, *QContanotcr = nullptr, *QContaaplica = nullptr, *TNotadbpr = nullptr,
-              *TNotacrpr = nullptr, *TAntiprov = nullptr, *TApliprov = nullptr, *TApprdetalle = nullptr;
-    TDataSetProvider *PValidedoccxp = nullptr, *PSaldodocx = nullptr, *PBorrar = nullptr, *PInterfaces = nullptr,
-                     *PContanotdb = nullptr, *PContanotcr = nullptr, *PContaaplica = nullptr;
+    TSQLQuery *QValidedoccxp = nullptr, *QSaldodocx = nullptr, *QContanotdb = nullptr, *QContanotcr = nullptr,
+              *QContaaplica = nullptr, *TNotadbpr = nullptr, *TNotacrpr = nullptr, *TAntiprov = nullptr,
+              *TApliprov = nullptr, *TApprdetalle = nullptr;
+    TDataSetProvider *PValidedoccxp = nullptr, *PSaldodocx = nullptr, *PContanotdb = nullptr, *PContanotcr = nullptr,
+                     *PContaaplica = nullptr;
     TClientDataSet *CContanotdb = nullptr, *CContanotcr = nullptr, *CContaaplica = nullptr;
     TDataSource *DNotadbpr = nullptr, *DNotacrpr = nullptr, *DAntiprov = nullptr, *DApliprov = nullptr;
     TSQLStoredProc *SPIdNotadbpr = nullptr, *SPIdNotacrpr = nullptr, *SPIdApliprov = nullptr, *SContanotacr = nullptr;
