@@ -19,7 +19,6 @@
 #include "platform/window/queue.h"
 #include "platform/window/sysmetrics.h"
 #include "platform/window/defwindowproc.h"
-#include "platform/window/desktop.h"
 
 namespace tv {
 
@@ -369,8 +368,9 @@ void TCustomForm::PlaceForm() {
     placed_ = true;
     int w = Width(), h = Height();
     auto center = [&](const RECT& area) { SetBounds(area.left + (area.Width() - w) / 2, area.top + (area.Height() - h) / 2, w, h); };
+    const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     switch (position_) {
-    case poScreenCenter: case poDesktopCenter: center(RECT{0, 0, ScreenWidth(), ScreenHeight()}); break;
+    case poScreenCenter: case poDesktopCenter: center(screen); break;
     case poMainFormCenter: case poOwnerFormCenter: {
         TCustomForm* f = position_ == poOwnerFormCenter ? dynamic_cast<TCustomForm*>(Owner()) : nullptr;
         if (!f && Application) f = Application->MainForm();
@@ -379,7 +379,7 @@ void TCustomForm::PlaceForm() {
             GetWindowRect(f->Handle(), &r);
             center(r);
         } else {
-            center(RECT{0, 0, ScreenWidth(), ScreenHeight()});
+            center(screen);
         }
         break;
     }

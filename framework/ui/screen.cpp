@@ -8,7 +8,6 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/text.h"
 #include "platform/window/cursor.h"
-#include "platform/window/desktop.h"
 #include "platform/window/sysmetrics.h"
 
 namespace tv {
@@ -17,7 +16,7 @@ using namespace tv::win;
 
 TScreen* Screen = nullptr;
 
-RECT TMonitor::BoundsRect() const { return {0, 0, ScreenWidth(), ScreenHeight()}; }
+RECT TMonitor::BoundsRect() const { return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
 
 RECT TMonitor::WorkareaRect() const {
     RECT r{};
@@ -120,8 +119,8 @@ TStrings* TScreen::Fonts() {
 }
 
 int TScreen::PixelsPerInch() const { return ScreenPixelsPerInch(); }
-int TScreen::Width() const { return ScreenWidth(); }
-int TScreen::Height() const { return ScreenHeight(); }
+int TScreen::Width() const { return GetSystemMetrics(SM_CXSCREEN); }
+int TScreen::Height() const { return GetSystemMetrics(SM_CYSCREEN); }
 RECT TScreen::WorkAreaRect() const { return monitor_.WorkareaRect(); }
 
 } // namespace tv
