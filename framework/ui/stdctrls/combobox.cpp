@@ -2,6 +2,7 @@
 
 #include "framework/ui/stdctrls/controlcolor.h"
 #include "framework/ui/stdctrls/edit.h"
+#include "framework/ui/stdctrls/ownerdrawitem.h"
 #include "platform/controls/combobox.h"
 #include "platform/controls/ownerdraw.h"
 #include "platform/controls/standardclasses.h"
@@ -267,23 +268,8 @@ void TCustomComboBox::Dispatch(Message& msg) {
         TWinControl::Dispatch(msg);
         return;
     case CN_DRAWITEM: {
-        auto* di = reinterpret_cast<win::DRAWITEMSTRUCT*>(msg.LParam);
-        TOwnerDrawState st;
-        if (di->itemState & win::ODS_SELECTED) st.Include(odSelected);
-        if (di->itemState & win::ODS_FOCUS_ITEM) st.Include(odFocused);
-        if (di->itemState & win::ODS_DISABLED) st.Include(odDisabled);
-        if (di->itemState & win::ODS_COMBOBOXEDIT) st.Include(odComboBoxEdit);
-        canvas_->SetHandle(di->hDC);
-        canvas_->Font()->Assign(Font());
-        canvas_->Brush()->SetColor(st.Contains(odSelected) ? clHighlight : Color());
-        if (st.Contains(odSelected)) canvas_->Font()->SetColor(clHighlightText);
-        try {
-            DrawItem(int(di->itemID), di->rcItem, st);
-        } catch (...) {
-            canvas_->SetHandle(nullptr);
-            throw;
-        }
-        canvas_->SetHandle(nullptr);
+        const auto* di = reinterpret_cast<win::DRAWITEMSTRUCT*>(msg.LParam);
+        DrawOwnerItem(*canvas_, *this, *di, [&](TOwnerDrawState st) { DrawItem(int(di->itemID), di->rcItem, st); });
         msg.Result = TRUE;
         return;
     }

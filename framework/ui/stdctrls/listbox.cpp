@@ -1,6 +1,7 @@
 #include "framework/ui/stdctrls/listbox.h"
 
 #include "framework/ui/stdctrls/controlcolor.h"
+#include "framework/ui/stdctrls/ownerdrawitem.h"
 #include "platform/controls/listbox.h"
 #include "platform/controls/ownerdraw.h"
 #include "platform/controls/standardclasses.h"
@@ -200,23 +201,11 @@ void TCustomListBox::Dispatch(Message& msg) {
         msg.Result = 0;
         return;
     case CN_DRAWITEM: {
-        auto* di = reinterpret_cast<win::DRAWITEMSTRUCT*>(msg.LParam);
-        TOwnerDrawState st;
-        if (di->itemState & win::ODS_SELECTED) st.Include(odSelected);
-        if (di->itemState & win::ODS_FOCUS_ITEM) st.Include(odFocused);
-        if (di->itemState & win::ODS_DISABLED) st.Include(odDisabled);
-        canvas_->SetHandle(di->hDC);
-        canvas_->Font()->Assign(Font());
-        canvas_->Brush()->SetColor(st.Contains(odSelected) ? clHighlight : Color());
-        if (st.Contains(odSelected)) canvas_->Font()->SetColor(clHighlightText);
-        try {
+        const auto* di = reinterpret_cast<win::DRAWITEMSTRUCT*>(msg.LParam);
+        DrawOwnerItem(*canvas_, *this, *di, [&](TOwnerDrawState st) {
             DrawItem(int(di->itemID), di->rcItem, st);
             if (st.Contains(odFocused)) canvas_->DrawFocusRect(di->rcItem);
-        } catch (...) {
-            canvas_->SetHandle(nullptr);
-            throw;
-        }
-        canvas_->SetHandle(nullptr);
+        });
         msg.Result = TRUE;
         return;
     }
