@@ -6,7 +6,7 @@
 #include "core/resourcestrings.h"
 #include "framework/ui/application.h"
 #include "framework/ui/basiccontrols.h"
-#include "platform/window/desktop.h"
+#include "platform/window/sysmetrics.h"
 
 namespace tv {
 
@@ -77,7 +77,7 @@ TCustomForm* CreateMessageDialog(const std::string& msg, TMsgDlgType type, TMsgD
     label->SetCaption(msg);
     // A long message wraps at half the screen's width: on one line the box
     // would stand wider than the screen, its text cut at both ends.
-    if (const int widest = win::ScreenWidth() / 2; label->Width() > widest) {
+    if (const int widest = win::GetSystemMetrics(win::SM_CXSCREEN) / 2; label->Width() > widest) {
         label->SetWidth(widest);
         label->SetWordWrap(true);
     }
