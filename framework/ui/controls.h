@@ -494,6 +494,7 @@ private:
     friend class TControl;
     void DetachWindow();
     void RealignAfterResize();
+    void LimitTracking(win::MINMAXINFO* mmi) const;
     // What Dispatch delegates to, one per message or group of messages.
     void EraseBackground(Message& msg);
     void FollowWindowBounds(Message& msg);

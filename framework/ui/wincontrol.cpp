@@ -262,6 +262,16 @@ void TWinControl::WndProc(Message& msg) {
     TControl::WndProc(msg);
 }
 
+// A person sizing the window by its frame keeps within the Constraints too.
+void TWinControl::LimitTracking(MINMAXINFO* mmi) const {
+    if (!mmi) return;
+    const TSizeConstraints* c = Constraints();
+    if (c->MinWidth() > 0) mmi->ptMinTrackSize.x = c->MinWidth();
+    if (c->MinHeight() > 0) mmi->ptMinTrackSize.y = c->MinHeight();
+    if (c->MaxWidth() > 0) mmi->ptMaxTrackSize.x = mmi->ptMaxSize.x = std::max(c->MaxWidth(), c->MinWidth());
+    if (c->MaxHeight() > 0) mmi->ptMaxTrackSize.y = mmi->ptMaxSize.y = std::max(c->MaxHeight(), c->MinHeight());
+}
+
 void TWinControl::Dispatch(Message& msg) {
     switch (msg.Msg) {
     case WM_PAINT:
@@ -277,6 +287,10 @@ void TWinControl::Dispatch(Message& msg) {
     case WM_SIZE:
         DefaultHandler(msg);
         RealignAfterResize();
+        return;
+    case WM_GETMINMAXINFO:
+        DefaultHandler(msg);
+        LimitTracking(reinterpret_cast<MINMAXINFO*>(msg.LParam));
         return;
     case WM_SETFOCUS:
         DefaultHandler(msg);

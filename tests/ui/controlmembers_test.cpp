@@ -147,6 +147,33 @@ TEST_F(ControlMembersTest, ConstraintsHoldWheneverTheControlIsSized) {
     EXPECT_EQ(edit->Width(), 120);
 }
 
+TEST_F(ControlMembersTest, AFormSizedByItsFrameKeepsWithinItsConstraints) {
+    form->Constraints()->SetMinWidth(250);
+    form->Constraints()->SetMaxWidth(500);
+    form->Constraints()->SetMaxHeight(320);
+    RECT r;
+    GetWindowRect(form->Handle(), &r);
+    // The right edge of the frame dragged far out and far in, as a hand does.
+    int y = (r.top + r.bottom) / 2;
+    QueueDrag(r.right - 2, y, r.right + 300, y);
+    Application->ProcessMessages();
+    EXPECT_EQ(form->Width(), 500);
+    GetWindowRect(form->Handle(), &r);
+    QueueDrag(r.right - 2, y, r.left + 40, y);
+    Application->ProcessMessages();
+    EXPECT_EQ(form->Width(), 250);
+    GetWindowRect(form->Handle(), &r);
+    EXPECT_EQ(r.right - r.left, 250);
+    // The bottom edge likewise, and the maximised form keeps its height too.
+    QueueDrag((r.left + r.right) / 2, r.bottom - 2, (r.left + r.right) / 2, r.bottom + 200);
+    Application->ProcessMessages();
+    EXPECT_EQ(form->Height(), 320);
+    form->SetWindowState(wsMaximized);
+    Application->ProcessMessages();
+    GetWindowRect(form->Handle(), &r);
+    EXPECT_LE(r.bottom - r.top, 320);
+}
+
 TEST_F(ControlMembersTest, AContextPopupHandlerCanKeepTheMenuShut) {
     auto* menu = new TPopupMenu(form);
     auto* item = new TMenuItem(form);
