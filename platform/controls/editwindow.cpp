@@ -15,6 +15,7 @@
 #include "platform/gdi/objects.h"
 #include "platform/gdi/shapes.h"
 #include "platform/gdi/text.h"
+#include "platform/gdi/textcarets.h"
 #include "platform/window/cursor.h"
 #include "platform/window/defwindowproc.h"
 #include "platform/window/input.h"
@@ -49,6 +50,19 @@ DWORD Style(HWND wnd) { return DWORD(GetWindowLong(wnd, GWL_STYLE)); }
 bool Multi(HWND wnd) { return Style(wnd) & ES_MULTILINE; }
 bool Wraps(HWND wnd) { return Multi(wnd) && !(Style(wnd) & ES_AUTOHSCROLL) && !(Style(wnd) & WS_HSCROLL); }
 bool ReadOnly(HWND wnd) { return Style(wnd) & ES_READONLY; }
+bool ReadsRtl(HWND wnd) { return GetWindowLong(wnd, GWL_EXSTYLE) & WS_EX_RTLREADING; }
+
+// Within a line: the caret's x before character i, and the character nearest
+// to x. A window that reads right to left places them as its text is drawn.
+int XInLine(HWND wnd, const EditMeasure& m, std::u32string_view line, int i) {
+    if (ReadsRtl(wnd)) return TextCarets(m.Dc(), line, true).CaretX(i);
+    return m.Width(line.substr(0, size_t(std::clamp(i, 0, int(line.size())))));
+}
+
+int PosInLine(HWND wnd, const EditMeasure& m, std::u32string_view line, int x) {
+    if (ReadsRtl(wnd)) return TextCarets(m.Dc(), line, true).PosAtX(x);
+    return EditCharAtX(line, m, x);
+}
 
 RECT FormatRect(HWND wnd, EditState& s) {
     if (s.rectSet) return s.rect;
@@ -102,7 +116,7 @@ POINT PosFromChar(HWND wnd, EditState& s, const EditMeasure& m, int pos) {
     int p = std::min(pos, l.end);
     RECT r = FormatRect(wnd, s);
     int x = r.left + LineOffset(wnd, s, m, shown, l) - s.scrollX +
-            m.Width(std::u32string_view(shown).substr(size_t(l.start), size_t(p - l.start)));
+            XInLine(wnd, m, std::u32string_view(shown).substr(size_t(l.start), size_t(l.end - l.start)), p - l.start);
     int y = r.top + (li - s.firstLine) * m.LineHeight();
     return {x, y};
 }
@@ -125,7 +139,7 @@ int CharFromPos(HWND wnd, EditState& s, const EditMeasure& m, POINT pt) {
     const EditLine& l = s.lines[size_t(li)];
     int x = pt.x - r.left - LineOffset(wnd, s, m, shown, l) + s.scrollX;
     return KeepOnLine(s.lines, li,
-                      l.start + EditCharAtX(std::u32string_view(shown).substr(size_t(l.start), size_t(l.end - l.start)), m, x));
+                      l.start + PosInLine(wnd, m, std::u32string_view(shown).substr(size_t(l.start), size_t(l.end - l.start)), x));
 }
 
 void Notify(HWND wnd, WORD code) {
@@ -156,7 +170,8 @@ void ScrollCaret(HWND wnd, EditState& s) {
     std::u32string shown = Shown(wnd, s);
     const EditLine& l = s.lines[size_t(EditLineOf(s.lines, s.buf.Caret()))];
     int lineW = m.Width(std::u32string_view(shown).substr(size_t(l.start), size_t(l.end - l.start)));
-    int caretX = m.Width(std::u32string_view(shown).substr(size_t(l.start), size_t(s.buf.Caret() - l.start)));
+    int caretX = XInLine(wnd, m, std::u32string_view(shown).substr(size_t(l.start), size_t(l.end - l.start)),
+                         s.buf.Caret() - l.start);
     int w = std::max(1, r.Width() - 1);
     int sx = s.scrollX;
     if (caretX < sx) sx = std::max(0, caretX - w / 4);
@@ -273,7 +288,7 @@ void MoveVertically(HWND wnd, EditState& s, int lines, bool extend) {
     const EditLine& l = s.lines[size_t(li)];
     std::u32string shown = Shown(wnd, s);
     int x = p.x - r.left - LineOffset(wnd, s, m, shown, l) + s.scrollX;
-    int pos = l.start + EditCharAtX(std::u32string_view(shown).substr(size_t(l.start), size_t(l.end - l.start)), m, x);
+    int pos = l.start + PosInLine(wnd, m, std::u32string_view(shown).substr(size_t(l.start), size_t(l.end - l.start)), x);
     s.buf.MoveTo(KeepOnLine(s.lines, li, pos), extend);
 }
 
@@ -281,6 +296,29 @@ void KeyDown(HWND wnd, EditState& s, int vk) {
     bool shift = GetKeyState(VK_SHIFT) < 0, ctrl = GetKeyState(VK_CONTROL) < 0;
     bool multi = Multi(wnd);
     const EditBuffer& b = s.buf;
+    // Reading right to left, the arrows step on the screen: a word or a
+    // selection's end to the left is the next one.
+    if ((vk == VK_LEFT || vk == VK_RIGHT) && ReadsRtl(wnd)) {
+        bool left = vk == VK_LEFT;
+        if (b.HasSelection() && !shift) {
+            s.buf.MoveTo(left ? b.SelEnd() : b.SelStart(), false);
+        } else if (ctrl) {
+            s.buf.MoveTo(left ? b.NextWordStart(b.Caret()) : b.PrevWordStart(b.Caret()), shift);
+        } else {
+            EditMeasure m(s.font);
+            Layout(wnd, s, m);
+            std::u32string shown = Shown(wnd, s);
+            const EditLine& l = s.lines[size_t(EditLineOf(s.lines, b.Caret()))];
+            std::u32string_view line = std::u32string_view(shown).substr(size_t(l.start), size_t(l.end - l.start));
+            int pos = l.start + TextCarets(m.Dc(), line, true).Step(b.Caret() - l.start, left ? -1 : 1);
+            // Past the line's end the step goes on to the next line, past its start to the previous one.
+            if (pos == b.Caret() && left && pos == l.end) pos = b.CharRight(pos);
+            else if (pos == b.Caret() && !left && pos == l.start) pos = b.CharLeft(pos);
+            s.buf.MoveTo(pos, shift);
+        }
+        SelectionMoved(wnd, s);
+        return;
+    }
     switch (vk) {
     case VK_LEFT:
         if (b.HasSelection() && !shift) s.buf.MoveTo(b.SelStart(), false);
@@ -375,6 +413,29 @@ void Char(HWND wnd, EditState& s, char32_t c) {
     InsertText(wnd, s, t, true, true);
 }
 
+// The selected characters of a right-to-left line may lie apart on the
+// screen: each is filled and the line drawn again over them, so the runs
+// keep their order and shapes.
+void PaintRtlSelection(HDC dc, const EditMeasure& m, std::u32string_view line, int from, int to, int x0, int y) {
+    std::vector<std::pair<int, int>> pieces = TextCarets(m.Dc(), line, true).Extents(from, to);
+    int saved = SaveDC(dc);
+    HBRUSH hb = CreateSolidBrush(GetSysColor(COLOR_HIGHLIGHT));
+    HRGN clip = CreateRectRgn(0, 0, 0, 0);
+    for (auto [left, right] : pieces) {
+        RECT sr{x0 + left, y, x0 + right, y + m.LineHeight()};
+        FillRect(dc, &sr, hb);
+        HRGN piece = CreateRectRgnIndirect(&sr);
+        CombineRgn(clip, clip, piece, RGN_OR);
+        DeleteObject(piece);
+    }
+    DeleteObject(hb);
+    ExtSelectClipRgn(dc, clip, RGN_AND);
+    DeleteObject(clip);
+    SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+    ExtTextOut(dc, x0, y, ETO_RTLREADING, nullptr, Utf32ToUtf8(line));
+    RestoreDC(dc, saved);
+}
+
 void Paint(HWND wnd, EditState& s, HDC given) {
     PAINTSTRUCT ps;
     HDC dc = given ? given : BeginPaint(wnd, &ps);
@@ -407,6 +468,7 @@ void Paint(HWND wnd, EditState& s, HDC given) {
     SetBkMode(dc, TRANSPARENT);
     std::u32string shown = Shown(wnd, s);
     bool showSel = s.buf.HasSelection() && (s.focused || (Style(wnd) & ES_NOHIDESEL));
+    bool rtl = ReadsRtl(wnd);
     int vis = VisibleLines(wnd, s, m) + 1;
     for (int li = s.firstLine; li < int(s.lines.size()) && li < s.firstLine + vis; ++li) {
         const EditLine& l = s.lines[size_t(li)];
@@ -414,6 +476,12 @@ void Paint(HWND wnd, EditState& s, HDC given) {
         int x0 = r.left + LineOffset(wnd, s, m, shown, l) - s.scrollX;
         int y = r.top + (li - s.firstLine) * m.LineHeight();
         SetTextColor(dc, text);
+        if (rtl) {
+            ExtTextOut(dc, x0, y, ETO_RTLREADING, nullptr, Utf32ToUtf8(line));
+            int a = std::clamp(s.buf.SelStart(), l.start, l.end), e = std::clamp(s.buf.SelEnd(), l.start, l.end);
+            if (showSel && a < e) PaintRtlSelection(dc, m, line, a - l.start, e - l.start, x0, y);
+            continue;
+        }
         TextOut(dc, x0, y, Utf32ToUtf8(line));
         if (showSel) {
             int a = std::clamp(s.buf.SelStart(), l.start, l.end), e = std::clamp(s.buf.SelEnd(), l.start, l.end);

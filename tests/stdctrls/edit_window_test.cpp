@@ -3,6 +3,10 @@
 
 #include "core/strutils.h"
 #include "platform/controls/edit.h"
+#include "platform/gdi/gdi.h"
+#include "platform/window/paint.h"
+#include "platform/window/styles.h"
+#include "platform/window/sysmetrics.h"
 #include "windowfixture.h"
 
 namespace tvtest {
@@ -344,6 +348,74 @@ TEST_F(EditWindow, LongSingleLineScrollsToKeepTheCaretInView) {
     EXPECT_LT(GET_X_LPARAM(SendMessage(e, EM_POSFROMCHAR, 0, 0)), 0); // the start went off the left
     PressKey(VK_HOME);
     EXPECT_GE(GET_X_LPARAM(SendMessage(e, EM_POSFROMCHAR, 0, 0)), 0);
+}
+
+// The client x of the highlight's pixels on a row: the first and the last.
+std::pair<int, int> HighlightSpan(HWND e, int y) {
+    UpdateWindow(e);
+    RECT r;
+    GetClientRect(e, &r);
+    HDC dc = GetDC(e);
+    COLORREF hl = GetSysColor(COLOR_HIGHLIGHT);
+    std::pair<int, int> span{-1, -1};
+    for (int x = r.left; x < r.right; ++x)
+        if (GetPixel(dc, x, y) == hl) {
+            if (span.first < 0) span.first = x;
+            span.second = x;
+        }
+    ReleaseDC(e, dc);
+    return span;
+}
+
+// A window that reads right to left draws its line in that order: the caret,
+// a click, the arrows and the selection follow the letters on the screen.
+TEST_F(EditWindow, ReadingRightToLeftTheCaretClicksArrowsAndSelectionFollowTheScreen) {
+    HWND e = Single();
+    SetWindowLong(e, GWL_EXSTYLE, GetWindowLong(e, GWL_EXSTYLE) | WS_EX_RTLREADING | WS_EX_RIGHT);
+    TypeText("\u05E9\u05DC\u05D5\u05DD"); // four Hebrew letters
+    auto x = [&](int pos) { return int(GET_X_LPARAM(SendMessage(e, EM_POSFROMCHAR, WPARAM(pos), 0))); };
+    // The first letter stands at the right end, each next one left of it.
+    EXPECT_GT(x(0), 150);
+    for (int i = 1; i <= 4; ++i) EXPECT_LT(x(i), x(i - 1)) << i;
+    EXPECT_EQ(GetSel(e).end, 4u);
+    // Right goes back towards the first letter, Left on towards the last.
+    PressKey(VK_RIGHT);
+    EXPECT_EQ(GetSel(e).end, 3u);
+    PressKey(VK_HOME);
+    PressKey(VK_RIGHT); // already at the right end
+    EXPECT_EQ(GetSel(e).end, 0u);
+    PressKey(VK_LEFT, true);
+    Sel s = GetSel(e);
+    EXPECT_EQ(s.start, 0u);
+    EXPECT_EQ(s.end, 1u);
+    // The selected first letter is marked at the right end only.
+    auto [from, to] = HighlightSpan(e, 10);
+    EXPECT_GE(from, x(1) - 1);
+    EXPECT_LE(to, x(0) + 1);
+    EXPECT_GT(to, from);
+    PressKey(VK_LEFT); // a selection gives way to its end on that side
+    EXPECT_EQ(GetSel(e).start, 1u);
+    EXPECT_EQ(GetSel(e).end, 1u);
+    // A click goes to the caret nearest to it.
+    POINT p = ClientPointToScreen(e, x(0) - 2, 10);
+    Click(p.x, p.y);
+    EXPECT_EQ(GetSel(e).end, 0u);
+    p = ClientPointToScreen(e, x(4) + 2, 10);
+    Click(p.x, p.y);
+    EXPECT_EQ(GetSel(e).end, 4u);
+    p = ClientPointToScreen(e, x(2) + 1, 10);
+    Click(p.x, p.y);
+    EXPECT_EQ(GetSel(e).end, 2u);
+
+    // A mark after a Latin word reads where a right-to-left line ends, at the
+    // left; a window that is only right aligned keeps it at the right.
+    SetWindowText(e, "abc!");
+    EXPECT_LT(x(4), x(0));
+    EXPECT_GT(x(3), x(0));
+    HWND aligned = Child(WC_EDIT, ES_AUTOHSCROLL | WS_BORDER, 10, 60, 200, 24, "abc!", 8);
+    SetWindowLong(aligned, GWL_EXSTYLE, GetWindowLong(aligned, GWL_EXSTYLE) | WS_EX_RIGHT);
+    LRESULT at3 = SendMessage(aligned, EM_POSFROMCHAR, 3, 0), at4 = SendMessage(aligned, EM_POSFROMCHAR, 4, 0);
+    EXPECT_GT(GET_X_LPARAM(at4), GET_X_LPARAM(at3));
 }
 
 } // namespace
