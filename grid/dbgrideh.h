@@ -168,6 +168,10 @@ public:
     // record by its index, not through the data link's buffer.
     bool MemTableRowMode() const { return memTableLink_ != nullptr && footerRowCount_ == 0; }
     void UpdateMemTableLink();
+    // Whether a dataset's memory-table interface is used (on from creation);
+    // off, a memory table is shown through the data link's buffer as any dataset is.
+    bool MemTableSupport() const { return memTableSupport_; }
+    void SetMemTableSupport(bool v);
     // The record of a data row becomes the one the fields read, until
     // RestoreActiveRow (they nest); IsActiveRow: the row is the current record's.
     void SetActiveRow(int dataRow);
@@ -656,6 +660,7 @@ private:
     TGridMouseStateEh mouse_;
     TInplaceFilterEditEh* filterEditor_ = nullptr;
     IMemTableEh* memTableLink_ = nullptr;
+    bool memTableSupport_ = true;
     TDataSet* memTableDataSet_ = nullptr; // the dataset behind memTableLink_
     std::vector<int> savedActiveRecords_; // SetActiveRow outside the row mode
     bool requestingRows_ = false;

@@ -18,9 +18,15 @@ namespace tv {
 
 using namespace tv::win;
 
+void TCustomDBGridEh::SetMemTableSupport(bool v) {
+    if (v == memTableSupport_) return;
+    memTableSupport_ = v;
+    UpdateMemTableLink();
+}
+
 void TCustomDBGridEh::UpdateMemTableLink() {
     TDataSet* ds = DataSet();
-    IMemTableEh* link = ds ? dynamic_cast<IMemTableEh*>(ds) : nullptr;
+    IMemTableEh* link = memTableSupport_ && ds ? dynamic_cast<IMemTableEh*>(ds) : nullptr;
     if (link == memTableLink_) return;
     memTableLink_ = link;
     memTableDataSet_ = link ? ds : nullptr;

@@ -4,6 +4,7 @@
 // paint alike; the wheel and the scroll bar move the rows in view and leave
 // the record where it was.
 #include <cairo.h>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -482,6 +483,85 @@ TEST_F(RowModeTest, AnExternalBarRunsOverTheRowsAndScrollsThem) {
     EXPECT_EQ(si.nMax, si.nMin);
     delete bar;
     EXPECT_EQ(treeGrid->VertScrollBar()->ExtScrollBar(), nullptr);
+}
+
+} // namespace tvtest
+
+namespace tvtest {
+
+TEST_F(RowModeTest, WithItsSwitchOffAGridShowsATreeTableAsItShowsAnyDataset) {
+    const int n = grid->VisibleDataRowCount();
+    treeGrid->SetMemTableSupport(false);
+    Pump();
+    EXPECT_FALSE(treeGrid->HasMemTableLink());
+    EXPECT_FALSE(treeGrid->MemTableRowMode());
+    EXPECT_EQ(treeGrid->RowCount(), grid->RowCount());
+    EXPECT_EQ(treeGrid->GetTreeIndent(), 0) << "no tree area";
+    // The numpad's minus on a node's head closes nothing: it is a character for the cell.
+    Run(treeGrid, Key(VK_SUBTRACT));
+    Run(treeGrid, Key(VK_ESCAPE));
+    EXPECT_EQ(Codes(tree).size(), 40u);
+    // The same hand leaves both grids alike: the wheel moves the record as on the client dataset.
+    for (TDBGridEh* g : {static_cast<TDBGridEh*>(grid), treeGrid}) {
+        DataOf(g)->First();
+        Run(g, CtrlKey(VK_HOME));
+        for (const TAction& a : {Key(VK_DOWN, n + 2), Wheel(3), ClickShown(1)}) Run(g, a);
+    }
+    EXPECT_EQ(ViewOf(treeGrid), ViewOf(grid));
+    int current = ViewOf(treeGrid).current;
+    // On again: a row for every record, the same record current.
+    treeGrid->SetMemTableSupport(true);
+    Pump();
+    EXPECT_TRUE(treeGrid->MemTableRowMode());
+    EXPECT_EQ(treeGrid->RowCount(), treeGrid->TitleRowCount() + 40);
+    EXPECT_EQ(treeGrid->RecNoOfRow(5), 6);
+    TView v = ViewOf(treeGrid);
+    EXPECT_EQ(v.current, current);
+    EXPECT_TRUE(v.inStep);
+    EXPECT_GT(treeGrid->GetTreeIndent(), 0);
+}
+
+} // namespace tvtest
+
+namespace tvtest {
+
+TEST_F(RowModeTest, ARecordHeldBelowTheRowsScrollsThemARowATickAndLandsWhereItIsDropped) {
+    treeGrid->SetOptions(treeGrid->Options() - TDBGridOptions{dgMultiSelect});
+    treeGrid->SetOptionsEh(treeGrid->OptionsEh() + TDBGridEhOptions{dghRecordMoving});
+    form->SetActiveControl(treeGrid);
+    Pump();
+    // Child 2 by its indicator, held below the grid.
+    RECT from = treeGrid->CellRect(0, treeGrid->TopRow() + 1);
+    POINT a = treeGrid->ClientToScreen({(from.left + from.right) / 2, (from.top + from.bottom) / 2});
+    POINT below = treeGrid->ClientToScreen({(from.left + from.right) / 2, treeGrid->ClientHeight() + 15});
+    QueueMouseDown(a.x, a.y);
+    QueueMouseMove(a.x, a.y + 3);
+    QueueMouseMove(below.x, below.y);
+    Pump();
+    int first = ViewOf(treeGrid).first;
+    for (int tick = 0; tick < 6; ++tick) {
+        clock->Advance(60);
+        Pump();
+        EXPECT_EQ(ViewOf(treeGrid).first, first + tick + 1) << "tick " << tick + 1;
+    }
+    // Back over the last row in view, and dropped there.
+    TView held = ViewOf(treeGrid);
+    RECT last = treeGrid->CellRect(0, treeGrid->TitleRowCount() + treeGrid->LastShownDataRow());
+    POINT drop = treeGrid->ClientToScreen({(last.left + last.right) / 2, (last.top + last.bottom) / 2});
+    QueueMouseMove(drop.x, drop.y);
+    QueueMouseUp(drop.x, drop.y);
+    Pump();
+    std::vector<int> codes = Codes(tree);
+    ASSERT_EQ(codes.size(), 40u);
+    auto at = std::find(codes.begin(), codes.end(), held.last);
+    ASSERT_NE(at, codes.end());
+    ASSERT_NE(at + 1, codes.end());
+    EXPECT_EQ(*(at + 1), 2) << "the record goes right after the last row in view";
+    TView v = ViewOf(treeGrid);
+    EXPECT_EQ(v.current, 2);
+    // The rows stay: the record left from above them, so it shows in the last one.
+    EXPECT_EQ(v.last, 2);
+    EXPECT_TRUE(v.inStep);
 }
 
 } // namespace tvtest
