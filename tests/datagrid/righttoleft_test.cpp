@@ -12,6 +12,7 @@
 #include "platform/window/desktop.h"
 #include "platform/window/input.h"
 #include "platform/window/paint.h"
+#include "platform/window/scrollbar.h"
 #include "platform/window/styles.h"
 #include "platform/window/window.h"
 
@@ -110,6 +111,40 @@ TEST_F(RightToLeftGridTest, TheArrowsFollowTheScreen) {
         PressKey(VK_RIGHT);
         EXPECT_EQ(grid->SelectedIndex(), mode == bdRightToLeft ? 0 : 1);
     }
+}
+
+TEST_F(RightToLeftGridTest, TheHorizontalBarRunsFromTheRightAsTheColumnsDo) {
+    Col(1)->SetWidth(grid->ClientWidth());
+    Pump();
+    auto bar = [&] {
+        SCROLLBARINFO sbi;
+        GetScrollBarInfo(grid->Handle(), OBJID_HSCROLL, &sbi);
+        return sbi;
+    };
+    auto thumb = [&] {
+        SCROLLBARINFO sbi = bar();
+        return sbi.rcScrollBar.left + (sbi.xyThumbTop + sbi.xyThumbBottom) / 2;
+    };
+    SCROLLBARINFO sbi = bar();
+    int mid = (sbi.rcScrollBar.left + sbi.rcScrollBar.right) / 2, y = (sbi.rcScrollBar.top + sbi.rcScrollBar.bottom) / 2;
+    ASSERT_GT(sbi.rcScrollBar.right - sbi.rcScrollBar.left, 60);
+    EXPECT_EQ(grid->LeftCol(), grid->FixedCols());
+    EXPECT_GT(thumb(), mid) << "the first columns are in view: the thumb stands at the right";
+    // The left arrow shows the columns further on, the right one brings the first back.
+    QueueClick(sbi.rcScrollBar.left + 3, y);
+    Pump();
+    EXPECT_EQ(grid->LeftCol(), grid->FixedCols() + 1);
+    EXPECT_LT(thumb(), mid);
+    clock->Advance(1000);
+    QueueClick(sbi.rcScrollBar.right - 3, y);
+    Pump();
+    EXPECT_EQ(grid->LeftCol(), grid->FixedCols());
+    EXPECT_GT(thumb(), mid);
+    // The thumb dragged to the left end goes the same way.
+    clock->Advance(1000);
+    QueueDrag(thumb(), y, sbi.rcScrollBar.left - 30, y);
+    Pump();
+    EXPECT_EQ(grid->LeftCol(), grid->FixedCols() + 1);
 }
 
 TEST_F(RightToLeftGridTest, EditButtonsStandAtTheCellsLeftAndThePressThereOpensTheEditor) {

@@ -225,6 +225,7 @@ private:
     void SelectionMoved(const TGridRect& old);
     void ScrollData(const TGridCoord& oldTopLeft);
     void HandleScroll(int bar, Message& msg);
+    void MirrorHorzScroll(int& code, int& pos);
     void HandleTimer();
     bool HandleSetCursor(Message& msg);
     int CellStart(const TGridAxisDrawInfo& axis, int cell) const;

@@ -90,6 +90,9 @@ void TCustomGrid::UpdateScrollRange() {
         si.nMax = std::max(0, a.GridCellCount - a.FixedCellCount - 1);
         si.nPage = UINT(std::max(1, lastFull - first + 1));
         si.nPos = first - a.FixedCellCount;
+        // Right to left the first columns stand at the right: so does the thumb.
+        if (bar == SB_HORZ && UseRightToLeftAlignment())
+            si.nPos = std::max(0, si.nMax - int(si.nPage) + 1 - si.nPos);
         SetScrollInfo(WindowHandle(), bar, &si, TRUE);
     };
     if (scrollBars_ == ssVertical || scrollBars_ == ssBoth)
@@ -101,8 +104,30 @@ void TCustomGrid::UpdateScrollRange() {
 void TCustomGrid::HandleScroll(int bar, Message& msg) {
     int code = LOWORD(msg.WParam);
     int pos = HIWORD(msg.WParam);
+    if (bar == SB_HORZ && UseRightToLeftAlignment()) MirrorHorzScroll(code, pos);
     ModifyScrollBar(bar, code, pos);
     msg.Result = 0;
+}
+
+// The window's own horizontal bar of a right-to-left grid runs the other
+// way: its left arrow shows the columns further on.
+void TCustomGrid::MirrorHorzScroll(int& code, int& pos) {
+    switch (code) {
+    case SB_LINEUP: code = SB_LINEDOWN; break;
+    case SB_LINEDOWN: code = SB_LINEUP; break;
+    case SB_PAGEUP: code = SB_PAGEDOWN; break;
+    case SB_PAGEDOWN: code = SB_PAGEUP; break;
+    case SB_TOP: code = SB_BOTTOM; break;
+    case SB_BOTTOM: code = SB_TOP; break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: {
+        SCROLLINFO si;
+        si.fMask = SIF_RANGE | SIF_PAGE;
+        if (GetScrollInfo(WindowHandle(), SB_HORZ, &si)) pos = std::max(0, si.nMax - int(si.nPage) + 1 - pos);
+        break;
+    }
+    default: break;
+    }
 }
 
 void TCustomGrid::ModifyScrollBar(int bar, int code, int pos) {
