@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/ui/application.h"
 #include "framework/ui/forms.h"
@@ -17,6 +18,7 @@
 #include "platform/controls/treeview.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/shapes.h"
+#include "platform/window/input.h"
 #include "platform/window/paint.h"
 #include "platform/window/queue.h"
 #include "platform/window/scrollbar.h"
@@ -172,6 +174,46 @@ TEST_F(ViewAdapterTest, TheHeaderIsPaintedFromTheSkinAndShowsThePressedCaption) 
     SendMessage(hdr, HDM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&h0));
     POINT p = ClientPointToScreen(hdr, h0.right - 12, h0.bottom / 2);
     EXPECT_EQ(Screen(p.x, p.y), CaptionPixel(h0, 0, h0.right - 12, h0.bottom / 2));
+}
+
+TEST_F(ViewAdapterTest, UnderTheSkinClicksAndKeysChooseAndOpenAsWithoutIt) {
+    // A click chooses a row of the list and the arrows move the choice.
+    RECT row = list->Items()->Item(2)->DisplayRect();
+    POINT p = list->ClientToScreen({(row.left + row.right) / 2, (row.top + row.bottom) / 2});
+    QueueClick(p.x, p.y);
+    Run();
+    EXPECT_EQ(list->ItemIndex(), 2);
+    EXPECT_TRUE(list->Focused());
+    QueueKey(VK_DOWN);
+    QueueKey(VK_DOWN);
+    Run();
+    EXPECT_EQ(list->ItemIndex(), 4);
+    // A node's button opens it, a click on a label chooses, Left closes and Right opens again.
+    clock->Advance(1000);
+    std::vector<std::string> log;
+    tree->OnExpanded = [&](TObject*, TTreeNode* n) { log.push_back("open " + n->Text()); };
+    tree->OnCollapsed = [&](TObject*, TTreeNode* n) { log.push_back("close " + n->Text()); };
+    TTreeNode* group = tree->Items()->GetFirstNode();
+    RECT label = group->DisplayRect(true);
+    p = tree->ClientToScreen({label.left - 2 - tree->Indent() / 2, (label.top + label.bottom) / 2});
+    QueueClick(p.x, p.y);
+    Run();
+    EXPECT_TRUE(group->Expanded());
+    clock->Advance(1000);
+    TTreeNode* child = group->GetFirstChild();
+    label = child->DisplayRect(true);
+    p = tree->ClientToScreen({(label.left + label.right) / 2, (label.top + label.bottom) / 2});
+    QueueClick(p.x, p.y);
+    QueueKey(VK_LEFT);
+    QueueKey(VK_LEFT);
+    QueueKey(VK_RIGHT);
+    Run();
+    EXPECT_EQ(log, (std::vector<std::string>{"open Grupo 0", "close Grupo 0", "open Grupo 0"}));
+    EXPECT_EQ(tree->Selected(), group);
+    // The chosen row is drawn in the selection's colour over the skin's background.
+    label = group->DisplayRect(true);
+    p = tree->ClientToScreen({label.left + 2, (label.top + label.bottom) / 2});
+    EXPECT_EQ(Screen(p.x, p.y), TColor(GetSysColor(COLOR_HIGHLIGHT)));
 }
 
 TEST_F(ViewAdapterTest, TheSkinnedBarsAndTheWheelScrollTheViews) {
