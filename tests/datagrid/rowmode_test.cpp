@@ -565,3 +565,24 @@ TEST_F(RowModeTest, ARecordHeldBelowTheRowsScrollsThemARowATickAndLandsWhereItIs
 }
 
 } // namespace tvtest
+
+namespace tvtest {
+
+TEST_F(RowModeTest, ANodeClosedAtTheEndPullsTheRowsBackToFillTheGrid) {
+    const int n = treeGrid->VisibleDataRowCount();
+    Run(treeGrid, Wheel(60));
+    ASSERT_EQ(ViewOf(treeGrid).last, 40);
+    // The last node's head, clicked and closed with the numpad's minus.
+    Run(treeGrid, ClickShown(36 - ViewOf(treeGrid).first));
+    ASSERT_EQ(ViewOf(treeGrid).current, 36);
+    Run(treeGrid, Key(VK_SUBTRACT));
+    EXPECT_EQ(Codes(tree).size(), 36u);
+    EXPECT_EQ(treeGrid->RowCount(), treeGrid->TitleRowCount() + 36);
+    TView v = ViewOf(treeGrid);
+    EXPECT_EQ(v.last, 36) << "no empty rows below the last record";
+    EXPECT_EQ(v.first, 37 - n);
+    EXPECT_EQ(v.current, 36);
+    EXPECT_TRUE(v.inStep);
+}
+
+} // namespace tvtest
