@@ -11,6 +11,7 @@
 #include "grid/treememtable.h"
 #include "platform/backend/backend.h"
 #include "platform/backend/headless.h"
+#include "platform/window/scrollbar.h"
 
 namespace tvtest {
 namespace {
@@ -166,10 +167,21 @@ TEST_F(LookupRowsTest, TheWheelOnALookupGridScrollsItsRowsAndKeepsTheChoice) {
         // A key first brings the list back to the choice.
         PressKey(VK_DOWN);
         views[side].push_back(view());
+        // The bar's lower arrow scrolls a row each click and leaves the choice.
+        SCROLLBARINFO sbi;
+        GetScrollBarInfo(g->Handle(), OBJID_VSCROLL, &sbi);
+        for (int click = 0; click < 2; ++click) {
+            clock->Advance(1000);
+            QueueClick((sbi.rcScrollBar.left + sbi.rcScrollBar.right) / 2, sbi.rcScrollBar.bottom - 3);
+            Application->ProcessMessages();
+            views[side].push_back(view());
+        }
     }
     for (std::size_t i = 0; i < views[0].size(); ++i) EXPECT_EQ(views[1][i], views[0][i]) << "step " << i + 1;
     EXPECT_EQ(views[1][0].key, 1) << "the wheel keeps the choice";
     EXPECT_EQ(views[1][0].first, 3);
+    EXPECT_EQ(views[1].back().key, views[1][3].key) << "the bar keeps the choice";
+    EXPECT_EQ(views[1].back().first, views[1][3].first + 2);
 }
 
 } // namespace
