@@ -399,7 +399,7 @@ void TCustomDBDateTimeEditEh::OpenDropDown() {
     }
     calendar_->HandleNeeded();
     calendar_->SetDate(IsNullish(value_) ? Date() : value_.AsDateTime());
-    POINT p = PlaceDropDownWindow(this, calendar_, ddaLeftEh);
+    POINT p = PlaceDropDownWindow(this, calendar_, UseRightToLeftReading() ? ddaRightEh : ddaLeftEh);
     SetWindowPos(calendar_->Handle(), HWND_TOP, p.x, p.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     calendar_->SetVisible(true);
     calendarVisible_ = true;

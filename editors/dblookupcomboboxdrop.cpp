@@ -267,7 +267,11 @@ void TCustomDBLookupComboboxEh::OpenDropDown() {
     list->OnColumnMoved = [this](TObject*, int, int) { listColumnsMoved_ = true; };
     list->SetRowCount(list->RowCount());
     HandleNeeded();
-    POINT p = PlaceDropDownWindow(this, list, int(box->Align()));
+    int align = int(box->Align());
+    // Reading right to left the list hangs from the other side.
+    if (DBUseRightToLeftAlignment(this, CurrentListField()) && align != daCenter)
+        align = align == daLeft ? daRight : daLeft;
+    POINT p = PlaceDropDownWindow(this, list, align);
     SetWindowPos(list->Handle(), HWND_TOP, p.x, p.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     list->SetVisible(true);
     list->SizeGrip()->ShowGrip(box->Sizable());

@@ -36,7 +36,7 @@ void TPopupDataGridEh::CreateParams(TCreateParams& params) {
     TDBLookupGridEh::CreateParams(params);
     params.Style = (params.Style & ~(WS_CHILD | WS_BORDER)) | WS_POPUP | WS_CLIPCHILDREN;
     if (!Ctl3D()) params.Style |= WS_BORDER;
-    params.ExStyle = WS_EX_TOOLWINDOW;
+    params.ExStyle = WS_EX_TOOLWINDOW | (params.ExStyle & (WS_EX_RIGHT | WS_EX_RTLREADING | WS_EX_LEFTSCROLLBAR));
     params.WindowClass.style |= CS_SAVEBITS | CS_HREDRAW;
 }
 

@@ -218,10 +218,16 @@ void TPopupListboxEh::DrawItem(int index, RECT rect, TOwnerDrawState state) {
     }
     int imageIndex = index;
     if (OnGetImageIndex) OnGetImageIndex(Owner(), index, imageIndex);
-    RECT imageRect{rect.left, rect.top, rect.left + images_->Width() + 4, rect.bottom};
+    // Reading right to left the image stands at the right and the text ends beside it.
+    bool rtl = UseRightToLeftReading();
+    int cell = images_->Width() + 4;
+    RECT imageRect = rtl ? RECT{rect.right - cell, rect.top, rect.right, rect.bottom}
+                         : RECT{rect.left, rect.top, rect.left + cell, rect.bottom};
     c->FillRect(imageRect);
     PaintImageListImage(c->Handle(), imageRect, images_, imageIndex, selected);
     RECT text{rect.left + images_->Width() + 5, rect.top, rect.right, rect.bottom};
+    RECT area = rtl ? RECT{rect.left, rect.top, imageRect.left, rect.bottom}
+                    : RECT{imageRect.right, rect.top, rect.right, rect.bottom};
     std::string s;
     if (extendedItems_) {
         if (index < extendedItems_->Count()) s = extendedItems_->Strings(index);
@@ -231,8 +237,9 @@ void TPopupListboxEh::DrawItem(int index, RECT rect, TOwnerDrawState state) {
     HDC dc = c->Handle();
     SetTextColor(dc, ColorToRGB(c->Font()->Color()));
     SetBkColor(dc, ColorToRGB(c->Brush()->Color()));
-    c->TextRect(RECT{imageRect.right, rect.top, rect.right, rect.bottom}, text.left, text.top, s);
-    if (state.Contains(odFocused)) c->DrawFocusRect(RECT{imageRect.right, rect.top, rect.right, rect.bottom});
+    if (rtl) text.left = area.right - 2 - c->TextWidth(s);
+    c->TextRect(area, text.left, text.top, s);
+    if (state.Contains(odFocused)) c->DrawFocusRect(area);
 }
 
 // --- recently used texts ---------------------------------------------------------

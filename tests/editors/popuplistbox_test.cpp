@@ -277,3 +277,56 @@ TEST_F(PopupListbox, TheGripIsATriangleInItsCornerUnlessMadeRectangular) {
 
 } // namespace
 } // namespace tvtest
+
+namespace tvtest {
+namespace {
+
+using namespace tv;
+using namespace tv::win;
+
+TEST_F(PopupListbox, ReadingRightToLeftTheImageStandsAtTheRightAndTheTextEndsBesideIt) {
+    TImageList images(nullptr);
+    images.SetWidth(8);
+    images.SetHeight(8);
+    TBitmap red;
+    red.SetSize(8, 8);
+    red.Canvas()->Brush()->SetColor(clRed);
+    red.Canvas()->FillRect(RECT{0, 0, 8, 8});
+    images.Add(&red, nullptr);
+    list->AssignImages(&images);
+    list->OnGetImageIndex = [](TObject*, int, int& image) { image = 0; };
+    list->SetBiDiMode(bdRightToLeft);
+    list->SetBounds(0, 0, 120, 100);
+    list->HandleNeeded();
+    TBitmap target;
+    target.SetSize(100, 16);
+    target.Canvas()->Brush()->SetColor(clWhite);
+    target.Canvas()->FillRect(RECT{0, 0, 100, 16});
+    DRAWITEMSTRUCT di;
+    di.CtlType = ODT_LISTBOX;
+    di.itemID = 0;
+    di.itemState = 0;
+    di.hDC = target.Canvas()->Handle();
+    di.rcItem = RECT{0, 0, 100, 16};
+    list->Perform(CN_DRAWITEM, 0, reinterpret_cast<LPARAM>(&di));
+    HDC dc = target.Canvas()->Handle();
+    // The image cell is the last image width + 4 of the item, the image centred in it.
+    EXPECT_EQ(PixelAt(dc, 93, 5), COLORREF(clRed));
+    EXPECT_NE(PixelAt(dc, 3, 5), COLORREF(clRed));
+    // The text's ink ends 2 pixels before the image cell, none at the left.
+    int first = -1, last = -1;
+    for (int x = 0; x < 88; ++x)
+        for (int y = 0; y < 16; ++y) {
+            COLORREF c = PixelAt(dc, x, y);
+            if (GetRValue(c) + GetGValue(c) + GetBValue(c) > 3 * 90) continue;
+            if (first < 0) first = x;
+            last = x;
+        }
+    ASSERT_GE(first, 0);
+    EXPECT_GT(first, 30);
+    EXPECT_LE(last, 86);
+    EXPECT_GE(last, 80);
+}
+
+} // namespace
+} // namespace tvtest

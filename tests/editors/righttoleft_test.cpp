@@ -5,9 +5,13 @@
 
 #include "editorfixture.h"
 #include "editors/dbcheckbox.h"
+#include "editors/dbdatetimeedit.h"
 #include "editors/dbedit.h"
+#include "editors/dblookupcombobox.h"
 #include "editors/editbuttoncontrol.h"
 #include "editors/editimage.h"
+#include "editors/popupcalendar.h"
+#include "editors/popupdatagrid.h"
 #include "framework/data/clientdataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"
@@ -146,6 +150,60 @@ TEST_F(RightToLeftEditorsTest, TheCheckBoxPutsItsBoxOnTheOtherSide) {
             EXPECT_LT(last, b->ClientWidth() / 2);
             EXPECT_EQ(b->GetControlsAlignment(), taRightJustify);
         }
+    }
+}
+
+TEST_F(RightToLeftEditorsTest, DropDownsHangFromTheRightEdgeAndTheListReadsRightToLeft) {
+    auto* date = new TDBDateTimeEditEh(form);
+    date->SetParent(form);
+    date->SetBounds(300, 60, 150, 24);
+    auto* lists = new TClientDataSet(form);
+    lists->FieldDefs().Add("CODIGO", ftInteger);
+    lists->FieldDefs().Add("NOMBRE", ftString, 30);
+    lists->CreateDataSet();
+    for (int i = 1; i <= 5; ++i) {
+        lists->Append();
+        lists->FieldByName("CODIGO")->SetAsInteger(i);
+        lists->FieldByName("NOMBRE")->SetAsString("Lista " + std::to_string(i));
+        lists->Post();
+    }
+    auto* listSource = new TDataSource(form);
+    listSource->SetDataSet(lists);
+    auto* combo = new TDBLookupComboboxEh(form);
+    combo->SetParent(form);
+    combo->SetBounds(300, 100, 150, 24);
+    combo->SetKeyField("CODIGO");
+    combo->SetListField("NOMBRE");
+    combo->SetListSource(listSource);
+    combo->DropDownBox()->SetWidth(260); // wider than the box: it shows which edge it keeps
+    for (TBiDiMode mode : {bdRightToLeft, bdLeftToRight}) {
+        form->SetBiDiMode(mode);
+        bool rtl = mode == bdRightToLeft;
+        RECT box, drop;
+        Focus(date);
+        PressKey(VK_DOWN, false, false, true); // Alt+Down
+        ASSERT_TRUE(date->Calendar() && IsWindowVisible(date->Calendar()->Handle()));
+        GetWindowRect(date->Handle(), &box);
+        GetWindowRect(date->Calendar()->Handle(), &drop);
+        if (rtl)
+            EXPECT_EQ(drop.right, box.right) << "the calendar";
+        else
+            EXPECT_EQ(drop.left, box.left) << "the calendar";
+        PressKey(VK_ESCAPE);
+        Focus(combo);
+        PressKey(VK_DOWN, false, false, true);
+        ASSERT_TRUE(combo->ListVisible());
+        HWND list = combo->DataList()->Handle();
+        GetWindowRect(combo->Handle(), &box);
+        GetWindowRect(list, &drop);
+        ASSERT_GT(drop.right - drop.left, box.right - box.left);
+        if (rtl)
+            EXPECT_EQ(drop.right, box.right) << "the lookup list";
+        else
+            EXPECT_EQ(drop.left, box.left) << "the lookup list";
+        EXPECT_EQ((GetWindowLong(list, GWL_EXSTYLE) & WS_EX_RTLREADING) != 0, rtl);
+        EXPECT_TRUE(GetWindowLong(list, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+        PressKey(VK_ESCAPE);
     }
 }
 
