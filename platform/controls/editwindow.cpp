@@ -138,8 +138,9 @@ int CharFromPos(HWND wnd, EditState& s, const EditMeasure& m, POINT pt) {
     li = std::clamp(li, 0, int(s.lines.size()) - 1);
     const EditLine& l = s.lines[size_t(li)];
     int x = pt.x - r.left - LineOffset(wnd, s, m, shown, l) + s.scrollX;
-    return KeepOnLine(s.lines, li,
-                      l.start + PosInLine(wnd, m, std::u32string_view(shown).substr(size_t(l.start), size_t(l.end - l.start)), x));
+    return KeepOnLine(
+        s.lines, li,
+        l.start + PosInLine(wnd, m, std::u32string_view(shown).substr(size_t(l.start), size_t(l.end - l.start)), x));
 }
 
 void Notify(HWND wnd, WORD code) {
@@ -288,7 +289,8 @@ void MoveVertically(HWND wnd, EditState& s, int lines, bool extend) {
     const EditLine& l = s.lines[size_t(li)];
     std::u32string shown = Shown(wnd, s);
     int x = p.x - r.left - LineOffset(wnd, s, m, shown, l) + s.scrollX;
-    int pos = l.start + PosInLine(wnd, m, std::u32string_view(shown).substr(size_t(l.start), size_t(l.end - l.start)), x);
+    int pos =
+        l.start + PosInLine(wnd, m, std::u32string_view(shown).substr(size_t(l.start), size_t(l.end - l.start)), x);
     s.buf.MoveTo(KeepOnLine(s.lines, li, pos), extend);
 }
 
@@ -312,8 +314,10 @@ void KeyDown(HWND wnd, EditState& s, int vk) {
             std::u32string_view line = std::u32string_view(shown).substr(size_t(l.start), size_t(l.end - l.start));
             int pos = l.start + TextCarets(m.Dc(), line, true).Step(b.Caret() - l.start, left ? -1 : 1);
             // Past the line's end the step goes on to the next line, past its start to the previous one.
-            if (pos == b.Caret() && left && pos == l.end) pos = b.CharRight(pos);
-            else if (pos == b.Caret() && !left && pos == l.start) pos = b.CharLeft(pos);
+            if (pos == b.Caret() && left && pos == l.end)
+                pos = b.CharRight(pos);
+            else if (pos == b.Caret() && !left && pos == l.start)
+                pos = b.CharLeft(pos);
             s.buf.MoveTo(pos, shift);
         }
         SelectionMoved(wnd, s);

@@ -3,12 +3,11 @@
 // arrows follow the screen, and the cell editor keeps its buttons at the left.
 #include <cairo.h>
 
-#include "mousefixture.h"
-
 #include "framework/ui/application.h"
 #include "framework/ui/hintwindow.h"
 #include "grid/gridinplaceedit.h"
 #include "grid/treememtable.h"
+#include "mousefixture.h"
 #include "platform/window/desktop.h"
 #include "platform/window/input.h"
 #include "platform/window/paint.h"
@@ -126,7 +125,8 @@ TEST_F(RightToLeftGridTest, TheHorizontalBarRunsFromTheRightAsTheColumnsDo) {
         return sbi.rcScrollBar.left + (sbi.xyThumbTop + sbi.xyThumbBottom) / 2;
     };
     SCROLLBARINFO sbi = bar();
-    int mid = (sbi.rcScrollBar.left + sbi.rcScrollBar.right) / 2, y = (sbi.rcScrollBar.top + sbi.rcScrollBar.bottom) / 2;
+    int mid = (sbi.rcScrollBar.left + sbi.rcScrollBar.right) / 2,
+        y = (sbi.rcScrollBar.top + sbi.rcScrollBar.bottom) / 2;
     ASSERT_GT(sbi.rcScrollBar.right - sbi.rcScrollBar.left, 60);
     EXPECT_EQ(grid->LeftCol(), grid->FixedCols());
     EXPECT_GT(thumb(), mid) << "the first columns are in view: the thumb stands at the right";

@@ -3,8 +3,8 @@
 // view as on a grid over a client dataset with the same records, and the rows
 // paint alike; the wheel and the scroll bar move the rows in view and leave
 // the record where it was.
-#include <cairo.h>
 #include <algorithm>
+#include <cairo.h>
 #include <functional>
 #include <string>
 #include <vector>

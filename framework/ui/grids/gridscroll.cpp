@@ -91,8 +91,7 @@ void TCustomGrid::UpdateScrollRange() {
         si.nPage = UINT(std::max(1, lastFull - first + 1));
         si.nPos = first - a.FixedCellCount;
         // Right to left the first columns stand at the right: so does the thumb.
-        if (bar == SB_HORZ && UseRightToLeftAlignment())
-            si.nPos = std::max(0, si.nMax - int(si.nPage) + 1 - si.nPos);
+        if (bar == SB_HORZ && UseRightToLeftAlignment()) si.nPos = std::max(0, si.nMax - int(si.nPage) + 1 - si.nPos);
         SetScrollInfo(WindowHandle(), bar, &si, TRUE);
     };
     if (scrollBars_ == ssVertical || scrollBars_ == ssBoth)
