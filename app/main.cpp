@@ -22,6 +22,7 @@
 #include "framework/ui/application.h"
 #include "platform/backend/backend.h"
 #include "platform/backend/sdlbackend.h"
+#include "platform/gdi/text.h"
 
 using namespace tv;
 
@@ -35,6 +36,9 @@ int main(int argc, char** argv) {
         return 2;
     case app::LineaOrdenes::Accion::Ejecutar: break;
     }
+    // The font configuration and the display are read and opened beside the
+    // rest of the start-up.
+    win::StartLoadingFonts();
     const char* entorno = std::getenv("TALLYVO_BACKEND");
     const bool sin_pantalla = linea.sin_pantalla || (entorno && std::string(entorno) == "headless");
     win::SdlOptions opciones;
