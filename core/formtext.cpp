@@ -1,8 +1,10 @@
 #include "core/formtext.h"
-#include <array>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "core/exceptions.h"
 #include "core/rtlconsts.h"
@@ -40,6 +42,45 @@ public:
         return root;
     }
 
+    std::vector<TFormItemOutline> Outline(std::string_view property, std::string_view key) {
+        std::vector<TFormItemOutline> items;
+        SkipBlanks();
+        ObjectHeader();
+        for (;;) {
+            std::string_view w = PeekWord();
+            if (AtEnd()) Expected("end");
+            if (w.empty()) Error(LoadResString(SIdentifierExpected));
+            if (SameText(w, "end")) break;
+            if (IsObjectWord(w)) {
+                SkipObject();
+                continue;
+            }
+            std::string_view name = IdentView(true);
+            Expect('=');
+            SkipBlanks();
+            if (!SameText(name, property) || Peek() != '<') {
+                SkipValue();
+                continue;
+            }
+            ++p_;
+            for (;;) {
+                SkipBlanks();
+                if (AtEnd()) Expected(">");
+                if (Peek() == '>') {
+                    ++p_;
+                    break;
+                }
+                TFormItemOutline item;
+                item.line = line_;
+                const std::size_t start = p_;
+                SkipItem(&item, key);
+                item.text = s_.substr(start, p_ - start);
+                items.push_back(std::move(item));
+            }
+        }
+        return items;
+    }
+
 private:
     [[noreturn]] void Error(const std::string& reason) const {
         throw EParserError(Format(LoadResString(SParseError), reason, line_));
@@ -65,14 +106,25 @@ private:
         }
     }
 
-    std::string Ident(bool dotted) {
+    std::string Ident(bool dotted) { return std::string(IdentView(dotted)); }
+
+    std::string_view IdentView(bool dotted) {
         SkipBlanks();
         if (!IsIdentStart(Peek())) Error(LoadResString(SIdentifierExpected));
         std::size_t start = p_;
         while (!AtEnd() && (IsIdentChar(s_[p_]) || (dotted && s_[p_] == '.' && p_ + 1 < s_.size() &&
                                                     IsIdentStart(s_[p_ + 1]))))
             ++p_;
-        return std::string(s_.substr(start, p_ - start));
+        return s_.substr(start, p_ - start);
+    }
+
+    // The next identifier, not consumed; empty when none comes.
+    std::string_view PeekWord() {
+        SkipBlanks();
+        std::size_t end = p_;
+        if (end < s_.size() && IsIdentStart(s_[end]))
+            while (end < s_.size() && IsIdentChar(s_[end])) ++end;
+        return s_.substr(p_, end - p_);
     }
 
     void Expect(char c) {
@@ -436,6 +488,190 @@ private:
         Error(LoadResString(SInvalidPropertyValue));
     }
 
+    static bool IsObjectWord(std::string_view w) {
+        return SameText(w, "object") || SameText(w, "inherited") || SameText(w, "inline");
+    }
+
+    // "object Name: Class [n]", read and dropped.
+    void ObjectHeader() {
+        if (AtEnd()) Expected("object");
+        if (!IsObjectWord(IdentView(false))) Expected("object");
+        IdentView(false);
+        SkipBlanks();
+        if (Peek() == ':') {
+            ++p_;
+            IdentView(false);
+        }
+        SkipBlanks();
+        if (Peek() == '[') {
+            ++p_;
+            SkipBlanks();
+            ParseNumber();
+            Expect(']');
+        }
+    }
+
+    void SkipObject() {
+        DepthGuard guard(*this);
+        SkipBlanks();
+        ObjectHeader();
+        for (;;) {
+            std::string_view w = PeekWord();
+            if (AtEnd()) Expected("end");
+            if (w.empty()) Error(LoadResString(SIdentifierExpected));
+            if (SameText(w, "end")) {
+                p_ += w.size();
+                return;
+            }
+            if (IsObjectWord(w)) {
+                SkipObject();
+            } else {
+                IdentView(true);
+                Expect('=');
+                SkipValue();
+            }
+        }
+    }
+
+    // "item ... end"; the value of the property `key` goes to `outline` when it asks.
+    void SkipItem(TFormItemOutline* outline, std::string_view key) {
+        if (!SameText(IdentView(false), "item")) Expected("item");
+        SkipBlanks();
+        if (Peek() == '[') {
+            ++p_;
+            SkipBlanks();
+            ParseNumber();
+            Expect(']');
+        }
+        for (;;) {
+            std::string_view w = PeekWord();
+            if (AtEnd()) Expected("end");
+            if (w.empty()) Error(LoadResString(SIdentifierExpected));
+            if (SameText(w, "end")) {
+                p_ += w.size();
+                return;
+            }
+            std::string_view name = IdentView(true);
+            Expect('=');
+            SkipBlanks();
+            if (outline && SameText(name, key) && (Peek() == '\'' || Peek() == '#'))
+                outline->key = ParseString().text;
+            else
+                SkipValue();
+        }
+    }
+
+    // A value passed over: nothing is kept, binary data is not decoded. What
+    // is only scanned here (strings, numbers, names) is checked when read.
+    void SkipValue() {
+        DepthGuard guard(*this);
+        SkipBlanks();
+        if (AtEnd()) Error(LoadResString(SInvalidPropertyValue));
+        const char c = Peek();
+        if (c == '(') {
+            ++p_;
+            for (;;) {
+                SkipBlanks();
+                if (AtEnd()) Expected(")");
+                if (Peek() == ')') {
+                    ++p_;
+                    return;
+                }
+                SkipValue();
+            }
+        }
+        if (c == '<') {
+            ++p_;
+            for (;;) {
+                SkipBlanks();
+                if (AtEnd()) Expected(">");
+                if (Peek() == '>') {
+                    ++p_;
+                    return;
+                }
+                SkipItem(nullptr, {});
+            }
+        }
+        if (c == '{') {
+            const std::size_t close = s_.find('}', p_);
+            if (close == std::string_view::npos) {
+                SkipLinesTo(s_.size());
+                p_ = s_.size();
+                Expected("}");
+            }
+            SkipLinesTo(close);
+            p_ = close + 1;
+            return;
+        }
+        if (c == '[') {
+            const std::size_t close = s_.find(']', p_);
+            if (close == std::string_view::npos) {
+                SkipLinesTo(s_.size());
+                p_ = s_.size();
+                Expected("]");
+            }
+            SkipLinesTo(close);
+            p_ = close + 1;
+            return;
+        }
+        if (c == '\'' || c == '#') {
+            SkipStringRun();
+            for (;;) {
+                std::size_t save = p_;
+                int saveLine = line_;
+                SkipBlanks();
+                if (Peek() != '+') {
+                    p_ = save;
+                    line_ = saveLine;
+                    return;
+                }
+                ++p_;
+                SkipBlanks();
+                if (Peek() != '\'' && Peek() != '#') Error(LoadResString(SStringExpected));
+                SkipStringRun();
+            }
+        }
+        if (IsIdentChar(c) || c == '-' || c == '+' || c == '$' || c == '.') {
+            while (!AtEnd() &&
+                   (IsIdentChar(s_[p_]) || s_[p_] == '.' || s_[p_] == '-' || s_[p_] == '+' || s_[p_] == '$'))
+                ++p_;
+            return;
+        }
+        Error(LoadResString(SInvalidPropertyValue));
+    }
+
+    // Quoted parts and #nnn codes, up to what follows them.
+    void SkipStringRun() {
+        for (;;) {
+            if (Peek() == '\'') {
+                ++p_;
+                for (;;) {
+                    const std::size_t q = s_.find_first_of("'\n\r", p_);
+                    if (q == std::string_view::npos || s_[q] != '\'') {
+                        p_ = q == std::string_view::npos ? s_.size() : q;
+                        Error(LoadResString(SInvalidString));
+                    }
+                    p_ = q + 1;
+                    if (Peek() != '\'') break;
+                    ++p_;
+                }
+            } else if (Peek() == '#') {
+                ++p_;
+                if (Peek() == '$') ++p_;
+                while (!AtEnd() && HexValue(s_[p_]) >= 0) ++p_;
+            } else {
+                return;
+            }
+        }
+    }
+
+    // Counts the line breaks from here to `end`.
+    void SkipLinesTo(std::size_t end) {
+        for (const char* q = s_.data() + p_;
+             (q = static_cast<const char*>(std::memchr(q, '\n', std::size_t(s_.data() + end - q)))); ++q)
+            ++line_;
+    }
+
     std::string_view s_;
     std::size_t p_ = 0;
     int line_ = 1;
@@ -564,6 +800,13 @@ TFormObject ParseFormText(std::string_view text) {
     if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     Parser parser(text);
     return parser.ParseRoot();
+}
+
+std::vector<TFormItemOutline> OutlineFormCollection(std::string_view text, std::string_view property,
+                                                    std::string_view key) {
+    if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    Parser parser(text);
+    return parser.Outline(property, key);
 }
 
 std::string PrintFormText(const TFormObject& root) {

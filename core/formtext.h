@@ -48,6 +48,20 @@ struct TFormObject {
 
 // Raises EParserError "<reason> on line N".
 TFormObject ParseFormText(std::string_view text);
+
+// One item of a collection, found without reading its values.
+struct TFormItemOutline {
+    std::string_view text; // from its "item" to its "end"
+    int line = 0;          // the line of its "item"
+    std::string key;       // the value of its key property when that is a string
+};
+// The items of the root object's collection property `property`, each with
+// the value of its property `key`; none when the root has no such property.
+// Values are passed over, not read: the text of a large definition is only
+// walked, and a broken value is found when its item is read. Raises
+// EParserError as ParseFormText when the structure around them is broken.
+std::vector<TFormItemOutline> OutlineFormCollection(std::string_view text, std::string_view property,
+                                                    std::string_view key);
 std::string PrintFormText(const TFormObject& root);
 // A value alone, as it would stand after "Name = ".
 std::string PrintFormValue(const TFormValue& value);

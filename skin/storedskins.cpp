@@ -151,6 +151,8 @@ void TsStoredSkin::Assign(TPersistent* source) {
     auto* s = dynamic_cast<TsStoredSkin*>(source);
     if (!s) return TCollectionItem::Assign(source);
     name_ = s->name_;
+    deferred_ = s->deferred_;
+    if (deferred_) return; // what is kept here now is read when asked for
     general_->Assign(s->general_.get());
     images_->Assign(s->images_.get());
     patterns_->Assign(s->patterns_.get());
@@ -158,6 +160,20 @@ void TsStoredSkin::Assign(TPersistent* source) {
     shadow1Color_ = s->shadow1Color_, shadow1Offset_ = s->shadow1Offset_, shadow1Blur_ = s->shadow1Blur_;
     shadow1Transparency_ = s->shadow1Transparency_, version_ = s->version_;
     author_ = s->author_, description_ = s->description_;
+}
+
+void TsStoredSkin::Defer(std::function<void(TsStoredSkin&)> complete) { deferred_ = std::move(complete); }
+
+void TsStoredSkin::CompleteNow() const {
+    auto complete = std::move(deferred_);
+    deferred_ = nullptr;
+    try {
+        complete(*const_cast<TsStoredSkin*>(this));
+    } catch (...) {
+        // Asked for again, the skin is tried again (and fails the same way).
+        deferred_ = std::move(complete);
+        throw;
+    }
 }
 
 int TsStoredSkins::IndexOf(const std::string& name) const {

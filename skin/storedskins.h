@@ -2,6 +2,7 @@
 // Skins stored with the form that holds the skin manager, so the program
 // needs no skin folder: each stored skin holds its sections, its images, its
 // JPEG textures, one master bitmap and its global values.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,10 @@ extern const TEnumInfo TacImgTypeInfo;
 #define TS_VALUE(Type, Name, member)                         \
     Type Name() const { return member; }                    \
     void Set##Name(Type v) { member = v; }
+// The same for a value of a stored skin, which may still be to read.
+#define TS_DEFERRED_VALUE(Type, Name, member)                \
+    Type Name() const { return Complete(), member; }        \
+    void Set##Name(Type v) { Complete(), member = v; }
 
 class TsSkinGeneral : public TCollectionItem {
     TV_CLASS(TsSkinGeneral, TCollectionItem)
@@ -175,26 +180,36 @@ public:
     explicit TsStoredSkin(TCollection* collection = nullptr);
     ~TsStoredSkin() override;
     static void Publish(TPublisher& p);
+    // A skin deferred (below) is copied deferred.
     void Assign(TPersistent* source) override;
 
+    // Everything but the name is read by `complete` the first time any of it
+    // is asked for or set: the program carries several skins and shows one.
+    void Defer(std::function<void(TsStoredSkin&)> complete);
+
     TS_VALUE(std::string, Name, name_)
-    TsSkinGenerals* GeneralData() const { return general_.get(); }
-    void SetGeneralData(TsSkinGenerals* v) { general_->Assign(v); }
-    TsSkinImages* Images() const { return images_.get(); }
-    void SetImages(TsSkinImages* v) { images_->Assign(v); }
-    TsSkinPatterns* Patterns() const { return patterns_.get(); }
-    void SetPatterns(TsSkinPatterns* v) { patterns_->Assign(v); }
-    TBitmap* MasterBitmap() const { return master_.get(); }
-    void SetMasterBitmap(TBitmap* v) { master_->Assign(v); }
-    TS_VALUE(TColor, Shadow1Color, shadow1Color_)
-    TS_VALUE(int, Shadow1Offset, shadow1Offset_)
-    TS_VALUE(int, Shadow1Blur, shadow1Blur_)
-    TS_VALUE(int, Shadow1Transparency, shadow1Transparency_)
-    TS_VALUE(double, Version, version_)
-    TS_VALUE(std::string, Author, author_)
-    TS_VALUE(std::string, Description, description_)
+    TsSkinGenerals* GeneralData() const { return Complete(), general_.get(); }
+    void SetGeneralData(TsSkinGenerals* v) { Complete(), general_->Assign(v); }
+    TsSkinImages* Images() const { return Complete(), images_.get(); }
+    void SetImages(TsSkinImages* v) { Complete(), images_->Assign(v); }
+    TsSkinPatterns* Patterns() const { return Complete(), patterns_.get(); }
+    void SetPatterns(TsSkinPatterns* v) { Complete(), patterns_->Assign(v); }
+    TBitmap* MasterBitmap() const { return Complete(), master_.get(); }
+    void SetMasterBitmap(TBitmap* v) { Complete(), master_->Assign(v); }
+    TS_DEFERRED_VALUE(TColor, Shadow1Color, shadow1Color_)
+    TS_DEFERRED_VALUE(int, Shadow1Offset, shadow1Offset_)
+    TS_DEFERRED_VALUE(int, Shadow1Blur, shadow1Blur_)
+    TS_DEFERRED_VALUE(int, Shadow1Transparency, shadow1Transparency_)
+    TS_DEFERRED_VALUE(double, Version, version_)
+    TS_DEFERRED_VALUE(std::string, Author, author_)
+    TS_DEFERRED_VALUE(std::string, Description, description_)
 
 private:
+    void Complete() const {
+        if (deferred_) CompleteNow();
+    }
+    void CompleteNow() const;
+
     std::string name_;
     std::unique_ptr<TsSkinGenerals> general_;
     std::unique_ptr<TsSkinImages> images_;
@@ -204,6 +219,7 @@ private:
     int shadow1Offset_ = 0, shadow1Blur_ = -1, shadow1Transparency_ = 0;
     double version_ = 0;
     std::string author_, description_;
+    mutable std::function<void(TsStoredSkin&)> deferred_;
 };
 
 class TsStoredSkins : public TsSkinItems<TsStoredSkin> {
@@ -215,5 +231,6 @@ public:
 };
 
 #undef TS_VALUE
+#undef TS_DEFERRED_VALUE
 
 } // namespace tv

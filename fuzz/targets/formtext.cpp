@@ -1,5 +1,6 @@
 // Stored form definitions read into real windows: a form with the standard
-// controls, scaled to another resolution, shown and painted.
+// controls, scaled to another resolution, shown and painted; and a collection
+// of the definition outlined, as the internal skins are.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 
 #include "core/exceptions.h"
 #include "core/formreader.h"
+#include "core/formtext.h"
 #include "framework/ui/forms.h"
 #include "fuzz/fuzzsupport.h"
 #include "platform/window/paint.h"
@@ -20,9 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return f;
     }();
     (void)main;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    try {
+        for (const tv::TFormItemOutline& item : tv::OutlineFormCollection(text, "Items", "Name"))
+            if (item.text.empty() || item.line < 1) std::abort();
+    } catch (const tv::Exception&) {
+    }
     tv::TForm* form = new tv::TForm(nullptr);
     try {
-        tv::ReadComponentText(std::string_view(reinterpret_cast<const char*>(data), size), form, 120);
+        tv::ReadComponentText(text, form, 120);
         form->Show();
         tv::win::UpdateAllWindows();
     } catch (const tv::Exception& e) {

@@ -616,3 +616,80 @@ TEST(FormText, BinaryValuesReadWhateverStandsBetweenTheirDigits) {
     for (const char* bad : {"{0A0}", "{0G}", "{00 1 }", "{00", "{0x00}"})
         EXPECT_THROW(ParseFormText(std::string("object F: TForm\n  Data = ") + bad + "\nend\n"), Exception) << bad;
 }
+
+// A collection outlined without reading its values: each item's text, line and
+// key, whatever the values around them hold.
+TEST(FormText, OutlinedItemsAreTheirOwnTextWithTheirKey) {
+    const std::string text = "object Holder: THolder\n" // 1
+                             "  Caption = 'has item and end and < and {' + #39'>'\n"
+                             "  Tags = [a, b]\n"
+                             "  Lines.Strings = (\n"
+                             "    'end'\n" // 5
+                             "    ')')\n"
+                             "  Items = <\n"
+                             "    item\n" // 8
+                             "      Data = {\n"
+                             "        0A0B\n" // 10
+                             "        0C}\n"
+                             "      Name = 'Uno'\n"
+                             "      Inner = <\n"
+                             "        item\n"
+                             "          Name = 'not the key of the outer item'\n" // 15
+                             "        end>\n"
+                             "    end\n"
+                             "    item\n" // 18
+                             "      Name = 12\n"
+                             "      Size = -1.5E+3\n" // 20
+                             "      Ref = Other.Component\n"
+                             "    end\n"
+                             "    item [2]\n" // 23
+                             "      name = 'D''Artagnan'\n"
+                             "    end>\n" // 25
+                             "  After = {FF}\n"
+                             "  object Child: TChild\n"
+                             "    Items = <\n"
+                             "      item\n"
+                             "        Name = 'Hijo'\n" // 30
+                             "      end>\n"
+                             "  end\n"
+                             "end\n";
+    const std::vector<TFormItemOutline> items = OutlineFormCollection(text, "items", "Name");
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].key, "Uno");
+    EXPECT_EQ(items[0].line, 8);
+    EXPECT_EQ(items[1].key, "") << "a key that is not a string";
+    EXPECT_EQ(items[1].line, 18);
+    EXPECT_EQ(items[2].key, "D'Artagnan");
+    EXPECT_EQ(items[2].line, 23);
+    for (const TFormItemOutline& item : items) {
+        EXPECT_EQ(item.text.substr(0, 4), "item");
+        EXPECT_EQ(item.text.substr(item.text.size() - 3), "end");
+        // Each item is a definition's item as it stands: read alone, it gives its values.
+        const TFormObject alone =
+            ParseFormText("object H: THolder\n  Items = <\n" + std::string(item.text) + ">\nend\n");
+        ASSERT_EQ(alone.properties[0].value.items.size(), 1u);
+    }
+    EXPECT_TRUE(OutlineFormCollection(text, "Nothing", "Name").empty());
+    EXPECT_TRUE(OutlineFormCollection(text, "Caption", "Name").empty()) << "not a collection";
+
+    // The structure around the values is checked, with its line.
+    const struct {
+        const char* text;
+        const char* message;
+    } bad[] = {
+        {"object H: THolder\n  Items = <\n    item\n      Name = 'x'\n", "'end' expected on line 5"},
+        {"object H: THolder\n  Items = <\n    item\n    end\n", "'>' expected on line 5"},
+        {"object H: THolder\n  Items = <\n    thing\n    end>\nend\n", "'item' expected on line 3"},
+        {"object H: THolder\n  Data = {00\n  Items = <>\nend\n", "'}' expected on line 5"},
+        {"object H: THolder\n  Caption = 'open\nend\n", "Invalid string constant on line 2"},
+        {"thing H: THolder\nend\n", "'object' expected on line 1"},
+    };
+    for (const auto& c : bad) {
+        try {
+            OutlineFormCollection(c.text, "Items", "Name");
+            ADD_FAILURE() << "no exception for " << c.text;
+        } catch (const EParserError& e) {
+            EXPECT_EQ(e.Message(), c.message) << c.text;
+        }
+    }
+}

@@ -1,8 +1,11 @@
 // The internal skins the program carries, and how a stored skin fills the tables.
 #include <gtest/gtest.h>
-
 #include <map>
 
+#include "core/exceptions.h"
+#include "core/formreader.h"
+#include "core/formwriter.h"
+#include "core/resources.h"
 #include "skin/blending.h"
 #include "skin/internalskins.h"
 #include "skin/skinmanager.h"
@@ -60,6 +63,70 @@ TEST(InternalSkins, FourSkinsOfTheGivenShape) {
     EXPECT_EQ(own, 4);
     EXPECT_EQ(sel->Patterns()->Count(), 0);
     EXPECT_FALSE(sel->MasterBitmap()->Empty());
+}
+
+// The carried skins are read one by one, when first asked for: each the same
+// as the whole resource read at once gives, and a copy made before stays to read.
+TEST(InternalSkins, EachSkinIsReadWhenFirstAskedForAsTheWholeResourceGivesIt) {
+    TsStoredSkinsHolder whole;
+    ReadComponentRes(InternalSkinsResource, &whole);
+    TsStoredSkinsHolder deferred;
+    LoadInternalSkins(deferred.InternalSkins());
+    TsStoredSkins copy;
+    copy.Assign(deferred.InternalSkins());
+    ASSERT_EQ(deferred.InternalSkins()->Count(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(deferred.InternalSkins()->Items(i)->Name(), whole.InternalSkins()->Items(i)->Name());
+
+    // A value set before the skin was read stays set once it is read.
+    TsStoredSkin* first = deferred.InternalSkins()->Items(0);
+    first->SetShadow1Offset(7);
+    EXPECT_EQ(first->Shadow1Offset(), 7);
+    EXPECT_DOUBLE_EQ(first->Version(), 4.83);
+    EXPECT_EQ(copy.Items(0)->Shadow1Offset(), whole.InternalSkins()->Items(0)->Shadow1Offset())
+        << "the copy reads its own";
+
+    TsStoredSkinsHolder fromCopy;
+    fromCopy.SetName(whole.Name());
+    fromCopy.SetInternalSkins(&copy);
+    // Compared whole, not printed: the texts are the resource's size.
+    EXPECT_TRUE(WriteComponentText(&fromCopy) == WriteComponentText(&whole));
+}
+
+// A skin that cannot be read says so, with its line in the resource, each
+// time it is asked for; the others are read.
+TEST(InternalSkins, ABrokenSkinIsFoundWhenReadAndNamesItsLine) {
+    static const std::string broken = "object SkinsInternas: TsStoredSkinsHolder\n"
+                                      "  InternalSkins = <\n"
+                                      "    item\n"
+                                      "      Name = 'Buena'\n"
+                                      "      Version = 4.83\n"
+                                      "    end\n"
+                                      "    item\n"
+                                      "      Name = 'Rota'\n"
+                                      "      Version = 'x'\n"
+                                      "    end>\n"
+                                      "end\n";
+    const std::string_view carried = *FindResource(InternalSkinsResource);
+    RegisterResource(InternalSkinsResource, broken.data(), broken.size());
+    struct Restore {
+        std::string_view bytes;
+        ~Restore() { RegisterResource(InternalSkinsResource, bytes.data(), bytes.size()); }
+    } restore{carried};
+
+    TsStoredSkins skins;
+    LoadInternalSkins(&skins);
+    ASSERT_EQ(skins.Count(), 2);
+    EXPECT_EQ(skins.Items(1)->Name(), "Rota");
+    EXPECT_DOUBLE_EQ(skins.Items(0)->Version(), 4.83);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            skins.Items(1)->Version();
+            ADD_FAILURE() << "a broken skin read without an error";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), "Error reading SkinsInternas.InternalSkins: Invalid property value on line 9");
+        }
+    }
 }
 
 TEST(InternalSkins, TheSelectedSkinLoadsIntoAManager) {
