@@ -334,7 +334,9 @@ std::int64_t TReader::Scale(std::int64_t value) const {
 
 void TReader::ReadProperty(TPersistent* instance, const TFormProperty& prop) {
     impl_->line = prop.line;
-    std::vector<std::string> parts = SplitPath(prop.name);
+    // Most names have no dots: they need no splitting.
+    std::vector<std::string> parts;
+    if (prop.name.find('.') != std::string::npos) parts = SplitPath(prop.name);
     TPersistent* obj = instance;
     for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
         std::string name = parts[i];
@@ -355,7 +357,7 @@ void TReader::ReadProperty(TPersistent* instance, const TFormProperty& prop) {
         if (!sub) throw EReadError(LoadResString(SInvalidPropertyPath));
         obj = sub;
     }
-    std::string name = parts.back();
+    std::string name = parts.empty() ? prop.name : parts.back();
     TPersistent* target = obj;
     // A handler may send the property elsewhere; a few redirections are plenty.
     for (int attempt = 0; attempt < 8; ++attempt) {

@@ -459,6 +459,14 @@ private:
                     break;
                 }
                 const std::size_t run = p_;
+                // Whole pairs first: a picture is hundreds of thousands of them.
+                if (high < 0) {
+                    char* to = out.data() + n;
+                    for (int a, b; p_ + 1 < s_.size() && (a = HexValue(s_[p_])) >= 0 && (b = HexValue(s_[p_ + 1])) >= 0;
+                         p_ += 2)
+                        *to++ = static_cast<char>((a << 4) | b);
+                    n = std::size_t(to - out.data());
+                }
                 for (int d; p_ < s_.size() && (d = HexValue(s_[p_])) >= 0; ++p_) {
                     if (high < 0) {
                         high = d;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <map>
 #include <mutex>
+#include <unordered_map>
 
 #include "core/component.h"
 #include "core/persistent.h"
@@ -49,12 +50,64 @@ bool IsOrdinal(TPropKind k) {
     }
 }
 
+// An ASCII name in lower case, in room of the caller's; false for any other
+// name (which is compared as text instead).
+bool LowerAscii(std::string_view name, char* out, std::size_t room) {
+    if (name.size() > room) return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (c >= 0x80) return false;
+        out[i] = char(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    }
+    return true;
+}
+
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+};
+
+// Names found by their lower-case form: a stored form looks up every
+// property it sets and every component it creates by name. Kept only when
+// every name is ASCII, where that form and SameText agree.
+template <class Info>
+struct NameIndex {
+    std::unordered_map<std::string, const Info*, NameHash, std::equal_to<>> byName;
+    bool usable = false;
+
+    template <class List, class NameOf>
+    void Build(const List& list, NameOf nameOf) {
+        byName.clear();
+        usable = true;
+        char lower[256];
+        for (const Info* info : list) {
+            const std::string_view name = nameOf(info);
+            if (!LowerAscii(name, lower, sizeof lower)) {
+                usable = false;
+                byName.clear();
+                return;
+            }
+            byName.emplace(std::string(lower, name.size()), info);
+        }
+    }
+    // Found, or null; `known` false when the index cannot answer.
+    const Info* Find(std::string_view name, bool& known) const {
+        char lower[256];
+        known = usable && LowerAscii(name, lower, sizeof lower);
+        if (!known) return nullptr;
+        auto it = byName.find(std::string_view(lower, name.size()));
+        return it == byName.end() ? nullptr : it->second;
+    }
+};
+
 struct ClassProps {
     std::vector<const TPropInfo*> list;
     std::vector<std::unique_ptr<TPropInfo>> own;
     std::vector<TMethodInfo> methods;
     std::vector<TFieldInfo> ownFields;
     std::vector<const TFieldInfo*> fields;
+    NameIndex<TPropInfo> propIndex;
+    NameIndex<TFieldInfo> fieldIndex;
 };
 
 struct PropRegistry {
@@ -72,10 +125,18 @@ bool PublishesOwn(TClass cls) {
 }
 
 ClassProps& PropsOf(TClass cls) {
+    // Classes are never forgotten: the one asked for last answers again at once.
+    thread_local TClass lastClass = nullptr;
+    thread_local ClassProps* lastProps = nullptr;
+    if (cls == lastClass && lastProps) return *lastProps;
     auto& r = Registry();
     std::lock_guard lock(r.mutex);
     auto it = r.classes.find(cls);
-    if (it != r.classes.end()) return *it->second;
+    if (it != r.classes.end()) {
+        lastClass = cls;
+        lastProps = it->second.get();
+        return *it->second;
+    }
     auto props = std::make_unique<ClassProps>();
     if (cls->parent) {
         props->list = PropsOf(cls->parent).list;
@@ -99,6 +160,8 @@ ClassProps& PropsOf(TClass cls) {
             if (!replaced) props->list.push_back(p.get());
         }
     }
+    props->propIndex.Build(props->list, [](const TPropInfo* p) { return std::string_view(p->Name()); });
+    props->fieldIndex.Build(props->fields, [](const TFieldInfo* f) { return std::string_view(f->name); });
     auto& ref = *props;
     r.classes.emplace(cls, std::move(props));
     return ref;
@@ -456,7 +519,11 @@ const std::vector<const TPropInfo*>& GetPropList(TClass cls) { return PropsOf(cl
 
 const TPropInfo* GetPropInfo(TClass cls, std::string_view name) {
     if (!cls) return nullptr;
-    for (const TPropInfo* p : GetPropList(cls))
+    const ClassProps& props = PropsOf(cls);
+    bool known;
+    const TPropInfo* found = props.propIndex.Find(name, known);
+    if (known) return found;
+    for (const TPropInfo* p : props.list)
         if (SameText(p->Name(), name)) return p;
     return nullptr;
 }
@@ -478,7 +545,11 @@ const std::vector<const TFieldInfo*>& GetFieldList(TClass cls) { return PropsOf(
 
 const TFieldInfo* FindField(TClass cls, std::string_view name) {
     if (!cls) return nullptr;
-    for (const TFieldInfo* f : GetFieldList(cls))
+    const ClassProps& props = PropsOf(cls);
+    bool known;
+    const TFieldInfo* found = props.fieldIndex.Find(name, known);
+    if (known) return found;
+    for (const TFieldInfo* f : props.fields)
         if (SameText(f->name, name)) return f;
     return nullptr;
 }

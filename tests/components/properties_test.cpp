@@ -58,6 +58,10 @@ TEST(PropertyList, AncestorsFirstInDeclarationOrderAndARepublishedPropertyKeepsI
     EXPECT_EQ(GetPropInfo(TTestControl::StaticClass(), "Width")->DefaultOrd(), 75);
     EXPECT_EQ(Names(TSameControl::StaticClass()), base);
     EXPECT_EQ(GetPropInfo(TWideControl::StaticClass(), "Nothing"), nullptr);
+    // Names that are not plain ASCII are compared as text.
+    EXPECT_EQ(GetPropInfo(TWideControl::StaticClass(), "WIDTH")->DefaultOrd(), 300);
+    EXPECT_EQ(GetPropInfo(TWideControl::StaticClass(), "Wídth"), nullptr);
+    EXPECT_EQ(GetPropInfo(TWideControl::StaticClass(), std::string(300, 'w')), nullptr);
 }
 
 TEST(PropertyValues, ReadAndWriteEveryKindByName) {
