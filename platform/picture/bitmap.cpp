@@ -1,5 +1,7 @@
 #include "platform/picture/bitmap.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "core/exceptions.h"
@@ -22,7 +24,17 @@ BitmapObject::BitmapObject(int w, int h, int bitsPerPixel)
     if (bpp == 32)
         for (std::size_t i = 3; i < bits_.size(); i += 4) bits_[i] = 255;
     surface_ = cairo_image_surface_create(bpp == 32 ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, w, h);
-    newer_ = Newer::Bits;
+    // Both views start as the same opaque black, so the first drawing copies nothing.
+    if (cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS && !Empty()) {
+        BYTE* data = cairo_image_surface_get_data(surface_);
+        const int sstride = cairo_image_surface_get_stride(surface_);
+        for (int y = 0; y < h; ++y)
+            std::fill_n(reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * sstride), w, 0xFF000000u);
+        cairo_surface_mark_dirty(surface_);
+        newer_ = Newer::Same;
+    } else {
+        newer_ = Newer::Bits;
+    }
 }
 
 BitmapObject::BitmapObject(int w, int h, cairo_surface_t* surface)
@@ -74,6 +86,48 @@ BYTE* BitmapObject::Bits(bool writing) {
     return bits_.data();
 }
 
+namespace {
+
+std::uint32_t Load32(const BYTE* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+void Store32(BYTE* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
+
+// One row of blue-green-red triples into opaque pixels, four pixels from three words.
+void TriplesToPixels(const BYTE* src, std::uint32_t* dst, int width) {
+    int x = 0;
+    for (; x + 4 <= width; x += 4, src += 12) {
+        const std::uint32_t a = Load32(src), b = Load32(src + 4), c = Load32(src + 8);
+        dst[x] = 0xFF000000u | (a & 0xFFFFFFu);
+        dst[x + 1] = 0xFF000000u | (a >> 24) | ((b & 0xFFFFu) << 8);
+        dst[x + 2] = 0xFF000000u | (b >> 16) | ((c & 0xFFu) << 16);
+        dst[x + 3] = 0xFF000000u | (c >> 8);
+    }
+    for (; x < width; ++x, src += 3)
+        dst[x] = 0xFF000000u | (std::uint32_t(src[2]) << 16) | (std::uint32_t(src[1]) << 8) | src[0];
+}
+
+void PixelsToTriples(const std::uint32_t* src, BYTE* dst, int width) {
+    int x = 0;
+    // Four pixels are three words; the last group of a row writes only its own bytes.
+    for (; x + 4 <= width; x += 4, dst += 12) {
+        const std::uint32_t p = src[x], q = src[x + 1], r = src[x + 2], t = src[x + 3];
+        Store32(dst, (p & 0xFFFFFFu) | (q << 24));
+        Store32(dst + 4, ((q >> 8) & 0xFFFFu) | (r << 16));
+        Store32(dst + 8, ((r >> 16) & 0xFFu) | (t << 8));
+    }
+    for (; x < width; ++x, dst += 3) {
+        dst[0] = BYTE(src[x]);
+        dst[1] = BYTE(src[x] >> 8);
+        dst[2] = BYTE(src[x] >> 16);
+    }
+}
+
+} // namespace
+
 void BitmapObject::SyncToSurface() {
     if (Empty()) return;
     cairo_surface_flush(surface_);
@@ -83,11 +137,14 @@ void BitmapObject::SyncToSurface() {
         const BYTE* src = bits_.data() + std::size_t(height - 1 - y) * stride;
         auto* dst = reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * sstride);
         if (bpp == 24) {
-            for (int x = 0; x < width; ++x, src += 3)
-                dst[x] = 0xFF000000u | (std::uint32_t(src[2]) << 16) | (std::uint32_t(src[1]) << 8) | src[0];
+            TriplesToPixels(src, dst, width);
         } else {
             for (int x = 0; x < width; ++x, src += 4) {
                 std::uint32_t a = src[3];
+                if (a == 255) {
+                    dst[x] = Load32(src);
+                    continue;
+                }
                 auto pm = [a](std::uint32_t c) { return (c * a + 127) / 255; };
                 dst[x] = (a << 24) | (pm(src[2]) << 16) | (pm(src[1]) << 8) | pm(src[0]);
             }
@@ -105,14 +162,14 @@ void BitmapObject::SyncToBits() {
         BYTE* dst = bits_.data() + std::size_t(height - 1 - y) * stride;
         auto* src = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * sstride);
         if (bpp == 24) {
-            for (int x = 0; x < width; ++x, dst += 3) {
-                dst[0] = BYTE(src[x]);
-                dst[1] = BYTE(src[x] >> 8);
-                dst[2] = BYTE(src[x] >> 16);
-            }
+            PixelsToTriples(src, dst, width);
         } else {
             for (int x = 0; x < width; ++x, dst += 4) {
                 std::uint32_t p = src[x], a = p >> 24;
+                if (a == 255) {
+                    Store32(dst, p);
+                    continue;
+                }
                 auto um = [a](std::uint32_t c) { return a == 0 ? 0u : std::min(255u, (c * 255 + a / 2) / a); };
                 dst[0] = BYTE(um(p & 0xFF));
                 dst[1] = BYTE(um((p >> 8) & 0xFF));

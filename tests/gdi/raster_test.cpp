@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "core/exceptions.h"
 #include "gdi/canvas.h"
@@ -250,6 +251,58 @@ TEST(Bitmaps, RowsAreBottomUpInMemoryAndStayInStepWithDrawing) {
     ASSERT_EQ(GetObject(c.bitmap(), sizeof bm, &bm), int(sizeof bm));
     EXPECT_EQ(bm.bmWidth, 5);
     EXPECT_EQ(bm.bmBitsPixel, 24);
+}
+
+// The rows and the drawing surface agree at any width and either depth: a new
+// bitmap is black in both, rows written are drawn, and what is drawn is in
+// the rows, their padding left as it was.
+TEST(Bitmaps, RowsAndDrawingAgreeAtEveryWidthAndDepth) {
+    for (int bpp : {24, 32})
+        for (int w : {1, 3, 4, 5, 7, 8, 9, 13}) {
+            SCOPED_TRACE(std::to_string(w) + " pixels, " + std::to_string(bpp) + " bits");
+            const int h = 3, bytes = bpp / 8;
+            HBITMAP bmp = CreateDIBitmap(w, h, bpp);
+            HDC dc = CreateCompatibleDC(nullptr);
+            HGDIOBJ old = SelectObject(dc, bmp);
+            for (int y = 0; y < h; ++y) {
+                const BYTE* row = ScanLine(bmp, y);
+                for (int x = 0; x < w; ++x) {
+                    EXPECT_EQ(row[x * bytes] | row[x * bytes + 1] | row[x * bytes + 2], 0);
+                    if (bpp == 32) EXPECT_EQ(row[x * 4 + 3], 255);
+                    EXPECT_EQ(GetPixel(dc, x, y), kBlack);
+                }
+            }
+            // Rows written, padding marked, then drawn.
+            for (int y = 0; y < h; ++y) {
+                BYTE* row = ScanLine(bmp, y);
+                for (int x = 0; x < w; ++x) {
+                    row[x * bytes] = BYTE(10 + x), row[x * bytes + 1] = BYTE(100 + y),
+                            row[x * bytes + 2] = BYTE(200 + x);
+                    if (bpp == 32) row[x * 4 + 3] = 255;
+                }
+                for (int i = w * bytes; i < BytesPerRow(bmp); ++i) row[i] = 0xAB;
+            }
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    EXPECT_EQ(GetPixel(dc, x, y), RGB(200 + x, 100 + y, 10 + x)) << x << "," << y;
+            // Drawn, then read in the rows.
+            SetPixel(dc, w - 1, 1, kRed);
+            RECT first{0, 2, 1, 3};
+            FillRect(dc, &first, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+            for (int y = 0; y < h; ++y) {
+                const BYTE* row = ScanLine(bmp, y);
+                for (int x = 0; x < w; ++x) {
+                    COLORREF want = y == 1 && x == w - 1 ? kRed
+                                    : y == 2 && x == 0   ? kWhite
+                                                         : RGB(200 + x, 100 + y, 10 + x);
+                    EXPECT_EQ(RGB(row[x * bytes + 2], row[x * bytes + 1], row[x * bytes]), want) << x << "," << y;
+                }
+                for (int i = w * bytes; i < BytesPerRow(bmp); ++i) EXPECT_EQ(row[i], 0xAB) << "padding of row " << y;
+            }
+            SelectObject(dc, old);
+            DeleteDC(dc);
+            DeleteObject(bmp);
+        }
 }
 
 TEST(Bitmaps, ZeroSizedBitmapsDrawNothingAndBadSizesAreRefused) {
