@@ -35,6 +35,37 @@ void Tiles(int from, int to, int step, Piece piece) {
     for (int p = from; p < to; p += step) piece(p, std::min(step, to - p));
 }
 
+// Fills `area` of `bmp` with `tile` of `src` repeated from the area's top left
+// corner, as copying it tile by tile does. When all of the area and the tile
+// lie inside their bitmaps, one tile is copied and what is painted is then
+// copied beside and below itself: a small tile over a large area is tens of
+// thousands of copies otherwise.
+void TileCopy(TBitmap* bmp, const RECT& area, TBitmap* src, const RECT& tile) {
+    const int tw = tile.right - tile.left, th = tile.bottom - tile.top;
+    const int aw = area.right - area.left, ah = area.bottom - area.top;
+    if (tw <= 0 || th <= 0 || aw <= 0 || ah <= 0) return;
+    const bool inside = bmp && src && bmp != src && !bmp->Empty() && !src->Empty() && area.left >= 0 && area.top >= 0 &&
+                        area.right <= bmp->Width() && area.bottom <= bmp->Height() && tile.left >= 0 && tile.top >= 0 &&
+                        tile.right <= src->Width() && tile.bottom <= src->Height();
+    if (!inside) {
+        Tiles(area.top, area.bottom, th, [&](int y, int nh) {
+            Tiles(area.left, area.right, tw, [&](int x, int nw) {
+                CopyRectPixels(bmp, x, y, src, RECT{tile.left, tile.top, tile.left + nw, tile.top + nh});
+            });
+        });
+        return;
+    }
+    const int w = std::min(tw, aw), h = std::min(th, ah);
+    CopyRectPixels(bmp, area.left, area.top, src, RECT{tile.left, tile.top, tile.left + w, tile.top + h});
+    // Each copy starts a whole number of tiles from the corner.
+    for (int done = w; done < aw; done *= 2)
+        CopyRectPixels(bmp, area.left + done, area.top, bmp,
+                       RECT{area.left, area.top, area.left + std::min(done, aw - done), area.top + h});
+    for (int done = h; done < ah; done *= 2)
+        CopyRectPixels(bmp, area.left, area.top + done, bmp,
+                       RECT{area.left, area.top, area.right, area.top + std::min(done, ah - done)});
+}
+
 } // namespace
 
 void PaintTransparentMasked(const RECT& dst, const RECT& src, TBitmap* bmp, const TsMaskData& md, bool cornerFlag,
@@ -85,11 +116,15 @@ void PaintMaskedBorder(TBitmap* bmp, RECT r, bool fillCentre, bool cornersFromCa
     auto vertical = [&](int x, int cw, int sx) {
         if (mh <= 0 || cw <= 0 || y1 - b <= y0 + t) return;
         if (stretch) return StretchRectPixels(bmp, RECT{x, y0 + t, x + cw, y1 - b}, src, RECT{sx, st + t, sx + cw, st + t + mh});
+        if (md.MaskType == 0)
+            return TileCopy(bmp, RECT{x, y0 + t, x + cw, y1 - b}, src, RECT{sx, st + t, sx + cw, st + t + mh});
         Tiles(y0 + t, y1 - b, mh, [&](int y, int n) { piece(RECT{x, y, x + cw, y + n}, RECT{sx, st + t, sx + cw, st + t + n}); });
     };
     auto horizontal = [&](int y, int ch, int sy) {
         if (mw <= 0 || ch <= 0 || x1 - rr <= x0 + l) return;
         if (stretch) return StretchRectPixels(bmp, RECT{x0 + l, y, x1 - rr, y + ch}, src, RECT{sl + l, sy, sl + l + mw, sy + ch});
+        if (md.MaskType == 0)
+            return TileCopy(bmp, RECT{x0 + l, y, x1 - rr, y + ch}, src, RECT{sl + l, sy, sl + l + mw, sy + ch});
         Tiles(x0 + l, x1 - rr, mw, [&](int x, int n) { piece(RECT{x, y, x + n, y + ch}, RECT{sl + l, sy, sl + l + n, sy + ch}); });
     };
 
@@ -105,6 +140,10 @@ void PaintMaskedBorder(TBitmap* bmp, RECT r, bool fillCentre, bool cornersFromCa
     if (!centre || mw <= 0 || mh <= 0 || x1 - rr <= x0 + l || y1 - b <= y0 + t) return;
     if (stretch) {
         StretchRectPixels(bmp, RECT{x0 + l, y0 + t, x1 - rr, y1 - b}, src, RECT{sl + l, st + t, sl + l + mw, st + t + mh});
+        return;
+    }
+    if (md.MaskType == 0) {
+        TileCopy(bmp, RECT{x0 + l, y0 + t, x1 - rr, y1 - b}, src, RECT{sl + l, st + t, sl + l + mw, st + t + mh});
         return;
     }
     Tiles(y0 + t, y1 - b, mh, [&](int y, int nh) {
@@ -145,10 +184,7 @@ void TileBitmap(TBitmap* bmp, const RECT& r, TGraphic* picture) {
     TBitmap* src = dynamic_cast<TBitmap*>(picture);
     if (auto* jpeg = dynamic_cast<TacJPEGImage*>(picture)) src = jpeg->Bitmap();
     if (!src || src->Empty()) return;
-    int tw = src->Width(), th = src->Height();
-    Tiles(r.top, r.bottom, th, [&](int y, int nh) {
-        Tiles(r.left, r.right, tw, [&](int x, int nw) { CopyRectPixels(bmp, x, y, src, RECT{0, 0, nw, nh}); });
-    });
+    TileCopy(bmp, r, src, RECT{0, 0, src->Width(), src->Height()});
 }
 
 void PaintTexture(TBitmap* bmp, RECT& r, TGraphic* own, int drawMode, const TsMaskData& md) {
@@ -163,13 +199,7 @@ void PaintTexture(TBitmap* bmp, RECT& r, TGraphic* own, int drawMode, const TsMa
     const RECT s = md.R;
     int tw = s.right - s.left, th = s.bottom - s.top;
     if (tw <= 0 || th <= 0) return;
-    auto tile = [&](RECT area) {
-        Tiles(area.top, area.bottom, th, [&](int y, int nh) {
-            Tiles(area.left, area.right, tw, [&](int x, int nw) {
-                CopyRectPixels(bmp, x, y, src, RECT{s.left, s.top, s.left + nw, s.top + nh});
-            });
-        });
-    };
+    auto tile = [&](RECT area) { TileCopy(bmp, area, src, RECT{s.left, s.top, s.left + tw, s.top + th}); };
     RECT left = r;
     switch (drawMode) {
     case 0: tile(r); left = none; break;

@@ -133,6 +133,46 @@ TEST_F(ImagePaint, TexturesByDrawMode) {
     EXPECT_EQ(Px(strip.get(), 3, 20), W) << "no tile crosses the bottom";
 }
 
+// Tiling gives every pixel of the area its pixel of the tile, whether the area
+// and the tile lie inside their bitmaps or not; what lies outside is left as it was.
+TEST_F(ImagePaint, TilingGivesEachPixelItsPixelOfTheTile) {
+    // A 5 x 3 master: the tile is its 3 x 2 rectangle at (1, 1), or a
+    // rectangle reaching past its right and bottom edges.
+    std::vector<std::vector<TColor>> master(3, std::vector<TColor>(5));
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            master[std::size_t(y)][std::size_t(x)] = TColor(0x010000 * (x + 1) + 0x100 * (y + 1) + 7);
+    SetMaster(master);
+    const struct {
+        win::RECT tile, area;
+    } cases[] = {
+        {{1, 1, 4, 3}, {0, 0, 40, 30}},   // the whole bitmap
+        {{1, 1, 4, 3}, {5, 4, 38, 29}},   // inside it
+        {{1, 1, 4, 3}, {-7, -5, 20, 12}}, // over its top left corner
+        {{1, 1, 4, 3}, {25, 20, 60, 50}}, // over its bottom right corner
+        {{3, 1, 7, 4}, {2, 3, 33, 25}},   // a tile past the master's edges
+        {{1, 1, 4, 3}, {6, 6, 8, 7}},     // smaller than the tile
+    };
+    for (const auto& c : cases) {
+        int i = AddImage("PANEL", "PATTERN", c.tile, 1, 0, itisaTexture);
+        auto dst = Solid(40, 30, W);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) skintest::SetPx(dst.get(), x, y, TColor(x * 5 + y * 0x500));
+        win::RECT r = c.area;
+        PaintTexture(dst.get(), r, nullptr, 0, Image(i));
+        const int tw = c.tile.right - c.tile.left, th = c.tile.bottom - c.tile.top;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) {
+                TColor want = TColor(x * 5 + y * 0x500);
+                const bool inArea = x >= c.area.left && x < c.area.right && y >= c.area.top && y < c.area.bottom;
+                const int sx = c.tile.left + (x - c.area.left) % tw, sy = c.tile.top + (y - c.area.top) % th;
+                if (inArea && sx < 5 && sy < 3) want = master[std::size_t(sy)][std::size_t(sx)];
+                ASSERT_EQ(Px(dst.get(), x, y), want) << "tile " << c.tile.left << "," << c.tile.top << " area "
+                                                     << c.area.left << "," << c.area.top << " at " << x << "," << y;
+            }
+    }
+}
+
 TEST_F(ImagePaint, MaskedTextureTiledFillsTheStripBelow) {
     SetMaster({{R, M}, {R, R}, {K, K}, {K, K}});
     int i = AddImage("PANEL", "PATTERN", {0, 0, 2, 4}, 1, 1, itisaTexture);
