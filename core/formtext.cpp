@@ -461,10 +461,14 @@ private:
                 const std::size_t run = p_;
                 // Whole pairs first: a picture is hundreds of thousands of them.
                 if (high < 0) {
+                    // Locals: the bytes written could otherwise be the parser's own members.
+                    const char* from = s_.data() + p_;
+                    const char* const last = s_.data() + s_.size() - 1;
                     char* to = out.data() + n;
-                    for (int a, b; p_ + 1 < s_.size() && (a = HexValue(s_[p_])) >= 0 && (b = HexValue(s_[p_ + 1])) >= 0;
-                         p_ += 2)
+                    for (int a, b; from < last && (a = HexValue(from[0])) >= 0 && (b = HexValue(from[1])) >= 0;
+                         from += 2)
                         *to++ = static_cast<char>((a << 4) | b);
+                    p_ = std::size_t(from - s_.data());
                     n = std::size_t(to - out.data());
                 }
                 for (int d; p_ < s_.size() && (d = HexValue(s_[p_])) >= 0; ++p_) {
