@@ -50,12 +50,12 @@ public:
             std::string_view w = PeekWord();
             if (AtEnd()) Expected("end");
             if (w.empty()) Error(LoadResString(SIdentifierExpected));
-            if (SameText(w, "end")) break;
+            if (IsWord(w, "end")) break;
             if (IsObjectWord(w)) {
                 SkipObject();
                 continue;
             }
-            std::string_view name = IdentView(true);
+            std::string_view name = TakeDotted(w);
             Expect('=');
             SkipBlanks();
             if (!SameText(name, property) || Peek() != '<') {
@@ -501,7 +501,7 @@ private:
     }
 
     static bool IsObjectWord(std::string_view w) {
-        return SameText(w, "object") || SameText(w, "inherited") || SameText(w, "inline");
+        return IsWord(w, "object") || IsWord(w, "inherited") || IsWord(w, "inline");
     }
 
     // "object Name: Class [n]", read and dropped.
@@ -531,14 +531,14 @@ private:
             std::string_view w = PeekWord();
             if (AtEnd()) Expected("end");
             if (w.empty()) Error(LoadResString(SIdentifierExpected));
-            if (SameText(w, "end")) {
+            if (IsWord(w, "end")) {
                 p_ += w.size();
                 return;
             }
             if (IsObjectWord(w)) {
                 SkipObject();
             } else {
-                IdentView(true);
+                TakeDotted(w);
                 Expect('=');
                 SkipValue();
             }
@@ -559,11 +559,11 @@ private:
             std::string_view w = PeekWord();
             if (AtEnd()) Expected("end");
             if (w.empty()) Error(LoadResString(SIdentifierExpected));
-            if (SameText(w, "end")) {
+            if (IsWord(w, "end")) {
                 p_ += w.size();
                 return;
             }
-            std::string_view name = IdentView(true);
+            std::string_view name = TakeDotted(w);
             Expect('=');
             SkipBlanks();
             if (outline && SameText(name, key) && (Peek() == '\'' || Peek() == '#'))
@@ -571,6 +571,21 @@ private:
             else
                 SkipValue();
         }
+    }
+
+    static bool IsWord(std::string_view w, std::string_view keyword) {
+        return w.size() == keyword.size() && SameText(w, keyword);
+    }
+
+    // The word PeekWord found, and the dotted parts after it, consumed.
+    std::string_view TakeDotted(std::string_view w) {
+        const std::size_t start = p_;
+        p_ += w.size();
+        while (p_ + 1 < s_.size() && s_[p_] == '.' && IsIdentStart(s_[p_ + 1])) {
+            ++p_;
+            while (!AtEnd() && IsIdentChar(s_[p_])) ++p_;
+        }
+        return s_.substr(start, p_ - start);
     }
 
     // A value passed over: nothing is kept, binary data is not decoded. What
