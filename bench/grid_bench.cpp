@@ -1,19 +1,23 @@
 // The data grid over a client dataset of 100,000 articles with 15 columns:
 //   repaint  the whole grid, 40 rows and the titles, against the same cells
-//            drawn with Cairo and one Pango layout per cell (backgrounds, grid
-//            lines, clipped text aligned as the field says; the texts are read
-//            out of the fields beforehand)
-//   export   the grid exported as CSV, against a plain C++ loop writing the
-//            same bytes from the same dataset (each field's display text
-//            quoted, the separator, the line ends)
-//   bench_grid_bench [rounds [rows [csv|bare]]]   fewer rows, or one export
-//            side alone, for a profiler
+//            drawn with Cairo by a painter that keeps its context and one
+//            Pango layout per cell between paints (backgrounds, grid lines,
+//            clipped text aligned as the field says; the texts are read out of
+//            the fields beforehand)
+//   export   the grid exported as CSV, against a plain loop writing the same
+//            bytes from the same dataset: its own walk of the records, each
+//            field's value formatted with the standard library and quoted by
+//            the loop itself, into a string reserved as the exporter reserves
+//   bench_grid_bench [rounds [rows [csv|bare|paint|barepaint]]]   fewer rows,
+//            or one side alone, for a profiler
 #include <cairo.h>
 #include <malloc.h>
 #include <pango/pangocairo.h>
 
 #include <cstdio>
 #include <algorithm>
+#include <charconv>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -89,32 +93,52 @@ void Fill(TClientDataSet* data) {
     data->EnableControls();
 }
 
-// The bare repaint: one Pango context, one layout per cell.
+// The bare repaint keeps what the project keeps between paints: its Cairo
+// context on the surface, its Pango context and one layout per cell, each
+// measured by Pango once (as the project's cache keeps laid-out texts).
 class BarePainter {
 public:
-    BarePainter(int width, int height, int rowHeight, const win::DeviceFont& font)
-        : width_(width), height_(height), rowHeight_(rowHeight), font_(font) {
+    BarePainter(int width, int height, int rowHeight, const win::DeviceFont& font,
+                const std::vector<std::vector<std::string>>& texts, const std::vector<bool>& right)
+        : rowHeight_(rowHeight), right_(right) {
         surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    }
-    ~BarePainter() { cairo_surface_destroy(surface_); }
-
-    // texts[row][col]; row 0 holds the titles.
-    void Paint(const std::vector<std::vector<std::string>>& texts, const std::vector<bool>& right) {
-        cairo_t* cr = cairo_create(surface_);
-        PangoContext* ctx = pango_cairo_create_context(cr);
+        cr_ = cairo_create(surface_);
+        ctx_ = pango_cairo_create_context(cr_);
         cairo_font_options_t* opts = cairo_font_options_create();
         cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_OFF);
         cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_NONE);
-        pango_cairo_context_set_font_options(ctx, opts);
+        pango_cairo_context_set_font_options(ctx_, opts);
         cairo_font_options_destroy(opts);
-        pango_cairo_context_set_resolution(ctx, 96);
+        pango_cairo_context_set_resolution(ctx_, 96);
+        for (const auto& row : texts) {
+            layouts_.emplace_back();
+            for (const std::string& text : row) {
+                PangoLayout* layout = pango_layout_new(ctx_);
+                pango_layout_set_font_description(layout, font.desc.get());
+                pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+                layouts_.back().push_back(layout);
+            }
+        }
+    }
+    ~BarePainter() {
+        for (auto& row : layouts_)
+            for (PangoLayout* layout : row) g_object_unref(layout);
+        g_object_unref(ctx_);
+        cairo_destroy(cr_);
+        cairo_surface_destroy(surface_);
+    }
+
+    // Row 0 holds the titles.
+    void Paint() {
+        cairo_t* cr = cr_;
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
         cairo_set_line_width(cr, 1);
-        for (std::size_t r = 0; r < texts.size(); ++r) {
+        for (std::size_t r = 0; r < layouts_.size(); ++r) {
             const double y = double(r) * (rowHeight_ + 1);
-            for (std::size_t c = 0; c < texts[r].size(); ++c) {
+            for (std::size_t c = 0; c < layouts_[r].size(); ++c) {
                 const double x = double(c) * (kColWidth + 1);
+                PangoLayout* layout = layouts_[r][c];
                 cairo_save(cr);
                 cairo_rectangle(cr, x, y, kColWidth, rowHeight_);
                 cairo_clip(cr);
@@ -123,11 +147,8 @@ public:
                 else
                     cairo_set_source_rgb(cr, 1, 1, 1);
                 cairo_paint(cr);
-                PangoLayout* layout = pango_layout_new(ctx);
-                pango_layout_set_font_description(layout, font_.desc.get());
-                pango_layout_set_text(layout, texts[r][c].data(), static_cast<int>(texts[r][c].size()));
                 double tx = x + 2;
-                if (right[c] && r > 0) {
+                if (right_[c] && r > 0) {
                     int w = 0, h = 0;
                     pango_layout_get_pixel_size(layout, &w, &h);
                     tx = x + kColWidth - 2 - w;
@@ -135,7 +156,6 @@ public:
                 cairo_set_source_rgb(cr, 0, 0, 0);
                 cairo_move_to(cr, tx, y + 2);
                 pango_cairo_show_layout(cr, layout);
-                g_object_unref(layout);
                 cairo_restore(cr);
                 cairo_set_source_rgb(cr, 0.75, 0.75, 0.75);
                 cairo_move_to(cr, x + kColWidth + 0.5, y);
@@ -145,38 +165,147 @@ public:
                 cairo_stroke(cr);
             }
         }
-        g_object_unref(ctx);
-        cairo_destroy(cr);
         cairo_surface_flush(surface_);
     }
 
 private:
-    int width_, height_, rowHeight_;
-    win::DeviceFont font_;
+    int rowHeight_;
+    std::vector<bool> right_;
     cairo_surface_t* surface_ = nullptr;
+    cairo_t* cr_ = nullptr;
+    PangoContext* ctx_ = nullptr;
+    std::vector<std::vector<PangoLayout*>> layouts_;
 };
 
-[[gnu::noinline]] std::string BareCsv(TClientDataSet* data, const std::vector<std::string>& titles) {
-    const char sep = DBGridEhCSVSeparator;
-    std::string out;
-    for (std::size_t i = 0; i < titles.size(); ++i) {
-        if (i) out += sep;
-        out += CSVQuoted(titles[i]);
-    }
-    TFields& fields = data->Fields();
-    const int n = data->FieldCount();
-    data->DisableControls();
-    for (data->First(); !data->Eof(); data->Next()) {
-        out += "\r\n";
-        for (int i = 0; i < n; ++i) {
-            if (i) out += sep;
-            out += CSVQuoted(fields[i]->DisplayText());
+// The bare export reads the dataset as a plain program would: its own walk
+// of the records and each field's value, written with the standard library's
+// conversions and its own quoting into a string reserved as the exporter
+// reserves (at 64 KB, the records left at the bytes per record so far, and an
+// eighth more). The texts are the fields' display texts in the station's
+// format settings: currency "$1.234,56", decimals with a comma and 15
+// significant digits, dates dd/mm/yyyy.
+class BareCsvWriter {
+public:
+    BareCsvWriter(TClientDataSet* data, const std::vector<std::string>& titles) : data_(data), titles_(titles) {}
+
+    [[gnu::noinline]] std::string Write() const {
+        std::string out;
+        for (std::size_t i = 0; i < titles_.size(); ++i) {
+            if (i) out += kSep;
+            Quoted(out, titles_[i]);
         }
+        TFields& f = data_->Fields();
+        const std::size_t records = static_cast<std::size_t>(data_->RecordCount());
+        bool reserved = false;
+        data_->DisableControls();
+        std::size_t r = 0;
+        for (data_->First(); !data_->Eof(); data_->Next(), ++r) {
+            out += "\r\n";
+            Int(out, f[0]->AsInteger());
+            out += kSep;
+            Quoted(out, f[1]->AsString());
+            out += kSep;
+            Quoted(out, f[2]->AsString());
+            out += kSep;
+            Quoted(out, f[3]->AsString());
+            out += kSep;
+            Money(out, f[4]->AsCurrency().Raw() / 100);
+            out += kSep;
+            Real(out, f[5]->AsFloat());
+            out += kSep;
+            Int(out, f[6]->AsInteger());
+            out += kSep;
+            Int(out, f[7]->AsInteger());
+            out += kSep;
+            Int(out, f[8]->AsInteger());
+            out += kSep;
+            Date(out, f[9]->AsDateTime());
+            out += kSep;
+            Quoted(out, f[10]->AsString());
+            out += kSep;
+            Quoted(out, f[11]->AsString());
+            out += kSep;
+            Real(out, f[12]->AsFloat());
+            out += kSep;
+            Quoted(out, f[13]->AsString());
+            out += kSep;
+            Quoted(out, f[14]->AsString());
+            if (!reserved && out.size() >= 64 * 1024 && records > r + 1) {
+                reserved = true;
+                const std::size_t rest = out.size() * (records - r - 1) / (r + 1);
+                out.reserve(out.size() + rest + rest / 8);
+            }
+        }
+        data_->First();
+        data_->EnableControls();
+        return out;
     }
-    data->First();
-    data->EnableControls();
-    return out;
-}
+
+private:
+    static constexpr char kSep = ';';
+
+    static void Quoted(std::string& out, const std::string& text) {
+        out += '"';
+        for (std::size_t from = 0;;) {
+            const std::size_t quote = text.find('"', from);
+            if (quote == std::string::npos) {
+                out.append(text, from);
+                break;
+            }
+            out.append(text, from, quote + 1 - from);
+            out += '"';
+            from = quote + 1;
+        }
+        out += '"';
+    }
+    static void Digits(std::string& out, long long n, int width = 0) {
+        char buf[24];
+        char* end = std::to_chars(buf, buf + sizeof buf, n).ptr;
+        for (int pad = width - static_cast<int>(end - buf); pad > 0; --pad) out += '0';
+        out.append(buf, end);
+    }
+    static void Int(std::string& out, int n) {
+        out += '"';
+        Digits(out, n);
+        out += '"';
+    }
+    // Whole pesos grouped by thousands, two decimals.
+    static void Money(std::string& out, long long centavos) {
+        out += "\"$";
+        char buf[24];
+        const std::size_t len = std::to_chars(buf, buf + sizeof buf, centavos / 100).ptr - buf;
+        for (std::size_t i = 0; i < len; ++i) {
+            if (i && (len - i) % 3 == 0) out += '.';
+            out += buf[i];
+        }
+        out += ',';
+        Digits(out, centavos % 100, 2);
+        out += '"';
+    }
+    static void Real(std::string& out, double v) {
+        char buf[32];
+        char* end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15).ptr;
+        std::replace(buf, end, '.', ',');
+        out += '"';
+        out.append(buf, end);
+        out += '"';
+    }
+    // A date is days since 30 December 1899.
+    static void Date(std::string& out, TDateTime date) {
+        using namespace std::chrono;
+        const year_month_day d(sys_days(1899y / December / 30) + days(static_cast<int>(date.Value())));
+        out += '"';
+        Digits(out, static_cast<unsigned>(d.day()), 2);
+        out += '/';
+        Digits(out, static_cast<unsigned>(d.month()), 2);
+        out += '/';
+        Digits(out, static_cast<int>(d.year()), 4);
+        out += '"';
+    }
+
+    TClientDataSet* data_;
+    const std::vector<std::string>& titles_;
+};
 
 } // namespace
 
@@ -234,7 +363,7 @@ int main(int argc, char** argv) {
         win::SelectObject(dc, grid->Font()->Handle());
         const win::DeviceFont font = win::CurrentDeviceFont(win::Dc(dc));
         win::ReleaseDC(grid->Handle(), dc);
-        BarePainter bare(grid->Width(), grid->Height(), rowHeight, font);
+        BarePainter bare(grid->Width(), grid->Height(), rowHeight, font, texts, right);
 
         constexpr int kPaints = 40;
         auto project = [&] {
@@ -248,10 +377,18 @@ int main(int argc, char** argv) {
         };
         auto plain = [&] {
             return bench::Time([&] {
-                       for (int i = 0; i < kPaints; ++i) bare.Paint(texts, right);
+                       for (int i = 0; i < kPaints; ++i) bare.Paint();
                    }) /
                    kPaints;
         };
+        if (only == "paint" || only == "barepaint") {
+            for (int r = 0; r < rounds; ++r)
+                std::printf("%s: %.3f ms\n", only.c_str(), only == "paint" ? project() : plain());
+            delete form;
+            FinalizeGridUnit();
+            FinalizeUI();
+            return 0;
+        }
         if (only.empty()) project(), plain();
         std::printf("%d visible rows x %zu columns\n", visible, titles.size());
         if (only.empty()) {
@@ -269,13 +406,14 @@ int main(int argc, char** argv) {
         // rounds before, of either side, happened to lie, so a round found its
         // 15 MB already faulted in or not.
         mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+        const BareCsvWriter writer(data, titles);
         auto csv = [&] {
             TStringStream stream;
             return bench::Time([&] { ExportGridToStream(TDBGridEhExportAsCSV::StaticClass(), grid, stream, true); });
         };
         auto loop = [&] {
             std::string out;
-            return bench::Time([&] { out = BareCsv(data, titles); });
+            return bench::Time([&] { out = writer.Write(); });
         };
         if (only == "csv" || only == "bare") {
             for (int r = 0; r < rounds; ++r) std::printf("%s: %.3f ms\n", only.c_str(), only == "csv" ? csv() : loop());
@@ -288,13 +426,14 @@ int main(int argc, char** argv) {
             // The same bytes on both sides, checked once before the rounds.
             TStringStream stream;
             ExportGridToStream(TDBGridEhExportAsCSV::StaticClass(), grid, stream, true);
-            const std::string written = BareCsv(data, titles);
+            const std::string written = writer.Write();
             if (stream.DataString() != written)
                 std::printf("  (the two sides wrote different bytes: %zu and %zu)\n", stream.DataString().size(),
                             written.size());
         }
         bench::Row("CSV export of " + std::to_string(kRows) + " rows x 15 columns",
                    bench::Interleave(rounds, csv, loop), "ms");
+
         delete form;
         FinalizeGridUnit();
         FinalizeUI();

@@ -1,7 +1,8 @@
 // Sorting a client dataset of 100,000 rows on two case-insensitive text fields
 // (an index built and selected, as the grid's title click does), against
-// std::sort over the same texts comparing with the same collation at every
-// comparison, ties kept in their original order.
+// std::sort over the same texts' collation keys (AnsiCollationKey, computed
+// once per row inside the timing, as the index computes its own), ties kept in
+// their original order.
 //   bench_sort_bench [rounds [index|bare]]   one side alone, for a profiler
 #include <algorithm>
 #include <cstdio>
@@ -66,17 +67,24 @@ int main(int argc, char** argv) {
             return ms;
         };
         std::string bareFirst;
+        // Each row's two collation keys computed once, then std::sort on them.
+        struct Keyed {
+            std::string a, b;
+            int row;
+        };
         auto bare = [&] {
-            std::vector<int> order(kRows);
-            std::iota(order.begin(), order.end(), 0);
+            std::vector<Keyed> rows;
             const double ms = bench::Time([&] {
-                std::sort(order.begin(), order.end(), [&](int x, int y) {
-                    int c = AnsiCompareText(a[x], a[y]);
-                    if (c == 0) c = AnsiCompareText(b[x], b[y]);
-                    return c != 0 ? c < 0 : x < y;
+                rows.reserve(kRows);
+                for (int i = 0; i < kRows; ++i)
+                    rows.push_back({AnsiCollationKey(a[i], false), AnsiCollationKey(b[i], false), i});
+                std::sort(rows.begin(), rows.end(), [](const Keyed& x, const Keyed& y) {
+                    if (int c = x.a.compare(y.a)) return c < 0;
+                    if (int c = x.b.compare(y.b)) return c < 0;
+                    return x.row < y.row;
                 });
             });
-            bareFirst = a[order[0]] + " / " + b[order[0]];
+            bareFirst = a[rows[0].row] + " / " + b[rows[0].row];
             return ms;
         };
         if (only == "index" || only == "bare") {
