@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <unordered_set>
 
 #include "platform/gdi/dc.h"
@@ -39,7 +40,7 @@ static void ClipToRects(cairo_t* cr, const std::vector<RECT>& rects, double dx, 
     cairo_clip(cr);
 }
 
-cairo_t* BeginDraw(DeviceContext* dc) {
+cairo_t* PrepareTarget(DeviceContext* dc) {
     if (!dc) return nullptr;
     if (dc->kind == DCKind::Memory) {
         auto* bmp = static_cast<BitmapObject*>(dc->bitmap);
@@ -48,28 +49,62 @@ cairo_t* BeginDraw(DeviceContext* dc) {
     }
     cairo_t* cr = dc->cr;
     if (!cr) return nullptr;
-    cairo_identity_matrix(cr);
-    if (dc->deviceScale != 1) cairo_scale(cr, dc->deviceScale, dc->deviceScale);
     if (dc->clipDirty) {
+        cairo_identity_matrix(cr);
+        if (dc->deviceScale != 1) cairo_scale(cr, dc->deviceScale, dc->deviceScale);
         cairo_reset_clip(cr);
+        dc->drawClip.reset();
         if (dc->deviceScale == 1) {
             // One clip of whole pixels, their intersection: a control drawn
             // in a window that its children cut up mostly gets one rectangle,
             // which Cairo draws through fastest.
-            if (auto clip = EffectiveClip(dc)) ClipToRects(cr, *clip, 0, 0);
+            dc->drawClip = EffectiveClip(dc);
+            if (dc->drawClip) ClipToRects(cr, *dc->drawClip, 0, 0);
         } else {
             if (dc->deviceClip) ClipToRects(cr, *dc->deviceClip, 0, 0);
             if (dc->st.clip) ClipToRects(cr, *dc->st.clip, dc->originX, dc->originY);
         }
         dc->clipDirty = false;
     }
-    cairo_translate(cr, dc->originX, dc->originY);
+    return cr;
+}
+
+cairo_t* BeginDraw(DeviceContext* dc) {
+    cairo_t* cr = PrepareTarget(dc);
+    if (!cr) return nullptr;
+    // A transformation set again, even the same, drops the font Cairo scaled
+    // for the text before: each cell of a grid would scale its font anew.
+    cairo_matrix_t want, now;
+    cairo_matrix_init_scale(&want, dc->deviceScale, dc->deviceScale);
+    cairo_matrix_translate(&want, dc->originX, dc->originY);
+    cairo_get_matrix(cr, &now);
+    if (std::memcmp(&want, &now, sizeof want) != 0) {
+        cairo_identity_matrix(cr);
+        if (dc->deviceScale != 1) cairo_scale(cr, dc->deviceScale, dc->deviceScale);
+        cairo_translate(cr, dc->originX, dc->originY);
+    }
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     cairo_set_line_width(cr, 1);
     cairo_set_dash(cr, nullptr, 0, 0);
     cairo_new_path(cr);
     return cr;
+}
+
+CallClip::CallClip(DeviceContext* dc, cairo_t* cr, const RECT& r) : dc_(dc), cr_(cr), outer_(dc->callClip) {
+    cairo_save(cr);
+    cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
+    cairo_clip(cr);
+    RECT inner = r;
+    if (outer_)
+        inner = RECT{std::max(r.left, outer_->left), std::max(r.top, outer_->top), std::min(r.right, outer_->right),
+                     std::min(r.bottom, outer_->bottom)};
+    dc->callClip = inner;
+}
+
+CallClip::~CallClip() {
+    cairo_restore(cr_);
+    dc_->callClip = outer_;
 }
 
 static bool Scaled(const DeviceContext* dc) { return dc->st.mapMode != MM_TEXT; }
@@ -162,7 +197,8 @@ static std::uint32_t Rop2Apply(int mode, std::uint32_t p, std::uint32_t d) {
     return r & 0xFFFFFF;
 }
 
-void PaintWithRop(DeviceContext* dc, int rop2, COLORREF color, const std::function<void(cairo_t*)>& paint) {
+void PaintWithRop(DeviceContext* dc, int rop2, COLORREF color, const std::function<void(cairo_t*)>& paint,
+                  const RECT* bounds) {
     cairo_t* cr = BeginDraw(dc);
     if (!cr || rop2 == R2_NOP) return;
     COLORREF solid = color;
@@ -188,10 +224,21 @@ void PaintWithRop(DeviceContext* dc, int rop2, COLORREF color, const std::functi
     cairo_clip_extents(cr, &ax, &ay, &bx, &by);
     cairo_user_to_device(cr, &ax, &ay);
     cairo_user_to_device(cr, &bx, &by);
-    const int x0 = std::clamp(static_cast<int>(std::floor(std::min(ax, bx))), 0, w);
-    const int x1 = std::clamp(static_cast<int>(std::ceil(std::max(ax, bx))), 0, w);
-    const int y0 = std::clamp(static_cast<int>(std::floor(std::min(ay, by))), 0, h);
-    const int y1 = std::clamp(static_cast<int>(std::ceil(std::max(ay, by))), 0, h);
+    int x0 = std::clamp(static_cast<int>(std::floor(std::min(ax, bx))), 0, w);
+    int x1 = std::clamp(static_cast<int>(std::ceil(std::max(ax, bx))), 0, w);
+    int y0 = std::clamp(static_cast<int>(std::floor(std::min(ay, by))), 0, h);
+    int y1 = std::clamp(static_cast<int>(std::ceil(std::max(ay, by))), 0, h);
+    if (bounds) {
+        // The shape's box as well: a focus rectangle in a grid repainted
+        // whole reads and writes its cell, not the grid.
+        double sx0 = bounds->left, sy0 = bounds->top, sx1 = bounds->right, sy1 = bounds->bottom;
+        cairo_user_to_device(cr, &sx0, &sy0);
+        cairo_user_to_device(cr, &sx1, &sy1);
+        x0 = std::max(x0, static_cast<int>(std::floor(std::min(sx0, sx1))));
+        x1 = std::min(x1, static_cast<int>(std::ceil(std::max(sx0, sx1))));
+        y0 = std::max(y0, static_cast<int>(std::floor(std::min(sy0, sy1))));
+        y1 = std::min(y1, static_cast<int>(std::ceil(std::max(sy0, sy1))));
+    }
     if (x0 >= x1 || y0 >= y1) return;
     cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, x1 - x0, y1 - y0);
     cairo_t* m = cairo_create(mask);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <string>
 #include <vector>
@@ -76,6 +77,12 @@ struct DeviceContext {
     std::vector<std::shared_ptr<GdiObject>> keep; // objects owned while playing a metafile
 
     bool clipDirty = true;
+    // What BeginDraw clipped Cairo to, in surface pixels (null: the whole
+    // surface), and a rectangle in device pixels a drawing call clips itself
+    // to for its length (CallClip): what is written into the pixels straight
+    // keeps inside both.
+    std::shared_ptr<std::vector<RECT>> drawClip;
+    std::optional<RECT> callClip;
 };
 
 // Every device context in existence, so a deleted object can be taken out of them.
@@ -85,9 +92,29 @@ std::unordered_set<DeviceContext*>& LiveDeviceContexts();
 // foreign one.
 DeviceContext* Dc(HDC dc);
 
+// The Cairo context with the target ready (a memory device context's bitmap
+// taken for writing) and its clip up to date, without the drawing state
+// BeginDraw sets: for work written straight into the pixels.
+cairo_t* PrepareTarget(DeviceContext* dc);
+
 // The Cairo context ready for drawing in device pixels (origin and clip
 // applied), or null when the device context has nothing to draw on.
 cairo_t* BeginDraw(DeviceContext* dc);
+
+// Clips Cairo to a rectangle of device pixels for the length of a drawing
+// call, on top of the device context's clip.
+class CallClip {
+public:
+    CallClip(DeviceContext* dc, cairo_t* cr, const RECT& r);
+    ~CallClip();
+    CallClip(const CallClip&) = delete;
+    CallClip& operator=(const CallClip&) = delete;
+
+private:
+    DeviceContext* dc_;
+    cairo_t* cr_;
+    std::optional<RECT> outer_;
+};
 
 // Logical to device coordinates (double precision, before rounding).
 void LogicalToDevice(const DeviceContext* dc, double& x, double& y);
@@ -102,7 +129,10 @@ RECT RectToDevice(const DeviceContext* dc, const RECT& r);
 // and fills a shape on the Cairo context it is given; with a copying mode it
 // paints straight on the target in `color`, otherwise it paints a mask and the
 // mode is applied to the covered pixels.
-void PaintWithRop(DeviceContext* dc, int rop2, COLORREF color, const std::function<void(cairo_t*)>& paint);
+// `bounds` (device pixels), when given, holds all the shape covers: a mask
+// is made only that large.
+void PaintWithRop(DeviceContext* dc, int rop2, COLORREF color, const std::function<void(cairo_t*)>& paint,
+                  const RECT* bounds = nullptr);
 
 // The clip in effect, in surface pixels (device clip and clip region); null
 // for none. Used by pixel loops.

@@ -2,6 +2,7 @@
 // laid out in device pixels with the measured widths of the selected font.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "core/strutils.h"
@@ -271,12 +272,8 @@ int DrawTextEx(HDC hdc, const std::string& text, RECT* rect, UINT format, DRAWTE
     }
     cairo_t* cr = BeginDraw(dc);
     if (!cr) return heightLogical;
-    bool clip = !(fmt & DT_NOCLIP);
-    if (clip) {
-        cairo_save(cr);
-        cairo_rectangle(cr, dr.left, dr.top, dr.right - dr.left, dr.bottom - dr.top);
-        cairo_clip(cr);
-    }
+    std::optional<CallClip> clip;
+    if (!(fmt & DT_NOCLIP)) clip.emplace(dc, cr, dr);
     bool rtl = (fmt & DT_RTLREADING) != 0;
     double y = top + offset;
     const bool opaque = dc->st.bkMode == OPAQUE;
@@ -302,7 +299,7 @@ int DrawTextEx(HDC hdc, const std::string& text, RECT* rect, UINT format, DRAWTE
             lay.Draw(dc, x, y, l, rtl);
         y += lineHeight;
     }
-    if (clip) cairo_restore(dc->cr);
+    clip.reset();
     LONG offsetLogical = LONG(std::lround(offset / sy));
     return offsetLogical + heightLogical;
 }

@@ -262,13 +262,38 @@ BoundedCache<CachedLayout>& LayoutCache() {
     return cache;
 }
 
-std::string LayoutKey(const DeviceFont& font, std::string_view text, bool rtl, int underlineFrom, int underlineTo) {
+// The key is built in a buffer kept between calls: a look-up that finds its
+// layout allocates nothing.
+const std::string& LayoutKey(const DeviceFont& font, std::string_view text, bool rtl, int underlineFrom,
+                             int underlineTo) {
+    thread_local std::string key;
     const void* desc = font.desc.get();
     const int head[] = {rtl, font.lf.lfUnderline != 0, font.lf.lfStrikeOut != 0, underlineFrom, underlineTo};
-    std::string key(reinterpret_cast<const char*>(&desc), sizeof desc);
+    key.assign(reinterpret_cast<const char*>(&desc), sizeof desc);
     key.append(reinterpret_cast<const char*>(head), sizeof head);
     key.append(text);
     return key;
+}
+
+// A kept layout's measures, taken once when it is made: asking Pango for a
+// layout's baseline walks its lines with an iterator each time.
+struct LayoutMeasures {
+    double baseline;
+    PangoRectangle ink, logical;
+};
+
+GQuark MeasuresQuark() {
+    static const GQuark quark = g_quark_from_static_string("tallyvo-layout-measures");
+    return quark;
+}
+
+const LayoutMeasures* MeasuresOf(PangoLayout* layout) {
+    return static_cast<const LayoutMeasures*>(g_object_get_qdata(reinterpret_cast<GObject*>(layout), MeasuresQuark()));
+}
+
+double Baseline(PangoLayout* layout) {
+    if (const LayoutMeasures* m = MeasuresOf(layout)) return m->baseline;
+    return pango_layout_get_baseline(layout) / double(PANGO_SCALE);
 }
 
 } // namespace
@@ -277,7 +302,7 @@ std::shared_ptr<PangoLayout> MakeLayout(const DeviceFont& font, std::string_view
                                         int underlineTo) {
     if (underlineFrom < 0 || underlineTo <= underlineFrom) underlineFrom = underlineTo = -1;
     auto& cache = LayoutCache();
-    std::string key = LayoutKey(font, text, rtl, underlineFrom, underlineTo);
+    const std::string& key = LayoutKey(font, text, rtl, underlineFrom, underlineTo);
     if (const CachedLayout* known = cache.Find(key)) return known->layout;
     PangoLayout* layout = pango_layout_new(TextContext());
     pango_layout_set_font_description(layout, font.desc.get());
@@ -299,12 +324,18 @@ std::shared_ptr<PangoLayout> MakeLayout(const DeviceFont& font, std::string_view
     }
     pango_layout_set_attributes(layout, attrs);
     pango_attr_list_unref(attrs);
+    auto* measures = new LayoutMeasures;
+    measures->baseline = pango_layout_get_baseline(layout) / double(PANGO_SCALE);
+    pango_layout_get_extents(layout, &measures->ink, &measures->logical);
+    g_object_set_qdata_full(G_OBJECT(layout), MeasuresQuark(), measures,
+                            [](gpointer m) { delete static_cast<LayoutMeasures*>(m); });
     std::shared_ptr<PangoLayout> made(layout, g_object_unref);
-    cache.Put(std::move(key), CachedLayout{made, font.desc}, kLayoutBytes + text.size() * kLayoutBytesPerTextByte);
+    cache.Put(key, CachedLayout{made, font.desc}, kLayoutBytes + text.size() * kLayoutBytesPerTextByte);
     return made;
 }
 
 double LayoutWidth(PangoLayout* layout) {
+    if (const LayoutMeasures* m = MeasuresOf(layout)) return m->logical.width / double(PANGO_SCALE);
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
     return logical.width / double(PANGO_SCALE);
@@ -313,6 +344,21 @@ double LayoutWidth(PangoLayout* layout) {
 double TextWidth(const DeviceFont& font, std::string_view text) {
     if (text.empty()) return 0;
     return LayoutWidth(MakeLayout(font, text).get());
+}
+
+bool LayoutInkWithin(PangoLayout* layout, const DeviceFont& font, double x, double y, const RECT& r) {
+    if (font.escapement != 0 || font.lf.lfUnderline || font.lf.lfStrikeOut) return false;
+    PangoRectangle ink;
+    if (const LayoutMeasures* m = MeasuresOf(layout))
+        ink = m->ink;
+    else
+        pango_layout_get_extents(layout, &ink, nullptr);
+    if (ink.width <= 0 || ink.height <= 0) return true;
+    const double top = y + (font.ascent - Baseline(layout));
+    const double left = x + ink.x / double(PANGO_SCALE), right = left + ink.width / double(PANGO_SCALE);
+    const double upper = top + ink.y / double(PANGO_SCALE), lower = upper + ink.height / double(PANGO_SCALE);
+    return std::floor(left) - 1 >= r.left && std::floor(upper) - 1 >= r.top && std::ceil(right) + 1 <= r.right &&
+           std::ceil(lower) + 1 <= r.bottom;
 }
 
 void DrawTextAt(DeviceContext* dc, const DeviceFont& font, double x, double y, std::string_view text, bool rtl,
@@ -324,16 +370,25 @@ void DrawTextAt(DeviceContext* dc, const DeviceFont& font, double x, double y, s
 void DrawLayoutAt(DeviceContext* dc, const DeviceFont& font, double x, double y, PangoLayout* layout) {
     cairo_t* cr = BeginDraw(dc);
     if (!cr) return;
-    double baseline = pango_layout_get_baseline(layout) / double(PANGO_SCALE);
-    cairo_save(cr);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
+    const double baseline = Baseline(layout);
     SetSourceColor(cr, dc->st.textColor);
-    cairo_translate(cr, x, y);
-    if (font.escapement != 0) cairo_rotate(cr, -font.escapement * M_PI / 180.0);
-    cairo_move_to(cr, 0, font.ascent - baseline);
+    if (font.escapement != 0) {
+        cairo_save(cr);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, -font.escapement * M_PI / 180.0);
+        cairo_move_to(cr, 0, font.ascent - baseline);
+        pango_cairo_show_layout(cr, layout);
+        cairo_restore(cr);
+        return;
+    }
+    // Neither the transformation nor the saved state is touched: Cairo keeps
+    // the font it scaled for the text before, where each cell of a grid would
+    // have it scaled again.
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
+    cairo_move_to(cr, x, y + (font.ascent - baseline));
     pango_cairo_show_layout(cr, layout);
-    cairo_restore(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
 }
 
 } // namespace tv::win
-

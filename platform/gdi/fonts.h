@@ -40,6 +40,11 @@ double TextWidth(const DeviceFont& font, std::string_view text);
 // Width of a layout made by MakeLayout, in device pixels.
 double LayoutWidth(PangoLayout* layout);
 
+// Whether all a layout drawn by DrawLayoutAt at (x, y) inks lies within the
+// rectangle (device pixels), a pixel clear of its edges: a clip to it would
+// change nothing.
+bool LayoutInkWithin(PangoLayout* layout, const DeviceFont& font, double x, double y, const RECT& r);
+
 // Draws the text with its cell's top-left corner at (x, y) in device pixels,
 // in the device context's text colour (no background).
 void DrawTextAt(DeviceContext* dc, const DeviceFont& font, double x, double y, std::string_view text, bool rtl = false,

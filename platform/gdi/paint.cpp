@@ -6,6 +6,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/liveobjects.h"
 #include "platform/gdi/objectimpl.h"
+#include "platform/gdi/pixelrows.h"
 #include "platform/picture/bitmapobject.h"
 #include "platform/window/sysmetrics.h"
 
@@ -140,10 +141,16 @@ void StrokePath(DeviceContext* dc, const std::function<void(cairo_t*)>& path) {
 
 void FillDeviceRect(DeviceContext* dc, const RECT& r, COLORREF color) {
     if (r.right <= r.left || r.bottom <= r.top) return;
-    PaintWithRop(dc, R2_COPYPEN, color, [&](cairo_t* cr) {
-        cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
-        cairo_fill(cr);
-    });
+    cairo_t* cr = PrepareTarget(dc);
+    if (!cr) return;
+    if (auto rows = DirectRows(dc, cr)) {
+        FillRows(dc, *rows, r, color);
+        return;
+    }
+    cr = BeginDraw(dc);
+    SetSourceColor(cr, color);
+    cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
+    cairo_fill(cr);
 }
 
 } // namespace tv::win

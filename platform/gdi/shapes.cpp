@@ -7,6 +7,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/objectimpl.h"
 #include "platform/gdi/paint.h"
+#include "platform/gdi/pixelrows.h"
 #include "platform/gdi/recorder.h"
 
 namespace tv::win {
@@ -231,6 +232,11 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     });
     if (scope.Captured()) return TRUE;
     RECT d = RectToDevice(dc, rc);
+    if (IsNullBrush(brush)) return TRUE;
+    if (sys || brush->style == BS_SOLID) {
+        FillDeviceRect(dc, d, color);
+        return TRUE;
+    }
     FillPath(dc, brush, [&](cairo_t* cr) { cairo_rectangle(cr, d.left, d.top, d.right - d.left, d.bottom - d.top); },
              false);
     return TRUE;
@@ -262,10 +268,13 @@ BOOL InvertRect(HDC hdc, const RECT* rect) {
     CallScope scope(dc, "InvertRect", Args(rc), [rc](HDC t) { InvertRect(t, &rc); });
     if (scope.Captured()) return TRUE;
     RECT d = RectToDevice(dc, rc);
-    PaintWithRop(dc, R2_NOT, 0, [&](cairo_t* cr) {
-        cairo_rectangle(cr, d.left, d.top, d.right - d.left, d.bottom - d.top);
-        cairo_fill(cr);
-    });
+    PaintWithRop(
+        dc, R2_NOT, 0,
+        [&](cairo_t* cr) {
+            cairo_rectangle(cr, d.left, d.top, d.right - d.left, d.bottom - d.top);
+            cairo_fill(cr);
+        },
+        &d);
     return TRUE;
 }
 
@@ -278,19 +287,28 @@ BOOL DrawFocusRect(HDC hdc, const RECT* rect) {
     RECT d = RectToDevice(dc, rc);
     if (d.right <= d.left || d.bottom <= d.top) return TRUE;
     // Every other pixel of the frame, inverted with XOR white.
-    PaintWithRop(dc, R2_XORPEN, 0xFFFFFF, [&](cairo_t* cr) {
-        for (LONG x = d.left; x < d.right; ++x) {
-            if ((x - d.left) % 2 == 0) cairo_rectangle(cr, x, d.top, 1, 1);
-            if ((x - d.left + d.bottom - 1 - d.top) % 2 == 0 && d.bottom - 1 > d.top)
-                cairo_rectangle(cr, x, d.bottom - 1, 1, 1);
+    if (cairo_t* cr = PrepareTarget(dc)) {
+        if (auto rows = DirectRows(dc, cr)) {
+            InvertDottedFrame(dc, *rows, d);
+            return TRUE;
         }
-        for (LONG y = d.top + 1; y < d.bottom - 1; ++y) {
-            if ((y - d.top) % 2 == 0) cairo_rectangle(cr, d.left, y, 1, 1);
-            if ((y - d.top + d.right - 1 - d.left) % 2 == 0 && d.right - 1 > d.left)
-                cairo_rectangle(cr, d.right - 1, y, 1, 1);
-        }
-        cairo_fill(cr);
-    });
+    }
+    PaintWithRop(
+        dc, R2_XORPEN, 0xFFFFFF,
+        [&](cairo_t* cr) {
+            for (LONG x = d.left; x < d.right; ++x) {
+                if ((x - d.left) % 2 == 0) cairo_rectangle(cr, x, d.top, 1, 1);
+                if ((x - d.left + d.bottom - 1 - d.top) % 2 == 0 && d.bottom - 1 > d.top)
+                    cairo_rectangle(cr, x, d.bottom - 1, 1, 1);
+            }
+            for (LONG y = d.top + 1; y < d.bottom - 1; ++y) {
+                if ((y - d.top) % 2 == 0) cairo_rectangle(cr, d.left, y, 1, 1);
+                if ((y - d.top + d.right - 1 - d.left) % 2 == 0 && d.right - 1 > d.left)
+                    cairo_rectangle(cr, d.right - 1, y, 1, 1);
+            }
+            cairo_fill(cr);
+        },
+        &d);
     return TRUE;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/gdi/text.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/fonts.h"
@@ -38,8 +39,12 @@ static void OutputText(DeviceContext* dc, int x, int y, UINT options, const RECT
     // One layout draws the text and, unless it reads right to left, measures it
     // when its alignment, background or the current position needs the width.
     std::shared_ptr<PangoLayout> layout = text.empty() ? nullptr : MakeLayout(font, text, rtl);
+    const bool filled = rect && (options & ETO_OPAQUE), clipped = rect && (options & ETO_CLIPPED);
+    // Clipped to a rectangle filled with the background colour, the text's
+    // own background changes no pixel.
+    const bool background = dc->st.bkMode == OPAQUE && !(filled && clipped);
     double width = 0;
-    if ((align & (TA_CENTER | TA_UPDATECP)) || dc->st.bkMode == OPAQUE)
+    if ((align & (TA_CENTER | TA_UPDATECP)) || background)
         width = layout && !rtl ? LayoutWidth(layout.get()) : TextWidth(font, text);
     LogicalToDevice(dc, px, py);
     px = std::round(px);
@@ -54,18 +59,19 @@ static void OutputText(DeviceContext* dc, int x, int y, UINT options, const RECT
     if (!cr) return;
     RECT dr{};
     if (rect) dr = RectToDevice(dc, *rect);
-    if (rect && (options & ETO_OPAQUE)) FillDeviceRect(dc, dr, dc->st.bkColor);
-    bool clipped = rect && (options & ETO_CLIPPED);
-    if (clipped) {
-        cairo_save(cr);
-        cairo_rectangle(cr, dr.left, dr.top, dr.right - dr.left, dr.bottom - dr.top);
-        cairo_clip(cr);
-    }
-    if (dc->st.bkMode == OPAQUE && font.escapement == 0)
-        FillDeviceRect(dc, RECT{LONG(px), LONG(py), LONG(px + std::ceil(width)), LONG(py + font.height)},
-                       dc->st.bkColor);
+    if (filled) FillDeviceRect(dc, dr, dc->st.bkColor);
+    const RECT box{LONG(px), LONG(py), LONG(px + std::ceil(width)), LONG(py + font.height)};
+    const bool paintsBox = background && font.escapement == 0;
+    // Most texts of a grid's cells lie well inside them: the clip is left out
+    // where it would change no pixel.
+    std::optional<CallClip> clip;
+    if (clipped && !((!paintsBox ||
+                      (box.left >= dr.left && box.top >= dr.top && box.right <= dr.right && box.bottom <= dr.bottom)) &&
+                     (!layout || LayoutInkWithin(layout.get(), font, px, py, dr))))
+        clip.emplace(dc, cr, dr);
+    if (paintsBox) FillDeviceRect(dc, box, dc->st.bkColor);
     if (layout) DrawLayoutAt(dc, font, px, py, layout.get());
-    if (clipped) cairo_restore(dc->cr);
+    clip.reset();
     if (align & TA_UPDATECP) {
         double nx = origin + ((align & TA_CENTER) == TA_CENTER ? 0 : (align & TA_RIGHT) ? -width : width), ny = py;
         DeviceToLogical(dc, nx, ny);

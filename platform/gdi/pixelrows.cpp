@@ -1,0 +1,91 @@
+#include "platform/gdi/pixelrows.h"
+
+#include <algorithm>
+
+namespace tv::win {
+
+namespace {
+
+RECT Intersection(const RECT& a, const RECT& b) {
+    return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                std::min(a.bottom, b.bottom)};
+}
+
+bool Empty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
+
+// Calls `part` with each piece of the device rectangle the clip lets through,
+// in surface pixels; the pieces do not overlap.
+template <class Part>
+void ForEachVisiblePart(const DeviceContext* dc, const PixelRows& rows, RECT r, Part&& part) {
+    if (dc->callClip) r = Intersection(r, *dc->callClip);
+    r = RECT{r.left + rows.originX, r.top + rows.originY, r.right + rows.originX, r.bottom + rows.originY};
+    r = Intersection(r, RECT{0, 0, rows.width, rows.height});
+    if (Empty(r)) return;
+    if (!dc->drawClip) {
+        part(r);
+        return;
+    }
+    for (const RECT& c : *dc->drawClip) {
+        const RECT p = Intersection(r, c);
+        if (!Empty(p)) part(p);
+    }
+}
+
+} // namespace
+
+std::optional<PixelRows> DirectRows(DeviceContext* dc, cairo_t* cr) {
+    if (dc->deviceScale != 1) return std::nullopt;
+    cairo_surface_t* s = cairo_get_target(cr);
+    if (cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE) return std::nullopt;
+    const cairo_format_t format = cairo_image_surface_get_format(s);
+    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return std::nullopt;
+    // Cairo's snapshots of the surface are detached before its pixels change.
+    cairo_surface_flush(s);
+    auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s));
+    if (!data) return std::nullopt;
+    return PixelRows{s,
+                     data,
+                     cairo_image_surface_get_stride(s) / 4,
+                     cairo_image_surface_get_width(s),
+                     cairo_image_surface_get_height(s),
+                     dc->originX,
+                     dc->originY};
+}
+
+void FillRows(DeviceContext* dc, const PixelRows& rows, const RECT& r, COLORREF color) {
+    // Cairo's pixel for an opaque colour, in either format.
+    const std::uint32_t pixel = 0xFF000000u | (std::uint32_t(GetRValue(color)) << 16) |
+                                (std::uint32_t(GetGValue(color)) << 8) | GetBValue(color);
+    ForEachVisiblePart(dc, rows, r, [&](const RECT& p) {
+        for (LONG y = p.top; y < p.bottom; ++y)
+            std::fill_n(rows.data + y * rows.stride + p.left, p.right - p.left, pixel);
+        cairo_surface_mark_dirty_rectangle(rows.surface, p.left, p.top, p.right - p.left, p.bottom - p.top);
+    });
+}
+
+void InvertDottedFrame(DeviceContext* dc, const PixelRows& rows, const RECT& r) {
+    if (Empty(r)) return;
+    const LONG dx = rows.originX, dy = rows.originY;
+    auto invert = [&](const RECT& part, LONG x, LONG y) {
+        x += dx, y += dy;
+        if (x >= part.left && x < part.right && y >= part.top && y < part.bottom)
+            rows.data[y * rows.stride + x] ^= 0xFFFFFFu;
+    };
+    ForEachVisiblePart(dc, rows, r, [&](const RECT& part) {
+        // The dots of each side, starting on the even pixels of the top and
+        // left sides; the bottom and right sides continue the pattern round
+        // the corners.
+        for (LONG x = r.left; x < r.right; ++x) {
+            if ((x - r.left) % 2 == 0) invert(part, x, r.top);
+            if ((x - r.left + r.bottom - 1 - r.top) % 2 == 0 && r.bottom - 1 > r.top) invert(part, x, r.bottom - 1);
+        }
+        for (LONG y = r.top + 1; y < r.bottom - 1; ++y) {
+            if ((y - r.top) % 2 == 0) invert(part, r.left, y);
+            if ((y - r.top + r.right - 1 - r.left) % 2 == 0 && r.right - 1 > r.left) invert(part, r.right - 1, y);
+        }
+        cairo_surface_mark_dirty_rectangle(rows.surface, part.left, part.top, part.right - part.left,
+                                           part.bottom - part.top);
+    });
+}
+
+} // namespace tv::win

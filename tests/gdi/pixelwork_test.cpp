@@ -1,0 +1,205 @@
+// Solid fills, focus rectangles and clipped texts on surfaces of either pixel
+// format, with a device origin and clips of several rectangles: the pixels
+// must be those Cairo itself draws.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "platform/gdi/clipping.h"
+#include "platform/gdi/objects.h"
+#include "platform/gdi/shapes.h"
+#include "platform/gdi/surfacedc.h"
+#include "platform/gdi/text.h"
+#include "platform/region.h"
+
+using namespace tv::win;
+
+namespace {
+
+constexpr int kW = 60, kH = 40;
+
+// A surface of varied pixels, alpha included, so that each byte tells.
+cairo_surface_t* Striped(cairo_format_t format) {
+    cairo_surface_t* s = cairo_image_surface_create(format, kW, kH);
+    auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s));
+    const int stride = cairo_image_surface_get_stride(s) / 4;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            data[y * stride + x] =
+                0xFF000000u | std::uint32_t(x * 4) << 16 | std::uint32_t(y * 6) << 8 | std::uint32_t((x + y) * 2);
+    cairo_surface_mark_dirty(s);
+    return s;
+}
+
+std::vector<std::uint32_t> Pixels(cairo_surface_t* s) {
+    cairo_surface_flush(s);
+    const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s));
+    const int stride = cairo_image_surface_get_stride(s) / 4;
+    std::vector<std::uint32_t> out;
+    for (int y = 0; y < kH; ++y) out.insert(out.end(), data + y * stride, data + y * stride + kW);
+    return out;
+}
+
+// The device clip (surface pixels) and the clip region (device pixels) the
+// cases draw under: together four separate rectangles.
+const std::vector<RECT> kDeviceClip{{2, 1, 30, 39}, {34, 1, 58, 39}};
+const std::vector<RECT> kRegion{{0, 0, 40, 12}, {0, 18, 40, 30}};
+constexpr int kOriginX = 5, kOriginY = 3;
+
+struct SurfaceDc {
+    cairo_surface_t* surface;
+    HDC dc;
+    explicit SurfaceDc(cairo_format_t format) : surface(Striped(format)) {
+        HRGN device = CreateRgnFromRects(kDeviceClip.data(), int(kDeviceClip.size()));
+        dc = CreateSurfaceDC(surface, kOriginX, kOriginY, device);
+        DeleteObject(device);
+        HRGN region = CreateRgnFromRects(kRegion.data(), int(kRegion.size()));
+        SelectClipRgn(dc, region);
+        DeleteObject(region);
+    }
+    ~SurfaceDc() {
+        DeleteSurfaceDC(dc);
+        cairo_surface_destroy(surface);
+    }
+};
+
+// Whether a surface pixel lies in both clips.
+bool Visible(int x, int y) {
+    auto in = [](const std::vector<RECT>& rects, int px, int py) {
+        for (const RECT& r : rects)
+            if (px >= r.left && px < r.right && py >= r.top && py < r.bottom) return true;
+        return false;
+    };
+    return in(kDeviceClip, x, y) && in(kRegion, x - kOriginX, y - kOriginY);
+}
+
+} // namespace
+
+TEST(PixelWork, SolidFillsGiveCairosOwnPixelsInsideBothClips) {
+    const RECT fills[] = {{-10, -10, 100, 100}, {3, 4, 4, 5}, {20, 8, 44, 25}, {0, 0, 0, 10}};
+    for (cairo_format_t format : {CAIRO_FORMAT_ARGB32, CAIRO_FORMAT_RGB24}) {
+        for (const RECT& fill : fills) {
+            SurfaceDc target(format);
+            HBRUSH brush = CreateSolidBrush(RGB(201, 17, 99));
+            FillRect(target.dc, &fill, brush);
+            DeleteObject(brush);
+
+            cairo_surface_t* want = Striped(format);
+            cairo_t* cr = cairo_create(want);
+            cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+            for (const RECT& d : kDeviceClip)
+                for (const RECT& r : kRegion) {
+                    cairo_save(cr);
+                    cairo_rectangle(cr, d.left, d.top, d.right - d.left, d.bottom - d.top);
+                    cairo_clip(cr);
+                    cairo_rectangle(cr, r.left + kOriginX, r.top + kOriginY, r.right - r.left, r.bottom - r.top);
+                    cairo_clip(cr);
+                    cairo_set_source_rgb(cr, 201 / 255.0, 17 / 255.0, 99 / 255.0);
+                    cairo_rectangle(cr, fill.left + kOriginX, fill.top + kOriginY, fill.right - fill.left,
+                                    fill.bottom - fill.top);
+                    cairo_fill(cr);
+                    cairo_restore(cr);
+                }
+            cairo_destroy(cr);
+            EXPECT_EQ(Pixels(target.surface), Pixels(want)) << format << " " << fill.left << "," << fill.top;
+            cairo_surface_destroy(want);
+        }
+    }
+}
+
+TEST(PixelWork, TheFocusRectangleInvertsEveryOtherFramePixelTheClipsLetThrough) {
+    // Wide, one pixel high or wide, one pixel, two by two, and beyond the surface.
+    const RECT frames[] = {{2, 2, 30, 20},   {4, 6, 15, 7},  {8, 1, 9, 25},
+                           {10, 10, 11, 11}, {20, 3, 22, 5}, {-7, -2, 70, 50}};
+    for (cairo_format_t format : {CAIRO_FORMAT_ARGB32, CAIRO_FORMAT_RGB24}) {
+        for (const RECT& f : frames) {
+            SurfaceDc target(format);
+            const std::vector<std::uint32_t> before = Pixels(target.surface);
+            DrawFocusRect(target.dc, &f);
+            const std::vector<std::uint32_t> after = Pixels(target.surface);
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    const int dx = x - kOriginX, dy = y - kOriginY;
+                    const bool top = dy == f.top, bottom = dy == f.bottom - 1 && f.bottom - 1 > f.top;
+                    const bool left = dx == f.left, right = dx == f.right - 1 && f.right - 1 > f.left;
+                    const bool across = dx >= f.left && dx<f.right, down = dy> f.top && dy < f.bottom - 1;
+                    const bool dot = (top && across && (dx - f.left) % 2 == 0) ||
+                                     (bottom && across && (dx - f.left + f.bottom - 1 - f.top) % 2 == 0) ||
+                                     (left && down && (dy - f.top) % 2 == 0) ||
+                                     (right && down && (dy - f.top + f.right - 1 - f.left) % 2 == 0);
+                    const std::uint32_t old = before[std::size_t(y) * kW + x];
+                    const std::uint32_t want = dot && Visible(x, y) ? old ^ 0xFFFFFFu : old;
+                    ASSERT_EQ(after[std::size_t(y) * kW + x], want)
+                        << format << " frame " << f.left << "," << f.top << " at " << x << "," << y;
+                }
+            DrawFocusRect(target.dc, &f);
+            EXPECT_EQ(Pixels(target.surface), before);
+        }
+    }
+}
+
+// A text inside its clipping rectangle is drawn without the clip; it must
+// come out as when the device context's clip holds it to the same rectangle.
+// A text reaching out of it, or its background, is still cut at the edge.
+TEST(PixelWork, ClippedTextsGiveThePixelsOfTheSameClipMadeByTheDeviceContext) {
+    struct Case {
+        const char* text;
+        RECT rect;
+        int x, y;
+        bool opaque;
+    };
+    const Case cases[] = {{"Arroz 500 g", {0, 0, 50, 20}, 2, 2, false},
+                          {"$1.234,56", {0, 0, 48, 18}, 4, 1, true},
+                          {"Mercancía importada", {0, 0, 30, 20}, 2, 2, true},
+                          {"gjpqy", {0, 0, 50, 14}, 2, 2, false}};
+    for (const Case& c : cases) {
+        std::vector<std::uint32_t> results[2];
+        for (int way = 0; way < 2; ++way) {
+            cairo_surface_t* s = Striped(CAIRO_FORMAT_RGB24);
+            HDC dc = CreateSurfaceDC(s, 0, 0, nullptr);
+            HFONT font = CreateFont(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
+            HGDIOBJ old = SelectObject(dc, font);
+            SetBkMode(dc, c.opaque ? OPAQUE : TRANSPARENT);
+            SetBkColor(dc, RGB(250, 240, 10));
+            SetTextColor(dc, RGB(10, 20, 30));
+            if (way == 0) {
+                ExtTextOut(dc, c.x, c.y, ETO_CLIPPED, &c.rect, c.text);
+            } else {
+                IntersectClipRect(dc, c.rect.left, c.rect.top, c.rect.right, c.rect.bottom);
+                ExtTextOut(dc, c.x, c.y, 0, nullptr, c.text);
+            }
+            SelectObject(dc, old);
+            DeleteObject(font);
+            DeleteSurfaceDC(dc);
+            results[way] = Pixels(s);
+            cairo_surface_destroy(s);
+        }
+        EXPECT_EQ(results[0], results[1]) << c.text;
+    }
+}
+
+// DrawText's background in opaque mode is cut by the rectangle like its text.
+TEST(PixelWork, DrawTextsBackgroundStaysInsideItsRectangle) {
+    cairo_surface_t* s = Striped(CAIRO_FORMAT_ARGB32);
+    const std::vector<std::uint32_t> before = Pixels(s);
+    HDC dc = CreateSurfaceDC(s, 0, 0, nullptr);
+    SetBkMode(dc, OPAQUE);
+    SetBkColor(dc, RGB(250, 240, 10));
+    RECT r{5, 5, 25, 30};
+    DrawText(dc, "Existencia mínima del producto", &r, DT_SINGLELINE);
+    DeleteSurfaceDC(dc);
+    const std::vector<std::uint32_t> after = Pixels(s);
+    int inside = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const bool in = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+            if (!in) EXPECT_EQ(after[std::size_t(y) * kW + x], before[std::size_t(y) * kW + x]) << x << "," << y;
+            inside += in && after[std::size_t(y) * kW + x] == 0xFFFAF00Au;
+        }
+    EXPECT_GT(inside, 0);
+    cairo_surface_destroy(s);
+}
