@@ -76,13 +76,14 @@ void DrawCellText(TCanvas* canvas, win::RECT rect, bool fillRect, int dx, int dy
         return;
     }
     std::string t = endEllipsis ? EllipsizeText(text, canvas, rect.right - rect.left - dx) : text;
-    bool boldOrItalic = canvas->Font()->Style().Contains(fsBold) || canvas->Font()->Style().Contains(fsItalic);
-    int w = alignment != taLeftJustify && boldOrItalic ? GetTextWidth(canvas, t) : canvas->TextWidth(t);
-    int x;
-    switch (alignment) {
-    case taRightJustify: x = rect.right - w - 3; break;
-    case taCenter: x = rect.right > rect.left ? rect.left + (rect.right - rect.left) / 2 - w / 2 : rect.left; break;
-    default: x = rect.left + dx;
+    int x = rect.left + dx;
+    if (alignment != taLeftJustify) {
+        bool boldOrItalic = canvas->Font()->Style().Contains(fsBold) || canvas->Font()->Style().Contains(fsItalic);
+        int w = boldOrItalic ? GetTextWidth(canvas, t) : canvas->TextWidth(t);
+        if (alignment == taRightJustify)
+            x = rect.right - w - 3;
+        else
+            x = rect.right > rect.left ? rect.left + (rect.right - rect.left) / 2 - w / 2 : rect.left;
     }
     int y = rect.top + dy;
     if (layout != tlTop) {

@@ -145,8 +145,10 @@ TEditButtonsEh* TColumnEh::CreateEditButtons() { return new TEditButtonsEh(this,
 TSTColumnFilterEh* TColumnEh::CreateSTFilter() { return new TSTColumnFilterEh(this); }
 
 TCustomDBGridEh* TColumnEh::GetGrid() const {
-    auto* cols = dynamic_cast<TDBGridColumnsEh*>(Collection());
-    return cols ? cols->Grid() : nullptr;
+    // Asked many times for every cell painted: the class record is walked
+    // instead of a dynamic_cast.
+    TCollection* c = Collection();
+    return c && c->InheritsFrom(TDBGridColumnsEh::StaticClass()) ? static_cast<TDBGridColumnsEh*>(c)->Grid() : nullptr;
 }
 
 TColumnDefValuesEh* TColumnEh::DefValues() const {

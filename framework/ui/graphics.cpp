@@ -90,15 +90,21 @@ void TFont::Publish(TPublisher& p) {
 
 void TFont::Assign(TPersistent* source) {
     if (auto* f = dynamic_cast<TFont*>(source)) {
+        int height = f->height_;
+        if (pixelsPerInch_ != f->pixelsPerInch_ && height < 0)
+            height = -int(std::lround(double(-height) * pixelsPerInch_ / f->pixelsPerInch_));
+        // A grid assigns each cell's font: one that looks the same keeps its
+        // handle (the colour is not in it), and is still reported changed.
+        const bool sameHandle = name_ == f->name_ && height_ == height && style_ == f->style_ &&
+                                charset_ == f->charset_ && pitch_ == f->pitch_;
         name_ = f->name_;
-        height_ = f->height_;
+        height_ = height;
         color_ = f->color_;
         style_ = f->style_;
         charset_ = f->charset_;
         pitch_ = f->pitch_;
-        if (pixelsPerInch_ != f->pixelsPerInch_ && height_ < 0)
-            height_ = -int(std::lround(double(-height_) * pixelsPerInch_ / f->pixelsPerInch_));
-        Changed();
+        if (!sameHandle) FreeHandle();
+        if (OnChange) OnChange(this);
         return;
     }
     TGraphicsObject::Assign(source);
