@@ -19,9 +19,17 @@ HRGN DeviceRegion(DeviceContext* dc) {
     return CreateRectRgn(0, 0, w, h);
 }
 
+// The clips a device context keeps are a region's own bands: they make the
+// region again as they are, without a union of every rectangle.
+HRGN RegionOfBands(const std::vector<RECT>& bands) {
+    HRGN rgn = CreateRectRgn(0, 0, 0, 0);
+    rgn->rects = bands;
+    return rgn;
+}
+
 HRGN CurrentClip(DeviceContext* dc) {
     if (!dc->st.clip) return DeviceRegion(dc);
-    return CreateRgnFromRects(dc->st.clip->data(), int(dc->st.clip->size()));
+    return RegionOfBands(*dc->st.clip);
 }
 
 int Store(DeviceContext* dc, HRGN rgn) {
@@ -108,12 +116,12 @@ int GetClipBox(HDC hdc, RECT* rect) {
     if (!dc || !rect) return ERROR;
     RECT box{0, 0, dc->width, dc->height};
     if (dc->deviceClip) {
-        auto r = Owned(CreateRgnFromRects(dc->deviceClip->data(), int(dc->deviceClip->size())));
+        auto r = Owned(RegionOfBands(*dc->deviceClip));
         OffsetRgn(r.get(), -dc->originX, -dc->originY);
         box = r->Box();
     }
     if (dc->st.clip) {
-        auto r = Owned(CreateRgnFromRects(dc->st.clip->data(), int(dc->st.clip->size())));
+        auto r = Owned(RegionOfBands(*dc->st.clip));
         if (dc->deviceClip || dc->width > 0) {
             auto dev = Owned(CreateRectRgn(box.left, box.top, box.right, box.bottom));
             CombineRgn(r.get(), r.get(), dev.get(), RGN_AND);
@@ -133,7 +141,7 @@ int GetClipRgn(HDC hdc, HRGN rgn) {
     DeviceContext* dc = Dc(hdc);
     if (!dc || !LiveObject(rgn)) return -1;
     if (!dc->st.clip) return 0;
-    auto r = Owned(CreateRgnFromRects(dc->st.clip->data(), int(dc->st.clip->size())));
+    auto r = Owned(RegionOfBands(*dc->st.clip));
     CombineRgn(rgn, r.get(), nullptr, RGN_COPY);
     return 1;
 }
@@ -143,17 +151,25 @@ BOOL RectVisible(HDC hdc, const RECT* rect) {
     if (!dc || !rect) return FALSE;
     RECT d = RectToDevice(dc, *rect);
     if (d.right <= d.left || d.bottom <= d.top) return FALSE;
-    auto clip = EffectiveClip(dc);
-    if (!clip) {
+    if (!dc->st.clip && !dc->deviceClip) {
         if (dc->width <= 0 || dc->height <= 0) return TRUE;
         return d.left < dc->width && d.top < dc->height && d.right > 0 && d.bottom > 0;
     }
+    // Asked for each cell of a grid and each child painted: the two clips are
+    // met without making their intersection.
     OffsetRect(&d, dc->originX, dc->originY);
-    for (const RECT& c : *clip) {
-        RECT i;
-        if (IntersectRect(&i, &c, &d)) return TRUE;
-    }
-    return FALSE;
+    auto meets = [](const std::vector<RECT>& rects, const RECT& r, LONG dx, LONG dy, auto&& then) {
+        for (const RECT& c : rects) {
+            const RECT m{std::max(r.left, c.left + dx), std::max(r.top, c.top + dy), std::min(r.right, c.right + dx),
+                         std::min(r.bottom, c.bottom + dy)};
+            if (m.left < m.right && m.top < m.bottom && then(m)) return true;
+        }
+        return false;
+    };
+    auto inUser = [&](const RECT& m) {
+        return !dc->st.clip || meets(*dc->st.clip, m, dc->originX, dc->originY, [](const RECT&) { return true; });
+    };
+    return dc->deviceClip ? meets(*dc->deviceClip, d, 0, 0, inUser) : inUser(d);
 }
 
 BOOL PtVisible(HDC dc, int x, int y) {
