@@ -26,6 +26,8 @@ public:
     void SetFocusControl(TWinControl* v) { focusControl_ = v; }
     void Dispatch(Message& msg) override;
     void Loaded() override;
+    // A label that is not transparent fills its rectangle before its text.
+    bool PaintsWholeRect() const override { return !transparent_ || TGraphicControl::PaintsWholeRect(); }
 
 protected:
     void Paint() override;

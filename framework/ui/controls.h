@@ -177,6 +177,9 @@ public:
     TPopupMenu* PopupMenu() const { return popupMenu_; }
     void SetPopupMenu(TPopupMenu* v);
     TControlStyle ControlStyle() const { return controlStyle_; }
+    // Whether the control's painting covers all of its rectangle, so that its
+    // parent need not paint under it: what csOpaque says, or more.
+    virtual bool PaintsWholeRect() const { return controlStyle_.Contains(csOpaque); }
     void SetControlStyle(TControlStyle v) { controlStyle_ = v; }
     TControlState ControlState() const { return controlState_; }
     void SetControlState(TControlState v) { controlState_ = v; }

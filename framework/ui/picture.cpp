@@ -193,6 +193,10 @@ void TBitmap::Draw(TCanvas* canvas, const RECT& r) {
     }
 }
 
+bool TBitmap::DrawsOpaque() const {
+    return handle_ && !Transparent() && !(BitmapBitsPerPixel(handle_) == 32 && format_ != pfDevice);
+}
+
 void TBitmap::LoadFromBytes(const std::string& bytes) {
     HBITMAP bmp = ReadPicture(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size());
     SetHandle(bmp);

@@ -59,6 +59,9 @@ public:
     TPixelFormat PixelFormat() const { return format_; }
     void SetPixelFormat(TPixelFormat f);
     void Draw(TCanvas* canvas, const win::RECT& r) override;
+    // Whether Draw sets every pixel of its rectangle: a picture without a
+    // transparent colour or an alpha channel.
+    bool DrawsOpaque() const;
     void LoadFromBytes(const std::string& bytes) override;
     std::string SaveToBytes() const override;
     // Row y, 0 at the top (blue, green, red[, alpha]).

@@ -613,11 +613,15 @@ void TWinControl::PaintHandler(Message& msg) {
             Dispatch(erase);
         }
         int saved = SaveDC(dc);
-        // Graphic children are painted on top of the window's own painting.
+        // Graphic children are painted on top of the window's own painting;
+        // where one covers its whole rectangle, the window need not paint.
+        std::vector<RECT> covered;
         for (TControl* c : controls_) {
-            if (dynamic_cast<TWinControl*>(c) || !c->Visible() || !c->ControlStyle().Contains(csOpaque)) continue;
-            ExcludeClipRect(dc, c->Left(), c->Top(), c->Left() + c->Width(), c->Top() + c->Height());
+            if (dynamic_cast<TWinControl*>(c) || !c->Visible() || !c->PaintsWholeRect()) continue;
+            const RECT r{c->Left(), c->Top(), c->Left() + c->Width(), c->Top() + c->Height()};
+            if (RectVisible(dc, &r)) covered.push_back(r);
         }
+        for (const RECT& r : covered) ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
         PaintWindow(dc);
         RestoreDC(dc, saved);
         PaintControls(dc, nullptr);

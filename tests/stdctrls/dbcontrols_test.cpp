@@ -14,6 +14,8 @@
 #include "framework/ui/speedbutton.h"
 #include "framework/ui/stdctrls/dbtext.h"
 #include "framework/ui/stdctrls/edit.h"
+#include "platform/window/desktop.h"
+#include "platform/window/paint.h"
 
 namespace tvtest {
 namespace {
@@ -186,6 +188,58 @@ TEST_F(DBControls, ImageShowsTheBlobPictureAndIgnoresJunk) {
     EXPECT_TRUE(img->Picture()->Empty());
     data->First();
     EXPECT_FALSE(img->Picture()->Empty());
+}
+
+// A picture in Cairo's pixels: opaque red, or red fading to nothing.
+std::string MakePicture(int w, int h, bool withAlpha) {
+    cairo_surface_t* s = cairo_image_surface_create(withAlpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, w, h);
+    cairo_t* cr = cairo_create(s);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, w, 0);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0.9, 0.1, 0.1, 1);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0.9, 0.1, 0.1, withAlpha ? 0 : 1);
+    cairo_set_source(cr, fade);
+    cairo_paint(cr);
+    cairo_pattern_destroy(fade);
+    cairo_destroy(cr);
+    std::string bytes;
+    cairo_surface_write_to_png_stream(
+        s,
+        [](void* out, const unsigned char* data, unsigned int len) {
+            static_cast<std::string*>(out)->append(reinterpret_cast<const char*>(data), len);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &bytes);
+    cairo_surface_destroy(s);
+    return bytes;
+}
+
+COLORREF ScreenAt(TControl* c, int x, int y) {
+    UpdateAllWindows();
+    cairo_surface_t* s = GetDesktopSurface();
+    cairo_surface_flush(s);
+    const POINT p = c->ClientToScreen({x, y});
+    const auto* px = cairo_image_surface_get_data(s) + p.y * cairo_image_surface_get_stride(s) + p.x * 4;
+    return RGB(px[2], px[1], px[0]);
+}
+
+// The image's background shows wherever its picture leaves room or lets it
+// through, and never where an opaque picture is stretched over it all.
+TEST_F(DBControls, ImageBackgroundShowsAroundAndThroughItsPicture) {
+    auto* img = Bound<TDBImage>("FOTO", 100);
+    img->SetColor(RGB(0, 0, 255));
+    // 40 x 20 in 200 x 24, centred: background at the ends.
+    EXPECT_EQ(ScreenAt(img, 2, 12), RGB(0, 0, 255));
+    EXPECT_EQ(ScreenAt(img, 100, 12), RGB(230, 25, 25));
+    img->SetStretch(true);
+    EXPECT_EQ(ScreenAt(img, 2, 12), RGB(230, 25, 25));
+    EXPECT_EQ(ScreenAt(img, 197, 1), RGB(230, 25, 25));
+    data->Edit();
+    data->FieldByName("FOTO")->SetAsString(MakePicture(40, 20, true));
+    data->Post();
+    // Nearly transparent at the right: the blue shows through.
+    const COLORREF right = ScreenAt(img, 198, 12);
+    EXPECT_GT(GetBValue(right), 200) << std::hex << right;
+    EXPECT_LT(GetRValue(right), 60) << std::hex << right;
 }
 
 } // namespace

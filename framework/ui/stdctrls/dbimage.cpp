@@ -13,6 +13,8 @@ TDBImage::TDBImage(TComponent* owner)
     link_->SetControl(this);
     link_->OnDataChange = [this](TObject*) { DataChange(); };
     link_->OnActiveChange = [this](TObject*) { DataChange(); };
+    // Its painting fills its whole client area: nothing is erased first.
+    controlStyle_.Include(csOpaque);
 }
 
 TDBImage::~TDBImage() {
@@ -73,9 +75,13 @@ TBitmap* TDBImage::Picture() const {
 void TDBImage::Paint() {
     TCanvas* c = Canvas();
     RECT r = ClientRect();
-    c->Brush()->SetColor(Color());
-    c->FillRect(r);
     TBitmap* picture = Picture();
+    // A picture stretched over the whole area without transparency hides
+    // what would be filled under it.
+    if (!stretch_ || !picture->DrawsOpaque()) {
+        c->Brush()->SetColor(Color());
+        c->FillRect(r);
+    }
     if (picture->Empty()) return;
     RECT d;
     if (stretch_) {
