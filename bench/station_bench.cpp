@@ -63,6 +63,8 @@ namespace {
 // Read bytes are kept so that reading the row is not optimised away.
 volatile std::size_t g_bytes = 0;
 
+[[gnu::noinline]] void PaintAfterScan() { Application->ProcessMessages(); }
+
 double Micros(bench::Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
 // A control's rectangle in its form's client area.
@@ -292,7 +294,7 @@ int main(int argc, char** argv) {
             auto t0 = bench::Clock::now();
             consulta->DBMemo1->SetFocus(); // leaves the edit: the look-up runs
             auto t1 = bench::Clock::now();
-            Application->ProcessMessages();
+            PaintAfterScan();
             auto t2 = bench::Clock::now();
             lastPainting = Micros(t2 - t1);
             return Micros(t2 - t0);
