@@ -330,7 +330,9 @@ void TControl::MouseMessage(Message& msg) {
         return;
     case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK:
         if (msg.Msg == WM_LBUTTONDBLCLK) shift.Include(ssDouble);
-        if (controlStyle_.Contains(csCaptureMouse)) capture(true);
+        // Only while the button is still held: the window's own press handling
+        // may have run a box (a focus refused) whose loop took the release.
+        if (controlStyle_.Contains(csCaptureMouse) && GetKeyState(VK_LBUTTON) < 0) capture(true);
         if (controlStyle_.Contains(csClickEvents)) controlState_.Include(csClicked);
         controlState_.Include(csLButtonDown);
         if (msg.Msg == WM_LBUTTONDBLCLK && controlStyle_.Contains(csDoubleClicks)) {

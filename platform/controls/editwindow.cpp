@@ -592,7 +592,12 @@ LRESULT EditProc(HWND wnd, EditState& s, UINT msg, WPARAM wp, LPARAM lp) {
         Char(wnd, s, char32_t(wp));
         return 0;
     case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: {
-        if (GetFocus() != wnd) SetFocus(wnd);
+        if (GetFocus() != wnd) {
+            SetFocus(wnd);
+            // The window losing the focus may have refused it, or shown a box
+            // that took the release with it: the press has done its work.
+            if (!IsWindow(wnd) || GetFocus() != wnd) return 0;
+        }
         EditMeasure m(s.font);
         int pos = CharFromPos(wnd, s, m, {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
         if (msg == WM_LBUTTONDBLCLK) {
@@ -601,8 +606,12 @@ LRESULT EditProc(HWND wnd, EditState& s, UINT msg, WPARAM wp, LPARAM lp) {
             s.buf.SetSel(a, e);
         } else {
             s.buf.MoveTo(pos, (wp & MK_SHIFT) != 0);
-            s.tracking = true;
-            SetCapture(wnd);
+            // Tracked only while the button is still held: a release taken
+            // while the focus moved would leave the capture here for good.
+            if (GetKeyState(VK_LBUTTON) < 0) {
+                s.tracking = true;
+                SetCapture(wnd);
+            }
         }
         SelectionMoved(wnd, s);
         return 0;

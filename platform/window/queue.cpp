@@ -92,6 +92,23 @@ void UpdateKeyState(const MSG& m) {
     }
 }
 
+// An input that came to no message (a press on a window a modal one
+// disables, a key with no window to take it) still leaves the button or key
+// as it left it: a press handled before it must not think the button is
+// still held.
+void FollowDropped(const RawInput& in) {
+    MSG m{};
+    switch (in.kind) {
+    case RawInput::ButtonDown: m.message = WM_LBUTTONDOWN + 3 * UINT(in.button); break;
+    case RawInput::ButtonUp: m.message = WM_LBUTTONUP + 3 * UINT(in.button); break;
+    case RawInput::KeyDown: m.message = WM_KEYDOWN; break;
+    case RawInput::KeyUp: m.message = WM_KEYUP; break;
+    default: return;
+    }
+    m.wParam = WPARAM(in.value & 0xFF);
+    UpdateKeyState(m);
+}
+
 void Took(const MSG& m) {
     auto& d = D();
     d.msgTime = m.time;
@@ -129,6 +146,7 @@ BOOL PeekMessage(MSG* out, HWND wnd, UINT min, UINT max, UINT flags) {
             in.dropped = !TranslateRawInput(in, in.msg, true);
         }
         if (in.dropped) {
+            FollowDropped(in);
             d.input.erase(d.input.begin() + long(i));
             continue;
         }

@@ -11,6 +11,8 @@
 #include "app/windows/principal.h"
 #include "framework/ui/application.h"
 #include "framework/ui/bitbtn.h"
+#include "framework/ui/dialogs.h"
+#include "framework/ui/forms.h"
 #include "framework/ui/stdctrls/combobox.h"
 #include "framework/ui/stdctrls/edit.h"
 #include "platform/backend/headless.h"
@@ -36,31 +38,70 @@ protected:
     std::string remoto;
 };
 
-TEST_F(Servidor, AWrongPasswordIsRefusedAndTheWindowStaysForAnotherTry) {
-    Tfacceso* f = NewForm<Tfacceso>(fprincipal);
-    f->Show();
-    Application->ProcessMessages();
-    EXPECT_EQ(f->Servidor->Text(), remoto);
-    f->TUsuario->SetFocus();
-    Application->ProcessMessages();
-    TypeText("CAJERO");
-    PressKey(VK_RETURN);
-    TypeText("equivocada");
-    PressKey(VK_RETURN);
-    Application->ProcessMessages();
-    EXPECT_EQ(Dichos(), std::vector<std::string>{"El nombre de Usuario o la clave son incorrectas."});
-    EXPECT_EQ(f->TNomUsr->Text(), "");
-    EXPECT_FALSE(f->BitBtn1->Enabled());
-    EXPECT_NE(Lea("ERRORES.TXT").find("Your user name and password are not defined"), std::string::npos);
+// The person leaves the wrong password for the company box by Enter or by a
+// click on it, and comes back to the password by Shift+Tab or by a click on it.
+TEST_F(Servidor, AWrongPasswordIsRefusedAndThePasswordCanBeTypedAgainAtOnce) {
+    struct Caso {
+        bool sale_con_clic, vuelve_con_clic;
+    };
+    for (const Caso c : {Caso{false, false}, Caso{true, true}, Caso{true, false}, Caso{false, true}}) {
+        SCOPED_TRACE(std::string(c.sale_con_clic ? "clic" : "Enter") + " a la compañía, " +
+                     (c.vuelve_con_clic ? "clic" : "Shift+Tab") + " de vuelta");
+        dichos.clear();
+        // The boxes are shown, as on the desktop, and closed with Enter: the
+        // focus they take and give back is part of the road.
+        SetMessageHook([this](const TMessageRequest& r) {
+            dichos.push_back(r);
+            TCustomForm* caja = CreateMessageDialog(r.text, r.type, r.buttons);
+            ScriptStep([] { QueueKey(VK_RETURN); });
+            TModalResult m = caja->ShowModal();
+            caja->Free();
+            return m;
+        });
+        Tfacceso* f = NewForm<Tfacceso>(fprincipal);
+        f->Show();
+        Application->ProcessMessages();
+        EXPECT_EQ(f->Servidor->Text(), remoto);
+        auto pulse = [](TControl* control) {
+            POINT p = control->ClientToScreen({control->Width() / 2, control->Height() / 2});
+            Click(p.x, p.y);
+            Application->ProcessMessages();
+        };
+        pulse(f->TUsuario);
+        TypeText("CAJERO");
+        PressKey(VK_RETURN);
+        TypeText("equivocada");
+        if (c.sale_con_clic) pulse(f->TCia);
+        else PressKey(VK_RETURN);
+        Application->ProcessMessages();
+        EXPECT_EQ(Dichos(), std::vector<std::string>{"El nombre de Usuario o la clave son incorrectas."});
+        EXPECT_EQ(f->TNomUsr->Text(), "");
+        EXPECT_FALSE(f->BitBtn1->Enabled());
+        EXPECT_NE(Lea("ERRORES.TXT").find("Your user name and password are not defined"), std::string::npos);
 
-    dichos.clear();
-    f->TClave->SetText("cajero");
-    f->TClaveExit(f->TClave);
-    EXPECT_EQ(Dichos(), std::vector<std::string>{});
-    EXPECT_EQ(f->TNomUsr->Text(), "Juan Pérez Cajero");
-    f->Hide();
-    Application->ProcessMessages();
-    f->Free();
+        // Back to the password with no box about the company, and the right one gets in.
+        dichos.clear();
+        if (c.vuelve_con_clic) pulse(f->TClave);
+        else PressKey(VK_TAB, true);
+        EXPECT_TRUE(f->TClave->Focused());
+        EXPECT_EQ(Dichos(), std::vector<std::string>{});
+        PressKey(VK_HOME);
+        PressKey(VK_END, true);
+        TypeText("cajero");
+        PressKey(VK_RETURN);
+        Application->ProcessMessages();
+        EXPECT_EQ(Dichos(), std::vector<std::string>{});
+        EXPECT_EQ(f->TNomUsr->Text(), "Juan Pérez Cajero");
+        EXPECT_TRUE(f->TCia->Focused());
+        TypeText("001");
+        PressKey(VK_RETURN);
+        Application->ProcessMessages();
+        EXPECT_EQ(Dichos(), std::vector<std::string>{});
+        EXPECT_TRUE(f->BitBtn1->Enabled());
+        f->Hide();
+        Application->ProcessMessages();
+        f->Free();
+    }
 }
 
 } // namespace

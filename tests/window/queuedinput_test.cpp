@@ -111,3 +111,28 @@ TEST_F(DesktopTest, LookingIntoTheQueueLeavesTheInputBehindWithoutAWindow) {
         EXPECT_EQ(Count(list, WM_KEYDOWN), 0u);
     }
 }
+
+// A press whose handler runs a loop of its own while its window is disabled,
+// as a modal box does: the release that loop takes comes to no message, yet
+// the button is up afterwards, so nothing takes the capture for a release
+// that has already gone.
+TEST_F(DesktopTest, AReleaseThatComesToNoMessageStillLeavesTheButtonUp) {
+    HWND top = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200);
+    HWND field = Make(WS_CHILD | WS_VISIBLE, 10, 10, 100, 30, top);
+    short during = 0;
+    hook = [&](HWND h, UINT m, WPARAM, LPARAM, LRESULT&) {
+        if (h == field && m == WM_LBUTTONDOWN) {
+            during = GetKeyState(VK_LBUTTON);
+            EnableWindow(top, FALSE);
+            ProcessPendingMessages();
+            EnableWindow(top, TRUE);
+        }
+        return false;
+    };
+    POINT p = ClientPointToScreen(field, 20, 10);
+    QueueClick(p.x, p.y);
+    ProcessPendingMessages();
+    EXPECT_LT(during, 0) << "held while its press is handled";
+    EXPECT_EQ(Count(field, WM_LBUTTONUP), 0u);
+    EXPECT_GE(GetKeyState(VK_LBUTTON), 0);
+}
