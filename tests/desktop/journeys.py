@@ -270,6 +270,8 @@ UNDER_SERVIDOR = (LOGIN_X + 190, LOGIN_Y + 40, 150, 80)
 # The price query, maximised: its caption buttons at the top right, the
 # article's data below the bar-code panel.
 QUERY_MINIMISE = (W - 45, 8)
+# The bar-code box, anchored to the query's top left.
+QUERY_EDIT = (330, 73)
 MINIMISED_RESTORE = (112, H - 12)
 ARTICLE_AREA = (0, 110, W, 460)
 
@@ -555,6 +557,66 @@ def journey_port_setup_port(st):
         raise Failure("el cuadro mostraba %s y cnfptocaj.ini guardó Port=%s:\n%s" % (shown, port, stored))
 
 
+# Another program on the desktop that owns the X clipboard: it puts the text
+# given and serves it until stopped, or prints what the clipboard holds.
+CLIPBOARD_PROGRAM = r"""
+import sys, tkinter
+root = tkinter.Tk()
+root.withdraw()
+if sys.argv[1] == "put":
+    root.clipboard_clear()
+    root.clipboard_append(sys.argv[2])
+    root.update()
+    print("listo", flush=True)
+    root.mainloop()
+else:
+    try:
+        print(root.clipboard_get(), end="")
+    except tkinter.TclError:
+        pass
+"""
+
+
+def desktop_clipboard(st, text=None):
+    """With a text: another program copies it and keeps serving it (its
+    process is returned). Without: what another program pastes."""
+    if text is None:
+        out = subprocess.run([sys.executable, "-c", CLIPBOARD_PROGRAM, "get"], env=st.env, capture_output=True,
+                             text=True, timeout=60)
+        return out.stdout
+    proc = subprocess.Popen([sys.executable, "-c", CLIPBOARD_PROGRAM, "put", text], env=st.env,
+                            stdout=subprocess.PIPE, text=True)
+    if proc.stdout.readline().strip() != "listo":
+        raise Failure("el otro programa no pudo copiar al portapapeles")
+    return proc
+
+
+def journey_clipboard(st):
+    """A code copied in another program pastes into the price query (Ctrl+V)
+    and shows its article; a code copied in the price query (Ctrl+C) pastes
+    in another program."""
+    into_price_query(st)
+    size = (W, H)
+    (code, desc), (code2, _) = known_articles(st)[:2]
+    other = desktop_clipboard(st, code)
+    try:
+        st.click(*QUERY_EDIT)
+        st.key("Home", "shift+End", "ctrl+v", "Return")
+        st.shot("pasted-" + code)
+        if not description_shown(st, size, desc):
+            raise Failure("el código %s copiado en otro programa no mostró \"%s\" al pegarlo" % (code, desc))
+    finally:
+        other.terminate()
+        other.wait(10)
+    st.click(*QUERY_EDIT)
+    st.key("Home", "shift+End")
+    st.type(code2)
+    st.key("Home", "shift+End", "ctrl+c")
+    pasted = desktop_clipboard(st)
+    if pasted != code2:
+        raise Failure("otro programa pegó %r en lugar del código %s copiado en la consulta" % (pasted, code2))
+
+
 JOURNEYS = {
     "login": journey_login,
     "scan": journey_scan,
@@ -563,6 +625,7 @@ JOURNEYS = {
     "admin_configuration": journey_admin_configuration,
     "resize": journey_resize,
     "port_setup_port": journey_port_setup_port,
+    "clipboard": journey_clipboard,
 }
 
 
