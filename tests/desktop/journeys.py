@@ -543,17 +543,22 @@ def journey_port_setup_port(st):
     st.key("F4")
     st.key("Tab", "Down")  # the speed: one step down the list
     shot = st.shot("port-setup-changed")
-    candidates = serial_devices() + ["COM1"]
+    devices = serial_devices()
+    candidates = devices + ["COM1"]
     seen = [c for c, at in zip(candidates, find_text(st, CONTROL_FONT, candidates, LOGIN_AREA)) if at]
-    if not seen:
+    if devices and not seen:
         raise Failure("el cuadro del puerto no muestra ninguno de %s (vea %s)" % (candidates, shot))
-    shown = max(seen, key=len)  # "/dev/ttyS1" is found inside "/dev/ttyS10" too
+    if not devices and seen:
+        raise Failure("la máquina no tiene puertos serie y el cuadro muestra %s (vea %s)" % (seen, shot))
+    # "/dev/ttyS1" is found inside "/dev/ttyS10" too. A machine without
+    # serial ports shows an empty box, and that is what is stored.
+    shown = max(seen, key=len) if seen else ""
     st.click(*find_text(st, CONTROL_FONT, ["Aceptar"], LOGIN_AREA)[0])
     wait_for("cnfptocaj.ini", lambda: os.path.exists(ini))
     stored = open(ini, encoding="utf-8", errors="replace").read()
     port = re.search(r"^Port=(.*?)\r?$", stored, re.M)
     port = port.group(1) if port else None
-    if port != shown or not shown.startswith("/dev/"):
+    if port != shown or (devices and not shown.startswith("/dev/")):
         raise Failure("el cuadro mostraba %s y cnfptocaj.ini guardó Port=%s:\n%s" % (shown, port, stored))
 
 
