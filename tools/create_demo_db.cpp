@@ -11,6 +11,8 @@
 #include <png.h>
 #include <jpeglib.h>
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -156,8 +158,18 @@ int main(int argc, char** argv) {
     std::string source = FindSourceRoot(argv[0]);
     for (int i = 2; i + 1 < argc; i += 2) {
         std::string opt = argv[i];
-        if (opt == "--articulos")
-            articles = std::atoi(argv[i + 1]);
+        if (opt == "--articulos") {
+            // Up to the largest article number the database's integers hold.
+            const std::string n = argv[i + 1];
+            char* end = nullptr;
+            errno = 0;
+            const long long value = std::strtoll(n.c_str(), &end, 10);
+            if (n.empty() || *end || errno || value < 1 || value > INT_MAX) {
+                std::cerr << "El número de artículos debe ser un entero entre 1 y " << INT_MAX << ": " << n << "\n";
+                return 2;
+            }
+            articles = static_cast<int>(value);
+        }
         else if (opt == "--fuente")
             source = argv[i + 1];
     }

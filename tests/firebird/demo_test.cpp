@@ -3,9 +3,11 @@
 // that fit the description, and every price list a user gets prices every article.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "framework/data/sql/database_setup.h"
@@ -137,3 +139,78 @@ TEST_P(DemoShop, WeightsAndSizesFitTheDescription) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DemoShop, ::testing::ValuesIn(Shops),
                          [](const auto& info) { return std::string(info.param.kind); });
+
+namespace {
+
+// A routine the demo script declares in its article block, as it stands there.
+std::string DemoRoutine(const std::string& name) {
+    std::ifstream in(tvtest::SourceRoot() + "/db/demo/company.sql");
+    std::stringstream script;
+    script << in.rdbuf();
+    const std::string text = script.str();
+    const std::size_t from = text.find("  DECLARE FUNCTION " + name + " ");
+    const std::size_t to = from == std::string::npos ? from : text.find("\n  END\n", from);
+    if (to == std::string::npos) return {};
+    return text.substr(from, to + 7 - from);
+}
+
+bool ValidEan13(const std::string& code) {
+    if (code.size() != 13 || code.find_first_not_of("0123456789") != std::string::npos) return false;
+    int sum = 0;
+    for (int i = 0; i < 12; ++i) sum += (code[i] - '0') * (i % 2 ? 3 : 1);
+    return (10 - sum % 10) % 10 == code[12] - '0';
+}
+
+} // namespace
+
+// Article numbers past a million (and up to the largest count the generator
+// takes) keep codes and bar codes of their own; the demo's first codes stay.
+TEST(DemoCodes, FitEveryCountOfArticles) {
+    const std::string article = DemoRoutine("CODIGO_ARTICULO"), barCode = DemoRoutine("CODIGO_BARRAS");
+    ASSERT_FALSE(article.empty());
+    ASSERT_FALSE(barCode.empty());
+    tvtest::TempDir dir;
+    FbDatabase db;
+    db.Create(dir.file("codes.fdb"), {});
+    FbStatement q(db);
+    q.Prepare("EXECUTE BLOCK (N INTEGER = ?) RETURNS (COD VARCHAR(15), EAN VARCHAR(13)) AS\n" + article + barCode +
+              "BEGIN COD = CODIGO_ARTICULO(N); EAN = CODIGO_BARRAS(N); SUSPEND; END");
+    struct Case {
+        int number;
+        const char *code, *ean;
+    };
+    const Case cases[] = {
+        {1, "000001", "7700000000019"},
+        {99999, "099999", nullptr},
+        {100000, "100000", nullptr},
+        {999999, "999999", "7700009999994"},
+        {1000000, "1000000", nullptr},
+        {1000001, "1000001", nullptr},
+        {2000000, "2000000", nullptr},
+        {10000000, "10000000", nullptr},
+        {999999999, "999999999", nullptr},
+        {1000000000, "1000000000", nullptr},
+        {2147483647, "2147483647", nullptr},
+    };
+    std::set<std::string> codes, eans;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        q.Params().SetInt64(0, c.number);
+        q.Open();
+        ASSERT_TRUE(q.Fetch());
+        const std::string code = q.AsString(0), ean = q.AsString(1);
+        q.Close();
+        EXPECT_EQ(code, c.code);
+        if (c.ean) {
+            EXPECT_EQ(ean, c.ean);
+        }
+        EXPECT_TRUE(ValidEan13(ean)) << ean;
+        EXPECT_EQ(ean.substr(0, 2), "77");
+        // Under a thousand million articles every bar code has the Colombian prefix 770.
+        if (c.number < 1000000000) {
+            EXPECT_EQ(ean.substr(0, 3), "770");
+        }
+        EXPECT_TRUE(codes.insert(code).second) << code;
+        EXPECT_TRUE(eans.insert(ean).second) << ean;
+    }
+}
