@@ -11,9 +11,11 @@
 //              look-up) against the same texts and picture drawn with plain
 //              Cairo and Pango: one layout per text, the picture (PNG or JPEG)
 //              decoded once per scan, each control's rectangle filled first
-//   bench_station_bench DEMO [scans] [data|bare|whole|paint]
+//   bench_station_bench DEMO [scans] [data|bare|whole|paint] [--whole-table]
 // Naming one side runs only that side (for a profiler such as callgrind;
-// paint runs the whole scan and the bare painting).
+// paint runs the whole scan and the bare painting). The codes scanned are the
+// first articles' (those with pictures), or with --whole-table codes drawn at
+// random over the whole table (to compare demos of different sizes).
 // DEMO is a demo folder of the bench's own (scripts/bench.sh makes
 // build/bench/datos/demo).
 #include <cairo.h>
@@ -45,6 +47,7 @@
 #include "platform/window/paint.h"
 #include "bench/barefirebird.h"
 #include "bench/benchtable.h"
+#include "bench/drawncodes.h"
 #include "core/exceptions.h"
 #include "framework/data/clientdataset.h"
 #include "framework/data/field.h"
@@ -233,14 +236,16 @@ int main(int argc, char** argv) {
     // The demo is named, never taken from the user's folders: scripts/bench.sh
     // makes one of the bench's own.
     if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_station_bench DEMO [scans] [data|bare|whole|paint]\n");
+        std::fprintf(stderr, "usage: bench_station_bench DEMO [scans] [data|bare|whole|paint] [--whole-table]\n");
         return 2;
     }
-    const std::string demo = argv[1];
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const bool wholeTable = std::erase(args, "--whole-table") > 0;
+    const std::string demo = args.empty() ? std::string() : args[0];
     // The station's code writes its error log in a folder of this program's own.
     tvtools::OwnStore store;
-    const int scans = argc > 2 ? std::atoi(argv[2]) : 400;
-    const std::string only = argc > 3 ? argv[3] : "";
+    const int scans = args.size() > 1 ? std::atoi(args[1].c_str()) : 400;
+    const std::string only = args.size() > 2 ? args[2] : "";
     const std::string company = demo + "/datos/001/tallyvo.fdb";
     try {
         registre_unidades();
@@ -259,11 +264,13 @@ int main(int argc, char** argv) {
         std::vector<std::string> codes;
         {
             fb::FbStatement q(db);
-            q.Prepare("SELECT FIRST " + std::to_string(scans) +
-                      " COBA_COD FROM BARRAS_ARTICULO ORDER BY ARTI_COD");
+            q.Prepare(wholeTable ? std::string("SELECT COBA_COD FROM BARRAS_ARTICULO")
+                                 : "SELECT FIRST " + std::to_string(scans) +
+                                       " COBA_COD FROM BARRAS_ARTICULO ORDER BY ARTI_COD");
             q.Open();
             while (q.Fetch()) codes.push_back(q.AsString(0));
             q.Close();
+            if (wholeTable) codes = bench::DrawCodes(codes, static_cast<std::size_t>(scans), 1);
         }
         if (codes.empty()) throw Exception("No hay códigos de barras en " + company);
 

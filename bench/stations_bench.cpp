@@ -1,15 +1,19 @@
 // Several stations scanning at once through one Firebird server on loopback,
 // without painting: each station is a process of its own that looks bar codes
-// up as fast as it can for a few seconds.
-//   project  the station's data path: the client dataset's command text, the
-//            provider, the query on a TSQLConnection, every field read
+// up as fast as it can for a few seconds, each code drawn at random over the
+// whole table.
+//   project  the station itself: its central and article modules (Tfdm,
+//            TfdmArt) connected as the login connects them, and the price
+//            query's client dataset and provider over the article module's
+//            query, every field of the row read
 //   bare     the procedure prepared once with "?" parameters through the
 //            Firebird client, in a kept read-only read-committed transaction
 // Prints the scans per second of all stations together and the worst
 // station's 99th percentile, for each count of stations.
-//   bench_stations_bench COMPANY_DATABASE [counts, e.g. 1,4,16,32] [seconds]
-// The company database (scripts/bench.sh names its own demo's) is copied to
-// a folder of its own and reached through the server that TALLYVO_FB_SERVER
+//   bench_stations_bench DEMO [counts, e.g. 1,4,16,32,64] [seconds] [project|bare]
+// Naming one side runs only that side, once per count (for strace or a profiler).
+// The demo's databases (scripts/bench.sh names its own demo) are copied to a
+// folder of its own and reached through the server that TALLYVO_FB_SERVER
 // names ("localhost/<port>", the bench's own that scripts/bench.sh starts with
 // scripts/services/firebird.sh), as SYSDBA with the password TALLYVO_FB_PASSWORD.
 #include <sys/wait.h>
@@ -20,20 +24,26 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/data/sqltexto.h"
+#include "app/data/dm.h"
+#include "app/data/dmart.h"
+#include "app/startup/arranque.h"
+#include "app/startup/unidades.h"
+#include "app/windows/consprecios.h"
+#include "app/windows/principal.h"
+#include "app/windows/ventanas.h"
 #include "bench/barefirebird.h"
 #include "bench/benchtable.h"
-#include "core/component.h"
 #include "core/exceptions.h"
+#include "core/unitinit.h"
 #include "framework/data/clientdataset.h"
 #include "framework/data/field.h"
-#include "framework/data/provider.h"
-#include "framework/data/sql/sqlconnection.h"
-#include "framework/data/sql/sqlquery.h"
+#include "framework/ui/application.h"
+#include "tools/support/ownstore.h"
 
 namespace fs = std::filesystem;
 using namespace tv;
@@ -44,7 +54,8 @@ const char* kCall = "SELECT * FROM CONSULTA_ARTICULOS_PRECIOS(?, ?)";
 volatile std::size_t g_bytes = 0;
 
 struct Target {
-    std::string database, password;
+    std::string entry, password; // the server's entry ("host/port:folder") and SYSDBA's password
+    std::string company() const { return entry + "/datos/001/tallyvo.fdb"; }
 };
 
 // One station's look-up, either side.
@@ -54,42 +65,45 @@ public:
     virtual void Scan(const std::string& code) = 0;
 };
 
-class ProjectScanner : public Scanner {
+// The station as it stands after the login, its price query's data path alone.
+class StationScanner : public Scanner {
 public:
-    explicit ProjectScanner(const Target& t) {
-        auto* conn = new TSQLConnection(&owner_);
-        conn->SetLoginPrompt(false);
-        conn->Params().SetValues("Database", t.database);
-        conn->Params().SetValues("User_Name", "SYSDBA");
-        conn->Params().SetValues("Password", t.password);
-        conn->Open();
-        auto* q = new TSQLQuery(&owner_);
-        q->SetSQLConnection(conn);
-        auto* p = new TDataSetProvider(&owner_);
-        p->SetName("PArticulos");
-        p->SetOptions({poAllowCommandText});
-        p->SetDataSet(q);
-        cds_ = new TClientDataSet(&owner_);
-        cds_->SetProviderName("PArticulos");
+    explicit StationScanner(const Target& t) {
+        using namespace tv::app;
+        registre_unidades();
+        registre_ventanas();
+        InitializeUnits();
+        InitializeUI();
+        Application->Initialize();
+        cree_modulos_centrales(Application);
+        conecte_aplicacion();
+        Application->CreateForm(fprincipal);
+        Application->CreateForm(fconsprecios);
+        cree_modulos_negocio(Application);
+        fdm->conecte_general(t.entry, "SYSDBA", t.password);
+        fdm->conecte_compania(t.entry, "001", "SYSDBA", t.password);
+        fprincipal->lista_precios = "1";
+        articulos_ = fconsprecios->CArticulos;
+        // Nothing is shown: the labels are not fed.
+        articulos_->DisableControls();
     }
     void Scan(const std::string& code) override {
-        cds_->Close();
-        cds_->SetCommandText("SELECT * FROM CONSULTA_ARTICULOS_PRECIOS(" + app::sql_texto(code) + "," +
-                             app::sql_entero("1") + ")");
-        cds_->Open();
+        // What the price query's Edit1Exit does with the scanned code.
+        articulos_->Close();
+        articulos_->SetCommandText(app::fdmArt->texto_consulta_precios(code, app::fprincipal->lista_precios));
+        articulos_->Open();
         std::size_t bytes = 0;
-        for (int i = 0; i < cds_->FieldCount(); ++i) bytes += cds_->Fields()[i]->AsString().size();
+        for (int i = 0; i < articulos_->FieldCount(); ++i) bytes += articulos_->Fields()[i]->AsString().size();
         g_bytes = g_bytes + bytes;
     }
 
 private:
-    TComponent owner_{nullptr};
-    TClientDataSet* cds_ = nullptr;
+    TClientDataSet* articulos_ = nullptr;
 };
 
 class BareScanner : public Scanner {
 public:
-    explicit BareScanner(const Target& t) : fb_(t.database, "SYSDBA", t.password) { fb_.Prepare(kCall); }
+    explicit BareScanner(const Target& t) : fb_(t.company(), "SYSDBA", t.password) { fb_.Prepare(kCall); }
     void Scan(const std::string& code) override { g_bytes = g_bytes + fb_.Run({code, "1"}); }
 
 private:
@@ -112,8 +126,8 @@ std::string ReadAll(int fd) {
     return s;
 }
 
-// The bar codes, read in a process of its own: the Firebird client is not
-// started in the parent, whose children would inherit it.
+// Every bar code of the company, read in a process of its own: the Firebird
+// client is not started in the parent, whose children would inherit it.
 std::vector<std::string> Codes(const Target& t) {
     int out[2];
     if (pipe(out) != 0) throw Exception("pipe");
@@ -121,8 +135,8 @@ std::vector<std::string> Codes(const Target& t) {
     if (pid == 0) {
         close(out[0]);
         try {
-            bench::BareFirebird fb(t.database, "SYSDBA", t.password);
-            fb.Prepare("SELECT FIRST 400 COBA_COD FROM BARRAS_ARTICULO ORDER BY ARTI_COD");
+            bench::BareFirebird fb(t.company(), "SYSDBA", t.password);
+            fb.Prepare("SELECT COBA_COD FROM BARRAS_ARTICULO");
             std::string codes;
             fb.Run({}, [&](const std::vector<std::string>& row) { codes += row[0] + "\n"; });
             WriteAll(out[1], codes);
@@ -140,7 +154,7 @@ std::vector<std::string> Codes(const Target& t) {
     std::vector<std::string> codes;
     for (std::string line; std::getline(in, line);)
         if (!line.empty()) codes.push_back(line);
-    if (codes.empty()) throw Exception("No hay códigos de barras en " + t.database);
+    if (codes.empty()) throw Exception("No hay códigos de barras en " + t.company());
     return codes;
 }
 
@@ -159,18 +173,20 @@ Result Run(const Target& t, bool project, int stations, double seconds, const st
             try {
                 std::unique_ptr<Scanner> scanner;
                 if (project)
-                    scanner = std::make_unique<ProjectScanner>(t);
+                    scanner = std::make_unique<StationScanner>(t);
                 else
                     scanner = std::make_unique<BareScanner>(t);
-                std::size_t next = static_cast<std::size_t>(s) * 37;
-                for (int i = 0; i < 20; ++i) scanner->Scan(codes[next++ % codes.size()]);
+                // Each station its own draw, the same for both sides.
+                std::mt19937 random(static_cast<std::uint32_t>(s) + 1);
+                std::uniform_int_distribution<std::size_t> pick(0, codes.size() - 1);
+                for (int i = 0; i < 20; ++i) scanner->Scan(codes[pick(random)]);
                 WriteAll(ready[1], "r");
                 char c;
                 if (read(go[0], &c, 1) != 1) _exit(1);
                 std::vector<double> lat;
                 const auto end = bench::Clock::now() + std::chrono::duration<double>(seconds);
                 for (auto now = bench::Clock::now(); now < end;) {
-                    scanner->Scan(codes[next++ % codes.size()]);
+                    scanner->Scan(codes[pick(random)]);
                     const auto after = bench::Clock::now();
                     lat.push_back(bench::Ms(after - now));
                     now = after;
@@ -220,39 +236,54 @@ Result Run(const Target& t, bool project, int stations, double seconds, const st
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_stations_bench COMPANY_DATABASE [counts] [seconds]\n");
+        std::fprintf(stderr, "usage: bench_stations_bench DEMO [counts] [seconds] [project|bare]\n");
         return 2;
     }
-    const std::string company = argv[1];
+    const fs::path demo = argv[1];
+    // The station's code writes its error log in a folder of this program's own.
+    tvtools::OwnStore store;
     std::vector<int> counts;
     {
-        std::istringstream in(argc > 2 ? argv[2] : "1,4,16");
+        std::istringstream in(argc > 2 ? argv[2] : "1,4,16,32,64");
         for (std::string n; std::getline(in, n, ',');) counts.push_back(std::atoi(n.c_str()));
     }
     const double seconds = argc > 3 ? std::atof(argv[3]) : 2;
+    const std::string only = argc > 4 ? argv[4] : "";
     const fs::path dir = fs::temp_directory_path() / ("tallyvo-bench-stations-" + std::to_string(getpid()));
     int rc = 0;
     try {
         fs::create_directories(dir);
-        fs::copy_file(company, dir / "tallyvo.fdb");
+        fs::copy(demo / "datos", dir / "datos", fs::copy_options::recursive);
         const char* server = std::getenv("TALLYVO_FB_SERVER");
         const char* pw = std::getenv("TALLYVO_FB_PASSWORD");
         if (!server || !*server || !pw)
             throw Exception("TALLYVO_FB_SERVER y TALLYVO_FB_PASSWORD nombran el servidor (scripts/bench.sh los pone)");
-        const Target target{std::string(server) + ":" + (dir / "tallyvo.fdb").string(), pw};
+        const Target target{std::string(server) + ":" + dir.string(), pw};
         const std::vector<std::string> codes = Codes(target);
         bench::Header();
         for (int n : counts) {
             const double load = bench::LoadAverage();
-            // Project and bare alternate, twice, the better of each kept.
+            const std::string what = std::to_string(n) + (n == 1 ? " station" : " stations") + " scanning at once";
+            if (!only.empty()) {
+                const Result r = Run(target, only == "project", n, seconds, codes);
+                bench::Row(what + ", scans/s (" + only + ")", r.perSecond, "/s");
+                continue;
+            }
+            // Project and bare alternate, the side that starts changing each
+            // round; the better of each side's three rounds is kept.
             Result p, b;
-            for (int round = 0; round < 2; ++round) {
-                Result rp = Run(target, true, n, seconds, codes);
-                Result rb = Run(target, false, n, seconds, codes);
+            for (int round = 0; round < 3; ++round) {
+                Result rp, rb;
+                if (round % 2) {
+                    rb = Run(target, false, n, seconds, codes);
+                    rp = Run(target, true, n, seconds, codes);
+                } else {
+                    rp = Run(target, true, n, seconds, codes);
+                    rb = Run(target, false, n, seconds, codes);
+                }
                 if (rp.perSecond > p.perSecond) p = rp;
                 if (rb.perSecond > b.perSecond) b = rb;
             }
-            const std::string what = std::to_string(n) + (n == 1 ? " station" : " stations") + " scanning at once";
             bench::Row(what + ", scans/s", {p.perSecond, b.perSecond, (load + bench::LoadAverage()) / 2}, "/s");
             bench::Row(what + ", p99", {p.p99, b.p99, (load + bench::LoadAverage()) / 2}, "ms");
         }

@@ -55,5 +55,5 @@ echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg)"
   "$B/bench_grid_bench" "$ROUNDS"
   "$B/bench_sort_bench" "$ROUNDS"
   "$B/bench_registry_bench" "$ROUNDS"
-  "$B/bench_stations_bench" "$DEMO/datos/001/tallyvo.fdb" 1,4,16,32 2
+  "$B/bench_stations_bench" "$DEMO" 1,4,16,32,64 2
 } | awk '!/^path / || !seen++' # one heading for the whole table
