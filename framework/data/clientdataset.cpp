@@ -87,11 +87,18 @@ bool Describes(const TFieldDef& d, const TPacketField& pf) {
 } // namespace
 
 void TCustomClientDataSet::DescribeFrom(const TDataPacket& packet) {
-    // A packet of the same shape as the last (the same query again) keeps the definitions.
+    // A packet of the same shape as the last (the same query again) keeps the definitions;
+    // the provider's very description, with the definitions it made untouched, is that shape.
+    const TFieldDefs& defs = FieldDefs();
+    if (defs.Version() == describedVersion_ && packet.fields.SharesWith(describedFields_)) return;
     const int n = static_cast<int>(packet.fields.size());
-    bool same = FieldDefs().Count() == n;
-    for (int i = 0; same && i < n; ++i) same = Describes(FieldDefs()[i], packet.fields[static_cast<std::size_t>(i)]);
-    if (same) return;
+    bool same = defs.Count() == n;
+    for (int i = 0; same && i < n; ++i) same = Describes(defs[i], packet.fields[static_cast<std::size_t>(i)]);
+    if (same) {
+        describedFields_ = packet.fields;
+        describedVersion_ = defs.Version();
+        return;
+    }
     FieldDefs().Clear();
     for (const TPacketField& pf : packet.fields) {
         TFieldDef& d = FieldDefs().Add(pf.name, pf.type, pf.size, pf.required);
@@ -101,6 +108,8 @@ void TCustomClientDataSet::DescribeFrom(const TDataPacket& packet) {
         d.SetOrigin(pf.origin);
         d.SetDisplayLabel(pf.displayLabel);
     }
+    describedFields_ = packet.fields;
+    describedVersion_ = defs.Version();
 }
 
 void TCustomClientDataSet::LoadPacketRows(TDataPacket& packet, bool keepStatus) {
@@ -262,8 +271,9 @@ void TCustomClientDataSet::InternalClose() {
 void TCustomClientDataSet::OpenCursorCompleted() {
     keysDirty_ = true;
     keySlots_.clear();
-    for (int i = 0; i < FieldDefs().Count(); ++i)
-        if (FieldDefs()[i].ProviderFlags().Contains(pfInKey)) keySlots_.push_back(i);
+    const TFieldDefs& defs = FieldDefs();
+    for (int i = 0; i < defs.Count(); ++i)
+        if (defs[i].ProviderFlags().Contains(pfInKey)) keySlots_.push_back(i);
     BuildIndex();
     RebuildView();
     InternalFirst();

@@ -172,6 +172,10 @@ private:
 
     std::string providerName_, commandText_, indexName_, indexFieldNames_, masterFields_;
     mutable TCustomProvider* provider_ = nullptr; // the last one found by name
+    // The packet description the definitions were last made or found alike
+    // from, and their version then.
+    TPacketFields describedFields_;
+    std::uint64_t describedVersion_ = 0;
     int packetRecords_ = -1;
     bool fetchOnDemand_ = true, allFetched_ = true, open_ = false, readOnly_ = false, inMemory_ = false;
     TParams params_;

@@ -36,6 +36,8 @@ public:
     void push_back(TPacketField f) { Own().push_back(std::move(f)); }
     // The description at i, for a change that only this copy sees.
     TPacketField& Edit(std::size_t i) { return Own()[i]; }
+    // Both are copies of one description that neither has changed since.
+    bool SharesWith(const TPacketFields& other) const { return items_ && items_ == other.items_; }
 
 private:
     std::vector<TPacketField>& Own();

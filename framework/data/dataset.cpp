@@ -179,10 +179,11 @@ void TDataSet::CreateFields() {
         return;
     }
     defaultFields_ = true;
+    const TFieldDefs& defs = fieldDefs_;
     std::vector<TComponent*> created;
-    created.reserve(static_cast<std::size_t>(fieldDefs_.Count()));
-    for (int i = 0; i < fieldDefs_.Count(); ++i) {
-        const TFieldDef& d = fieldDefs_[i];
+    created.reserve(static_cast<std::size_t>(defs.Count()));
+    for (int i = 0; i < defs.Count(); ++i) {
+        const TFieldDef& d = defs[i];
         TField* f = CreateDefaultField(d.DataType(), nullptr);
         created.push_back(f);
         f->SetFieldName(d.Name());
@@ -205,19 +206,21 @@ void TDataSet::CreateFields() {
 }
 
 void TDataSet::BindFields() {
-    const int n = fieldDefs_.Count();
+    const TFieldDefs& defs = fieldDefs_;
+    const int n = defs.Count();
     int calc = 0;
     int at = 0;
     for (TField* f : fields_) {
         if (f->FieldKind() == fkData || f->FieldKind() == fkInternalCalc) {
             // Fields mostly stand in their definitions' order: that one is tried first.
-            const TFieldDef* d = at < n && SameName(fieldDefs_[at].Name(), f->FieldName()) ? &fieldDefs_[at]
-                                                                                         : fieldDefs_.Find(f->FieldName());
+            const TFieldDef* d = at < n && SameName(defs[at].Name(), f->FieldName()) ? &defs[at]
+                                                                                    : defs.Find(f->FieldName());
             ++at;
             if (!d) DatabaseError(Format(dbconsts::SFieldNotFound, f->FieldName()), this);
-            const bool stringLike = IsStringType(d->DataType()) == IsStringType(f->DataType());
-            const bool numberLike = IsNumericType(d->DataType()) == IsNumericType(f->DataType());
-            const bool dateLike = IsDateTimeType(d->DataType()) == IsDateTimeType(f->DataType());
+            const TFieldType dt = d->DataType(), ft = f->DataType();
+            const bool stringLike = dt == ft || IsStringType(dt) == IsStringType(ft);
+            const bool numberLike = dt == ft || IsNumericType(dt) == IsNumericType(ft);
+            const bool dateLike = dt == ft || IsDateTimeType(dt) == IsDateTimeType(ft);
             if (!stringLike || !numberLike || !dateLike)
                 DatabaseError(Format(dbconsts::SFieldTypeMismatch, f->FieldName(), FieldTypeName(f->DataType()),
                                      FieldTypeName(d->DataType())),

@@ -66,6 +66,7 @@ public:
     const TFields& Fields() const { return fields_; }
     int FieldCount() const { return fields_.Count(); }
     TFieldDefs& FieldDefs() { return fieldDefs_; }
+    const TFieldDefs& FieldDefs() const { return fieldDefs_; }
     // True when the dataset made its fields itself from the field definitions.
     bool DefaultFields() const { return defaultFields_; }
     TField* FindField(const std::string& name) const { return fields_.FindField(name); }

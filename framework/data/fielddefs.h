@@ -2,6 +2,7 @@
 // Field definitions: what the dataset's source says its columns are. The
 // dataset makes its default fields from them and binds persistent fields to
 // them by name.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,16 +54,35 @@ private:
 class TFieldDefs {
 public:
     int Count() const { return static_cast<int>(items_.size()); }
-    TFieldDef& Items(int index) const { return *items_.at(static_cast<std::size_t>(index)); }
-    TFieldDef& operator[](int index) const { return Items(index); }
+    const TFieldDef& Items(int index) const { return *items_.at(static_cast<std::size_t>(index)); }
+    // A definition handed out to be changed counts as changed.
+    TFieldDef& Items(int index) {
+        Changed();
+        return *items_.at(static_cast<std::size_t>(index));
+    }
+    const TFieldDef& operator[](int index) const { return Items(index); }
+    TFieldDef& operator[](int index) { return Items(index); }
     // Raises EDatabaseError "Duplicate field name 'x'".
     TFieldDef& Add(const std::string& name, TFieldType type, int size = 0, bool required = false);
-    void Clear() { items_.clear(); }
+    void Clear() {
+        Changed();
+        items_.clear();
+    }
     int IndexOf(const std::string& name) const;
-    TFieldDef* Find(const std::string& name) const;
+    const TFieldDef* Find(const std::string& name) const;
+    TFieldDef* Find(const std::string& name);
+
+    // A new number at every change (an addition, a clearing, a definition
+    // handed out to be changed), never the same in two lists: who described
+    // the definitions at a version knows them unchanged while it holds.
+    std::uint64_t Version() const { return version_; }
 
 private:
+    void Changed() { version_ = NewVersion(); }
+    static std::uint64_t NewVersion();
+
     std::vector<std::unique_ptr<TFieldDef>> items_;
+    std::uint64_t version_ = NewVersion();
 };
 
 } // namespace tv

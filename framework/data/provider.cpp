@@ -88,12 +88,16 @@ void TDataSetProvider::ApplyCommand(const std::string& commandText, const TParam
 
 bool TDataSetProvider::ReadKnownShape(TDataPacket& packet) {
     TDataSet* ds = dataSet_;
-    const TDefaultDescription* d = described_.get();
+    TDefaultDescription* d = described_.get();
     if (!d || d->options != options_) return false;
     const TFieldDefs& defs = ds->FieldDefs();
     if (defs.Count() == 0 || defs.Count() != static_cast<int>(d->defs.size())) return false;
-    for (int i = 0; i < defs.Count(); ++i)
-        if (!(defs[i] == d->defs[static_cast<std::size_t>(i)])) return false;
+    // Definitions untouched since they were last found alike need no comparison.
+    if (defs.Version() != d->defsVersion) {
+        for (int i = 0; i < defs.Count(); ++i)
+            if (!(defs[i] == d->defs[static_cast<std::size_t>(i)])) return false;
+        d->defsVersion = defs.Version();
+    }
     if (ds->PSGetKeyFields() != d->keys) return false;
     packet.fields = d->fields;
     ds->ReadWithoutFields([&](std::vector<Variant>& values) { packet.rows.emplace_back().values = std::move(values); });
@@ -134,7 +138,9 @@ TDataPacket TDataSetProvider::GetRecords(int count, bool reset, const std::strin
     DescribeFields(packet, fields, keys);
     if (unseen && ds->DefaultFields()) {
         auto d = std::make_unique<TDefaultDescription>();
-        for (int i = 0; i < ds->FieldDefs().Count(); ++i) d->defs.push_back(ds->FieldDefs()[i]);
+        const TFieldDefs& defs = ds->FieldDefs();
+        for (int i = 0; i < defs.Count(); ++i) d->defs.push_back(defs[i]);
+        d->defsVersion = defs.Version();
         d->options = options_;
         d->keys = std::move(keys);
         d->fields = packet.fields;

@@ -3,6 +3,7 @@
 // TDataSetProvider reads any dataset in packets and writes changes back to it
 // through the resolver (SQL statements on the base table for a SQL dataset,
 // edits of the dataset itself otherwise).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -85,6 +86,7 @@ private:
     // What the source's default fields were last described as, and from what.
     struct TDefaultDescription {
         std::vector<TFieldDef> defs;
+        std::uint64_t defsVersion = 0; // the source's definitions last found equal to defs
         TProviderOptions options;
         std::vector<std::string> keys;
         TPacketFields fields;

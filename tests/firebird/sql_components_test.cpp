@@ -343,6 +343,34 @@ TEST_F(SqlComponentsTest, ASourceReadAgainGivesWhatItsFieldsGive) {
     }
 }
 
+// Definitions changed between two reads, the source's or the client
+// dataset's, are taken as changed: the next read describes them again.
+TEST_F(SqlComponentsTest, DefinitionsChangedBetweenReadsAreDescribedAgain) {
+    const std::string text = "SELECT * FROM CONSULTA_ARTICULOS_PRECIOS('7700000000019',1)";
+    TSQLQuery* q = nullptr;
+    TDataSetProvider* p = QueryProvider(q);
+    p->SetName("PPrecios");
+    Variant ownerData;
+    const TDataPacket first = p->GetRecords(-1, true, text, TParams(), ownerData);
+    ASSERT_FALSE(first.fields.empty());
+    ASSERT_NE(first.fields[0].size, 5);
+    q->FieldDefs()[0].SetSize(5);
+    const TDataPacket changed = p->GetRecords(-1, true, text, TParams(), ownerData);
+    EXPECT_EQ(changed.fields[0].size, 5);
+    ASSERT_EQ(changed.rows.size(), 1u);
+
+    TClientDataSet cds(&owner_);
+    cds.SetProviderName("PPrecios");
+    cds.SetCommandText(text);
+    for (int round = 0; round < 2; ++round) {
+        cds.Open();
+        EXPECT_EQ(cds.FieldDefs()[0].DisplayLabel(), "");
+        EXPECT_EQ(cds.RecordCount(), 1);
+        cds.Close();
+        cds.FieldDefs()[0].SetDisplayLabel("Cambiada");
+    }
+}
+
 // Whoever could see the source's fields while it is read gets them.
 TEST_F(SqlComponentsTest, ASourceSomeoneWatchesIsReadWithItsFields) {
     const std::string text = "SELECT * FROM CONSULTA_ARTICULOS_PRECIOS('7700000000019',1)";
