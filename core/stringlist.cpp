@@ -316,6 +316,20 @@ std::string TStringList::Strings(int index) const {
     return items_[static_cast<std::size_t>(index)].str;
 }
 
+std::string TStringList::Text() const {
+    // The lines are at hand: one block of the whole length, nothing copied twice.
+    const std::string_view lineBreak = sLineBreak;
+    std::size_t length = 0;
+    for (const Item& item : items_) length += item.str.size() + lineBreak.size();
+    std::string result;
+    result.reserve(length);
+    for (const Item& item : items_) {
+        result += item.str;
+        result += lineBreak;
+    }
+    return result;
+}
+
 void TStringList::SetStrings(int index, const std::string& s) {
     if (sorted_) throw EStringListError(LoadResString(SSortedListError));
     CheckIndex(index);

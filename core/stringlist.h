@@ -121,6 +121,7 @@ public:
     int Count() const override { return static_cast<int>(items_.size()); }
     std::string Strings(int index) const override;
     void SetStrings(int index, const std::string& s) override;
+    std::string Text() const override;
     TObject* Objects(int index) const override;
     void SetObjects(int index, TObject* obj) override;
     // Insert raises EStringListError "Operation not allowed on sorted list" when sorted.
