@@ -231,7 +231,8 @@ Firebird::IMessageMetadata* FbStatement::BuildInput(std::vector<unsigned char>& 
         buffer.clear();
         return nullptr;
     }
-    Status st;
+    Status& st = status_;
+    st.Clear();
     using K = FbParams::Kind;
     // The message's layout follows the values' types and lengths; what was built
     // for them is kept while they repeat (a procedure called for each bar code).
@@ -389,7 +390,7 @@ std::int64_t FbStatement::Execute() {
     ownTransaction_ = true;
     std::int64_t affected = 0;
     try {
-        std::vector<unsigned char> in;
+        std::vector<unsigned char>& in = input_;
         Ref<Firebird::IMessageMetadata> inMeta(BuildInput(in, transaction_));
         bool rows = !columns_.empty();
         statement_->execute(&st, transaction_, inMeta.get(), in.empty() ? nullptr : in.data(),
@@ -417,7 +418,7 @@ std::int64_t FbStatement::ExecuteIn(Firebird::ITransaction* transaction) {
     if (!statement_)
         throw EDatabaseError("La sentencia SQL no está preparada.");
     Status st;
-    std::vector<unsigned char> in;
+    std::vector<unsigned char>& in = input_;
     Ref<Firebird::IMessageMetadata> inMeta(BuildInput(in, transaction));
     statement_->execute(&st, transaction, inMeta.get(), in.empty() ? nullptr : in.data(), nullptr, nullptr);
     db_.Check(st);
@@ -450,9 +451,10 @@ void FbStatement::Open() {
     transaction_ = StartTransaction(db_);
     ownTransaction_ = true;
     try {
-        Status st;
-        std::vector<unsigned char> in;
+        std::vector<unsigned char>& in = input_;
         Ref<Firebird::IMessageMetadata> inMeta(BuildInput(in, transaction_));
+        Status& st = status_;
+        st.Clear();
         cursor_ = statement_->openCursor(&st, transaction_, inMeta.get(), in.empty() ? nullptr : in.data(), outMeta_, 0);
         db_.Check(st);
     } catch (...) {
@@ -466,11 +468,12 @@ void FbStatement::OpenReadOnly() {
     if (cursor_ || transaction_)
         Finish(false);
     Firebird::ITransaction* tra = db_.MetadataTransaction();
-    Status st;
-    std::vector<unsigned char> in;
+    std::vector<unsigned char>& in = input_;
     Ref<Firebird::IMessageMetadata> inMeta(BuildInput(in, tra));
     transaction_ = tra;
     ownTransaction_ = false;
+    Status& st = status_;
+    st.Clear();
     cursor_ = statement_->openCursor(&st, transaction_, inMeta.get(), in.empty() ? nullptr : in.data(), outMeta_, 0);
     if (st.Failed())
         transaction_ = nullptr;
@@ -517,7 +520,9 @@ void FbStatement::Finish(bool commit) {
         hasRow_ = false;
         return;
     }
-    Status st;
+    // A failure being raised has been read out of the kept status already.
+    Status& st = status_;
+    st.Clear();
     if (cursor_) {
         cursor_->close(&st);
         if (st.Failed()) {
@@ -749,6 +754,22 @@ std::string FbStatement::AsBlob(int i) const {
         blobsRead_ = true;
     }
     return *blobs_[i];
+}
+
+std::string FbStatement::TakeBlob(int i) {
+    CheckColumn(i);
+    if (IsNull(i))
+        return {};
+    if (columns_[i].sqlType != SQL_BLOB)
+        return AsString(i);
+    if (i < static_cast<int>(blobs_.size()) && blobs_[i]) {
+        std::string taken = std::move(*blobs_[i]);
+        blobs_[i].reset();
+        return taken;
+    }
+    ISC_QUAD id;
+    std::memcpy(&id, Data(i), sizeof id);
+    return ReadBlob(id);
 }
 
 bool FbStatement::AsBoolean(int i) const {

@@ -127,7 +127,14 @@ public:
     std::string_view TextView(int i) const;
     TDateTime AsDateTime(int i) const;  // dates, times and time stamps
     std::string AsBlob(int i) const;    // the whole blob, text or binary
+    // The same for a reader that reads it once: a blob already read moves out.
+    std::string TakeBlob(int i);
     bool AsBoolean(int i) const;
+
+    // For a reader of whole rows that has checked once that a row is current
+    // and the column exists: the column's null flag and bytes in the message.
+    bool RowIsNull(int i) const { return *reinterpret_cast<const short*>(row_.data() + nullOffsets_[i]) != 0; }
+    const unsigned char* RowData(int i) const { return row_.data() + offsets_[i]; }
 
 private:
     // Every value read checks its column: inline, the throwing part apart.
@@ -160,13 +167,14 @@ private:
     std::vector<FbColumn> columns_;
     std::vector<unsigned> offsets_, nullOffsets_;
     FbParams params_;
+    std::vector<unsigned char> input_; // the input message, built again for each run
     std::vector<unsigned char> row_;
     Firebird::ITransaction* transaction_ = nullptr;
     bool ownTransaction_ = false;
     Firebird::IResultSet* cursor_ = nullptr;
     unsigned generation_ = 0;
     bool hasRow_ = false;
-    mutable Status status_; // for every fetch and blob read of the statement's life
+    mutable Status status_; // for the runs, fetches and blob reads of the statement's life
     mutable std::vector<std::optional<std::string>> blobs_;
     mutable bool blobsRead_ = false; // blobs_ holds a blob of the current row
 };

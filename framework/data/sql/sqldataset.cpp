@@ -280,27 +280,49 @@ constexpr std::int64_t kCurrencyExact = INT64_MAX / 10000;
 } // namespace
 
 void TCustomSQLDataSet::ReadRow(std::vector<Variant>& values) const {
-    const fb::FbStatement& s = *stmt_;
+    fb::FbStatement& s = *stmt_;
     int n = s.ColumnCount();
     // Slots past the columns belong to calculated fields.
     if (values.size() < static_cast<size_t>(std::max(n, BufferSlotCount())))
         values.resize(static_cast<size_t>(std::max(n, BufferSlotCount())));
+    if (n > 0 && !s.HasRow())
+        throw EDatabaseError("No hay una fila actual.");
+    // The columns' bytes are read from the message here, a row at a time.
     for (int i = 0; i < n; ++i) {
-        if (s.IsNull(i)) {
+        if (s.RowIsNull(i)) {
             values[i] = Null();
             continue;
         }
         const fb::FbColumn& c = s.Column(i);
+        const unsigned char* p = s.RowData(i);
         switch (c.sqlType) {
-        case SQL_TEXT: values[i] = trimChar_ ? Variant(s.TextView(i)) : Variant(s.AsString(i, false)); break;
-        case SQL_VARYING: values[i] = Variant(s.TextView(i)); break;
+        case SQL_TEXT:
+            values[i] = trimChar_ ? Variant(s.TextView(i)) : Variant(s.AsString(i, false));
+            break;
+        case SQL_VARYING: {
+            unsigned short len;
+            std::memcpy(&len, p, 2);
+            values[i] = Variant(std::string_view(reinterpret_cast<const char*>(p + 2), len));
+            break;
+        }
         case SQL_SHORT:
         case SQL_LONG:
-        case SQL_INT64:
+        case SQL_INT64: {
+            std::int64_t u;
+            if (c.sqlType == SQL_SHORT) {
+                std::int16_t v;
+                std::memcpy(&v, p, 2);
+                u = v;
+            } else if (c.sqlType == SQL_LONG) {
+                std::int32_t v;
+                std::memcpy(&v, p, 4);
+                u = v;
+            } else {
+                std::memcpy(&u, p, 8);
+            }
             if (c.scale < 0 && c.scale >= -4) {
                 // Exact in a currency while well inside its range; larger values take the checked way.
                 static constexpr std::int64_t kScale[] = {10000, 1000, 100, 10, 1};
-                const std::int64_t u = s.Unscaled(i);
                 if (u > -kCurrencyExact && u < kCurrencyExact) {
                     values[i] = Variant(Currency::FromRaw(u * kScale[-c.scale]));
                     break;
@@ -310,19 +332,20 @@ void TCustomSQLDataSet::ReadRow(std::vector<Variant>& values) const {
                 TBcd b = s.AsBcd(i);
                 values[i] = -c.scale <= 4 ? Variant(BcdToCurr(b)) : Variant(BcdToDouble(b));
             } else if (c.sqlType == SQL_INT64) {
-                values[i] = Variant(static_cast<long long>(s.AsInt64(i)));
+                values[i] = Variant(static_cast<long long>(u));
             } else {
-                values[i] = Variant(static_cast<int>(s.AsInt64(i)));
+                values[i] = Variant(static_cast<int>(u));
             }
             break;
+        }
         case SQL_FLOAT:
         case SQL_DOUBLE:
         case SQL_D_FLOAT: values[i] = Variant(s.AsDouble(i)); break;
         case SQL_TYPE_DATE:
         case SQL_TYPE_TIME:
         case SQL_TIMESTAMP: values[i] = Variant(s.AsDateTime(i)); break;
-        case SQL_BLOB: values[i] = Variant(s.AsBlob(i)); break;
-        case SQL_BOOLEAN: values[i] = Variant(s.AsBoolean(i)); break;
+        case SQL_BLOB: values[i] = Variant(s.TakeBlob(i)); break;
+        case SQL_BOOLEAN: values[i] = Variant(*p != 0); break;
         default: values[i] = Null(); break;
         }
     }
