@@ -100,7 +100,7 @@ void TDataSet::OpenCursor() {
         int wanted = 1;
         for (TDataSource* ds : dataSources_)
             for (TDataLink* l : ds->DataLinks()) wanted = std::max(wanted, l->BufferCount());
-        buffers_.clear();
+        // The buffers a close emptied are taken again (a dataset opened for every scan).
         bufferCount_ = 0;
         SetBufListSize(wanted);
         ClearBuffers();
@@ -165,7 +165,12 @@ void TDataSet::CloseCursor() {
         DestroyDefaultFields();
         throw;
     }
-    buffers_.clear();
+    // The buffers stay, emptied, for the next open.
+    for (auto& b : buffers_) {
+        b->values.clear();
+        b->bookmark.clear();
+        b->flag = bfCurrent;
+    }
     bufferCount_ = recordCount_ = activeRecord_ = 0;
     currentRecord_ = -1;
     bof_ = eof_ = true;
