@@ -2,6 +2,9 @@
 //   screen_text [--region X Y W H] [--font NAME] [--height PIXELS] [--bold] [--dump PNG] TEXT...
 // prints one line per text, "x y" of its first match or "-", and ends with 0
 // when every text was found, 1 when one was not, 2 on a usage or display error.
+//   screen_text --serve
+// takes such requests from its input, one a line with its arguments separated
+// by tabs, and answers each with its lines (or one line "! " and why).
 //
 // Each text is drawn by the station's own drawing layer (the same font lookup,
 // Pango layout and antialiasing as the windows use) black on white, at a few
@@ -20,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -136,54 +140,68 @@ std::uint32_t Channel(unsigned long pixel, unsigned long mask) {
     return std::uint32_t(((pixel & mask) >> shift) * 255 / (mask >> shift));
 }
 
-// The pixels of a rectangle of the root window; libX11 is opened at run time,
-// as x11_screenshot does.
-bool ReadScreen(int rx, int ry, int rw, int rh, Pixels& out, int& ox, int& oy) {
-    void* lib = dlopen("libX11.so.6", RTLD_NOW);
-    if (!lib) return false;
-    auto open = reinterpret_cast<Display* (*)(const char*)>(dlsym(lib, "XOpenDisplay"));
-    auto close = reinterpret_cast<int (*)(Display*)>(dlsym(lib, "XCloseDisplay"));
-    auto attrs = reinterpret_cast<Status (*)(Display*, Window, XWindowAttributes*)>(dlsym(lib, "XGetWindowAttributes"));
-    auto image = reinterpret_cast<XImage* (*)(Display*, Drawable, int, int, unsigned, unsigned, unsigned long, int)>(
-        dlsym(lib, "XGetImage"));
-    auto destroy = reinterpret_cast<int (*)(XImage*)>(dlsym(lib, "XDestroyImage"));
-    if (!open || !close || !attrs || !image) return false;
-    Display* display = open(nullptr);
-    if (!display) return false;
-    Window root = DefaultRootWindow(display);
-    XWindowAttributes wa;
-    attrs(display, root, &wa);
-    if (rw <= 0 || rh <= 0) rx = 0, ry = 0, rw = wa.width, rh = wa.height;
-    // What lies outside the screen is not shown.
-    int x0 = std::max(rx, 0), y0 = std::max(ry, 0);
-    int x1 = std::min(rx + rw, wa.width), y1 = std::min(ry + rh, wa.height);
-    if (x1 <= x0 || y1 <= y0) {
-        close(display);
-        out = {};
+// The root window of the X display; libX11 is opened at run time, as
+// x11_screenshot does.
+class XScreen {
+public:
+    bool Open() {
+        void* lib = dlopen("libX11.so.6", RTLD_NOW);
+        if (!lib) return false;
+        open_ = reinterpret_cast<Display* (*)(const char*)>(dlsym(lib, "XOpenDisplay"));
+        close_ = reinterpret_cast<int (*)(Display*)>(dlsym(lib, "XCloseDisplay"));
+        attrs_ = reinterpret_cast<Status (*)(Display*, Window, XWindowAttributes*)>(dlsym(lib, "XGetWindowAttributes"));
+        image_ = reinterpret_cast<XImage* (*)(Display*, Drawable, int, int, unsigned, unsigned, unsigned long, int)>(
+            dlsym(lib, "XGetImage"));
+        destroy_ = reinterpret_cast<int (*)(XImage*)>(dlsym(lib, "XDestroyImage"));
+        if (!open_ || !close_ || !attrs_ || !image_) return false;
+        display_ = open_(nullptr);
+        return display_ != nullptr;
+    }
+    ~XScreen() {
+        if (display_) close_(display_);
+    }
+
+    // The pixels of a rectangle of the screen, as it shows now.
+    bool Read(int rx, int ry, int rw, int rh, Pixels& out, int& ox, int& oy) {
+        Window root = DefaultRootWindow(display_);
+        XWindowAttributes wa;
+        if (!attrs_(display_, root, &wa)) return false;
+        if (rw <= 0 || rh <= 0) rx = 0, ry = 0, rw = wa.width, rh = wa.height;
+        // What lies outside the screen is not shown.
+        int x0 = std::max(rx, 0), y0 = std::max(ry, 0);
+        int x1 = std::min(rx + rw, wa.width), y1 = std::min(ry + rh, wa.height);
+        if (x1 <= x0 || y1 <= y0) {
+            out = {};
+            return true;
+        }
+        XImage* img = image_(display_, root, x0, y0, unsigned(x1 - x0), unsigned(y1 - y0), AllPlanes, ZPixmap);
+        if (!img) return false;
+        out.w = x1 - x0;
+        out.h = y1 - y0;
+        out.rgb.resize(std::size_t(out.w) * out.h);
+        for (int y = 0; y < out.h; ++y)
+            for (int x = 0; x < out.w; ++x) {
+                unsigned long p = img->bits_per_pixel == 32
+                                      ? *reinterpret_cast<const std::uint32_t*>(img->data + y * img->bytes_per_line +
+                                                                                x * 4)
+                                      : img->f.get_pixel(img, x, y);
+                out.rgb[std::size_t(y) * out.w + x] =
+                    Channel(p, img->red_mask) << 16 | Channel(p, img->green_mask) << 8 | Channel(p, img->blue_mask);
+            }
+        if (destroy_) destroy_(img);
+        ox = x0;
+        oy = y0;
         return true;
     }
-    XImage* img = image(display, root, x0, y0, unsigned(x1 - x0), unsigned(y1 - y0), AllPlanes, ZPixmap);
-    if (!img) {
-        close(display);
-        return false;
-    }
-    out.w = x1 - x0;
-    out.h = y1 - y0;
-    out.rgb.resize(std::size_t(out.w) * out.h);
-    for (int y = 0; y < out.h; ++y)
-        for (int x = 0; x < out.w; ++x) {
-            unsigned long p = img->bits_per_pixel == 32
-                                  ? *reinterpret_cast<const std::uint32_t*>(img->data + y * img->bytes_per_line + x * 4)
-                                  : img->f.get_pixel(img, x, y);
-            out.rgb[std::size_t(y) * out.w + x] =
-                Channel(p, img->red_mask) << 16 | Channel(p, img->green_mask) << 8 | Channel(p, img->blue_mask);
-        }
-    if (destroy) destroy(img);
-    close(display);
-    ox = x0;
-    oy = y0;
-    return true;
-}
+
+private:
+    Display* (*open_)(const char*) = nullptr;
+    int (*close_)(Display*) = nullptr;
+    Status (*attrs_)(Display*, Window, XWindowAttributes*) = nullptr;
+    XImage* (*image_)(Display*, Drawable, int, int, unsigned, unsigned, unsigned long, int) = nullptr;
+    int (*destroy_)(XImage*) = nullptr;
+    Display* display_ = nullptr;
+};
 
 // The screen's colour `got` against what the text's pixel of coverage `a`
 // gives: its share of the text colour over the background, give or take a
@@ -272,60 +290,131 @@ bool Find(const Pixels& screen, const Shape& shape, int& fx, int& fy) {
     return false;
 }
 
-int Usage() {
-    std::fprintf(
-        stderr,
-        "Uso: screen_text [--region X Y W H] [--font NOMBRE] [--height PIXELES] [--bold] [--dump PNG] TEXTO...\n");
-    return 2;
-}
+const char* const kUsage =
+    "Uso: screen_text [--region X Y W H] [--font NOMBRE] [--height PIXELES] [--bold] [--dump PNG] TEXTO...\n"
+    "     screen_text --serve   (una consulta por línea, sus argumentos separados por tabuladores)\n";
 
-} // namespace
-
-int main(int argc, char** argv) {
+struct Request {
     int rx = 0, ry = 0, rw = 0, rh = 0, height = 11;
     bool bold = false;
     const char* dump = nullptr;
     std::string face = "MS Sans Serif";
     std::vector<std::string> texts;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--region" && i + 4 < argc) {
-            rx = std::atoi(argv[++i]), ry = std::atoi(argv[++i]), rw = std::atoi(argv[++i]), rh = std::atoi(argv[++i]);
-        } else if (a == "--font" && i + 1 < argc) {
-            face = argv[++i];
-        } else if (a == "--height" && i + 1 < argc) {
-            height = std::atoi(argv[++i]);
-        } else if (a == "--dump" && i + 1 < argc) {
-            dump = argv[++i];
+};
+
+bool Parse(const std::vector<std::string>& args, Request& r) {
+    const std::size_t n = args.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string& a = args[i];
+        if (a == "--region" && i + 4 < n) {
+            r.rx = std::atoi(args[++i].c_str()), r.ry = std::atoi(args[++i].c_str());
+            r.rw = std::atoi(args[++i].c_str()), r.rh = std::atoi(args[++i].c_str());
+        } else if (a == "--font" && i + 1 < n) {
+            r.face = args[++i];
+        } else if (a == "--height" && i + 1 < n) {
+            r.height = std::atoi(args[++i].c_str());
+        } else if (a == "--dump" && i + 1 < n) {
+            r.dump = args[++i].c_str();
         } else if (a == "--bold") {
-            bold = true;
+            r.bold = true;
         } else if (a.rfind("--", 0) == 0 && a.size() > 2) {
-            return Usage();
+            return false;
         } else {
-            texts.push_back(a);
+            r.texts.push_back(a);
         }
     }
-    if (texts.empty() || height <= 0) return Usage();
-    gdi::GetSystemMetrics(gdi::SM_CXSCREEN); // brings up the system colours and fonts
+    return !r.texts.empty() && r.height > 0;
+}
+
+// A text's shapes at its fractions of a pixel, drawn once for all the
+// requests of a serving run.
+class Shapes {
+public:
+    const Shape& Get(const Request& r, const std::string& text, double dx, double dy) {
+        if (r.dump) return dumped_ = Draw(text, r.face, r.height, r.bold, dx, dy, r.dump);
+        const std::string key = r.face + '\t' + std::to_string(r.height) + (r.bold ? "b\t" : "\t") +
+                                std::to_string(dx) + '\t' + std::to_string(dy) + '\t' + text;
+        auto it = drawn_.find(key);
+        if (it == drawn_.end()) it = drawn_.emplace(key, Draw(text, r.face, r.height, r.bold, dx, dy, nullptr)).first;
+        return it->second;
+    }
+
+private:
+    std::map<std::string, Shape> drawn_;
+    Shape dumped_;
+};
+
+// One line per text: "x y" of its first match or "-"; 2 when the screen could
+// not be read, else 0 when every text was found and 1 when one was not.
+int Answer(const Request& r, XScreen& x, Shapes& shapes) {
     Pixels screen;
     int ox = 0, oy = 0;
-    if (!ReadScreen(rx, ry, rw, rh, screen, ox, oy)) {
-        std::fprintf(stderr, "No se pudo leer la pantalla X\n");
-        return 2;
-    }
+    if (!x.Read(r.rx, r.ry, r.rw, r.rh, screen, ox, oy)) return 2;
     bool all = true;
-    for (const std::string& text : texts) {
-        int x = 0, y = 0;
+    for (const std::string& text : r.texts) {
+        int fx = 0, fy = 0;
         bool found = false;
         for (double dy : {0.0, 0.5})
             for (double dx : {0.0, 0.25, 0.5, 0.75})
-                if (!found) found = Find(screen, Draw(text, face, height, bold, dx, dy, dump), x, y);
+                if (!found) found = Find(screen, shapes.Get(r, text, dx, dy), fx, fy);
         if (found) {
-            std::printf("%d %d\n", ox + x, oy + y);
+            std::printf("%d %d\n", ox + fx, oy + fy);
         } else {
             std::printf("-\n");
             all = false;
         }
     }
     return all ? 0 : 1;
+}
+
+// Requests from the standard input, one a line, each answered as a run of its
+// own would answer it: the display stays open and each text is drawn once, so
+// a test that looks at the screen after every action does not start the
+// drawing layer each time. A request it cannot take is answered "! " and why.
+int Serve(XScreen& x) {
+    Shapes shapes;
+    std::string line;
+    for (int c; (c = std::getchar()) != EOF;) {
+        if (c != '\n') {
+            line.push_back(char(c));
+            continue;
+        }
+        std::vector<std::string> args;
+        for (std::size_t i = 0, j; i <= line.size(); i = j + 1) {
+            j = line.find('\t', i);
+            if (j == std::string::npos) j = line.size();
+            args.push_back(line.substr(i, j - i));
+        }
+        line.clear();
+        Request r;
+        if (!Parse(args, r) || r.dump)
+            std::printf("! consulta no válida\n");
+        else if (Answer(r, x, shapes) == 2)
+            std::printf("! No se pudo leer la pantalla X\n");
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const bool serve = args.size() == 1 && args[0] == "--serve";
+    Request r;
+    if (!serve && !Parse(args, r)) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    gdi::GetSystemMetrics(gdi::SM_CXSCREEN); // brings up the system colours and fonts
+    XScreen x;
+    if (!x.Open()) {
+        std::fprintf(stderr, "No se pudo leer la pantalla X\n");
+        return 2;
+    }
+    if (serve) return Serve(x);
+    Shapes shapes;
+    const int result = Answer(r, x, shapes);
+    if (result == 2) std::fprintf(stderr, "No se pudo leer la pantalla X\n");
+    return result;
 }
