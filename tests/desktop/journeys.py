@@ -17,6 +17,7 @@ idle, the screen changing), bounded in time.
 """
 import ctypes
 import ctypes.util
+import functools
 import glob
 import hashlib
 import os
@@ -101,6 +102,7 @@ class Screen:
 
 # --- the station -----------------------------------------------------------------
 
+@functools.lru_cache(maxsize=None)
 def suite_server(what):
     """The suite's Firebird server: its host part ("localhost/<port>") or SYSDBA's password."""
     out = subprocess.run(["bash", os.path.join(ROOT, "scripts", "services", "firebird.sh"), what],
@@ -143,6 +145,8 @@ class Station:
                         ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "detect_leaks=0"))
         self.screen = Screen(self.display)
         self.shots = 0
+        self.finder = None
+        self.pointer = None
 
     def _display(self):
         # A display of the caller's own (make soak starts one, so a soak and
@@ -197,11 +201,26 @@ class Station:
                 last, since = now, time.monotonic()
             elif time.monotonic() - since >= quiet:
                 return
-            time.sleep(0.1)
+            time.sleep(0.05)
         raise Failure("la estación no quedó en reposo")
 
     def xdo(self, *args):
-        subprocess.run(["xdotool"] + [str(a) for a in args], env=self.env, check=True, timeout=60)
+        args = [str(a) for a in args]
+        # xdotool's "mousemove --sync" to where the pointer already is waits
+        # for a move that never comes (some 15 s): there it goes without it.
+        i = 0
+        while i < len(args) and args[i] != "type":
+            if args[i] == "mousemove" and args[i + 1:i + 2] == ["--sync"] and len(args) > i + 3:
+                to = (args[i + 2], args[i + 3])
+                if self.pointer is None:
+                    out = subprocess.run(["xdotool", "getmouselocation", "--shell"], env=self.env,
+                                         capture_output=True, text=True, timeout=60).stdout
+                    self.pointer = tuple(re.findall(r"^[XY]=(-?\d+)", out, re.M))
+                if to == self.pointer:
+                    del args[i + 1]
+                self.pointer = to
+            i += 1
+        subprocess.run(["xdotool"] + args, env=self.env, check=True, timeout=60)
 
     def click(self, x, y):
         self.xdo("mousemove", "--sync", x, y, "click", 1)
@@ -233,6 +252,9 @@ class Station:
         wait_for("el fin de la estación", lambda: not self.running())
 
     def stop(self, keep):
+        if getattr(self, "finder", None):
+            self.finder.close()
+            self.finder = None
         if self.proc and self.proc.poll() is None:
             os.killpg(self.proc.pid, signal.SIGTERM)
             try:
@@ -314,15 +336,50 @@ CONTROL_FONT = ["--font", "MS Sans Serif", "--height", "11"]
 CORNER = (60, 16)
 
 
+class TextFinder:
+    """One screen_text serving every look at the screen of a run: a look is a
+    line to it, not a program started (which takes most of a second in the
+    sanitized build)."""
+
+    def __init__(self, env, tools):
+        self.proc = subprocess.Popen([os.path.join(tools, "screen_text"), "--serve"], env=env, stdin=subprocess.PIPE,
+                                     stdout=subprocess.PIPE, text=True, bufsize=1)
+
+    def find(self, args, count):
+        if any("\t" in a or "\n" in a for a in args):
+            raise Failure("screen_text: un texto con un tabulador o un salto de línea: %r" % args)
+        try:
+            self.proc.stdin.write("\t".join(args) + "\n")
+            self.proc.stdin.flush()
+            lines = [self.proc.stdout.readline()]
+            if not lines[0].startswith("!"):
+                lines += [self.proc.stdout.readline() for _ in range(count - 1)]
+        except (BrokenPipeError, OSError):
+            lines = [""]
+        if not all(lines) or lines[0].startswith("!"):
+            raise Failure("screen_text: " + (lines[0].strip() or "terminó (estado %s)" % self.proc.poll()))
+        return [line.strip() for line in lines]
+
+    def close(self):
+        if self.proc.poll() is None:
+            self.proc.stdin.close()
+            try:
+                self.proc.wait(10)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+
+
 def find_text(st, font, texts, region=None):
     """Where each text stands on the screen (its top left), or None."""
-    args = [os.path.join(st.tools, "screen_text")] + font
+    args = list(font)
     if region:
         args += ["--region"] + [str(v) for v in region]
-    out = subprocess.run(args + list(texts), env=st.env, capture_output=True, text=True, timeout=60)
-    if out.returncode == 2:
-        raise Failure("screen_text: " + out.stderr)
-    return [None if line == "-" else tuple(map(int, line.split())) for line in out.stdout.splitlines()]
+    finder = getattr(st, "finder", None)
+    if finder is None:
+        finder = st.finder = TextFinder(st.env, st.tools)
+    lines = finder.find(args + list(texts), len(texts))
+    return [None if line == "-" else tuple(map(int, line.split())) for line in lines]
 
 
 def pixels(st, x, y, w, h):

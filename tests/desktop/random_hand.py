@@ -297,18 +297,22 @@ class Hand:
         order, so one wait at the end of an action is enough)."""
         self.st.idle(QUIET)
 
-    def settle(self):
+    # Each action is one xdotool run where it can be: starting one takes
+    # longer than most actions.
+    def settling(self):
         """Escape twice closes a menu or a box that an action before left open."""
-        self.st.xdo("mousemove", "--sync", self.size[0] // 2, self.size[1] - 2)
-        self.st.xdo("key", "--delay", 20, "Escape", "Escape")
+        return ["mousemove", "--sync", self.size[0] // 2, self.size[1] - 2, "key", "--delay", 20, "Escape", "Escape"]
+
+    def settle(self):
+        self.st.xdo(*self.settling())
 
     def into_edit(self):
-        self.settle()
-        self.st.xdo("mousemove", "--sync", *EDIT1, "click", 1)
-        self.st.xdo("key", "--delay", 20, "Home", "shift+End")
+        return self.settling() + ["mousemove", "--sync", *EDIT1, "click", 1, "key", "--delay", 20, "Home", "shift+End"]
 
-    def type_code(self, code, delay):
-        self.st.xdo("type", "--delay", delay, "--", code)
+    def scan(self, code, delay):
+        """Into the bar-code box, the code typed and the Enter a scanner ends it with
+        (xdotool types a line end as no key the station takes for Enter)."""
+        self.st.xdo(*self.into_edit(), "type", "--delay", delay, "--", code)
         self.st.xdo("key", "Return")
 
     def after_errors(self, what):
@@ -321,8 +325,7 @@ class Hand:
         code, desc = self.rng.choice(self.known)
         delay = 1 if "burst" not in self.without and self.rng.random() < 0.3 else 12
         self.do("leer %s (conocido%s)" % (code, ", en ráfaga" if delay == 1 else ""))
-        self.into_edit()
-        self.type_code(code, delay)
+        self.scan(code, delay)
         self.rest()
         self.scans += 1
         self.after_errors("tras leer " + code)
@@ -342,8 +345,7 @@ class Hand:
             pieces = ["'", "''", "\"", "' OR '1'='1", "');--", "O'Brien", "\\", ";", "%", "_"]
             code = "".join(r.choice(["", "77"]) + r.choice(pieces) for _ in range(r.randint(1, 3)))[:20]
         self.do("leer %r (%s)" % (code, {"unknown": "desconocido", "long": "largo", "quoted": "con comillas"}[kind]))
-        self.into_edit()
-        self.type_code(code, 12)
+        self.scan(code, 12)
         self.rest()
         self.scans += 1
         boxes = self.after_errors("tras leer %r" % code)
@@ -358,7 +360,7 @@ class Hand:
         w, h = self.size
         x, y = self.rng.randrange(0, w), self.rng.randrange(22, h)  # not on the caption: its buttons close
         button = self.rng.choice([1, 1, 1, 3])
-        self.do("clic %d en %d,%d" % (button, x, y), ("mousemove", "--sync", x, y), ("click", button))
+        self.do("clic %d en %d,%d" % (button, x, y), ("mousemove", "--sync", x, y, "click", button))
         self.rest()
         self.after_errors("tras el clic")
 
@@ -379,10 +381,8 @@ class Hand:
     def clipboard(self):
         code, desc = self.rng.choice(self.known)
         self.do("copiar y pegar %s" % code)
-        self.into_edit()
-        self.st.xdo("type", "--delay", 12, code)
-        self.st.xdo("key", "--delay", 20, "Home", "shift+End", "ctrl+c", "BackSpace")
-        self.st.xdo("type", "--delay", 12, "xyz")
+        self.st.xdo(*self.into_edit(), "type", "--delay", 12, code)
+        self.st.xdo("key", "--delay", 20, "Home", "shift+End", "ctrl+c", "BackSpace", "type", "--delay", 12, "xyz")
         self.st.xdo("key", "--delay", 20, "Home", "shift+End", "ctrl+v", "Return")
         self.rest()
         self.scans += 1
@@ -394,9 +394,8 @@ class Hand:
     def minimise(self):
         w, h = self.size
         self.do("minimizar y restaurar la consulta")
-        self.settle()
-        self.st.xdo("mousemove", "--sync", w - 45, 8, "click", 1)
-        self.st.xdo("mousemove", "--sync", 112, h - 12, "click", 1)
+        self.st.xdo(*self.settling(), "mousemove", "--sync", w - 45, 8, "click", 1, "mousemove", "--sync", 112, h - 12,
+                    "click", 1)
         self.rest()
         # Restored, it takes the size it had before it was maximised, at the
         # top left; a double click on its caption maximises it again.
@@ -410,9 +409,8 @@ class Hand:
     def unmap(self):
         # A window manager gives the restored window the keyboard again; here
         # nobody does, so the hand does it as the manager would.
-        self.do("ocultar y mostrar la ventana X", ("windowunmap", "--sync", self.win),
-                ("windowmap", "--sync", self.win), ("windowfocus", "--sync", self.win))
-        self.settle()
+        self.do("ocultar y mostrar la ventana X", ("windowunmap", "--sync", self.win, "windowmap", "--sync", self.win,
+                                                   "windowfocus", "--sync", self.win, *self.settling()))
         self.rest()
         self.check_windows()
         self.check_query("tras ocultar y mostrar")
@@ -426,8 +424,7 @@ class Hand:
         else:
             w, h = r.randint(420, self.screen_w), r.randint(320, self.screen_h)
         self.size = (w, h)
-        self.do("cambiar el tamaño a %dx%d" % (w, h), ("windowsize", "--sync", self.win, w, h))
-        self.settle()
+        self.do("cambiar el tamaño a %dx%d" % (w, h), ("windowsize", "--sync", self.win, w, h, *self.settling()))
         self.rest()
         self.check_windows()
         self.check_query("tras cambiar el tamaño a %dx%d" % (w, h))
@@ -436,12 +433,12 @@ class Hand:
         """A list opened and closed: the bar-code box's menu or the window's
         own menu, then Escape."""
         if self.rng.random() < 0.5:
-            self.do("abrir y cerrar el menú del código", ("mousemove", "--sync", *EDIT1), ("click", 3),
-                    ("key", "--delay", 20, self.rng.choice(["Down", "Up", "Right"]), "Escape"))
+            self.do("abrir y cerrar el menú del código", ("mousemove", "--sync", *EDIT1, "click", 3, "key", "--delay", 20,
+                                                          self.rng.choice(["Down", "Up", "Right"]), "Escape",
+                                                          *self.settling()))
         else:
-            self.do("abrir y cerrar el menú de la ventana", ("mousemove", "--sync", 8, 8), ("click", 1),
-                    ("key", "--delay", 20, "Down", "Escape"))
-        self.settle()
+            self.do("abrir y cerrar el menú de la ventana", ("mousemove", "--sync", 8, 8, "click", 1, "key", "--delay",
+                                                             20, "Down", "Escape", *self.settling()))
         self.rest()
         self.after_errors("tras el menú")
         self.check_query("tras abrir y cerrar un menú")
