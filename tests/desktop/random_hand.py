@@ -526,9 +526,11 @@ class Hand:
     def log_in(self):
         """The right user, password and company over whatever the mistakes left;
         a person who mistyped can always still log in."""
-        self.do("ingreso: CAJERO, cajero, 001, F2")
+        # The user's code as a person may type it: the company knows it in upper case.
+        user = self.rng.choice(["CAJERO", "cajero"]) if "login" not in self.without else "CAJERO"
+        self.do("ingreso: %s, cajero, 001, F2" % user)
         boxes = 0
-        for field, text in ((j.USUARIO, "CAJERO"), (j.CLAVE, "cajero"), (j.CIA, "001"), (j.FECHA, None)):
+        for field, text in ((j.USUARIO, user), (j.CLAVE, "cajero"), (j.CIA, "001"), (j.FECHA, None)):
             if text is None:
                 self.st.xdo("mousemove", "--sync", *field, "click", 1)
             else:
