@@ -21,7 +21,6 @@
 #include "platform/window/paint.h"
 #include "platform/window/queue.h"
 #include "platform/window/rawinput.h"
-#include "platform/window/sysmetrics.h"
 #include "platform/window/window.h"
 
 namespace tv::win {
@@ -148,7 +147,6 @@ struct SdlBackend::Impl {
     // While SDL opens the display it sets the process's locale to the
     // user's for a moment; the program's thread keeps the C locale meanwhile.
     locale_t pinnedLocale = nullptr;
-    COLORREF desktopColour = 0;
 
     void Open(const SdlOptions& options) {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -179,14 +177,8 @@ struct SdlBackend::Impl {
             return;
         }
         SDL_StartTextInput();
-        // The window's own surface (shared memory with the display) is made
-        // here too, and the first frame, the desktop's colour, shown: the
-        // display takes its time over the first picture of a new window.
-        if (SDL_Surface* s = SDL_GetWindowSurface(window)) {
-            SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, GetRValue(desktopColour), GetGValue(desktopColour),
-                                                GetBValue(desktopColour)));
-            SDL_UpdateWindowSurface(window);
-        }
+        // The window's own surface is made here too (shared memory with the display).
+        SDL_GetWindowSurface(window);
     }
 
     // True once the display is open; with `wait` false, only when opening is
@@ -322,7 +314,6 @@ SdlBackend::SdlBackend(const SdlOptions& options) : impl_(std::make_unique<Impl>
     // where the display has no driver) would cost a fifth of a second to
     // start and a copy of every frame.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    impl_->desktopColour = GetSysColor(COLOR_DESKTOP);
     impl_->pinnedLocale = newlocale(LC_ALL_MASK, "C", nullptr);
     if (impl_->pinnedLocale) uselocale(impl_->pinnedLocale);
     impl_->opening = std::thread([impl = impl_.get(), options] {
