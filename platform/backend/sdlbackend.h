@@ -19,11 +19,7 @@ struct SdlOptions {
 
 class SdlBackend : public Backend {
 public:
-    // Opens the display on a thread of its own and returns at once (in full
-    // screen once the display's size is known); the desktop takes the window's
-    // size. A display that cannot be opened is found the first time it is
-    // needed (a wait for input, the clipboard): the program says why on
-    // standard error and ends with status 1.
+    // Throws tv::EOSError when no display can be opened.
     explicit SdlBackend(const SdlOptions& options = {});
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
