@@ -22,7 +22,6 @@
 #include "framework/ui/application.h"
 #include "platform/backend/backend.h"
 #include "platform/backend/sdlbackend.h"
-#include "platform/gdi/text.h"
 
 using namespace tv;
 
@@ -36,9 +35,6 @@ int main(int argc, char** argv) {
         return 2;
     case app::LineaOrdenes::Accion::Ejecutar: break;
     }
-    // The font configuration and the display are read and opened beside the
-    // rest of the start-up.
-    win::StartLoadingFonts();
     const char* entorno = std::getenv("TALLYVO_BACKEND");
     const bool sin_pantalla = linea.sin_pantalla || (entorno && std::string(entorno) == "headless");
     win::SdlOptions opciones;

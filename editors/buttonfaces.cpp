@@ -183,9 +183,10 @@ TButtonBitmapKeyEh KeyFor(const RECT& r, int kind, bool flat, bool pressed, bool
     return k;
 }
 
-// The flat button width is measured when first asked for: measuring a font
-// at start-up would wait for the font configuration to be read.
-void InitializeEditorsUnit() { ButtonsBitmapCache(); }
+void InitializeEditorsUnit() {
+    FlatButtonDefaultWidth();
+    ButtonsBitmapCache();
+}
 
 void FinalizeEditorsUnit() { CacheSlot().reset(); }
 

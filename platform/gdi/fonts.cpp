@@ -1,14 +1,12 @@
 #include "platform/gdi/fonts.h"
 
 #include <fontconfig/fontconfig.h>
-#include <locale.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cmath>
 #include <map>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "core/strutils.h"
@@ -42,40 +40,7 @@ std::string MatchFamily(const std::string& name) {
     return family;
 }
 
-struct FontLoading {
-    std::mutex lock;
-    std::thread thread;
-};
-
-FontLoading& Loading() {
-    static FontLoading* loading = new FontLoading; // outlives every static that may still draw
-    return *loading;
-}
-
 } // namespace
-
-void StartLoadingFonts() {
-    FontLoading& l = Loading();
-    std::lock_guard guard(l.lock);
-    if (l.thread.joinable()) return;
-    l.thread = std::thread([] {
-        // The configuration's numbers are read in the C locale whatever another thread sets meanwhile.
-        locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
-        if (c) uselocale(c);
-        FcInit();
-        if (c) {
-            uselocale(LC_GLOBAL_LOCALE);
-            freelocale(c);
-        }
-    });
-    std::atexit(WaitForFonts);
-}
-
-void WaitForFonts() {
-    FontLoading& l = Loading();
-    std::lock_guard guard(l.lock);
-    if (l.thread.joinable()) l.thread.join();
-}
 
 std::string ResolveFontFamily(const std::string& face) {
     // Faces come from definitions and the program: few, but not bounded by anything.
@@ -96,7 +61,6 @@ std::string ResolveFontFamily(const std::string& face) {
         {"courier", {"Liberation Mono", "DejaVu Sans Mono"}},
         {"times new roman", {"Liberation Serif", "DejaVu Serif"}},
     };
-    WaitForFonts();
     std::vector<std::string> candidates;
     if (auto it = substitutes.find(key); it != substitutes.end()) candidates = it->second;
     candidates.push_back(face);
@@ -117,7 +81,6 @@ std::string ResolveFontFamily(const std::string& face) {
 
 PangoContext* TextContext() {
     static PangoContext* ctx = [] {
-        WaitForFonts();
         PangoFontMap* map = pango_cairo_font_map_new();
         PangoContext* c = pango_font_map_create_context(map);
         g_object_unref(map);

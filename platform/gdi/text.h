@@ -81,11 +81,4 @@ std::string ResolveFontFamily(const std::string& face);
 // The installed font families, sorted (the screen's and the printers' font lists).
 std::vector<std::string> InstalledFontFamilies();
 
-// Fontconfig reads its configuration and the font lists once a process, for
-// some tens of milliseconds: started here, it reads them on a thread of its
-// own while the program goes on, and the first use of a font waits for it.
-void StartLoadingFonts();
-// Waits for what StartLoadingFonts began; at once when it was not called.
-void WaitForFonts();
-
 } // namespace tv::win
