@@ -20,3 +20,11 @@ TEST(TestProcess, TheStoreAndTheApplicationFolderAreTheProgramsOwn) {
 // A test that leaves the program pointing at the user's store fails:
 // tests/scripts/private_stores.sh runs this one and expects the failure.
 TEST(TestProcess, DISABLED_LeavesTheUserStoreInPlace) { ::unsetenv("TALLYVO_REGISTRY_DIR"); }
+
+// A leak of the program's own still fails it when leaks are looked for:
+// tests/scripts/leaks_by_hand.sh runs this one and expects the failure.
+TEST(LeakCheck, DISABLED_MemoryNeverFreedFailsTheProgram) {
+    char* volatile lost = new char[100];
+    lost = nullptr;
+    EXPECT_EQ(lost, nullptr);
+}
