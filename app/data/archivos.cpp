@@ -19,7 +19,10 @@
 namespace tv::app {
 
 namespace {
-constexpr long long kMaxBytesServidores = 64 * 1024;
+// The station's text files hold a few short lines; a file of megabytes is
+// none of them, and a longer line would be cut by the line buffer of 255.
+constexpr long long kMaxBytesArchivo = 64 * 1024;
+constexpr std::size_t kMaxLinea = 255;
 } // namespace
 
 std::string diraplicacion() {
@@ -34,7 +37,41 @@ std::string diraplicacion() {
 std::string archivo_aplicacion(const std::string& nombre) { return diraplicacion() + "/" + nombre; }
 
 namespace {
-std::string LeaTodo(std::ifstream& f) { return std::string(std::istreambuf_iterator<char>(f), {}); }
+// The whole file, unless it is larger than any of these files can be; then
+// the user is told what it should have held and nothing is read.
+bool LeaTodo(std::ifstream& f, const std::string& ruta, const char* contenido, std::string& texto) {
+    f.seekg(0, std::ios::end);
+    const auto tamano = static_cast<long long>(f.tellg());
+    f.seekg(0);
+    if (tamano > kMaxBytesArchivo) {
+        muestre_mensaje("El archivo " + ruta + " tiene " + std::to_string(tamano) + " bytes, más de lo que cabe en " +
+                        contenido + "; no se leyó.");
+        return false;
+    }
+    texto.assign(std::istreambuf_iterator<char>(f), {});
+    return true;
+}
+
+// A NUL or another control character would cut or garble the value shown or
+// used; a longer one would be cut into another.
+bool EsTexto(const std::string& valor) {
+    return valor.size() <= kMaxLinea && std::none_of(valor.begin(), valor.end(), [](char c) {
+               return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+           });
+}
+
+void AviseOmitidas(const std::string& ruta, const std::string& rechazadas) {
+    if (rechazadas.find(',') != std::string::npos)
+        muestre_mensaje("Se omitieron las líneas " + rechazadas + " del archivo " + ruta +
+                        ": tienen caracteres que no son texto o más de 255 caracteres.");
+    else if (!rechazadas.empty())
+        muestre_mensaje("Se omitió la línea " + rechazadas + " del archivo " + ruta +
+                        ": tiene caracteres que no son texto o más de 255 caracteres.");
+}
+
+void AnoteRechazada(std::string& rechazadas, int numero) {
+    rechazadas += (rechazadas.empty() ? "" : ", ") + std::to_string(numero);
+}
 
 // Lines ended by CR, LF or CR LF; the text after the last end is a line too
 // when it is not empty.
@@ -58,50 +95,36 @@ std::vector<std::string> Lineas(const std::string& texto) {
 
 std::vector<std::string> lea_servidores(const std::string& ruta) {
     std::ifstream f(ruta, std::ios::binary);
-    if (!f) return {};
-    // A list of servers is a few lines; a file of megabytes is not one.
-    f.seekg(0, std::ios::end);
-    const auto tamano = static_cast<long long>(f.tellg());
-    f.seekg(0);
-    if (tamano > kMaxBytesServidores) {
-        muestre_mensaje("El archivo " + ruta + " tiene " + std::to_string(tamano) +
-                        " bytes, más de lo que cabe en una lista de servidores; no se leyó.");
-        return {};
-    }
+    std::string texto;
+    if (!f || !LeaTodo(f, ruta, "una lista de servidores", texto)) return {};
     std::vector<std::string> servidores;
     std::string rechazadas;
     int numero = 0;
-    for (const std::string& linea : Lineas(LeaTodo(f))) {
+    for (const std::string& linea : Lineas(texto)) {
         ++numero;
-        // A NUL or another control character would cut or garble the entry
-        // the list shows; a longer line would be cut into another path.
-        const bool control = std::any_of(linea.begin(), linea.end(), [](char c) {
-            return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
-        });
-        if (control || linea.size() > 255) {
-            rechazadas += (rechazadas.empty() ? "" : ", ") + std::to_string(numero);
-            continue;
-        }
-        servidores.push_back(linea);
+        if (EsTexto(linea)) servidores.push_back(linea);
+        else AnoteRechazada(rechazadas, numero);
     }
-    if (rechazadas.find(',') != std::string::npos)
-        muestre_mensaje("Se omitieron las líneas " + rechazadas + " del archivo " + ruta +
-                        ": tienen caracteres que no son texto o más de 255 caracteres.");
-    else if (!rechazadas.empty())
-        muestre_mensaje("Se omitió la línea " + rechazadas + " del archivo " + ruta +
-                        ": tiene caracteres que no son texto o más de 255 caracteres.");
+    AviseOmitidas(ruta, rechazadas);
     return servidores;
 }
 
 bool lea_ubicacion(const std::string& ruta, std::string& ubicacion) {
     std::ifstream f(ruta, std::ios::binary);
+    ubicacion.clear();
     if (!f) {
         muestre_mensaje("No se encontró el archivo de conexión con la base de datos.");
-        ubicacion.clear();
         return false;
     }
-    ubicacion = LeaTodo(f);
-    while (!ubicacion.empty() && (ubicacion.back() == '\n' || ubicacion.back() == '\r')) ubicacion.pop_back();
+    std::string texto;
+    if (!LeaTodo(f, ruta, "la ubicación de una base de datos", texto)) return false;
+    while (!texto.empty() && (texto.back() == '\n' || texto.back() == '\r')) texto.pop_back();
+    if (!EsTexto(texto)) {
+        muestre_mensaje("El archivo " + ruta + " no tiene la ubicación de una base de datos: tiene caracteres que no "
+                        "son texto, varias líneas o más de 255 caracteres.");
+        return false;
+    }
+    ubicacion = texto;
     return true;
 }
 
@@ -111,13 +134,23 @@ bool lea_impresora(const std::string& ruta, const std::string& nombre, std::stri
         muestre_mensaje("Error abriendo el archivo" + ruta);
         return false;
     }
+    std::string texto;
+    if (!LeaTodo(f, ruta, "un mapa de impresoras", texto)) return false;
     impresora.clear();
-    for (const std::string& linea : Lineas(LeaTodo(f))) {
+    std::string rechazadas;
+    int numero = 0;
+    for (const std::string& linea : Lineas(texto)) {
+        ++numero;
+        if (!EsTexto(linea)) {
+            AnoteRechazada(rechazadas, numero);
+            continue;
+        }
         auto coma = linea.find(',');
         if (coma == std::string::npos || linea.compare(0, coma, nombre) != 0) continue;
         impresora = linea.substr(coma + 1);
         if (!impresora.empty()) break;
     }
+    AviseOmitidas(ruta, rechazadas);
     return true;
 }
 

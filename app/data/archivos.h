@@ -22,12 +22,16 @@ std::string archivo_aplicacion(const std::string& nombre);
 std::vector<std::string> lea_servidores(const std::string& ruta);
 
 // "conexion.cfg": the whole file without its line end. False, after telling
-// the user, when it cannot be read.
+// the user, when it cannot be read, is larger than 64 KiB, or its location is
+// more than 255 characters or holds a control character (a second line too);
+// `ubicacion` is then empty.
 bool lea_ubicacion(const std::string& ruta, std::string& ubicacion);
 
 // "impresoras.cfg": lines "name,printer". The printer of the first line whose
-// name is `nombre`; empty when none. False, after telling the user, when the
-// file cannot be opened; `impresora` then keeps its value.
+// name is `nombre`; empty when none. A line read of more than 255 characters
+// or with a control character is left out, and the user told. False, after
+// telling the user, when the file cannot be opened or is larger than 64 KiB;
+// `impresora` then keeps its value.
 bool lea_impresora(const std::string& ruta, const std::string& nombre, std::string& impresora);
 
 // Appends "date,time,user,message" to the error log; a message of several

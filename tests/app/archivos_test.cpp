@@ -110,6 +110,68 @@ TEST(Archivos, PrinterMapMatchesTheWholeName) {
     EXPECT_EQ(avisos.Textos(), std::vector<std::string>{"Error abriendo el archivo" + dir.Ruta("otro.cfg")});
 }
 
+TEST(Archivos, ConnectionAndPrinterValuesThatAreNoTextAreRefusedInSpanish) {
+    AvisosGuionados avisos;
+    DirectorioAplicacion dir;
+    const std::string conexion = dir.Ruta("conexion.cfg"), impresoras = dir.Ruta("impresoras.cfg");
+    const std::string no_es_ubicacion = "El archivo " + conexion + " no tiene la ubicación de una base de datos: tiene "
+                                        "caracteres que no son texto, varias líneas o más de 255 caracteres.";
+    const std::string grande = std::string(10 << 20, 'a');
+    const struct {
+        std::string bytes;
+        bool leida;
+        std::string ubicacion, aviso;
+    } ubicaciones[] = {
+        {std::string(255, 'u') + "\r\n", true, std::string(255, 'u'), ""},
+        {std::string(256, 'u') + "\r\n", false, "", no_es_ubicacion},
+        {std::string("local\0host:/srv/tallyvo\r\n", 25), false, "", no_es_ubicacion},
+        {"localhost:/srv/tallyvo\r\notro:/srv/b\r\n", false, "", no_es_ubicacion},
+        {"localhost:/srv/\ttallyvo", false, "", no_es_ubicacion},
+        {grande, false, "",
+         "El archivo " + conexion + " tiene 10485760 bytes, más de lo que cabe en la ubicación de una base de datos; "
+                                    "no se leyó."},
+    };
+    for (const auto& caso : ubicaciones) {
+        SCOPED_TRACE(caso.bytes.substr(0, 40));
+        avisos.mostrados.clear();
+        Escriba(conexion, caso.bytes);
+        std::string ubicacion = "previa";
+        EXPECT_EQ(lea_ubicacion(conexion, ubicacion), caso.leida);
+        EXPECT_EQ(ubicacion, caso.ubicacion);
+        EXPECT_EQ(avisos.Textos(), caso.aviso.empty() ? std::vector<std::string>{} : std::vector<std::string>{caso.aviso});
+    }
+
+    auto omitidas = [&](const std::string& lineas) {
+        return (lineas.find(',') != std::string::npos ? "Se omitieron las líneas " : "Se omitió la línea ") + lineas +
+               " del archivo " + impresoras +
+               (lineas.find(',') != std::string::npos ? ": tienen caracteres que no son texto o más de 255 caracteres."
+                                                      : ": tiene caracteres que no son texto o más de 255 caracteres.");
+    };
+    const struct {
+        std::string bytes;
+        bool leido;
+        std::string impresora, aviso;
+    } mapas[] = {
+        {"FACTURA," + std::string(247, 'p') + "\n", true, std::string(247, 'p'), ""},
+        {"FACTURA," + std::string(248, 'p') + "\nFACTURA,HP\n", true, "HP", omitidas("1")},
+        {std::string("FACTURA,Epson\0TM-T20\nFACTURA,HP\n", 32), true, "HP", omitidas("1")},
+        // Lines after the one that answers are not read.
+        {std::string("REMISION,\x01\nFAC\tTURA,C\nFACTURA,Epson\nMAS\0\n", 41), true, "Epson", omitidas("1, 2")},
+        {"FACTURA,Epson\x7f\n", true, "", omitidas("1")},
+        {grande, false, "queda",
+         "El archivo " + impresoras + " tiene 10485760 bytes, más de lo que cabe en un mapa de impresoras; no se leyó."},
+    };
+    for (const auto& caso : mapas) {
+        SCOPED_TRACE(caso.bytes.substr(0, 40));
+        avisos.mostrados.clear();
+        Escriba(impresoras, caso.bytes);
+        std::string impresora = "queda";
+        EXPECT_EQ(lea_impresora(impresoras, "FACTURA", impresora), caso.leido);
+        EXPECT_EQ(impresora, caso.impresora);
+        EXPECT_EQ(avisos.Textos(), caso.aviso.empty() ? std::vector<std::string>{} : std::vector<std::string>{caso.aviso});
+    }
+}
+
 TEST(Archivos, ErrorLogAppendsOneLinePerError) {
     DirectorioAplicacion dir;
     tv::SetClock([] { return tv::EncodeDateTime(2026, 3, 7, 14, 5, 9, 0); });
