@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -358,6 +359,60 @@ TEST_F(GridPrintTest, AmountsTooWideForTheirColumnPrintWhole) {
     for (const auto& [word, at] : words())
         if (word.find_first_of("0123456789") != std::string::npos)
             EXPECT_TRUE(word == "1" || word == "2" || word == "4") << word;
+}
+
+TEST_F(GridPrintTest, AmountsPast32And64BitsPrintWholeInEveryNumericType) {
+    auto* saldos = new TClientDataSet(form);
+    saldos->FieldDefs().Add("REAL", ftFloat);
+    saldos->FieldDefs().Add("MONEDA", ftCurrency);
+    saldos->FieldDefs().Add("DECIMAL", ftBCD, 4);
+    saldos->FieldDefs().Add("FMT", ftFMTBcd, 2).SetPrecision(18);
+    saldos->CreateDataSet();
+    // Currency and the decimals hold up to 922337203685477.5807.
+    const struct {
+        double value;
+        bool decimal;
+    } amounts[] = {{2147483647.0, true},           {2147483648.0, true},       {-2147483648.0, true},
+                   {-2147483649.0, true},          {2200000000.75, true},      {4294967296.0, true},
+                   {-4294967296.25, true},         {922337203685477.0, true},  {-922337203685477.0, true},
+                   {9223372036854775807.0, false}, {-9223372036854775808.0, false}, {1e19, false},
+                   {-1.5e300, false}};
+    for (const auto& a : amounts) {
+        saldos->Append();
+        saldos->FieldByName("REAL")->SetAsFloat(a.value);
+        if (a.decimal)
+            for (const char* f : {"MONEDA", "DECIMAL", "FMT"}) saldos->FieldByName(f)->SetAsFloat(a.value);
+        saldos->Post();
+    }
+    source->SetDataSet(saldos);
+    for (int c = 0; c < grid->Columns()->Count(); ++c) grid->Columns()->Items(c)->SetWidth(140);
+    // Each record prints on one line, every amount whole and in its column's order.
+    std::string text = PdfText(PrintToPdf());
+    std::vector<std::string> lines;
+    std::stringstream all(text);
+    for (std::string line; std::getline(all, line);) lines.push_back(line);
+    int printed = 0;
+    for (saldos->First(); !saldos->Eof(); saldos->Next()) {
+        std::vector<std::string> cells;
+        for (int i = 0; i < saldos->FieldCount(); ++i)
+            if (!saldos->Fields().Fields(i)->IsNull()) cells.push_back(saldos->Fields().Fields(i)->DisplayText());
+        auto holds = [&](const std::string& line) {
+            std::size_t at = 0;
+            for (const std::string& cell : cells) {
+                std::size_t found = line.find(cell, at);
+                // Whole: no digit or sign printed just before it.
+                if (found == std::string::npos || (found > 0 && std::string("0123456789-.,").find(line[found - 1]) !=
+                                                                    std::string::npos))
+                    return false;
+                at = found + cell.size();
+            }
+            return true;
+        };
+        bool found = std::any_of(lines.begin(), lines.end(), holds);
+        printed += found;
+        EXPECT_TRUE(found) << ::testing::PrintToString(cells) << "\n" << text;
+    }
+    EXPECT_EQ(printed, int(std::size(amounts)));
 }
 
 TEST_F(GridPrintTest, FootersAddUpThePrintedRecordsAndDuplicatesShowOncePerPage) {
