@@ -35,17 +35,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string shape;
     std::vector<std::string> values;
     if (!tv::ProcedureCallShape(sql, shape, values)) return 0;
-    std::string again;
-    std::size_t used = 0;
-    for (char c : shape) {
-        if (c != '?') {
-            again += c;
-            continue;
-        }
-        if (used == values.size()) std::abort();
-        again += Literal(values[used++]);
-    }
-    if (used != values.size()) std::abort();
+    // The values stand in the call's last parentheses; a quoted name before
+    // them may hold a '?' or a parenthesis of its own.
+    const std::size_t open = shape.rfind('(');
+    if (open == std::string::npos || shape.back() != ')') std::abort();
+    std::string again = shape.substr(0, open + 1);
+    for (std::size_t k = 0; k < values.size(); ++k) again += (k ? ", " : "") + Literal(values[k]);
+    again += ')';
+    std::string marks;
+    for (std::size_t k = 0; k < values.size(); ++k) marks += k ? ", ?" : "?";
+    if (shape.compare(open + 1, std::string::npos, marks + ")") != 0) std::abort();
     std::string shape2;
     std::vector<std::string> values2;
     if (!tv::ProcedureCallShape(again, shape2, values2) || shape2 != shape || values2 != values) std::abort();
