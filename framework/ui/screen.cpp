@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/exceptions.h"
-#include "framework/ui/dragcursors.h"
 #include "framework/ui/forms.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/text.h"
 #include "platform/window/cursor.h"
+#include "platform/window/dragcursors.h"
 #include "platform/window/sysmetrics.h"
 
 namespace tv {
@@ -81,7 +81,7 @@ HCURSOR TScreen::Cursors(TCursor index) {
         {crHourGlass, IDC_WAIT},       {crSQLWait, IDC_WAIT},      {crNo, IDC_NO},          {crNoDrop, IDC_NO},
         {crAppStart, IDC_APPSTARTING}, {crHelp, IDC_HELP},         {crHandPoint, IDC_HAND}, {crSizeAll, IDC_SIZEALL},
         {crHSplit, IDC_SIZEWE},        {crVSplit, IDC_SIZENS}};
-    if (index == crDrag || index == crMultiDrag) return DragCursorImage(index == crMultiDrag);
+    if (index == crDrag || index == crMultiDrag) return LoadDragCursor(index == crMultiDrag);
     for (auto& [c, id] : standard)
         if (c == index) return LoadCursor(id);
     return index == crNone ? nullptr : LoadCursor(IDC_ARROW);

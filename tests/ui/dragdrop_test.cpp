@@ -200,5 +200,29 @@ TEST_F(DragDropTest, ASourceFreedDuringItsDragLeavesNothingBehind) {
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
+// The drag cursors: an arrow with its tip at the hot spot carrying one sheet
+// (crDrag) or a stack of three (crMultiDrag), see-through around them.
+class DragCursorTest : public UiTest {};
+
+TEST_F(DragCursorTest, TheArrowCarriesOneSheetOrAStack) {
+    HCURSOR single = Screen->Cursors(crDrag), several = Screen->Cursors(crMultiDrag);
+    ASSERT_TRUE(single && several);
+    ASSERT_NE(single, several);
+    EXPECT_EQ(single, Screen->Cursors(crDrag)); // drawn once
+    auto at = [](HCURSOR c, int x, int y) { return c->pixels[size_t(y) * size_t(c->width) + size_t(x)]; };
+    for (HCURSOR c : {single, several}) {
+        ASSERT_EQ(c->width, 32);
+        ASSERT_EQ(c->pixels.size(), 32u * 32u);
+        EXPECT_EQ(c->hotX, 0);
+        EXPECT_EQ(c->hotY, 0);
+        EXPECT_EQ(at(c, 0, 8), 0xFF000000u) << "the arrow's black edge";
+        EXPECT_EQ(at(c, 2, 8), 0xFFFFFFFFu) << "the arrow's white inside";
+        EXPECT_EQ(at(c, 15, 21), 0xFFFFFFFFu) << "the front sheet";
+        EXPECT_EQ(at(c, 31, 0), 0u) << "see-through beside the arrow";
+    }
+    EXPECT_EQ(at(single, 24, 29), 0u);
+    EXPECT_EQ(at(several, 24, 29), 0xFFFFFFFFu) << "the last sheet of the stack";
+}
+
 } // namespace
 } // namespace tvtest

@@ -1,5 +1,5 @@
 // The cursors of a drag, drawn with Cairo.
-#include "framework/ui/dragcursors.h"
+#include "platform/window/dragcursors.h"
 
 #include <cairo.h>
 #include <cstdint>
@@ -8,11 +8,11 @@
 
 #include "platform/window/cursor.h"
 
-namespace tv {
+namespace tv::win {
 
 namespace {
 
-win::HCURSOR Draw(bool multiple) {
+HCURSOR Draw(bool multiple) {
     constexpr int kSize = 32;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
     cairo_t* cr = cairo_create(surface);
@@ -50,15 +50,15 @@ win::HCURSOR Draw(bool multiple) {
     int stride = cairo_image_surface_get_stride(surface);
     for (int y = 0; y < kSize; ++y) std::memcpy(&pixels[size_t(y) * kSize], data + y * stride, kSize * 4);
     cairo_surface_destroy(surface);
-    return win::CreateCursorFromPixels(multiple ? "MULTIDRAGCUR" : "DRAGCUR", kSize, kSize, 0, 0, pixels.data());
+    return CreateCursorFromPixels(multiple ? "MULTIDRAGCUR" : "DRAGCUR", kSize, kSize, 0, 0, pixels.data());
 }
 
 } // namespace
 
-win::HCURSOR DragCursorImage(bool multiple) {
-    static win::HCURSOR single = Draw(false);
-    static win::HCURSOR several = Draw(true);
+HCURSOR LoadDragCursor(bool multiple) {
+    static HCURSOR single = Draw(false);
+    static HCURSOR several = Draw(true);
     return multiple ? several : single;
 }
 
-} // namespace tv
+} // namespace tv::win
