@@ -5,6 +5,8 @@ folders its row says it stands on ("all of the above": every row before it).
 
 Usage: layers.py [REPOSITORY]   (default: the repository this script is in)
 Exits 1 and lists file:line, the include and the two folders on a violation.
+The drawing and display libraries (Cairo, Pango, SDL2) are the platform's own:
+a folder above it that includes their headers is a violation too.
 """
 import os
 import re
@@ -12,6 +14,8 @@ import sys
 
 ROW = re.compile(r"^\| `([^`]+/)` \| [^|]* \| ([^|]*) \|")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+PLATFORM_LIBRARY = re.compile(r'^\s*#\s*include\s*<((?:cairo|pango|SDL)[^>]*)>')
+PLATFORM = "platform/"
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c")
 
 
@@ -69,6 +73,11 @@ def violations(root, folders, allowed):
                 mine = owner(rel, folders)
                 with open(path, encoding="utf-8", errors="replace") as f:
                     for number, line in enumerate(f, 1):
+                        lib = PLATFORM_LIBRARY.match(line)
+                        if lib and mine != PLATFORM:
+                            found.append(f"{rel}:{number}: includes <{lib.group(1)}>: only {PLATFORM} "
+                                         f"draws with it; {mine} goes through the platform's calls")
+                            continue
                         m = INCLUDE.match(line)
                         if not m:
                             continue
