@@ -20,21 +20,7 @@ class BufferedPaintTest : public DataGridTest {
 protected:
     void SetUp() override {
         DataGridTest::SetUp();
-        tree = new TTreeMemTableEh(form);
-        tree->FieldDefs().Add("ID", ftInteger);
-        tree->FieldDefs().Add("PADRE", ftInteger);
-        tree->FieldDefs().Add("NOMBRE", ftString, 20);
-        tree->SetKeyFieldName("ID");
-        tree->SetParentFieldName("PADRE");
-        tree->CreateDataSet();
-        for (auto [id, parent, name] : {std::tuple{1, 0, "Bebidas"}, {2, 1, "Gaseosas"}, {3, 0, "Granos"}}) {
-            tree->Append();
-            tree->FieldByName("ID")->SetAsInteger(id);
-            if (parent) tree->FieldByName("PADRE")->SetAsInteger(parent);
-            tree->FieldByName("NOMBRE")->SetAsString(name);
-            tree->Post();
-        }
-        tree->First();
+        tree = MakeTree({{1, 0, "Bebidas"}, {2, 1, "Gaseosas"}, {3, 0, "Granos"}});
         tree->SetNodeExpanded(0, true);
     }
     void TearDown() override {

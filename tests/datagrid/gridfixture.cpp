@@ -76,6 +76,25 @@ COLORREF DataGridTest::PixelAt(int x, int y) {
     return COLORREF(px[2]) | (COLORREF(px[1]) << 8) | (COLORREF(px[0]) << 16);
 }
 
+TTreeMemTableEh* DataGridTest::MakeTree(std::initializer_list<TreeRow> rows) {
+    auto* tree = new TTreeMemTableEh(form);
+    tree->FieldDefs().Add("ID", ftInteger);
+    tree->FieldDefs().Add("PADRE", ftInteger);
+    tree->FieldDefs().Add("NOMBRE", ftString, 20);
+    tree->SetKeyFieldName("ID");
+    tree->SetParentFieldName("PADRE");
+    tree->CreateDataSet();
+    for (const TreeRow& r : rows) {
+        tree->Append();
+        tree->FieldByName("ID")->SetAsInteger(r.id);
+        if (r.parent) tree->FieldByName("PADRE")->SetAsInteger(r.parent);
+        tree->FieldByName("NOMBRE")->SetAsString(r.name);
+        tree->Post();
+    }
+    tree->First();
+    return tree;
+}
+
 std::vector<int> DataGridTest::SelectedCodes() {
     std::vector<int> codes;
     TBookmark here = data->Bookmark();

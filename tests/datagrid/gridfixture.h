@@ -3,6 +3,7 @@
 // dataset filled in memory (code, name, price, active flag).
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "framework/data/field.h"
 #include "framework/ui/forms.h"
 #include "grid/dbgrideh.h"
+#include "grid/treememtable.h"
 #include "platform/window/timer.h"
 
 namespace tvtest {
@@ -28,6 +30,13 @@ protected:
     tv::TColumnEh* Col(int i) { return grid->Columns()->Items(i); }
     // The CODIGO of each selected record, in the selection's order.
     std::vector<int> SelectedCodes();
+    // A tree table of the form (ID, PADRE, NOMBRE) holding the rows, a
+    // parent of 0 for a root, on its first record.
+    struct TreeRow {
+        int id, parent;
+        const char* name;
+    };
+    tv::TTreeMemTableEh* MakeTree(std::initializer_list<TreeRow> rows);
 
     std::shared_ptr<tv::win::FakeClock> clock;
     tv::TForm* form = nullptr;

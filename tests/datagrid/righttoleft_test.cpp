@@ -194,21 +194,7 @@ TEST_F(RightToLeftGridTest, ACutOffTextsTipLiesOverTheCellsRightEnd) {
 }
 
 TEST_F(RightToLeftGridTest, ANodesButtonIsPressedWhereItIsDrawnAtTheCellsRight) {
-    auto* tree = new TTreeMemTableEh(form);
-    tree->FieldDefs().Add("ID", ftInteger);
-    tree->FieldDefs().Add("PADRE", ftInteger);
-    tree->FieldDefs().Add("NOMBRE", ftString, 20);
-    tree->SetKeyFieldName("ID");
-    tree->SetParentFieldName("PADRE");
-    tree->CreateDataSet();
-    for (auto [id, parent, name] : {std::tuple{1, 0, "Granos"}, {2, 1, "Arroz"}, {3, 0, "Aseo"}}) {
-        tree->Append();
-        tree->FieldByName("ID")->SetAsInteger(id);
-        if (parent) tree->FieldByName("PADRE")->SetAsInteger(parent);
-        tree->FieldByName("NOMBRE")->SetAsString(name);
-        tree->Post();
-    }
-    tree->First();
+    auto* tree = MakeTree({{1, 0, "Granos"}, {2, 1, "Arroz"}, {3, 0, "Aseo"}});
     grid->Columns()->Clear();
     grid->Columns()->Add()->SetFieldName("NOMBRE");
     auto* treeSource = new TDataSource(form);

@@ -23,26 +23,8 @@ class TreeAreaTest : public DataGridTest {
 protected:
     void SetUp() override {
         DataGridTest::SetUp();
-        tree = new TTreeMemTableEh(form);
-        tree->FieldDefs().Add("ID", ftInteger);
-        tree->FieldDefs().Add("PADRE", ftInteger);
-        tree->FieldDefs().Add("NOMBRE", ftString, 20);
-        tree->SetKeyFieldName("ID");
-        tree->SetParentFieldName("PADRE");
-        tree->CreateDataSet();
-        struct Row {
-            int id, parent;
-            const char* name;
-        };
-        for (Row r : {Row{1, 0, "Bebidas"}, Row{2, 1, "Gaseosas"}, Row{3, 1, "Jugos"}, Row{4, 0, "Granos"},
-                      Row{5, 4, "Arroz"}, Row{6, 4, "Fríjol"}, Row{7, 0, "Aseo"}}) {
-            tree->Append();
-            tree->FieldByName("ID")->SetAsInteger(r.id);
-            if (r.parent) tree->FieldByName("PADRE")->SetAsInteger(r.parent);
-            tree->FieldByName("NOMBRE")->SetAsString(r.name);
-            tree->Post();
-        }
-        tree->First();
+        tree = MakeTree({{1, 0, "Bebidas"}, {2, 1, "Gaseosas"}, {3, 1, "Jugos"}, {4, 0, "Granos"},
+                         {5, 4, "Arroz"}, {6, 4, "Fríjol"}, {7, 0, "Aseo"}});
         source->SetDataSet(tree);
         for (const char* f : {"NOMBRE", "ID"}) grid->Columns()->Add()->SetFieldName(f);
         grid->SetDataSource(source);
