@@ -1,5 +1,6 @@
 #include "platform/controls/commonnotify.h"
 
+#include "platform/window/paint.h"
 #include "platform/window/queue.h"
 #include "platform/window/window.h"
 
@@ -11,6 +12,13 @@ LRESULT SendNotify(HWND from, UINT code, NMHDR& record) {
     record.code = code;
     HWND parent = GetParent(from);
     return parent ? SendMessage(parent, WM_NOTIFY, record.idFrom, reinterpret_cast<LPARAM>(&record)) : 0;
+}
+
+void FocusChanged(HWND view, bool gained, bool& focused) {
+    focused = gained;
+    InvalidateRect(view, nullptr, TRUE);
+    NMHDR n;
+    SendNotify(view, gained ? NM_SETFOCUS : NM_KILLFOCUS, n);
 }
 
 } // namespace tv::win

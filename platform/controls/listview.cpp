@@ -961,13 +961,7 @@ LRESULT ListViewProc(HWND w, ListState& s, UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_SETFOCUS:
-    case WM_KILLFOCUS: {
-        s.focused = msg == WM_SETFOCUS;
-        Invalidate(w);
-        NMHDR n;
-        SendNotify(w, s.focused ? NM_SETFOCUS : NM_KILLFOCUS, n);
-        return 0;
-    }
+    case WM_KILLFOCUS: FocusChanged(w, msg == WM_SETFOCUS, s.focused); return 0;
     case WM_ENABLE: Invalidate(w); return 0;
     case WM_LBUTTONDOWN: LeftDown(w, s, at, wp); return 0;
     case WM_LBUTTONUP: LeftUp(w, s, at, wp); return 0;

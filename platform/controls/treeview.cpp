@@ -627,13 +627,7 @@ LRESULT TreeProc(HWND w, TreeState& s, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_STYLECHANGED: Changed(w, s); return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_SETFOCUS:
-    case WM_KILLFOCUS: {
-        s.focused = msg == WM_SETFOCUS;
-        Invalidate(w);
-        NMHDR n;
-        SendNotify(w, s.focused ? NM_SETFOCUS : NM_KILLFOCUS, n);
-        return 0;
-    }
+    case WM_KILLFOCUS: FocusChanged(w, msg == WM_SETFOCUS, s.focused); return 0;
     case WM_ENABLE: Invalidate(w); return 0;
     case WM_LBUTTONDOWN:
         s.leftDown = true;
