@@ -239,6 +239,29 @@ TEST_F(GridPrintTest, TheTextStartsAtTheLeftMarginFromThePapersEdge) {
     EXPECT_LT(x, 92.0);
 }
 
+// A grid read right to left prints mirrored: its first column stands at the
+// page's right and the others run to the left, titles and values alike.
+TEST_F(GridPrintTest, ARightToLeftGridPrintsItsColumnsFromTheRight) {
+    Fill(3);
+    grid->SetBiDiMode(bdRightToLeft);
+    std::string boxes = Shell("pdftotext -bbox '" + PrintToPdf() + "' -");
+    auto left = [&](const std::string& word) {
+        std::smatch m;
+        EXPECT_TRUE(std::regex_search(boxes, m, std::regex("xMin=\"([0-9.]+)\"[^>]*>" + word + "<")))
+            << word << "\n" << boxes.substr(0, 800);
+        return m.empty() ? -1.0 : std::stod(m[1]);
+    };
+    double code = left("CODIGO"), name = left("NOMBRE"), price = left("PRECIO");
+    EXPECT_GT(code, name);
+    EXPECT_GT(name, price);
+    // The row's values follow their titles: "Producto 001" between its code and its price.
+    double product = left("Producto"), amount = left("100");
+    EXPECT_GT(product, amount);
+    EXPECT_GT(code, product);
+    // Mirrored within the page: the first column ends near the right margin, not the left.
+    EXPECT_GT(code, 595.0 / 2) << "an A4 page is 595 points wide";
+}
+
 TEST_F(GridPrintTest, AnEmptyDatasetPrintsOnePageWithTheTitles) {
     printer->PageFooter()->RightText()->Add("Pie de página");
     printer->Title()->Add("Inventario");
