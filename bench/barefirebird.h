@@ -4,12 +4,11 @@
 // read-committed transaction kept open, each statement prepared once with "?"
 // parameters bound as text (the server converts them to the declared types),
 // every column of every row copied out of the message and blobs read whole.
-#include <firebird/Interface.h>
-#include <ibase.h>
-
 #include <algorithm>
 #include <cstring>
+#include <firebird/Interface.h>
 #include <functional>
+#include <ibase.h>
 #include <string>
 #include <vector>
 
@@ -57,8 +56,7 @@ public:
             if (stmt_) stmt_->free(&st);
             tra_->commit(&st);
             att_->detach(&st);
-        } catch (...) {
-        }
+        } catch (...) {}
     }
     BareFirebird(const BareFirebird&) = delete;
     BareFirebird& operator=(const BareFirebird&) = delete;
@@ -100,7 +98,7 @@ public:
     // every row; returns the bytes read, so that nothing is optimised away.
     // Kept out of line, so that a profiler names it.
     [[gnu::noinline]] std::size_t Run(const std::vector<std::string>& params = {},
-                    const std::function<void(const std::vector<std::string>&)>& onRow = {}) {
+                                      const std::function<void(const std::vector<std::string>&)>& onRow = {}) {
         using namespace Firebird;
         FbStatus status;
         ThrowStatusWrapper& st = status.st;

@@ -56,9 +56,7 @@ double Time(F&& f) {
     return Ms(Clock::now() - t0);
 }
 
-inline void Header() {
-    std::printf("%-58s %12s %12s %7s %6s\n", "path", "project", "bare", "ratio", "load");
-}
+inline void Header() { std::printf("%-58s %12s %12s %7s %6s\n", "path", "project", "bare", "ratio", "load"); }
 
 // unit: "ms", "us", "/s"... For a throughput the ratio is still project / bare.
 inline void Row(const std::string& path, const Pair& p, const char* unit) {

@@ -16,12 +16,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Ms(Clock::time_point since) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
-}
+double Ms(Clock::time_point since) { return std::chrono::duration<double, std::milli>(Clock::now() - since).count(); }
 
-const char* const Words[] = {"árbol", "Arroz", "azúcar", "Café", "Éxito", "nabo", "Ñame", "ñoquis", "Oliva", "Zanahoria",
-                             "panela", "Yuca", "maíz", "Fríjol", "lenteja", "atún", "Cebolla", "tomate", "papa", "Limón"};
+const char* const Words[] = {"árbol",   "Arroz", "azúcar",    "Café",   "Éxito", "nabo", "Ñame",
+                             "ñoquis",  "Oliva", "Zanahoria", "panela", "Yuca",  "maíz", "Fríjol",
+                             "lenteja", "atún",  "Cebolla",   "tomate", "papa",  "Limón"};
 
 } // namespace
 
@@ -88,8 +87,7 @@ int main() {
 
     t = Clock::now();
     int found = 0;
-    for (int i = 0; i < 20; ++i)
-        found += cds->Locate("CODIGO", Rows - i * 4999, {}) ? 1 : 0;
+    for (int i = 0; i < 20; ++i) found += cds->Locate("CODIGO", Rows - i * 4999, {}) ? 1 : 0;
     std::printf("locate by CODIGO (20 searches)          %9.1f ms  (%d found)\n", Ms(t), found);
 
     t = Clock::now();

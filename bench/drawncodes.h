@@ -9,8 +9,7 @@
 
 namespace bench {
 
-inline std::vector<std::string> DrawCodes(const std::vector<std::string>& all, std::size_t count,
-                                          std::uint32_t seed) {
+inline std::vector<std::string> DrawCodes(const std::vector<std::string>& all, std::size_t count, std::uint32_t seed) {
     std::vector<std::string> drawn;
     if (all.empty()) return drawn;
     std::mt19937 random(seed);

@@ -3,13 +3,12 @@
 // interface alone, interleaved in one process.
 //   bench_firebird_bench [folder [rounds [provider|bare]]]   keeps the database in the folder and reuses it;
 //   a side named runs alone, rounds times, for a profiler
-#include <unistd.h>
-
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "bench/barefirebird.h"
@@ -31,12 +30,11 @@ constexpr int kRows = 100000;
 const char* kQuery = "SELECT * FROM ARTICULO";
 
 std::string SourceRoot(const char* argv0) {
-    if (const char* root = std::getenv("TALLYVO_SOURCE_DIR"))
-        return root;
+    if (const char* root = std::getenv("TALLYVO_SOURCE_DIR")) return root;
     std::error_code ec;
-    for (fs::path p = fs::weakly_canonical(argv0, ec).parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
-        if (fs::exists(p / "db" / "company"))
-            return p.string();
+    for (fs::path p = fs::weakly_canonical(argv0, ec).parent_path(); !p.empty() && p != p.root_path();
+         p = p.parent_path())
+        if (fs::exists(p / "db" / "company")) return p.string();
     return fs::current_path().string();
 }
 
@@ -50,7 +48,8 @@ void Fill(const std::string& path) {
         "ARTI_PRECIO, ARTI_CONSUMO, ARTI_IMPOTRO, ARTI_PESO, ARTI_ANCHO, ARTI_ALTO, ARTI_LARGO, ARTI_OBS, ARTI_MAX, "
         "ARTI_MIN, ARTI_DIAS, ESAR_COD, ARTI_USUARIO, TAIV_COD, ARTI_LOTE, ARTI_PUM) VALUES (LPAD(:I, 8, '0'), "
         "'Artículo de prueba número ' || :I, 'N', 'A', 'S', 'UNIDAD', DATEADD(-MOD(:I, 700) DAY TO DATE '2025-06-30'), "
-        "500 + MOD(:I * 7919, 20000), 0, 0, MOD(:I, 900), 5, 10, 15, IIF(MOD(:I, 5) = 0, 'Consérvese en lugar fresco.', NULL), "
+        "500 + MOD(:I * 7919, 20000), 0, 0, MOD(:I, 900), 5, 10, 15, IIF(MOD(:I, 5) = 0, 'Consérvese en lugar "
+        "fresco.', NULL), "
         "200, 10, 30, 'A', 'ADMIN', 3, 'N', 100); I = I + 1; END END");
 }
 
@@ -131,7 +130,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", e.what());
         rc = 1;
     }
-    if (!keep)
-        fs::remove_all(dir);
+    if (!keep) fs::remove_all(dir);
     return rc;
 }

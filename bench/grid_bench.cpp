@@ -10,15 +10,14 @@
 //            the loop itself, into a string reserved as the exporter reserves
 //   bench_grid_bench [rounds [rows [csv|bare|paint|barepaint]]]   fewer rows,
 //            or one side alone, for a profiler
-#include <cairo.h>
-#include <malloc.h>
-#include <pango/pangocairo.h>
-
-#include <cstdio>
 #include <algorithm>
+#include <cairo.h>
 #include <charconv>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
+#include <pango/pangocairo.h>
 #include <string>
 #include <vector>
 
@@ -32,8 +31,8 @@
 #include "framework/ui/forms.h"
 #include "grid/dbgrideh.h"
 #include "grid/gridunit.h"
-#include "gridservices/exchange/gridexport.h"
 #include "gridservices/exchange/exporttext.h"
+#include "gridservices/exchange/gridexport.h"
 #include "platform/controls/standardclasses.h"
 #include "platform/gdi/devicecontext.h"
 #include "platform/gdi/fonts.h"
@@ -54,14 +53,14 @@ struct FieldSpec {
     int size;
 };
 const FieldSpec kFields[] = {
-    {"CODIGO", ftInteger, 0},   {"NOMBRE", ftString, 40},   {"REFERENCIA", ftString, 20}, {"UNIDAD", ftString, 10},
-    {"PRECIO", ftCurrency, 0},  {"COSTO", ftFloat, 0},      {"EXISTENCIA", ftInteger, 0}, {"MINIMO", ftInteger, 0},
-    {"MAXIMO", ftInteger, 0},   {"FECHA", ftDate, 0},       {"GRUPO", ftString, 20},      {"MARCA", ftString, 20},
-    {"IVA", ftFloat, 0},        {"ACTIVO", ftString, 1},    {"NOTA", ftString, 40},
+    {"CODIGO", ftInteger, 0},  {"NOMBRE", ftString, 40}, {"REFERENCIA", ftString, 20}, {"UNIDAD", ftString, 10},
+    {"PRECIO", ftCurrency, 0}, {"COSTO", ftFloat, 0},    {"EXISTENCIA", ftInteger, 0}, {"MINIMO", ftInteger, 0},
+    {"MAXIMO", ftInteger, 0},  {"FECHA", ftDate, 0},     {"GRUPO", ftString, 20},      {"MARCA", ftString, 20},
+    {"IVA", ftFloat, 0},       {"ACTIVO", ftString, 1},  {"NOTA", ftString, 40},
 };
-const char* const kWords[] = {"Arroz Diana 500 g", "Café Sello Rojo", "Panela redonda", "Aceite Premier 1 L",
-                              "Sal Refisal", "Azúcar Manuelita", "Lentejas 500 g", "Fríjol bola roja",
-                              "Chocolate Corona", "Harina PAN", "Atún Van Camps", "Leche Alquería; entera"};
+const char* const kWords[] = {"Arroz Diana 500 g", "Café Sello Rojo",  "Panela redonda", "Aceite Premier 1 L",
+                              "Sal Refisal",       "Azúcar Manuelita", "Lentejas 500 g", "Fríjol bola roja",
+                              "Chocolate Corona",  "Harina PAN",       "Atún Van Camps", "Leche Alquería; entera"};
 
 void Fill(TClientDataSet* data) {
     for (const FieldSpec& f : kFields) data->FieldDefs().Add(f.name, f.type, f.size);
@@ -346,8 +345,7 @@ int main(int argc, char** argv) {
         // The texts of the visible cells, as the fields show them.
         std::vector<std::vector<std::string>> texts(1, titles);
         std::vector<bool> right;
-        for (int c = 0; c < data->FieldCount(); ++c)
-            right.push_back(data->Fields()[c]->Alignment() == taRightJustify);
+        for (int c = 0; c < data->FieldCount(); ++c) right.push_back(data->Fields()[c]->Alignment() == taRightJustify);
         data->DisableControls();
         for (int r = 0; r < visible && !data->Eof(); ++r, data->Next()) {
             std::vector<std::string> row;

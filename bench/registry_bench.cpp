@@ -5,14 +5,13 @@
 // a hash table, the least any reader of it does.
 //   bench_registry_bench [rounds [keys...]]   other sizes than these three
 // The store is the bench's own, in a temporary folder removed at the end.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <unordered_set>
 #include <vector>
 

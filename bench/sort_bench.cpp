@@ -23,9 +23,9 @@ using namespace tv;
 namespace {
 
 constexpr int kRows = 100000;
-const char* const kWords[] = {"árbol", "Arroz", "azúcar", "Café", "Éxito", "nabo", "Ñame", "ñoquis", "Oliva",
-                              "Zanahoria", "panela", "Yuca", "maíz", "Fríjol", "lenteja", "atún", "Cebolla",
-                              "tomate", "papa", "Limón"};
+const char* const kWords[] = {"árbol",   "Arroz", "azúcar",    "Café",   "Éxito", "nabo", "Ñame",
+                              "ñoquis",  "Oliva", "Zanahoria", "panela", "Yuca",  "maíz", "Fríjol",
+                              "lenteja", "atún",  "Cebolla",   "tomate", "papa",  "Limón"};
 
 } // namespace
 

@@ -18,19 +18,16 @@
 // random over the whole table (to compare demos of different sizes).
 // DEMO is a demo folder of the bench's own (scripts/bench.sh makes
 // build/bench/datos/demo).
+#include <algorithm>
 #include <cairo.h>
-#include <pango/pangocairo.h>
-
+#include <chrono>
 #include <csetjmp>
 #include <cstdio>
-#include <jpeglib.h>
-
-#include <algorithm>
-#include <cstring>
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <jpeglib.h>
+#include <pango/pangocairo.h>
 #include <string>
 #include <vector>
 
@@ -41,10 +38,6 @@
 #include "app/windows/consprecios.h"
 #include "app/windows/principal.h"
 #include "app/windows/ventanas.h"
-#include "framework/ui/stdctrls/dbimage.h"
-#include "framework/ui/stdctrls/dbtext.h"
-#include "platform/gdi/fonts.h"
-#include "platform/window/paint.h"
 #include "bench/barefirebird.h"
 #include "bench/benchtable.h"
 #include "bench/drawncodes.h"
@@ -54,8 +47,12 @@
 #include "framework/data/sql/fb_database.h"
 #include "framework/data/sql/fb_statement.h"
 #include "framework/ui/application.h"
-#include "framework/ui/stdctrls/edit.h"
+#include "framework/ui/stdctrls/dbimage.h"
 #include "framework/ui/stdctrls/dbmemo.h"
+#include "framework/ui/stdctrls/dbtext.h"
+#include "framework/ui/stdctrls/edit.h"
+#include "platform/gdi/fonts.h"
+#include "platform/window/paint.h"
 #include "tools/support/ownstore.h"
 
 using namespace tv;
@@ -104,7 +101,8 @@ struct ScanView {
 // A picture of the demo (PNG or JPEG) decoded into a Cairo surface by the
 // libraries themselves: Cairo's PNG reader, libjpeg straight into the surface's rows.
 cairo_surface_t* DecodePicture(const std::string& bytes) {
-    if (bytes.size() > 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xD8) {
+    if (bytes.size() > 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+        static_cast<unsigned char>(bytes[1]) == 0xD8) {
         struct Failure {
             jpeg_error_mgr mgr;
             std::jmp_buf jump;
@@ -349,7 +347,7 @@ int main(int argc, char** argv) {
         // Warm every path (statement caches, pages, fonts) before measuring.
         if (!only.empty()) {
             const std::function<double(const std::string&)> side =
-                only == "bare" ? std::function<double(const std::string&)>(bare)
+                only == "bare"    ? std::function<double(const std::string&)>(bare)
                 : only == "whole" ? std::function<double(const std::string&)>(whole)
                 : only == "paint" ? std::function<double(const std::string&)>([&](const std::string& c) {
                       whole(c);
@@ -385,14 +383,14 @@ int main(int argc, char** argv) {
             tBarePaint.push_back(barePaint(v));
         }
         const double load = (load0 + bench::LoadAverage()) / 2;
-        std::printf("%zu bar codes of company 001 (%s; %zu with a picture), medians\n", codes.size(),
-                    company.c_str(), pictures);
+        std::printf("%zu bar codes of company 001 (%s; %zu with a picture), medians\n", codes.size(), company.c_str(),
+                    pictures);
         bench::Header();
-        bench::Row("price query, data part (scan to the row read)",
-                   {bench::Median(tData), bench::Median(tBare), load}, "us");
+        bench::Row("price query, data part (scan to the row read)", {bench::Median(tData), bench::Median(tBare), load},
+                   "us");
         bench::Row("price query, leave the edit to the row painted", bench::Median(tWhole), "us");
-        bench::Row("price query, painting after the scan",
-                   {bench::Median(tPaint), bench::Median(tBarePaint), load}, "us");
+        bench::Row("price query, painting after the scan", {bench::Median(tPaint), bench::Median(tBarePaint), load},
+                   "us");
         consulta->Free();
     } catch (const Exception& e) {
         std::fprintf(stderr, "%s\n", e.Message().c_str());

@@ -16,9 +16,6 @@
 // folder of its own and reached through the server that TALLYVO_FB_SERVER
 // names ("localhost/<port>", the bench's own that scripts/bench.sh starts with
 // scripts/services/firebird.sh), as SYSDBA with the password TALLYVO_FB_PASSWORD.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -27,6 +24,8 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "app/data/dm.h"

@@ -192,8 +192,10 @@ bool TryStrToBcd(std::string_view s, TBcd& value, const TFormatSettings& fs) {
         if (up) {
             int k = static_cast<int>(digits.size()) - 1;
             while (k >= 0 && digits[static_cast<std::size_t>(k)] == '9') digits[static_cast<std::size_t>(k--)] = '0';
-            if (k >= 0) ++digits[static_cast<std::size_t>(k)];
-            else digits.insert(digits.begin(), '1');
+            if (k >= 0)
+                ++digits[static_cast<std::size_t>(k)];
+            else
+                digits.insert(digits.begin(), '1');
         }
     }
     const std::size_t lead = digits.find_first_not_of('0');

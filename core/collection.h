@@ -106,8 +106,7 @@ private:
 class TOwnedCollection : public TCollection {
     TV_CLASS(TOwnedCollection, TCollection)
 public:
-    TOwnedCollection(TPersistent* owner, TClass itemClass)
-        : TCollection(itemClass), owner_(owner) {}
+    TOwnedCollection(TPersistent* owner, TClass itemClass) : TCollection(itemClass), owner_(owner) {}
     TPersistent* GetOwner() const override { return owner_; }
 
 private:

@@ -52,8 +52,7 @@ void TComponent::Publish(TPublisher& p) {
 }
 
 TComponent* TComponent::Components(int index) const {
-    if (index < 0 || index >= ComponentCount())
-        throw EListError(Format(LoadResString(SListIndexError), index));
+    if (index < 0 || index >= ComponentCount()) throw EListError(Format(LoadResString(SListIndexError), index));
     return components_[static_cast<std::size_t>(index)];
 }
 
@@ -76,8 +75,7 @@ void TComponent::SetComponentIndex(int index) {
 
 void TComponent::SetName(const std::string& name) {
     if (name_ == name) return;
-    if (!name.empty() && !IsValidIdent(name))
-        throw EComponentError(Format(LoadResString(SInvalidName), name));
+    if (!name.empty() && !IsValidIdent(name)) throw EComponentError(Format(LoadResString(SInvalidName), name));
     if (owner_)
         owner_->ValidateRename(this, name_, name);
     else
@@ -139,7 +137,8 @@ void TComponent::InsertComponents(const std::vector<TComponent*>& added) {
         failure = std::current_exception();
     }
     // Each is announced to the components that were there before it came.
-    const std::vector<TComponent*> inserted(components_.begin() + static_cast<std::ptrdiff_t>(before), components_.end());
+    const std::vector<TComponent*> inserted(components_.begin() + static_cast<std::ptrdiff_t>(before),
+                                            components_.end());
     const std::size_t heard = hearing_;
     hearing_ = before;
     try {

@@ -18,9 +18,14 @@ std::int64_t Narrow(__int128 v) {
 
 // n / d rounded to the nearest integer, halves to even.
 __int128 DivRoundEven(__int128 n, __int128 d) {
-    if (d < 0) { n = -n; d = -d; }
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
     __int128 q = n / d, r = n % d;
-    if (r < 0) { r = -r; }
+    if (r < 0) {
+        r = -r;
+    }
     const __int128 twice = 2 * r;
     if (twice > d || (twice == d && (q % 2 != 0))) q += (n < 0 ? -1 : 1);
     return q;

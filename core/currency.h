@@ -18,7 +18,11 @@ public:
     Currency(long long value);
     explicit Currency(double value);
 
-    static constexpr Currency FromRaw(std::int64_t raw) { Currency c; c.raw_ = raw; return c; }
+    static constexpr Currency FromRaw(std::int64_t raw) {
+        Currency c;
+        c.raw_ = raw;
+        return c;
+    }
     static Currency FromDouble(double value) { return Currency(value); }
     static constexpr Currency MaxValue() { return FromRaw(INT64_MAX); }
     static constexpr Currency MinValue() { return FromRaw(INT64_MIN); }

@@ -5,8 +5,8 @@
 #include <ctime>
 
 #include "core/exceptions.h"
-#include "core/sysconsts.h"
 #include "core/strutils.h"
+#include "core/sysconsts.h"
 #include "core/sysformat.h"
 
 namespace tv {
@@ -94,8 +94,8 @@ bool UsesTwelveHourClock(std::string_view f) {
             const std::size_t end = f.find(c, i + 1);
             if (end == std::string_view::npos) return false;
             i = end;
-        } else if (Upper(c) == 'A' && (StartsNoCase(f, i, "AM/PM") || StartsNoCase(f, i, "A/P") ||
-                                       StartsNoCase(f, i, "AMPM"))) {
+        } else if (Upper(c) == 'A' &&
+                   (StartsNoCase(f, i, "AM/PM") || StartsNoCase(f, i, "A/P") || StartsNoCase(f, i, "AMPM"))) {
             return true;
         }
     }
@@ -137,7 +137,8 @@ void AppendFormat(std::string& out, std::string_view f, TDateTime dt, const TFor
         }
         case 'Y':
             countRun('Y');
-            if (count <= 2) out += Pad2(year % 100, 2);
+            if (count <= 2)
+                out += Pad2(year % 100, 2);
             else {
                 std::string y = std::to_string(year);
                 out += std::string(y.size() < 4 ? 4 - y.size() : 0, '0') + y;
@@ -145,9 +146,12 @@ void AppendFormat(std::string& out, std::string_view f, TDateTime dt, const TFor
             break;
         case 'M':
             countRun('M');
-            if (count <= 2) out += Pad2(month, static_cast<int>(count));
-            else if (count == 3) out += fs.ShortMonthNames[static_cast<std::size_t>(month - 1)];
-            else out += fs.LongMonthNames[static_cast<std::size_t>(month - 1)];
+            if (count <= 2)
+                out += Pad2(month, static_cast<int>(count));
+            else if (count == 3)
+                out += fs.ShortMonthNames[static_cast<std::size_t>(month - 1)];
+            else
+                out += fs.LongMonthNames[static_cast<std::size_t>(month - 1)];
             break;
         case 'D':
             countRun('D');
@@ -211,18 +215,10 @@ void AppendFormat(std::string& out, std::string_view f, TDateTime dt, const TFor
             }
             break;
         case 'E':
-        case 'G':
-            countRun(token);
-            break;
-        case '/':
-            out += fs.DateSeparator;
-            break;
-        case ':':
-            out += fs.TimeSeparator;
-            break;
-        default:
-            out += c;
-            break;
+        case 'G': countRun(token); break;
+        case '/': out += fs.DateSeparator; break;
+        case ':': out += fs.TimeSeparator; break;
+        default: out += c; break;
         }
         i += count;
     }
@@ -290,9 +286,11 @@ bool ScanDate(Scanner& sc, TDateTime& date, const TFormatSettings& fs) {
         if (!sc.Number(n3, l3)) return false;
         int yearLen;
         switch (order) {
+        // clang-format off
         case DateOrder::MDY: y = n3; yearLen = l3; m = n1; d = n2; break;
         case DateOrder::DMY: y = n3; yearLen = l3; m = n2; d = n1; break;
         default: y = n1; yearLen = l1; m = n2; d = n3; break;
+            // clang-format on
         }
         if (yearLen <= 2) {
             int pivot = YearOf(Date()) - fs.TwoDigitYearCenturyWindow;
@@ -301,8 +299,13 @@ bool ScanDate(Scanner& sc, TDateTime& date, const TFormatSettings& fs) {
         }
     } else {
         y = YearOf(Date());
-        if (order == DateOrder::DMY) { d = n1; m = n2; }
-        else { m = n1; d = n2; }
+        if (order == DateOrder::DMY) {
+            d = n1;
+            m = n2;
+        } else {
+            m = n1;
+            d = n2;
+        }
     }
     sc.Char(fs.DateSeparator);
     sc.Blanks();
@@ -312,8 +315,10 @@ bool ScanDate(Scanner& sc, TDateTime& date, const TFormatSettings& fs) {
 bool ScanTime(Scanner& sc, TDateTime& time, const TFormatSettings& fs) {
     int base = -1;
     auto meridian = [&]() {
-        if (sc.Text(fs.TimeAMString) || sc.Text("AM")) base = 0;
-        else if (sc.Text(fs.TimePMString) || sc.Text("PM")) base = 12;
+        if (sc.Text(fs.TimeAMString) || sc.Text("AM"))
+            base = 0;
+        else if (sc.Text(fs.TimePMString) || sc.Text("PM"))
+            base = 12;
     };
     meridian();
     int hour, min = 0, sec = 0, msec = 0, len;

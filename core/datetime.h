@@ -17,8 +17,14 @@ public:
     constexpr TDateTime(double value) : value_(value) {}
     constexpr operator double() const { return value_; }
     constexpr double Value() const { return value_; }
-    TDateTime& operator+=(double days) { value_ += days; return *this; }
-    TDateTime& operator-=(double days) { value_ -= days; return *this; }
+    TDateTime& operator+=(double days) {
+        value_ += days;
+        return *this;
+    }
+    TDateTime& operator-=(double days) {
+        value_ -= days;
+        return *this;
+    }
 
 private:
     double value_ = 0;

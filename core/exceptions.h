@@ -21,11 +21,11 @@ private:
     int helpContext_ = 0;
 };
 
-#define TV_DECLARE_EXCEPTION(Name, Base)                                        \
-    class Name : public Base {                                                  \
-    public:                                                                     \
-        using Base::Base;                                                       \
-        const char* ClassName() const noexcept override { return #Name; }       \
+#define TV_DECLARE_EXCEPTION(Name, Base)                                                                               \
+    class Name : public Base {                                                                                         \
+    public:                                                                                                            \
+        using Base::Base;                                                                                              \
+        const char* ClassName() const noexcept override { return #Name; }                                              \
     };
 
 // The silent exception: it unwinds like any other but nobody shows it.

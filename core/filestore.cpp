@@ -66,8 +66,10 @@ bool WriteStoreFile(const std::string& path, std::string_view text, bool createF
     while (ok && done < text.size()) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else done += static_cast<std::size_t>(n);
+        if (n <= 0)
+            ok = false;
+        else
+            done += static_cast<std::size_t>(n);
     }
     if (ok && (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0)) ok = false;
     if (!ok) reason = std::strerror(errno);

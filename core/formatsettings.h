@@ -28,8 +28,8 @@ struct TFormatSettings {
     std::string LongTimeFormat = "hh:nn:ss";
     std::array<std::string, 12> ShortMonthNames{"ene", "feb", "mar", "abr", "may", "jun",
                                                 "jul", "ago", "sep", "oct", "nov", "dic"};
-    std::array<std::string, 12> LongMonthNames{"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio",
-                                               "agosto", "septiembre", "octubre", "noviembre", "diciembre"};
+    std::array<std::string, 12> LongMonthNames{"enero", "febrero", "marzo",      "abril",   "mayo",      "junio",
+                                               "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
     // Index 0 is Sunday.
     std::array<std::string, 7> ShortDayNames{"dom", "lun", "mar", "mié", "jue", "vie", "sáb"};
     std::array<std::string, 7> LongDayNames{"domingo", "lunes", "martes", "miércoles", "jueves", "viernes", "sábado"};

@@ -20,9 +20,9 @@ namespace tv {
 namespace {
 
 struct Fixup {
-    TComponent* root;       // the root whose definition named the reference
-    TComponent* component;  // the component being read when it was met
-    TPersistent* instance;  // the object whose property waits
+    TComponent* root;      // the root whose definition named the reference
+    TComponent* component; // the component being read when it was met
+    TPersistent* instance; // the object whose property waits
     const TPropInfo* prop;
     std::string name;
     int line;
@@ -135,7 +135,7 @@ struct TReader::Impl {
     std::vector<TComponent*> loaded;
     std::vector<Fixup> fixups;
     std::vector<TComponent*> lookupRoots;
-    TComponent* reading = nullptr;  // the component whose properties are read
+    TComponent* reading = nullptr; // the component whose properties are read
     std::string definedName;
     const TFormValue* definedValue = nullptr;
     bool definedHandled = false;
@@ -513,9 +513,9 @@ void TReader::ReadData(TComponent* instance) {
         } catch (const std::exception& e) {
             reason = e.what();
         }
-        std::string message = Format(LoadResString(SParseError),
-                                     Format(LoadResString(SPropertyException), instance->Name(), ".", prop.name, reason),
-                                     impl_->line);
+        std::string message =
+            Format(LoadResString(SParseError),
+                   Format(LoadResString(SPropertyException), instance->Name(), ".", prop.name, reason), impl_->line);
         bool handled = false;
         if (OnError) OnError(*this, message, handled);
         if (!handled) {
@@ -546,8 +546,8 @@ void TReader::ReadObject(const TFormObject& node, TComponent* parent) {
     bool created = false;
     if (node.kind != TFormObjectKind::fkObject && !node.name.empty()) comp = lookup->FindComponent(node.name);
     if (node.kind == TFormObjectKind::fkInherited && !comp)
-        throw EReadError(Format(LoadResString(SParseError), Format(LoadResString(SAncestorNotFound), node.name),
-                                node.line));
+        throw EReadError(
+            Format(LoadResString(SParseError), Format(LoadResString(SAncestorNotFound), node.name), node.line));
     if (!comp) {
         TClass cls = FindComponentClass(node.className, node.line);
         comp = dynamic_cast<TComponent*>(cls->Create(root_));
@@ -614,10 +614,9 @@ void TReader::ResolveFixups() {
                 f.prop->SetObject(instance, target);
             } catch (const Exception& e) {
                 std::string who = f.component ? f.component->Name() : std::string();
-                throw EReadError(Format(LoadResString(SParseError),
-                                        Format(LoadResString(SPropertyException), who, ".", f.prop->Name(),
-                                               e.Message()),
-                                        f.line));
+                throw EReadError(
+                    Format(LoadResString(SParseError),
+                           Format(LoadResString(SPropertyException), who, ".", f.prop->Name(), e.Message()), f.line));
             }
         } else {
             auto& g = Global();

@@ -47,7 +47,9 @@ struct TFormObject;
 struct TFormValue;
 struct TFormProperty;
 
+// clang-format off
 enum class TValueType { vaNull, vaList, vaInt, vaExtended, vaString, vaIdent, vaFalse, vaTrue, vaNil, vaSet, vaCollection, vaBinary };
+// clang-format on
 
 // What a handler of an unknown property may do: change `name` (and
 // `instance`) and set `handled` to have the reader try again there, or set
@@ -55,7 +57,7 @@ enum class TValueType { vaNull, vaList, vaInt, vaExtended, vaString, vaIdent, va
 struct TPropertyNotFoundArgs {
     TPersistent* instance;
     std::string name;
-    bool isPath;  // a part of a dotted name ("Font" in "Font.Size")
+    bool isPath; // a part of a dotted name ("Font" in "Font.Size")
     bool handled = false;
     bool skip = false;
 };

@@ -85,9 +85,7 @@ private:
     [[noreturn]] void Error(const std::string& reason) const {
         throw EParserError(Format(LoadResString(SParseError), reason, line_));
     }
-    [[noreturn]] void Expected(const std::string& what) const {
-        Error(Format(LoadResString(SCharExpected), what));
-    }
+    [[noreturn]] void Expected(const std::string& what) const { Error(Format(LoadResString(SCharExpected), what)); }
 
     bool AtEnd() const { return p_ >= s_.size(); }
     char Peek() const { return AtEnd() ? '\0' : s_[p_]; }
@@ -112,8 +110,8 @@ private:
         SkipBlanks();
         if (!IsIdentStart(Peek())) Error(LoadResString(SIdentifierExpected));
         std::size_t start = p_;
-        while (!AtEnd() && (IsIdentChar(s_[p_]) || (dotted && s_[p_] == '.' && p_ + 1 < s_.size() &&
-                                                    IsIdentStart(s_[p_ + 1]))))
+        while (!AtEnd() &&
+               (IsIdentChar(s_[p_]) || (dotted && s_[p_] == '.' && p_ + 1 < s_.size() && IsIdentStart(s_[p_ + 1]))))
             ++p_;
         return s_.substr(start, p_ - start);
     }

@@ -16,15 +16,15 @@ struct TFormValue {
     TValueType type = TValueType::vaNull;
     std::int64_t intValue = 0;
     double floatValue = 0;
-    std::string text;                // string, identifier, binary bytes
-    std::vector<std::string> set;    // set members
-    std::vector<TFormValue> list;    // ( ... )
-    std::vector<TFormItem> items;    // < item ... end >
+    std::string text;             // string, identifier, binary bytes
+    std::vector<std::string> set; // set members
+    std::vector<TFormValue> list; // ( ... )
+    std::vector<TFormItem> items; // < item ... end >
     int line = 0;
 };
 
 struct TFormProperty {
-    std::string name;  // may be dotted: "Font.Name"
+    std::string name; // may be dotted: "Font.Name"
     TFormValue value;
     int line = 0;
 };
@@ -40,7 +40,7 @@ struct TFormObject {
     TFormObjectKind kind = TFormObjectKind::fkObject;
     std::string name;
     std::string className;
-    int position = -1;  // "[n]" after the class name
+    int position = -1; // "[n]" after the class name
     std::vector<TFormProperty> properties;
     std::vector<TFormObject> children;
     int line = 0;

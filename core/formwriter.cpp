@@ -45,8 +45,7 @@ TFormValue ValueOf(const TPropInfo* info, TObject* obj) {
         v.intValue = n;
         return v;
     }
-    case TPropKind::Boolean:
-        return Ident(info->GetOrd(obj) ? "True" : "False");
+    case TPropKind::Boolean: return Ident(info->GetOrd(obj) ? "True" : "False");
     case TPropKind::Char:
         v.type = TValueType::vaString;
         v.text = Utf8Encode(static_cast<char32_t>(info->GetOrd(obj)));
@@ -79,8 +78,7 @@ TFormValue ValueOf(const TPropInfo* info, TObject* obj) {
         v.type = TValueType::vaBinary;
         v.text = info->GetStr(obj);
         return v;
-    default:
-        return v;
+    default: return v;
     }
 }
 
@@ -311,9 +309,9 @@ void TWriter::WriteProperties(TPersistent* obj, TPersistent* ancestor, const std
 }
 
 void TWriter::WriteComponent(TComponent* comp, TComponent* ancestor, TFormObject& node) {
-    node.kind = ancestor                                        ? TFormObjectKind::fkInherited
+    node.kind = ancestor                                    ? TFormObjectKind::fkInherited
                 : comp->ComponentState().Contains(csInline) ? TFormObjectKind::fkInline
-                                                                : TFormObjectKind::fkObject;
+                                                            : TFormObjectKind::fkObject;
     node.name = comp->Name();
     node.className = comp->ClassName();
     comp->IncludeState(csWriting);

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/exceptions.h"
-#include "core/sysconsts.h"
 #include "core/filestore.h"
 #include "core/stringlist.h"
 #include "core/strutils.h"
+#include "core/sysconsts.h"
 #include "core/sysformat.h"
 
 namespace tv {
@@ -65,8 +65,10 @@ struct IniDocument {
     void Set(const std::string& section, const std::string& key, const std::string& value) {
         Section* s = Find(section);
         if (!s) s = &AddSection(section);
-        if (Entry* e = FindEntry(*s, key)) e->value = value;
-        else AddEntry(*s, key, value);
+        if (Entry* e = FindEntry(*s, key))
+            e->value = value;
+        else
+            AddEntry(*s, key, value);
     }
 
     bool Erase(std::string_view section) {
@@ -108,7 +110,8 @@ struct IniDocument {
             if (line.empty() || line[0] == ';') continue;
             if (line[0] == '[') {
                 const std::size_t close = line.find(']');
-                const std::string name = Trim(line.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+                const std::string name =
+                    Trim(line.substr(1, close == std::string::npos ? std::string::npos : close - 1));
                 current = Find(name);
                 if (!current) current = &AddSection(name);
                 continue;

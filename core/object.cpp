@@ -33,7 +33,7 @@ TObject* TClassInfo::Create(TComponent* owner) const {
 namespace {
 struct ClassRegistry {
     std::mutex mutex;
-    std::map<std::string, TClass> byName;  // upper-case names
+    std::map<std::string, TClass> byName; // upper-case names
 };
 ClassRegistry& Registry() {
     static ClassRegistry r;

@@ -55,14 +55,13 @@ TObject* CreateInstance(TComponent* owner) {
 
 // Declares the class information of `Class`, derived from `Parent`. Put it first
 // in the class body; it leaves the access at public.
-#define TV_CLASS(Class, Parent)                                                          \
-public:                                                                                  \
-    static ::tv::TClass StaticClass() {                                                  \
-        static const ::tv::TClassInfo info{#Class, Parent::StaticClass(),                \
-                                           &::tv::detail::CreateInstance<Class>,         \
-                                           &Class::Publish};                             \
-        return &info;                                                                    \
-    }                                                                                    \
+#define TV_CLASS(Class, Parent)                                                                                        \
+public:                                                                                                                \
+    static ::tv::TClass StaticClass() {                                                                                \
+        static const ::tv::TClassInfo info{#Class, Parent::StaticClass(), &::tv::detail::CreateInstance<Class>,        \
+                                           &Class::Publish};                                                           \
+        return &info;                                                                                                  \
+    }                                                                                                                  \
     ::tv::TClass ClassType() const override { return StaticClass(); }
 
 class TObject {

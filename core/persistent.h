@@ -61,8 +61,7 @@ public:
     // the definition holds it; the writer calls `write` when `hasData`.
     virtual void DefineProperty(const std::string& name, TReaderProc read, TWriterProc write, bool hasData) = 0;
     // The same for raw bytes, stored as { hex }.
-    virtual void DefineBinaryProperty(const std::string& name, TStreamProc read, TStreamProc write,
-                                      bool hasData) = 0;
+    virtual void DefineBinaryProperty(const std::string& name, TStreamProc read, TStreamProc write, bool hasData) = 0;
 
     // The component whose definition is being read or written.
     TComponent* Root() const { return root_; }

@@ -43,10 +43,8 @@ bool IsOrdinal(TPropKind k) {
     case TPropKind::Enumeration:
     case TPropKind::Set:
     case TPropKind::Char:
-    case TPropKind::Boolean:
-        return true;
-    default:
-        return false;
+    case TPropKind::Boolean: return true;
+    default: return false;
     }
 }
 
@@ -120,9 +118,7 @@ PropRegistry& Registry() {
     return r;
 }
 
-bool PublishesOwn(TClass cls) {
-    return cls->publish && (!cls->parent || cls->publish != cls->parent->publish);
-}
+bool PublishesOwn(TClass cls) { return cls->publish && (!cls->parent || cls->publish != cls->parent->publish); }
 
 ClassProps& PropsOf(TClass cls) {
     // Classes are never forgotten: the one asked for last answers again at once.
@@ -310,19 +306,14 @@ std::string TPropInfo::GetAsText(TObject* obj) const {
         if (identMap_ && IntToIdent(*identMap_, GetOrd(obj), ident)) return ident;
         return IntToStr(GetOrd(obj));
     }
-    case TPropKind::Boolean:
-        return GetOrd(obj) ? "True" : "False";
-    case TPropKind::Char:
-        return Utf8Encode(static_cast<char32_t>(GetOrd(obj)));
-    case TPropKind::Enumeration:
-        return enumInfo_ ? enumInfo_->NameOf(GetOrd(obj)) : IntToStr(GetOrd(obj));
+    case TPropKind::Boolean: return GetOrd(obj) ? "True" : "False";
+    case TPropKind::Char: return Utf8Encode(static_cast<char32_t>(GetOrd(obj)));
+    case TPropKind::Enumeration: return enumInfo_ ? enumInfo_->NameOf(GetOrd(obj)) : IntToStr(GetOrd(obj));
     case TPropKind::Set:
         return enumInfo_ ? enumInfo_->SetToString(static_cast<std::uint64_t>(GetOrd(obj))) : IntToStr(GetOrd(obj));
-    case TPropKind::Float:
-        return FloatText(GetFloat(obj));
+    case TPropKind::Float: return FloatText(GetFloat(obj));
     case TPropKind::String:
-    case TPropKind::Binary:
-        return GetStr(obj);
+    case TPropKind::Binary: return GetStr(obj);
     case TPropKind::ComponentRef: {
         auto* c = dynamic_cast<TComponent*>(GetObject(obj));
         return c ? c->Name() : std::string();
@@ -335,8 +326,7 @@ std::string TPropInfo::GetAsText(TObject* obj) const {
         }
         return {};
     }
-    default:
-        WrongKind(*this);
+    default: WrongKind(*this);
     }
 }
 
@@ -377,11 +367,8 @@ void TPropInfo::SetAsText(TObject* obj, std::string_view text) const {
         return;
     }
     case TPropKind::String:
-    case TPropKind::Binary:
-        SetStr(obj, std::string(text));
-        return;
-    default:
-        WrongKind(*this);
+    case TPropKind::Binary: SetStr(obj, std::string(text)); return;
+    default: WrongKind(*this);
     }
 }
 
@@ -399,22 +386,14 @@ bool TPropInfo::IsDefaultValue(TObject* obj) const {
     case TPropKind::Enumeration:
     case TPropKind::Set:
     case TPropKind::Char:
-    case TPropKind::Boolean:
-        return hasDefault_ && GetOrd(obj) == defaultOrd_;
-    case TPropKind::Int64:
-        return GetOrd(obj) == (hasDefault_ ? defaultOrd_ : 0);
-    case TPropKind::Float:
-        return GetFloat(obj) == (hasDefault_ ? defaultFloat_ : 0.0);
-    case TPropKind::String:
-        return GetStr(obj) == (hasDefault_ ? defaultStr_ : std::string());
-    case TPropKind::Binary:
-        return GetStr(obj).empty();
-    case TPropKind::ComponentRef:
-        return GetObject(obj) == nullptr;
-    case TPropKind::Method:
-        return !MethodAssigned(obj);
-    default:
-        return false;
+    case TPropKind::Boolean: return hasDefault_ && GetOrd(obj) == defaultOrd_;
+    case TPropKind::Int64: return GetOrd(obj) == (hasDefault_ ? defaultOrd_ : 0);
+    case TPropKind::Float: return GetFloat(obj) == (hasDefault_ ? defaultFloat_ : 0.0);
+    case TPropKind::String: return GetStr(obj) == (hasDefault_ ? defaultStr_ : std::string());
+    case TPropKind::Binary: return GetStr(obj).empty();
+    case TPropKind::ComponentRef: return GetObject(obj) == nullptr;
+    case TPropKind::Method: return !MethodAssigned(obj);
+    default: return false;
     }
 }
 
@@ -422,8 +401,8 @@ bool TPropInfo::IsDefaultValue(TObject* obj) const {
 
 TObject* detail::CheckCast(TObject* obj, bool ok, const std::string& prop) {
     if (!ok)
-        throw EPropertyError(Format(LoadResString(SInvalidPropertyType), obj ? obj->ClassName() + " (" + prop + ")"
-                                                                             : "nil (" + prop + ")"));
+        throw EPropertyError(Format(LoadResString(SInvalidPropertyType),
+                                    obj ? obj->ClassName() + " (" + prop + ")" : "nil (" + prop + ")"));
     return obj;
 }
 
@@ -569,7 +548,9 @@ const TPropInfo& Require(TObject* obj, std::string_view name) {
 } // namespace
 
 std::string GetStrProp(TObject* obj, std::string_view name) { return Require(obj, name).GetStr(obj); }
-void SetStrProp(TObject* obj, std::string_view name, const std::string& value) { Require(obj, name).SetStr(obj, value); }
+void SetStrProp(TObject* obj, std::string_view name, const std::string& value) {
+    Require(obj, name).SetStr(obj, value);
+}
 std::int64_t GetOrdProp(TObject* obj, std::string_view name) { return Require(obj, name).GetOrd(obj); }
 void SetOrdProp(TObject* obj, std::string_view name, std::int64_t value) { Require(obj, name).SetOrd(obj, value); }
 double GetFloatProp(TObject* obj, std::string_view name) { return Require(obj, name).GetFloat(obj); }

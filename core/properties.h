@@ -41,12 +41,12 @@ enum class TPropKind {
     Float,
     Char,
     Boolean,
-    Object,       // an owned sub-object (font, margins...), stored through its own properties
-    Method,       // an event, stored as the name of a published method of the root
-    Collection,   // an owned TCollection, stored as < item ... end >
-    StringList,   // an owned TStrings, stored through its "Strings" property
-    Binary,       // raw bytes, stored as { hex }
-    ComponentRef  // a reference to a component, stored by name
+    Object,      // an owned sub-object (font, margins...), stored through its own properties
+    Method,      // an event, stored as the name of a published method of the root
+    Collection,  // an owned TCollection, stored as < item ... end >
+    StringList,  // an owned TStrings, stored through its "Strings" property
+    Binary,      // raw bytes, stored as { hex }
+    ComponentRef // a reference to a component, stored by name
 };
 
 // Names of the values of an enumeration, by ordinal (0, 1, 2...).
@@ -178,7 +178,7 @@ private:
     std::function<TObject*(TObject*)> getObj_;
     std::function<void(TObject*, TObject*)> setObj_;
     std::function<bool(TObject*)> methodAssigned_;
-    std::function<void(TObject*, const std::any&)> setMethod_;  // empty any clears
+    std::function<void(TObject*, const std::any&)> setMethod_; // empty any clears
 };
 
 namespace detail {
@@ -272,10 +272,11 @@ public:
     TPropBuilder& Default(const char* value) { return Default(std::string(value)); }
     TPropBuilder& Default(const std::string& value);
     template <class E>
-        requires std::is_enum_v<E>
-    TPropBuilder& Default(E value) { return Default(static_cast<std::int64_t>(value)); }
+    requires std::is_enum_v<E> TPropBuilder& Default(E value) { return Default(static_cast<std::int64_t>(value)); }
     template <class E>
-    TPropBuilder& Default(TSet<E> value) { return Default(static_cast<std::int64_t>(value.Bits())); }
+    TPropBuilder& Default(TSet<E> value) {
+        return Default(static_cast<std::int64_t>(value.Bits()));
+    }
     TPropBuilder& NoDefault();
     TPropBuilder& Stored(bool stored);
     // Stored when the predicate (a const member function of the class, or any

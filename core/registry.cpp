@@ -1,20 +1,19 @@
 #include "core/registry.h"
 
-#include <sys/stat.h>
-#include <time.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <sys/stat.h>
+#include <time.h>
 #include <unordered_map>
 #include <vector>
 
 #include "core/exceptions.h"
-#include "core/sysconsts.h"
 #include "core/filestore.h"
 #include "core/stringlist.h"
 #include "core/strutils.h"
+#include "core/sysconsts.h"
 #include "core/sysformat.h"
 
 namespace tv {
@@ -51,8 +50,10 @@ struct Store {
         // Replaces the value of that name or adds it at the end.
         Value& SetValue(Value v) {
             auto [it, added] = byName.try_emplace(Folded(v.name), values.size());
-            if (added) values.push_back(std::move(v));
-            else values[it->second] = std::move(v);
+            if (added)
+                values.push_back(std::move(v));
+            else
+                values[it->second] = std::move(v);
             return values[it->second];
         }
         bool EraseValue(std::string_view name) {
@@ -164,7 +165,9 @@ struct Store {
                 out += v.name.empty() ? std::string("@") : Escape(v.name);
                 out += '=';
                 switch (v.type) {
-                case TRegDataType::rdInteger: out += "dword:" + IntToHex(static_cast<std::uint32_t>(v.number), 8); break;
+                case TRegDataType::rdInteger:
+                    out += "dword:" + IntToHex(static_cast<std::uint32_t>(v.number), 8);
+                    break;
                 case TRegDataType::rdExpandString: out += "expand:" + Escape(v.text); break;
                 default: out += Escape(v.text); break;
                 }
@@ -182,9 +185,7 @@ struct Store {
         std::string_view rest(utf8);
         Key* current = nullptr;
         int lineNo = 0;
-        auto damaged = [&]() {
-            throw ERegistryException(Format(LoadResString(SRegDamaged), fileName, lineNo));
-        };
+        auto damaged = [&]() { throw ERegistryException(Format(LoadResString(SRegDamaged), fileName, lineNo)); };
         while (!rest.empty()) {
             ++lineNo;
             const std::size_t eol = rest.find('\n');
@@ -317,7 +318,7 @@ FileStamp StampOf(const std::string& fileName) {
 }
 
 std::int64_t NowNs() {
-    timespec t {};
+    timespec t{};
     ::clock_gettime(CLOCK_REALTIME, &t);
     return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
@@ -538,8 +539,10 @@ std::string TRegistry::ReadString(const std::string& name) {
         Store::Key* k = store.Find(currentPath_);
         const Store::Value* v = k ? k->FindValue(name) : nullptr;
         if (!v) return false;
-        if (v->type == TRegDataType::rdInteger) wrongType = true;
-        else text = v->text;
+        if (v->type == TRegDataType::rdInteger)
+            wrongType = true;
+        else
+            text = v->text;
         return true;
     });
     if (wrongType) Fail(SInvalidRegType, name);
@@ -554,8 +557,10 @@ int TRegistry::ReadInteger(const std::string& name) {
         const Store::Value* v = k ? k->FindValue(name) : nullptr;
         if (!v) return false;
         found = true;
-        if (v->type != TRegDataType::rdInteger) wrongType = true;
-        else number = v->number;
+        if (v->type != TRegDataType::rdInteger)
+            wrongType = true;
+        else
+            number = v->number;
         return true;
     });
     if (!found) Fail(SRegGetDataFailed, name);
@@ -584,7 +589,9 @@ void TRegistry::WriteExpandString(const std::string& name, const std::string& va
     WriteValue(name, TRegDataType::rdExpandString, value, 0);
 }
 
-void TRegistry::WriteInteger(const std::string& name, int value) { WriteValue(name, TRegDataType::rdInteger, {}, value); }
+void TRegistry::WriteInteger(const std::string& name, int value) {
+    WriteValue(name, TRegDataType::rdInteger, {}, value);
+}
 void TRegistry::WriteBool(const std::string& name, bool value) { WriteInteger(name, value ? 1 : 0); }
 
 } // namespace tv

@@ -47,8 +47,8 @@ std::optional<std::string_view> FindResource(std::string_view name) {
         for (auto& [key, data] : s.byName) {
             if (withExtension) {
                 auto slash = key.find_last_of('/');
-                std::string_view file = slash == std::string::npos ? std::string_view(key)
-                                                                    : std::string_view(key).substr(slash + 1);
+                std::string_view file =
+                    slash == std::string::npos ? std::string_view(key) : std::string_view(key).substr(slash + 1);
                 if (SameText(file, name)) return data;
             } else if (SameText(StemOf(key), name)) {
                 return data;

@@ -19,9 +19,7 @@ bool IsBlank(char c) { return c != 0 && static_cast<unsigned char>(c) <= ' '; }
 
 // --- TStrings ------------------------------------------------------------------
 
-void TStrings::Error(int index) const {
-    throw EStringListError(Format(LoadResString(SListIndexError), index));
-}
+void TStrings::Error(int index) const { throw EStringListError(Format(LoadResString(SListIndexError), index)); }
 
 void TStrings::SetStrings(int index, const std::string& s) {
     TObject* obj = Objects(index);
@@ -235,7 +233,7 @@ void TStrings::SplitDelimited(std::string_view text, char delimiter, char quoteC
             }
         } else {
             std::size_t start = p;
-            while (p < n && static_cast<unsigned char>(text[p]) > ' ' && text[p] != delimiter) ++p;
+            while (p<n&& static_cast<unsigned char>(text[p])> ' ' && text[p] != delimiter) ++p;
             s.assign(text.substr(start, p - start));
         }
         Add(s);
@@ -384,12 +382,9 @@ int TStringList::AddObject(const std::string& s, TObject* obj) {
         index = Count();
     } else if (Find(s, index)) {
         switch (duplicates_) {
-        case TDuplicates::dupIgnore:
-            return index;
-        case TDuplicates::dupError:
-            throw EStringListError(LoadResString(SDuplicateString));
-        case TDuplicates::dupAccept:
-            break;
+        case TDuplicates::dupIgnore: return index;
+        case TDuplicates::dupError: throw EStringListError(LoadResString(SDuplicateString));
+        case TDuplicates::dupAccept: break;
         }
     }
     InsertItem(index, s, obj);

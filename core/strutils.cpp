@@ -26,10 +26,17 @@ Decoded DecodeAt(std::string_view s, std::size_t pos) {
     if (b0 < 0x80) return {b0, 1, true};
     std::size_t need;
     char32_t cp;
-    if ((b0 & 0xE0) == 0xC0) { need = 1; cp = b0 & 0x1F; }
-    else if ((b0 & 0xF0) == 0xE0) { need = 2; cp = b0 & 0x0F; }
-    else if ((b0 & 0xF8) == 0xF0) { need = 3; cp = b0 & 0x07; }
-    else return {b0, 1, false};
+    if ((b0 & 0xE0) == 0xC0) {
+        need = 1;
+        cp = b0 & 0x1F;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        need = 2;
+        cp = b0 & 0x0F;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        need = 3;
+        cp = b0 & 0x07;
+    } else
+        return {b0, 1, false};
     if (pos + need >= s.size()) return {b0, 1, false};
     for (std::size_t i = 1; i <= need; ++i) {
         const auto b = static_cast<unsigned char>(s[pos + i]);
@@ -75,8 +82,10 @@ std::string MapChars(std::string_view s, F map) {
     out.reserve(s.size());
     for (std::size_t pos = 0; pos < s.size();) {
         const Decoded d = DecodeAt(s, pos);
-        if (d.valid) Utf8Append(out, map(d.cp));
-        else out.append(s.substr(pos, d.len));
+        if (d.valid)
+            Utf8Append(out, map(d.cp));
+        else
+            out.append(s.substr(pos, d.len));
         pos += d.len;
     }
     return out;
@@ -129,7 +138,11 @@ Weights WeightOf(char32_t c) {
     case 0xED: return letter('i', 1);
     case 0xEE: return letter('i', 3);
     case 0xEF: return letter('i', 4);
-    case 0xF1: { Weights w = letter('n', 0); w.primary += 2; return w; }
+    case 0xF1: {
+        Weights w = letter('n', 0);
+        w.primary += 2;
+        return w;
+    }
     case 0xF2: return letter('o', 2);
     case 0xF3: return letter('o', 1);
     case 0xF4: return letter('o', 3);
@@ -579,14 +592,19 @@ bool TryStrToInt64(std::string_view s, std::int64_t& value) {
     }
     if (i >= n) return false;
     std::uint64_t acc = 0;
-    const std::uint64_t limit = negative ? static_cast<std::uint64_t>(INT64_MAX) + 1 : static_cast<std::uint64_t>(INT64_MAX);
+    const std::uint64_t limit =
+        negative ? static_cast<std::uint64_t>(INT64_MAX) + 1 : static_cast<std::uint64_t>(INT64_MAX);
     for (; i < n; ++i) {
         const char c = s[i];
         int d;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-        else return false;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else
+            return false;
         if (base == 16) {
             // Hex is a bit pattern: up to 16 digits, two's complement.
             if (acc >> 60) return false;
@@ -643,10 +661,19 @@ std::int64_t StrToInt64Def(std::string_view s, std::int64_t def) {
 
 bool TryStrToBool(std::string_view s, bool& value) {
     const std::string t = Trim(s);
-    if (SameText(t, "True")) { value = true; return true; }
-    if (SameText(t, "False")) { value = false; return true; }
+    if (SameText(t, "True")) {
+        value = true;
+        return true;
+    }
+    if (SameText(t, "False")) {
+        value = false;
+        return true;
+    }
     std::int64_t n;
-    if (TryStrToInt64(t, n)) { value = n != 0; return true; }
+    if (TryStrToInt64(t, n)) {
+        value = n != 0;
+        return true;
+    }
     return false;
 }
 

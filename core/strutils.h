@@ -102,7 +102,11 @@ public:
     constexpr bool Contains(TReplaceFlag f) const { return (bits_ & static_cast<unsigned>(f)) != 0; }
 
 private:
-    static constexpr TReplaceFlags FromBits(unsigned b) { TReplaceFlags r; r.bits_ = b; return r; }
+    static constexpr TReplaceFlags FromBits(unsigned b) {
+        TReplaceFlags r;
+        r.bits_ = b;
+        return r;
+    }
     unsigned bits_ = 0;
 };
 constexpr TReplaceFlags operator|(TReplaceFlag a, TReplaceFlag b) { return TReplaceFlags(a) | b; }

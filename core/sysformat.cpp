@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "core/exceptions.h"
-#include "core/sysconsts.h"
 #include "core/strutils.h"
+#include "core/sysconsts.h"
 
 namespace tv {
 
@@ -227,10 +227,10 @@ std::string DecimalToStrF(const Decimal& d, TFloatFormat format, int precision, 
 
 struct Token {
     enum Kind { Digit, Point, Exponent, Literal } kind;
-    char ch = 0;          // '0' or '#' for digits; 'E' or 'e' for exponents
-    bool plus = false;    // exponent shows "+"
-    int expDigits = 0;    // exponent minimum digits
-    std::string text;     // literal text
+    char ch = 0;       // '0' or '#' for digits; 'E' or 'e' for exponents
+    bool plus = false; // exponent shows "+"
+    int expDigits = 0; // exponent minimum digits
+    std::string text;  // literal text
 };
 
 struct Pattern {
@@ -263,8 +263,10 @@ Pattern ParsePattern(std::string_view s) {
     bool seenPoint = false;
     int firstIntZero = -1, lastFracZero = -1;
     auto literal = [&](std::string_view t) {
-        if (!p.tokens.empty() && p.tokens.back().kind == Token::Literal) p.tokens.back().text += t;
-        else p.tokens.push_back({Token::Literal, 0, false, 0, std::string(t)});
+        if (!p.tokens.empty() && p.tokens.back().kind == Token::Literal)
+            p.tokens.back().text += t;
+        else
+            p.tokens.push_back({Token::Literal, 0, false, 0, std::string(t)});
     };
     for (std::size_t i = 0; i < s.size(); ++i) {
         const char c = s[i];
@@ -321,7 +323,8 @@ std::string ApplyPattern(const Pattern& p, Decimal d, bool showMinus, const TFor
         RoundDecimals(d, p.fracPlaces);
     }
     whole = IntegerDigits(d);
-    if (static_cast<int>(whole.size()) < p.minInt) whole.insert(0, static_cast<std::size_t>(p.minInt) - whole.size(), '0');
+    if (static_cast<int>(whole.size()) < p.minInt)
+        whole.insert(0, static_cast<std::size_t>(p.minInt) - whole.size(), '0');
     frac = FractionDigits(d, p.fracPlaces);
     while (static_cast<int>(frac.size()) > p.minFrac && frac.back() == '0') frac.pop_back();
 
@@ -368,17 +371,17 @@ std::string ApplyPattern(const Pattern& p, Decimal d, bool showMinus, const TFor
                 wholeDone = true;
             }
             out += t.ch;
-            if (exponent < 0) out += '-';
-            else if (t.plus) out += '+';
+            if (exponent < 0)
+                out += '-';
+            else if (t.plus)
+                out += '+';
             {
                 std::string e = std::to_string(std::abs(exponent));
                 while (static_cast<int>(e.size()) < t.expDigits) e.insert(e.begin(), '0');
                 out += e;
             }
             break;
-        case Token::Literal:
-            out += t.text;
-            break;
+        case Token::Literal: out += t.text; break;
         }
     }
     if (!wholeDone) emitAllWhole();
@@ -415,8 +418,8 @@ std::string FormatDecimal(std::string_view format, const Decimal& value, const T
 // The digits, the point's place and the exponent of a number text, or false.
 struct ParsedNumber {
     bool negative = false;
-    std::string digits;   // all mantissa digits
-    int pointExp = 0;     // value = digits × 10^pointExp
+    std::string digits; // all mantissa digits
+    int pointExp = 0;   // value = digits × 10^pointExp
 };
 
 bool ParseNumber(std::string_view s, ParsedNumber& n, const TFormatSettings& fs) {
@@ -468,9 +471,7 @@ std::string WithArgument(const ResourceString& res, std::string_view arg) {
 
 // --- Format ---------------------------------------------------------------------------
 
-[[noreturn]] void InvalidFormat(std::string_view format) {
-    throw EConvertError(WithArgument(SInvalidFormat, format));
-}
+[[noreturn]] void InvalidFormat(std::string_view format) { throw EConvertError(WithArgument(SInvalidFormat, format)); }
 
 std::string PadWidth(std::string s, int width, bool left) {
     const int len = Length(s);
@@ -504,7 +505,8 @@ std::string FormatV(std::string_view format, const std::vector<FormatArg>& args,
         if (i < format.size() && format[i] == '*') {
             const FormatArg& a = next();
             if (a.kind() != FormatArg::Kind::Int && a.kind() != FormatArg::Kind::UInt) InvalidFormat(format);
-            value = static_cast<int>(a.kind() == FormatArg::Kind::Int ? a.AsInt() : static_cast<std::int64_t>(a.AsUInt()));
+            value =
+                static_cast<int>(a.kind() == FormatArg::Kind::Int ? a.AsInt() : static_cast<std::int64_t>(a.AsUInt()));
             ++i;
             return true;
         }
@@ -606,11 +608,17 @@ std::string FormatV(std::string_view format, const std::vector<FormatArg>& args,
                 InvalidFormat(format);
             }
             switch (type) {
-            case 'E': text = DecimalToStrF(d, ffExponent, prec < 0 ? 15 : std::clamp(prec, 1, maxPrecision), 3, fs); break;
+            case 'E':
+                text = DecimalToStrF(d, ffExponent, prec < 0 ? 15 : std::clamp(prec, 1, maxPrecision), 3, fs);
+                break;
             case 'F': text = DecimalToStrF(d, ffFixed, maxPrecision, prec < 0 ? 2 : prec, fs); break;
-            case 'G': text = DecimalToStrF(d, ffGeneral, prec < 0 ? 15 : std::clamp(prec, 1, maxPrecision), 3, fs); break;
+            case 'G':
+                text = DecimalToStrF(d, ffGeneral, prec < 0 ? 15 : std::clamp(prec, 1, maxPrecision), 3, fs);
+                break;
             case 'N': text = DecimalToStrF(d, ffNumber, maxPrecision, prec < 0 ? 2 : prec, fs); break;
-            default: text = DecimalToStrF(d, ffCurrency, maxPrecision, prec < 0 ? fs.CurrencyDecimals : prec, fs); break;
+            default:
+                text = DecimalToStrF(d, ffCurrency, maxPrecision, prec < 0 ? fs.CurrencyDecimals : prec, fs);
+                break;
             }
             break;
         }
@@ -627,8 +635,7 @@ std::string FormatV(std::string_view format, const std::vector<FormatArg>& args,
             text.insert(0, 16 - text.size(), '0');
             break;
         }
-        default:
-            InvalidFormat(format);
+        default: InvalidFormat(format);
         }
         out += PadWidth(std::move(text), width, left);
     }
@@ -759,7 +766,8 @@ bool TryStrToCurr(std::string_view s, Currency& value, const TFormatSettings& fs
         for (long k = 0; k < keep; ++k) raw = raw * 10 + (digits[static_cast<std::size_t>(k)] - '0');
         if (keep >= 0) {
             const std::string rest = digits.substr(static_cast<std::size_t>(keep));
-            const bool aboveHalf = rest[0] > '5' || (rest[0] == '5' && rest.find_first_not_of('0', 1) != std::string::npos);
+            const bool aboveHalf =
+                rest[0] > '5' || (rest[0] == '5' && rest.find_first_not_of('0', 1) != std::string::npos);
             const bool half = rest[0] == '5' && rest.find_first_not_of('0', 1) == std::string::npos;
             if (aboveHalf || (half && (raw % 2 != 0))) ++raw;
         }

@@ -19,11 +19,13 @@ public:
     enum class Kind { Int, UInt, Float, Currency, String, Pointer, Other };
 
     template <class T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> && std::is_signed_v<T>)
-    FormatArg(T v) : kind_(Kind::Int), int_(v) {}
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> && std::is_signed_v<T>)
+        FormatArg(T v)
+        : kind_(Kind::Int), int_(v) {}
     template <class T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> && std::is_unsigned_v<T>)
-    FormatArg(T v) : kind_(Kind::UInt), uint_(v) {}
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> && std::is_unsigned_v<T>)
+        FormatArg(T v)
+        : kind_(Kind::UInt), uint_(v) {}
     FormatArg(double v) : kind_(Kind::Float), float_(v) {}
     FormatArg(float v) : kind_(Kind::Float), float_(v) {}
     FormatArg(Currency v) : kind_(Kind::Currency), curr_(v) {}

@@ -17,8 +17,8 @@ struct Unit {
 struct Units {
     std::recursive_mutex mutex;
     std::vector<Unit> registered;
-    std::vector<Unit> initialized;  // in the order they ran
-    bool running = false;           // InitializeUnits has been called
+    std::vector<Unit> initialized; // in the order they ran
+    bool running = false;          // InitializeUnits has been called
 };
 
 Units& State() {
@@ -27,9 +27,8 @@ Units& State() {
 }
 
 void SortUnits(std::vector<Unit>& v) {
-    std::stable_sort(v.begin(), v.end(), [](const Unit& a, const Unit& b) {
-        return a.rank != b.rank ? a.rank < b.rank : a.name < b.name;
-    });
+    std::stable_sort(v.begin(), v.end(),
+                     [](const Unit& a, const Unit& b) { return a.rank != b.rank ? a.rank < b.rank : a.name < b.name; });
 }
 
 bool IsInitialized(const Units& u, const std::string& name) {

@@ -43,7 +43,7 @@ struct TUnitRegistrar {
                      finalize ? std::function<void()>(finalize) : nullptr);
     }
 };
-#define TV_UNIT(Name, Rank, Init, Finalize) \
+#define TV_UNIT(Name, Rank, Init, Finalize)                                                                            \
     static ::tv::TUnitRegistrar tvUnitRegistrar_##Name{#Name, Rank, Init, Finalize};
 
 } // namespace tv

@@ -103,14 +103,18 @@ void Variant::SetText(std::string_view v) {
     }
 }
 
-void Variant::AddRef() const { reinterpret_cast<const VarShared*>(Word())->refs.fetch_add(1, std::memory_order_relaxed); }
+void Variant::AddRef() const {
+    reinterpret_cast<const VarShared*>(Word())->refs.fetch_add(1, std::memory_order_relaxed);
+}
 
 void Variant::Release() {
     auto* shared = reinterpret_cast<VarShared*>(Word());
     rep_ = 0;
     if (shared->refs.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
-    if (type_ & varArray) delete static_cast<VarArrayData*>(shared);
-    else VarText::Free(static_cast<VarText*>(shared));
+    if (type_ & varArray)
+        delete static_cast<VarArrayData*>(shared);
+    else
+        VarText::Free(static_cast<VarText*>(shared));
 }
 
 namespace {
@@ -130,9 +134,7 @@ using A = VariantAccess;
 [[noreturn]] void NotArray() { throw EVariantNotAnArrayError(LoadResString(SVarNotArray)); }
 [[noreturn]] void CreateError() { throw EVariantArrayCreateError(LoadResString(SVarArrayCreate)); }
 
-bool IsIntegerKind(TVarType t) {
-    return t == varSmallint || t == varInteger || t == varInt64 || t == varByte;
-}
+bool IsIntegerKind(TVarType t) { return t == varSmallint || t == varInteger || t == varInt64 || t == varByte; }
 
 // The value of a scalar as a 64-bit integer, or a cast error toward `to`.
 std::int64_t ToInt64(const Variant& v, TVarType to) {
@@ -399,8 +401,10 @@ void Variant::SetElement(const std::vector<int>& indices, const Variant& value) 
         data.items[i] = value;
     } else {
         const Variant converted = VarAsType(value, data.elementType);
-        if (data.elementType == varByte) data.bytes[i] = static_cast<char>(A::Int(converted));
-        else data.items[i] = converted;
+        if (data.elementType == varByte)
+            data.bytes[i] = static_cast<char>(A::Int(converted));
+        else
+            data.items[i] = converted;
     }
 }
 
@@ -518,8 +522,10 @@ Variant VarArrayCreate(const std::vector<int>& bounds, TVarType elementType) {
         count *= static_cast<std::size_t>(bounds[i + 1] - bounds[i] + 1);
         if (count > (std::size_t{1} << 31)) CreateError();
     }
-    if (elementType == varByte) data->bytes.assign(count, '\0');
-    else data->items.assign(count, DefaultElement(elementType));
+    if (elementType == varByte)
+        data->bytes.assign(count, '\0');
+    else
+        data->items.assign(count, DefaultElement(elementType));
     return VariantAccess::MakeArray(std::move(data));
 }
 
@@ -554,8 +560,10 @@ void VarArrayRedim(Variant& v, int highBound) {
     if (highBound < last.first - 1) BadIndex();
     last.second = highBound;
     const std::size_t count = data.Count();
-    if (data.elementType == varByte) data.bytes.resize(count, '\0');
-    else data.items.resize(count, DefaultElement(data.elementType));
+    if (data.elementType == varByte)
+        data.bytes.resize(count, '\0');
+    else
+        data.items.resize(count, DefaultElement(data.elementType));
 }
 
 Variant VarArrayGet(const Variant& v, const std::vector<int>& indices) { return v.GetElement(indices); }

@@ -37,8 +37,8 @@ void FrameColor(HDC dc, const RECT& r, COLORREF c) {
 // when the button is disabled.
 void DrawGlyphRects(HDC dc, const std::vector<RECT>& parts, bool enabled) {
     if (!enabled) {
-        for (RECT p : parts) FillColor(dc, RECT{p.left + 1, p.top + 1, p.right + 1, p.bottom + 1},
-                                        GetSysColor(COLOR_BTNHIGHLIGHT));
+        for (RECT p : parts)
+            FillColor(dc, RECT{p.left + 1, p.top + 1, p.right + 1, p.bottom + 1}, GetSysColor(COLOR_BTNHIGHLIGHT));
         for (const RECT& p : parts) FillColor(dc, p, GetSysColor(COLOR_BTNSHADOW));
         return;
     }
@@ -62,7 +62,10 @@ void DrawEllipsis(HDC dc, const RECT& in, bool pressed, bool enabled) {
     int dot = w > 7 ? 2 : 1;
     int gap = w >= 12 ? 2 : 1;
     int x = in.left + w / 2 - dot / 2, y = in.top + h / 2 - dot / 2;
-    if (pressed) { ++x; ++y; }
+    if (pressed) {
+        ++x;
+        ++y;
+    }
     std::vector<RECT> dots;
     for (int i = -1; i <= 1; ++i) {
         int dx = x + i * (gap + dot);
@@ -79,7 +82,10 @@ void DrawPlusMinus(HDC dc, const RECT& in, bool plus, bool pressed, bool flat, b
     if ((w % 2 != 0) != (m % 2 != 0)) ++w;
     if (plus && (w % 2 != 0) != (h % 2 != 0)) w += m < 12 ? 1 : -1;
     int x = in.left + (in.Width() - w) / 2, y = in.top + (in.Height() - h) / 2;
-    if (pressed) { ++x; ++y; }
+    if (pressed) {
+        ++x;
+        ++y;
+    }
     std::vector<RECT> bars{RECT{x, y, x + w, y + h}};
     if (plus) {
         int vx = x + (w - h) / 2, vy = y + (h - w) / 2;
@@ -113,7 +119,9 @@ void PaintFace(HDC dc, int kind, const RECT& rect, int half, bool pressed, bool 
         DrawFrameControl(dc, &face, DFC_SCROLL, dir | FrameFlags(pressed, flat, enabled));
         break;
     }
-    case bfkEllipsisEh: case bfkPlusEh: case bfkMinusEh: {
+    case bfkEllipsisEh:
+    case bfkPlusEh:
+    case bfkMinusEh: {
         RECT in = DrawPushBackground(dc, face, kind, pressed, flat);
         if (kind == bfkEllipsisEh) {
             DrawEllipsis(dc, in, pressed, enabled);
@@ -122,8 +130,7 @@ void PaintFace(HDC dc, int kind, const RECT& rect, int half, bool pressed, bool 
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     if (thinEdge) {
         RestoreDC(dc, saved);
@@ -164,8 +171,7 @@ void PaintKey(HDC dc, const TButtonBitmapKeyEh& k, const RECT& r) {
 void CopyCached(HDC dc, const RECT& r, const TButtonBitmapKeyEh& key) {
     TBitmap* b = ButtonsBitmapCache()->GetButtonBitmap(key);
     if (r.Width() <= 0 || r.Height() <= 0 || b->Empty()) return;
-    StretchBlt(dc, r.left, r.top, r.Width(), r.Height(), b->Canvas()->Handle(), 0, 0, b->Width(), b->Height(),
-               SRCCOPY);
+    StretchBlt(dc, r.left, r.top, r.Width(), r.Height(), b->Canvas()->Handle(), 0, 0, b->Width(), b->Height(), SRCCOPY);
 }
 
 TButtonBitmapKeyEh KeyFor(const RECT& r, int kind, bool flat, bool pressed, bool active, bool enabled, int half,
@@ -208,7 +214,8 @@ TBitmap* TButtonsBitmapCache::GetButtonBitmap(TButtonBitmapKeyEh key) {
     e->key = key;
     e->bitmap = std::make_unique<TBitmap>();
     e->bitmap->SetSize(key.width, key.height);
-    if (key.width > 0 && key.height > 0) PaintKey(e->bitmap->Canvas()->Handle(), key, RECT{0, 0, key.width, key.height});
+    if (key.width > 0 && key.height > 0)
+        PaintKey(e->bitmap->Canvas()->Handle(), key, RECT{0, 0, key.width, key.height});
     entries_.push_back(std::move(e));
     return entries_.back()->bitmap.get();
 }
@@ -223,8 +230,8 @@ void ResetButtonBitmapCache() {
     if (CacheSlot()) CacheSlot()->Clear();
 }
 
-void DrawEditButtonFace(HDC dc, const RECT& rect, TColor parentColor, TCheckBoxState state, bool enabled,
-                        bool active, bool flat, int pressedPart, int kind) {
+void DrawEditButtonFace(HDC dc, const RECT& rect, TColor parentColor, TCheckBoxState state, bool enabled, bool active,
+                        bool flat, int pressedPart, int kind) {
     COLORREF parent = ColorToRGB(parentColor);
     if (kind < 0 || kind > 5) {
         ButtonsBitmapCache()->GetButtonBitmap(KeyFor(rect, kind, flat, pressedPart != 0, active, enabled, 0, state));

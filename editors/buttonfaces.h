@@ -15,8 +15,8 @@ class TBitmap;
 
 // Paints a face of the given kind (TButtonFaceKindEh) into the rectangle;
 // `pressedPart` is a TButtonPressedPartEh. Kinds outside 0..5 paint nothing.
-void DrawEditButtonFace(win::HDC dc, const win::RECT& rect, TColor parentColor, TCheckBoxState state,
-                        bool enabled, bool active, bool flat, int pressedPart, int kind);
+void DrawEditButtonFace(win::HDC dc, const win::RECT& rect, TColor parentColor, TCheckBoxState state, bool enabled,
+                        bool active, bool flat, int pressedPart, int kind);
 
 // Empties the cache of painted faces; called when the system colours change.
 void ResetButtonBitmapCache();

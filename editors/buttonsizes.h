@@ -9,14 +9,7 @@
 namespace tv {
 
 // The style of an edit button, as stored in forms.
-enum TEditButtonStyleEh : std::uint8_t {
-    ebsDropDownEh,
-    ebsEllipsisEh,
-    ebsGlyphEh,
-    ebsUpDownEh,
-    ebsPlusEh,
-    ebsMinusEh
-};
+enum TEditButtonStyleEh : std::uint8_t { ebsDropDownEh, ebsEllipsisEh, ebsGlyphEh, ebsUpDownEh, ebsPlusEh, ebsMinusEh };
 
 // What DrawEditButtonFace paints. Values outside 0..5 paint nothing.
 enum TButtonFaceKindEh : std::uint8_t {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "editors/editbuttoncontrol.h"
 #include "core/formreader.h"
 #include "core/strutils.h"
 #include "core/sysformat.h"
+#include "editors/editbuttoncontrol.h"
 #include "framework/ui/basiccontrols.h"
 #include "framework/ui/screen.h"
 #include "framework/ui/uimessages.h"
@@ -26,8 +26,8 @@ namespace {
 constexpr const char* kDefinition = "forms/TCALCULATOREH.dfm";
 
 // The key each button sends, by its Tag.
-constexpr char32_t kButtonKeys[] = {0,   '7', '8', '9', '/', 'S', 'C', '4', '5', '6', '*', '%', 'A',
-                                    '1', '2', '3', '-', 'R', 8,   '0', 'I', '.', '+', '='};
+constexpr char32_t kButtonKeys[] = {0,   '7', '8', '9', '/', 'S', 'C', '4', '5', '6', '*', '%',
+                                    'A', '1', '2', '3', '-', 'R', 8,   '0', 'I', '.', '+', '='};
 
 int MeasureZeroHeight(TFont* font) {
     HDC dc = CreateCompatibleDC(nullptr);
@@ -62,8 +62,7 @@ TCalculatorEh::~TCalculatorEh() = default;
 void TCalculatorEh::Publish(TPublisher& p) {
     p.Enum("BorderStyle", &TCalculatorEh::BorderStyle, &TCalculatorEh::SetBorderStyle, TBorderStyleInfo)
         .Default(bsNone);
-    p.Integer("ClientHeight", &TCalculatorEh::StoredClientHeight, &TCalculatorEh::SetStoredClientHeight)
-        .Stored(false);
+    p.Integer("ClientHeight", &TCalculatorEh::StoredClientHeight, &TCalculatorEh::SetStoredClientHeight).Stored(false);
     p.Integer("ClientWidth", &TCalculatorEh::StoredClientWidth, &TCalculatorEh::SetStoredClientWidth).Stored(false);
     p.Boolean("OldCreateOrder", &TCalculatorEh::OldCreateOrder, &TCalculatorEh::SetOldCreateOrder).Stored(false);
     p.Integer("PixelsPerInch", &TCalculatorEh::PixelsPerInch, &TCalculatorEh::SetPixelsPerInch).Stored(false);
@@ -265,7 +264,8 @@ void TCalculatorEh::HandleCalcKey(char32_t key) {
             if (got) SetDisplayValue(StrToFloat(Trim(text)));
             break;
         }
-        case 27: case 'C': Clear(); break;
+        case 27:
+        case 'C': Clear(); break;
         case 'I': SetDisplayValue(-DisplayValue()); break;
         case 'R':
             if (state_ == kReady || state_ == kEntering) {
@@ -353,12 +353,8 @@ void TPopupCalculatorEh::CloseUp(bool accept) {
 
 void TPopupCalculatorEh::Dispatch(Message& msg) {
     switch (msg.Msg) {
-    case WM_MOUSEACTIVATE:
-        msg.Result = MA_NOACTIVATE;
-        return;
-    case WM_GETDLGCODE:
-        msg.Result = DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS;
-        return;
+    case WM_MOUSEACTIVATE: msg.Result = MA_NOACTIVATE; return;
+    case WM_GETDLGCODE: msg.Result = DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS; return;
     case CM_WANTSPECIALKEY:
         if (msg.WParam == VK_RETURN || msg.WParam == VK_ESCAPE) {
             CloseUp(msg.WParam == VK_RETURN);
@@ -366,9 +362,7 @@ void TPopupCalculatorEh::Dispatch(Message& msg) {
             return;
         }
         break;
-    case WM_POPUPCLOSE_EH:
-        CloseUp(false);
-        return;
+    case WM_POPUPCLOSE_EH: CloseUp(false); return;
     case CM_CTL3DCHANGED:
         TCalculatorEh::Dispatch(msg);
         AdjustToClientSize();
@@ -397,8 +391,7 @@ void TPopupCalculatorEh::Dispatch(Message& msg) {
             return;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     TCalculatorEh::Dispatch(msg);
 }

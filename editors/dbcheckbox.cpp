@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "core/resourcestrings.h"
+#include "core/scopeguards.h"
+#include "core/strutils.h"
 #include "editors/buttonfaces.h"
 #include "editors/buttonsizes.h"
 #include "editors/editoractions.h"
 #include "editors/fielddatalink.h"
-#include "core/resourcestrings.h"
-#include "core/scopeguards.h"
-#include "core/strutils.h"
 #include "framework/data/dataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"
@@ -105,7 +105,9 @@ void TCustomDBCheckBoxEh::SetAlwaysShowBorder(bool v) {
     Invalidate();
 }
 
-bool TCustomDBCheckBoxEh::ExecuteAction(TBasicAction* action) { return ExecuteEditorAction(action, this, DataSource()); }
+bool TCustomDBCheckBoxEh::ExecuteAction(TBasicAction* action) {
+    return ExecuteEditorAction(action, this, DataSource());
+}
 
 bool TCustomDBCheckBoxEh::UpdateAction(TBasicAction* action) { return UpdateEditorAction(action, this, DataSource()); }
 
@@ -193,9 +195,7 @@ void TCustomDBCheckBoxEh::PostToField() {
 
 // --- keys, mouse and focus ---------------------------------------------------------------
 
-void TCustomDBCheckBoxEh::Click() {
-    ToggleState();
-}
+void TCustomDBCheckBoxEh::Click() { ToggleState(); }
 
 void TCustomDBCheckBoxEh::KeyPress(char32_t& key) {
     TButtonControl::KeyPress(key);
@@ -218,7 +218,8 @@ void TCustomDBCheckBoxEh::DoExit() {
 
 void TCustomDBCheckBoxEh::Dispatch(Message& msg) {
     switch (msg.Msg) {
-    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
         if (!ComponentState().Contains(csDesigning) && !Focused()) {
             {
                 TFlagGuard noClicks(clicksDisabled_);
@@ -233,7 +234,8 @@ void TCustomDBCheckBoxEh::Dispatch(Message& msg) {
         TCustomControl::Dispatch(msg);
         Invalidate();
         return;
-    case WM_COMMAND: case CN_COMMAND:
+    case WM_COMMAND:
+    case CN_COMMAND:
         if (clicksDisabled_) return;
         break;
     case WM_KEYDOWN:
@@ -264,10 +266,9 @@ void TCustomDBCheckBoxEh::Dispatch(Message& msg) {
         TCustomControl::Dispatch(msg);
         if (msg.WParam == VK_ESCAPE && modified_) msg.Result = 1;
         return;
-    case CM_GETDATALINK:
-        msg.Result = reinterpret_cast<LRESULT>(link_.get());
-        return;
-    case WM_CANCELMODE: case CM_CANCELMODE: {
+    case CM_GETDATALINK: msg.Result = reinterpret_cast<LRESULT>(link_.get()); return;
+    case WM_CANCELMODE:
+    case CM_CANCELMODE: {
         bool leftDown = ControlState().Contains(csLButtonDown);
         TCustomControl::Dispatch(msg);
         if (ControlStyle().Contains(csCaptureMouse) && HandleAllocated()) {
@@ -278,22 +279,25 @@ void TCustomDBCheckBoxEh::Dispatch(Message& msg) {
         Invalidate();
         return;
     }
-    case CM_MOUSEENTER: case CM_MOUSELEAVE:
+    case CM_MOUSEENTER:
+    case CM_MOUSELEAVE:
         mouseAbove_ = msg.Msg == CM_MOUSEENTER;
         TCustomControl::Dispatch(msg);
         Invalidate();
         return;
-    case WM_SETFOCUS: case WM_KILLFOCUS:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
         if (msg.Msg == WM_KILLFOCUS) spacePressed_ = false;
         TCustomControl::Dispatch(msg);
         Invalidate();
         return;
-    case WM_SIZE: case CM_ENABLEDCHANGED: case CM_TEXTCHANGED:
+    case WM_SIZE:
+    case CM_ENABLEDCHANGED:
+    case CM_TEXTCHANGED:
         TCustomControl::Dispatch(msg);
         Invalidate();
         return;
-    default:
-        break;
+    default: break;
     }
     TCustomControl::Dispatch(msg);
 }
@@ -372,8 +376,7 @@ void TCustomDBCheckBoxEh::PaintCaption(const RECT& rect, bool focused) {
 
 void TDBCheckBoxEh::Publish(TPublisher& p) {
     p.Boolean("AllowGrayed", &TDBCheckBoxEh::AllowGrayed, &TDBCheckBoxEh::SetAllowGrayed).Default(false);
-    p.Boolean("AlwaysShowBorder", &TDBCheckBoxEh::AlwaysShowBorder, &TDBCheckBoxEh::SetAlwaysShowBorder)
-        .Default(false);
+    p.Boolean("AlwaysShowBorder", &TDBCheckBoxEh::AlwaysShowBorder, &TDBCheckBoxEh::SetAlwaysShowBorder).Default(false);
     p.Component("DataSource", &TDBCheckBoxEh::DataSource, &TDBCheckBoxEh::SetDataSource);
     p.String("DataField", &TDBCheckBoxEh::DataField, &TDBCheckBoxEh::SetDataField);
     p.Boolean("Flat", &TDBCheckBoxEh::Flat, &TDBCheckBoxEh::SetFlat).Default(false);

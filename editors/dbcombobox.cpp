@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/scopeguards.h"
+#include "core/stringlist.h"
+#include "core/strutils.h"
 #include "editors/dropdownplacement.h"
 #include "editors/editimage.h"
 #include "editors/fielddatalink.h"
@@ -9,25 +12,22 @@
 #include "editors/publishedit.h"
 #include "editors/sizegrip.h"
 #include "editors/variantutils.h"
-#include "core/scopeguards.h"
-#include "core/stringlist.h"
-#include "core/strutils.h"
 #include "framework/data/dataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"
 #include "framework/ui/imagelist.h"
+#include "framework/ui/uimessages.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/controls/edit.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/text.h"
 #include "platform/window/cursor.h"
-#include "platform/window/paint.h"
 #include "platform/window/input.h"
+#include "platform/window/paint.h"
 #include "platform/window/queue.h"
 #include "platform/window/sysmetrics.h"
 #include "platform/window/window.h"
-#include "framework/ui/uimessages.h"
 
 namespace tv {
 
@@ -35,9 +35,7 @@ using namespace tv::win;
 
 namespace {
 
-bool IsStringField(const TField* f) {
-    return f && (f->DataType() == ftString || f->DataType() == ftWideString);
-}
+bool IsStringField(const TField* f) { return f && (f->DataType() == ftString || f->DataType() == ftWideString); }
 
 bool IsMouseMessage(UINT msg) { return msg >= WM_LBUTTONDOWN && msg <= 0x0209; }
 
@@ -320,8 +318,7 @@ bool TCustomDBComboBoxEh::LocateText(const std::string& text, bool partial) {
     } catch (...) {
         try {
             SelectItemSilently(before);
-        } catch (...) {
-        }
+        } catch (...) {}
         return false;
     }
     return currentItem_ != before;
@@ -368,8 +365,10 @@ void TCustomDBComboBoxEh::SelectNextValue(bool prior) {
     RequestItems();
     int index = currentItem_;
     if (prior) {
-        if (index > 0) --index;
-        else if (index < 0) index = itemsCount_ - 1;
+        if (index > 0)
+            --index;
+        else if (index < 0)
+            index = itemsCount_ - 1;
     } else if (index + 1 < itemsCount_) {
         ++index;
     }
@@ -422,14 +421,18 @@ void TCustomDBComboBoxEh::KeyPress(char32_t& key) {
 
 bool TCustomDBComboBoxEh::DoMouseWheelDown(TShiftState shift, POINT mousePos) {
     if (TCustomDBEditEh::DoMouseWheelDown(shift, mousePos)) return true;
-    if (shift.Contains(ssShift) || shift.Contains(ssCtrl) || shift.Contains(ssAlt) || ReadOnly() || !DataLink()->BeginFieldEdit()) return false;
+    if (shift.Contains(ssShift) || shift.Contains(ssCtrl) || shift.Contains(ssAlt) || ReadOnly() ||
+        !DataLink()->BeginFieldEdit())
+        return false;
     SelectNextValue(false);
     return true;
 }
 
 bool TCustomDBComboBoxEh::DoMouseWheelUp(TShiftState shift, POINT mousePos) {
     if (TCustomDBEditEh::DoMouseWheelUp(shift, mousePos)) return true;
-    if (shift.Contains(ssShift) || shift.Contains(ssCtrl) || shift.Contains(ssAlt) || ReadOnly() || !DataLink()->BeginFieldEdit()) return false;
+    if (shift.Contains(ssShift) || shift.Contains(ssCtrl) || shift.Contains(ssAlt) || ReadOnly() ||
+        !DataLink()->BeginFieldEdit())
+        return false;
     SelectNextValue(true);
     return true;
 }
@@ -552,8 +555,7 @@ void TCustomDBComboBoxEh::Dispatch(Message& msg) {
             return;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     TCustomDBEditEh::Dispatch(msg);
 }

@@ -3,11 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editors/dropdownplacement.h"
-#include "editors/editimage.h"
-#include "editors/fielddatalink.h"
-#include "editors/popupcalendar.h"
-#include "editors/publishedit.h"
 #include "core/datetime.h"
 #include "core/exceptions.h"
 #include "core/formatsettings.h"
@@ -15,12 +10,17 @@
 #include "core/formwriter.h"
 #include "core/scopeguards.h"
 #include "core/strutils.h"
+#include "editors/dropdownplacement.h"
+#include "editors/editimage.h"
+#include "editors/fielddatalink.h"
+#include "editors/popupcalendar.h"
+#include "editors/publishedit.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"
 #include "framework/ui/imagelist.h"
-#include "platform/region.h"
 #include "framework/ui/uimessages.h"
 #include "platform/controls/edit.h"
+#include "platform/region.h"
 #include "platform/window/input.h"
 #include "platform/window/queue.h"
 #include "platform/window/window.h"
@@ -256,8 +256,14 @@ void TCustomDBDateTimeEditEh::StepElement(bool up) {
     if (!digits) n = 0;
     int low = 0, high = 59;
     switch (element) {
-    case dteYearEh: low = 1; high = 9999; break;
-    case dteMonthEh: low = 1; high = 12; break;
+    case dteYearEh:
+        low = 1;
+        high = 9999;
+        break;
+    case dteMonthEh:
+        low = 1;
+        high = 12;
+        break;
     case dteHourEh: high = 23; break;
     case dteDayEh: {
         // The day wraps within the month the text shows (or the value's).
@@ -475,8 +481,7 @@ void TCustomDBDateTimeEditEh::Dispatch(Message& msg) {
             return;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     TCustomDBEditEh::Dispatch(msg);
 }

@@ -1,7 +1,7 @@
 #include "editors/dbedit.h"
 
-#include "editors/fielddatalink.h"
 #include "editors/editimage.h"
+#include "editors/fielddatalink.h"
 #include "editors/mrulist.h"
 #include "editors/publishedit.h"
 #include "framework/data/datasource.h"

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "core/exceptions.h"
 #include "editors/buttonfaces.h"
 #include "editors/buttonsizes.h"
 #include "editors/editimage.h"
@@ -13,7 +14,6 @@
 #include "editors/popuplistbox.h"
 #include "editors/tooltipswindow.h"
 #include "editors/variantutils.h"
-#include "core/exceptions.h"
 #include "framework/data/dataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"
@@ -22,19 +22,19 @@
 #include "framework/ui/dialogs.h"
 #include "framework/ui/forms.h"
 #include "framework/ui/graphiccontrols.h"
-#include "framework/ui/menus.h"
-#include "platform/window/timer.h"
-#include "platform/window/window.h"
 #include "framework/ui/imagelist.h"
+#include "framework/ui/menus.h"
+#include "framework/ui/uimessages.h"
 #include "platform/controls/edit.h"
-#include "platform/window/input.h"
-#include "platform/window/queue.h"
-#include "platform/window/sysmetrics.h"
-#include "platform/window/paint.h"
 #include "platform/gdi/edges.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/shapes.h"
-#include "framework/ui/uimessages.h"
+#include "platform/window/input.h"
+#include "platform/window/paint.h"
+#include "platform/window/queue.h"
+#include "platform/window/sysmetrics.h"
+#include "platform/window/timer.h"
+#include "platform/window/window.h"
 
 namespace tv {
 
@@ -42,9 +42,7 @@ using namespace tv::win;
 
 namespace {
 
-bool IsStringField(const TField* f) {
-    return f && (f->DataType() == ftString || f->DataType() == ftWideString);
-}
+bool IsStringField(const TField* f) { return f && (f->DataType() == ftString || f->DataType() == ftWideString); }
 
 } // namespace
 
@@ -98,9 +96,7 @@ void TCustomDBEditEh::RenewEditButton() {
     if (HandleAllocated()) ButtonsChanged();
 }
 
-TEditButtonControlEh* TCustomDBEditEh::NewEditButtonControl() {
-    return editButton_->CreateEditButtonControl();
-}
+TEditButtonControlEh* TCustomDBEditEh::NewEditButtonControl() { return editButton_->CreateEditButtonControl(); }
 
 TField* TCustomDBEditEh::Field() const { return link_->FirstField(); }
 bool TCustomDBEditEh::IsDataIndependent() const { return link_->DataIndependent(); }
@@ -155,7 +151,8 @@ void TCustomDBEditEh::Notification(TComponent* component, TOperation operation) 
     if (editButton_ && component == editButton_->DropdownMenu()) editButton_->SetDropdownMenu(nullptr);
     if (editButtons_)
         for (int i = 0; i < editButtons_->Count(); ++i)
-            if (component == editButtons_->ButtonAt(i)->DropdownMenu()) editButtons_->ButtonAt(i)->SetDropdownMenu(nullptr);
+            if (component == editButtons_->ButtonAt(i)->DropdownMenu())
+                editButtons_->ButtonAt(i)->SetDropdownMenu(nullptr);
 }
 
 // A field's own size limits the text; that limit goes when the field does.
@@ -250,7 +247,8 @@ Variant TCustomDBEditEh::CurrentValue() { return Variant(Text()); }
 void TCustomDBEditEh::PutDataSetInEditState() {
     if (IsDataIndependent()) return;
     TDataSource* s = DataSource();
-    if (!s || !s->DataSet()) throw Exception("El editor no está enlazado a un conjunto de datos: no se puede escribir el valor.");
+    if (!s || !s->DataSet())
+        throw Exception("El editor no está enlazado a un conjunto de datos: no se puede escribir el valor.");
     s->DataSet()->Edit();
 }
 
@@ -298,8 +296,10 @@ void TCustomDBEditEh::SetAlignment(TAlignment v) {
     alignment_ = v;
     alignmentAssigned_ = true;
     // A wrapping window aligns its lines itself.
-    if (wordWrap_) RecreateWnd();
-    else Invalidate();
+    if (wordWrap_)
+        RecreateWnd();
+    else
+        Invalidate();
 }
 
 void TCustomDBEditEh::SetWordWrap(bool v) {
@@ -319,8 +319,10 @@ void TCustomDBEditEh::CreateParams(TCreateParams& params) {
         params.Style &= ~(ES_LEFT | ES_CENTER | ES_RIGHT);
     }
     TAlignment a = WindowAlignment();
-    if (a == taRightJustify) params.Style |= ES_RIGHT;
-    else if (a == taCenter) params.Style |= ES_CENTER;
+    if (a == taRightJustify)
+        params.Style |= ES_RIGHT;
+    else if (a == taCenter)
+        params.Style |= ES_CENTER;
 }
 
 bool TCustomDBEditEh::UseRightToLeftAlignment() const { return DBUseRightToLeftAlignment(this, Field()); }
@@ -501,8 +503,7 @@ void TCustomDBEditEh::ShowInCell(const RECT& r, bool redraw) {
     if (!IsWindowVisible(Handle())) redraw = true;
     Invalidate();
     Perform(CM_CANCELMODE, 0, reinterpret_cast<LPARAM>(holder_));
-    SetWindowPos(Handle(), HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                 SWP_SHOWWINDOW | SWP_NOREDRAW);
+    SetWindowPos(Handle(), HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_SHOWWINDOW | SWP_NOREDRAW);
     SetVisibleFlag(true);
     if (redraw) Invalidate();
     if (holder_ && holder_->Focused()) ::tv::win::SetFocus(Handle());
@@ -578,7 +579,8 @@ void TCustomDBEditEh::WndProc(Message& msg) {
         swallowChar_ = 0;
         if (same) return;
     }
-    if (mruList_->DroppedDown() && (msg.Msg == WM_KEYDOWN || msg.Msg == WM_SYSKEYDOWN) && RouteKeyToMRUList(int(msg.WParam)))
+    if (mruList_->DroppedDown() && (msg.Msg == WM_KEYDOWN || msg.Msg == WM_SYSKEYDOWN) &&
+        RouteKeyToMRUList(int(msg.WParam)))
         return;
     TCustomMaskEdit::WndProc(msg);
 }
@@ -640,13 +642,14 @@ void TCustomDBEditEh::Dispatch(Message& msg) {
         }
     }
     switch (msg.Msg) {
-    case CM_GETDATALINK:
-        msg.Result = reinterpret_cast<LRESULT>(link_.get());
-        return;
+    case CM_GETDATALINK: msg.Result = reinterpret_cast<LRESULT>(link_.get()); return;
     case CN_COMMAND:
         if (HIWORD(msg.WParam) == EN_CHANGE) textChangedByUser_ = true;
         break;
-    case WM_CUT: case WM_PASTE: case WM_UNDO: case WM_CLEAR:
+    case WM_CUT:
+    case WM_PASTE:
+    case WM_UNDO:
+    case WM_CLEAR:
         if (!EditCanModify()) return;
         break;
     case WM_SIZE:
@@ -668,7 +671,8 @@ void TCustomDBEditEh::Dispatch(Message& msg) {
         if (tooltips_ && !TextFits()) {
             info->HintStr = Text();
             info->HintWindowClass = TToolTipsWindow::StaticClass();
-            info->HintPos = Parent() ? Parent()->ClientToScreen({Left(), Top() + Height()}) : ClientToScreen({0, Height()});
+            info->HintPos =
+                Parent() ? Parent()->ClientToScreen({Left(), Top() + Height()}) : ClientToScreen({0, Height()});
             info->HintData = Font();
             msg.Result = 0;
             return;
@@ -704,12 +708,14 @@ void TCustomDBEditEh::Dispatch(Message& msg) {
         msg.Result = code;
         return;
     }
-    case CM_MOUSEENTER: case CM_MOUSELEAVE:
+    case CM_MOUSEENTER:
+    case CM_MOUSELEAVE:
         mouseAbove_ = msg.Msg == CM_MOUSEENTER;
         TCustomMaskEdit::Dispatch(msg);
         RefreshBorder();
         return;
-    case WM_SETFOCUS: case WM_KILLFOCUS: {
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: {
         bool gaining = msg.Msg == WM_SETFOCUS;
         if (!gaining) ReleaseButtonCapture();
         if (gaining && holderFocusing_) {
@@ -721,7 +727,8 @@ void TCustomDBEditEh::Dispatch(Message& msg) {
         RefreshBorder(gaining ? 1 : 0);
         return;
     }
-    case WM_SYSCOLORCHANGE: case CM_SYSCOLORCHANGE:
+    case WM_SYSCOLORCHANGE:
+    case CM_SYSCOLORCHANGE:
         TCustomMaskEdit::Dispatch(msg);
         ResetButtonBitmapCache();
         return;
@@ -755,8 +762,7 @@ void TCustomDBEditEh::Dispatch(Message& msg) {
         TCustomMaskEdit::Dispatch(msg);
         RefreshButtons();
         return;
-    default:
-        break;
+    default: break;
     }
     TCustomMaskEdit::Dispatch(msg);
 }
@@ -867,7 +873,9 @@ void TCustomDBEditEh::LayoutButtons() {
             ButtonControlMouseDown(s, top, autoRepeat, handled);
         };
         c->OnClick = [this](TObject* s) { ButtonControlClick(s); };
-        c->OnMouseMove = [this](TObject* s, TShiftState shift, int x, int y) { ButtonControlMouseMove(s, shift, x, y); };
+        c->OnMouseMove = [this](TObject* s, TShiftState shift, int x, int y) {
+            ButtonControlMouseMove(s, shift, x, y);
+        };
         c->OnMouseUp = [this](TObject* s, TMouseButton, TShiftState, int x, int y) {
             auto* bc = static_cast<TControl*>(s);
             if (x < 0 || y < 0 || x >= bc->Width() || y >= bc->Height()) noClickCloseUp_ = false;

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "core/variant.h"
 #include "editors/editbuttons.h"
 #include "editors/inplaceinterfaces.h"
 #include "editors/popupinterfaces.h"
-#include "core/variant.h"
 #include "framework/ui/stdctrls/maskedit.h"
 
 namespace tv {
@@ -30,7 +30,6 @@ class TMRUListEh;
 class TMRUListboxEh;
 class TPopupMenu;
 class TShape;
-
 
 using TUpdateDataEventEh = std::function<void(TObject* sender, bool& handled)>;
 using TGetImageIndexEventEh = std::function<void(TObject* sender, int& imageIndex)>;

@@ -1,4 +1,6 @@
 // The drop-down of recently used texts of the base data-aware edit.
+#include "core/stringlist.h"
+#include "core/strutils.h"
 #include "editors/dbeditbase.h"
 #include "editors/dropdownplacement.h"
 #include "editors/fielddatalink.h"
@@ -6,8 +8,6 @@
 #include "editors/paintutils.h"
 #include "editors/popuplistbox.h"
 #include "editors/sizegrip.h"
-#include "core/stringlist.h"
-#include "core/strutils.h"
 #include "platform/controls/edit.h"
 #include "platform/window/input.h"
 #include "platform/window/queue.h"

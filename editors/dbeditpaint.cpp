@@ -2,11 +2,11 @@
 // itself while it is not being edited, and the mark of an empty required field.
 #include <algorithm>
 
+#include "core/strutils.h"
 #include "editors/dbeditbase.h"
 #include "editors/editimage.h"
 #include "editors/fielddatalink.h"
 #include "editors/paintutils.h"
-#include "core/strutils.h"
 #include "framework/data/dataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"

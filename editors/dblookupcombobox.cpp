@@ -5,25 +5,25 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/properties.h"
+#include "core/scopeguards.h"
+#include "core/strutils.h"
 #include "editors/editimage.h"
 #include "editors/mrulist.h"
 #include "editors/publishedit.h"
 #include "editors/variantutils.h"
-#include "framework/ui/imagelist.h"
-#include "platform/window/queue.h"
-#include "core/properties.h"
-#include "core/scopeguards.h"
-#include "core/strutils.h"
 #include "framework/data/dataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/dberror.h"
 #include "framework/data/field.h"
 #include "framework/ui/graphics.h"
+#include "framework/ui/imagelist.h"
 #include "platform/controls/edit.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/text.h"
 #include "platform/window/paint.h"
+#include "platform/window/queue.h"
 #include "platform/window/window.h"
 
 namespace tv {
@@ -517,8 +517,7 @@ void TCustomDBLookupComboboxEh::TextToPaint(std::string& text) {
         try {
             if (ListDataSet()->Locate(keyField_, data->FieldValues(masterFieldNames_), {}) && currentListField_)
                 text = currentListField_->DisplayText();
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
         return;
     }
     text = EditText();

@@ -2,11 +2,11 @@
 // that step through it, and the drop-down grid.
 #include <algorithm>
 
+#include "core/strutils.h"
 #include "editors/dblookupcombobox.h"
 #include "editors/dropdownplacement.h"
 #include "editors/sizegrip.h"
 #include "editors/variantutils.h"
-#include "core/strutils.h"
 #include "framework/data/dataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"
@@ -172,7 +172,8 @@ void TCustomDBLookupComboboxEh::KeyDown(WORD& key, TShiftState shift) {
         return;
     }
     if (key == VK_DELETE && style_ == csDropDownListEh && CanModifyKey(true)) {
-        bool required = std::any_of(masterFields_.begin(), masterFields_.end(), [](TField* f) { return f->Required(); });
+        bool required =
+            std::any_of(masterFields_.begin(), masterFields_.end(), [](TField* f) { return f->Required(); });
         if (required && SelLength() != TextLength(this)) {
             key = 0;
             return;
@@ -428,8 +429,7 @@ void TCustomDBLookupComboboxEh::Dispatch(Message& msg) {
             return;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     TCustomDBEditEh::Dispatch(msg);
 }

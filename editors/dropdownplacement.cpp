@@ -45,8 +45,7 @@ POINT CalcDropDownRect(const RECT& owner, TWinControl* dropDown, int alignment) 
     } else {
         horizontal = alignment == ddaRightEh ? 0 : 1;
     }
-    if (w != dropDown->Width() || h != dropDown->Height())
-        dropDown->SetBounds(dropDown->Left(), dropDown->Top(), w, h);
+    if (w != dropDown->Width() || h != dropDown->Height()) dropDown->SetBounds(dropDown->Left(), dropDown->Top(), w, h);
     auto alive = dropDown->Alive();
     dropDown->Perform(WM_DROPDOWNPLACED_EH, WPARAM(vertical), 0);
     if (*alive) dropDown->Perform(WM_DROPDOWNPLACED_EH, WPARAM(horizontal), 0);

@@ -111,8 +111,7 @@ void TEditButtonControlEh::MouseMove(TShiftState s, int x, int y) {
     TSpeedButton::MouseMove(s, x, y);
     if (!ControlState().Contains(csLButtonDown) || style_ != ebsUpDownEh || !Pressing()) return;
     int h = Height();
-    if ((pressedPart_ == bppLowerEh && y < h / 2) || (pressedPart_ == bppButtonEh && y > h - h / 2))
-        SetPressing(false);
+    if ((pressedPart_ == bppLowerEh && y < h / 2) || (pressedPart_ == bppButtonEh && y > h - h / 2)) SetPressing(false);
 }
 
 void TEditButtonControlEh::MouseUp(TMouseButton b, TShiftState s, int x, int y) {

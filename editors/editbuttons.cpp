@@ -23,8 +23,9 @@ TEditButtonEh::~TEditButtonEh() = default;
 
 void TEditButtonEh::Publish(TPublisher& p) {
     p.Component("DropdownMenu", &TEditButtonEh::DropdownMenu, &TEditButtonEh::SetDropdownMenu);
-    p.Object("Glyph", &TEditButtonEh::GetGlyph, &TEditButtonEh::SetGlyph)
-        .StoredIf([](TObject* o) { return !static_cast<TEditButtonEh*>(o)->GetGlyph()->Empty(); });
+    p.Object("Glyph", &TEditButtonEh::GetGlyph, &TEditButtonEh::SetGlyph).StoredIf([](TObject* o) {
+        return !static_cast<TEditButtonEh*>(o)->GetGlyph()->Empty();
+    });
     p.String("Hint", &TEditButtonEh::Hint, &TEditButtonEh::SetHint);
     p.Integer("NumGlyphs", &TEditButtonEh::NumGlyphs, &TEditButtonEh::SetNumGlyphs).Default(1);
     p.Integer("ShortCut", &TEditButtonEh::ShortCut, &TEditButtonEh::SetShortCut).Default(0);

@@ -3,8 +3,8 @@
 // collection of further buttons that a form stores.
 #include <memory>
 
-#include "editors/editbuttoncontrol.h"
 #include "core/collection.h"
+#include "editors/editbuttoncontrol.h"
 #include "framework/ui/menus.h"
 
 namespace tv {

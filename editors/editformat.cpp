@@ -70,8 +70,8 @@ TEditFormatEh ParseEditFormat(const std::string& editFormat) {
                 runLen = 1;
             }
             if (runLen > (letter == U'Y' ? 4 : 2))
-                throw Exception("Element in EditFormat: " + Quoted(editFormat) + " is too long. Pos: " +
-                                std::to_string(i + 1));
+                throw Exception("Element in EditFormat: " + Quoted(editFormat) +
+                                " is too long. Pos: " + std::to_string(i + 1));
             ++o;
             continue;
         }
@@ -103,8 +103,10 @@ TEditFormatEh ParseEditFormat(const std::string& editFormat) {
         } else {
             if (!quoted) display += '\'';
             quoted = true;
-            if (c == U'\'') display += "''";
-            else Utf8Append(display, c);
+            if (c == U'\'')
+                display += "''";
+            else
+                Utf8Append(display, c);
         }
         escaped = false;
     }
@@ -228,8 +230,7 @@ bool CombineElements(const TElementValuesEh& values, const TElementTableEh& elem
         return false;
     }
     int py = 1900, pmo = 1, pd = 1, ph = 0, pmi = 0, ps = 0, pms = 0;
-    if (!previous.IsNull() && !previous.IsEmpty())
-        DecodeDateTime(previous.AsDateTime(), py, pmo, pd, ph, pmi, ps, pms);
+    if (!previous.IsNull() && !previous.IsEmpty()) DecodeDateTime(previous.AsDateTime(), py, pmo, pd, ph, pmi, ps, pms);
     auto take = [&](int element, int v, int& part, bool isDate) {
         if (elements[size_t(element)].present && (isDate ? v > 0 : v >= 0)) part = v;
     };

@@ -217,8 +217,10 @@ void TDBLookupGridEh::SetBounds(int left, int top, int width, int height) {
 void TDBLookupGridEh::SetShowTitles(bool v) {
     if (v == ShowTitles()) return;
     TDBGridOptions o = Options();
-    if (v) o.Include(dgTitles);
-    else o.Exclude(dgTitles);
+    if (v)
+        o.Include(dgTitles);
+    else
+        o.Exclude(dgTitles);
     SetOptions(o);
     SetHeight(DataRowLineHeight() * rowCount_ + BorderExtent() + TitleHeightNow() + specRowHeight_);
 }
@@ -513,8 +515,8 @@ void TDBLookupGridEh::UpdateActive() {
     keyRowShown_ = true;
 }
 
-bool TDBLookupGridEh::GetCellParamsEh(int dataCol, int dataRow, TFont* font, TColor& background,
-                                      TGridDrawState state, const std::string& text) {
+bool TDBLookupGridEh::GetCellParamsEh(int dataCol, int dataRow, TFont* font, TColor& background, TGridDrawState state,
+                                      const std::string& text) {
     if (!keyValue_.IsNull() && !keyValue_.IsEmpty() && DataLink()->Active() && LayoutLockCount() == 0 &&
         VariantsEqual(ListKeyValue(), keyValue_)) {
         background = clHighlight;
@@ -633,9 +635,7 @@ void TDBLookupGridEh::KeyDown(WORD& key, TShiftState shift) {
     key = 0;
 }
 
-void TDBLookupGridEh::KeyPress(char32_t& key) {
-    TCustomDBGridEh::KeyPress(key);
-}
+void TDBLookupGridEh::KeyPress(char32_t& key) { TCustomDBGridEh::KeyPress(key); }
 
 void TDBLookupGridEh::ProcessSearchKey(char32_t key) {
     if (!IsStringDataField(currentListField_)) return;
@@ -668,8 +668,8 @@ void TDBLookupGridEh::MouseDown(TMouseButton button, TShiftState shift, int x, i
     MouseToCell(x, y, col, row);
     TGridRect box = GetDataRect();
     bool specCell = specRow_->Visible() && row == TitleRowCount() - 1 && col >= IndicatorOffset();
-    bool dataCell = row >= TitleRowCount() && col >= IndicatorOffset() && box.Contains(col, row) &&
-                    !TreeMouseDown(x, y, true);
+    bool dataCell =
+        row >= TitleRowCount() && col >= IndicatorOffset() && box.Contains(col, row) && !TreeMouseDown(x, y, true);
     if (!dataCell && !specCell) {
         TCustomDBGridEh::MouseDown(button, shift, x, y);
         return;
@@ -873,7 +873,7 @@ bool TDBLookupGridEh::IsCellRaised(int col, int row, TGridDrawState state) {
 }
 
 void TDBLookupGridEh::DrawTitleCell(int col, int row, bool& highlighted, TGridDrawState state, RECT rect,
-                                   const TCellTypeEh& cellType, int areaCol, int areaRow) {
+                                    const TCellTypeEh& cellType, int areaCol, int areaRow) {
     int dataCol = col - IndicatorOffset();
     if (!specRow_->Visible() || row != TitleRowCount() - 1 || dataCol < 0 || dataCol >= Columns()->Count()) {
         TCustomDBGridEh::DrawTitleCell(col, row, highlighted, state, rect, cellType, areaCol, areaRow);
@@ -904,9 +904,7 @@ void TDBLookupGridEh::DrawTitleCell(int col, int row, bool& highlighted, TGridDr
 
 void TDBLookupGridEh::Dispatch(Message& msg) {
     switch (msg.Msg) {
-    case WM_GETDLGCODE:
-        msg.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
-        return;
+    case WM_GETDLGCODE: msg.Result = DLGC_WANTARROWS | DLGC_WANTCHARS; return;
     case WM_SETFOCUS:
         searchText_.clear();
         hasFocus_ = true;
@@ -956,8 +954,7 @@ void TDBLookupGridEh::Dispatch(Message& msg) {
     case CM_HINTSHOW:
         if (auto* info = reinterpret_cast<THintInfo*>(msg.LParam)) info->HintStr = Hint();
         break;
-    default:
-        break;
+    default: break;
     }
     TCustomDBGridEh::Dispatch(msg);
 }

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "core/sets.h"
+#include "core/variant.h"
 #include "editors/lookupgridcolumn.h"
 #include "editors/lookupgridoptions.h"
 #include "editors/specrow.h"
-#include "core/sets.h"
-#include "core/variant.h"
 #include "framework/data/datalink.h"
 #include "grid/dbgrideh.h"
 

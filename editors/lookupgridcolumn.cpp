@@ -1,9 +1,9 @@
 #include "editors/lookupgridcolumn.h"
 
-#include "editors/lookupgrid.h"
 #include "core/properties.h"
-#include "framework/ui/graphics.h"
+#include "editors/lookupgrid.h"
 #include "framework/data/dataset.h"
+#include "framework/ui/graphics.h"
 
 namespace tv {
 
@@ -116,9 +116,10 @@ TDBLookupGridColumnEh::~TDBLookupGridColumnEh() = default;
 
 void TDBLookupGridColumnEh::Publish(TPublisher& p) {
     TDBGridColumnEh::PublishSome(
-        p, {"Alignment", "AutoFitColWidth", "Checkboxes", "Color", "EndEllipsis", "FieldName", "Font", "ImageList",
-            "ImeMode", "ImeName", "KeyList", "MaxWidth", "MinWidth", "NotInKeyListIndex", "PickList", "PopupMenu",
-            "ShowImageAndText", "Tag", "Title", "ToolTips", "Visible", "Width", "OnGetCellParams"});
+        p, {"Alignment", "AutoFitColWidth",   "Checkboxes", "Color",     "EndEllipsis",      "FieldName",
+            "Font",      "ImageList",         "ImeMode",    "ImeName",   "KeyList",          "MaxWidth",
+            "MinWidth",  "NotInKeyListIndex", "PickList",   "PopupMenu", "ShowImageAndText", "Tag",
+            "Title",     "ToolTips",          "Visible",    "Width",     "OnGetCellParams"});
     p.Object("SpecCell", &TDBLookupGridColumnEh::SpecCell, &TDBLookupGridColumnEh::SetSpecCell);
 }
 

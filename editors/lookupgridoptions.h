@@ -7,7 +7,11 @@
 namespace tv {
 
 enum TDBLookupGridEhOption {
-    dlgColumnResizeEh, dlgColLinesEh, dlgRowLinesEh, dlgAutoSortMarkingEh, dlgMultiSortMarkingEh
+    dlgColumnResizeEh,
+    dlgColLinesEh,
+    dlgRowLinesEh,
+    dlgAutoSortMarkingEh,
+    dlgMultiSortMarkingEh
 };
 using TDBLookupGridEhOptions = TSet<TDBLookupGridEhOption>;
 extern const TEnumInfo TDBLookupGridEhOptionInfo;

@@ -24,8 +24,8 @@ void PaintImageListImage(HDC dc, const RECT& rect, TCustomImageList* images, int
     if (!h) return;
     int x = (rect.left + rect.right - images->Width()) / 2;
     int y = (rect.top + rect.bottom - images->Height()) / 2;
-    bool inside = x >= rect.left && y >= rect.top && x + images->Width() <= rect.right &&
-                  y + images->Height() <= rect.bottom;
+    bool inside =
+        x >= rect.left && y >= rect.top && x + images->Width() <= rect.right && y + images->Height() <= rect.bottom;
     int saved = 0;
     if (!inside) {
         saved = SaveDC(dc);

@@ -97,9 +97,7 @@ void TPopupMonthCalendarEh::KeyDown(WORD& key, TShiftState shift) {
 
 void TPopupMonthCalendarEh::Dispatch(Message& msg) {
     switch (msg.Msg) {
-    case WM_GETDLGCODE:
-        msg.Result = DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS;
-        return;
+    case WM_GETDLGCODE: msg.Result = DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS; return;
     case WM_SETFOCUS:
         // The calendar may hold the keys while it is open, but for the form the
         // focus stays on its editor: no exit, no posting.
@@ -129,8 +127,7 @@ void TPopupMonthCalendarEh::Dispatch(Message& msg) {
         RECT r = ClientRect();
         if (!PtInRect(&r, hi.pt)) return;
         UINT hit = UINT(SendMessage(Handle(), MCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hi)));
-        if ((hit & kDateHits) != 0 && hit != MCHT_CALENDARDAY && hit != MCHT_TITLEBTNNEXT &&
-            hit != MCHT_TITLEBTNPREV)
+        if ((hit & kDateHits) != 0 && hit != MCHT_CALENDARDAY && hit != MCHT_TITLEBTNNEXT && hit != MCHT_TITLEBTNPREV)
             CloseUp(true);
         return;
     }
@@ -140,9 +137,7 @@ void TPopupMonthCalendarEh::Dispatch(Message& msg) {
         if (HandleAllocated() && (!to || !IsChild(Handle(), to))) PostMessage(Handle(), WM_POPUPCLOSE_EH, 0, 0);
         return;
     }
-    case WM_POPUPCLOSE_EH:
-        CloseUp(false);
-        return;
+    case WM_POPUPCLOSE_EH: CloseUp(false); return;
     case WM_MOUSEWHEEL: {
         int delta = std::int16_t(HIWORD(msg.WParam));
         SetDate(TDateTime(double(Date()) + (delta < 0 ? 1 : -1)));
@@ -170,8 +165,7 @@ void TPopupMonthCalendarEh::Dispatch(Message& msg) {
         TWinControl::Dispatch(msg);
         if (HandleAllocated()) RecreateWnd();
         return;
-    default:
-        break;
+    default: break;
     }
     TWinControl::Dispatch(msg);
 }

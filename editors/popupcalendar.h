@@ -2,8 +2,8 @@
 // The drop-down month calendar of date editors, over the platform's month
 // calendar window class. It tells its owner to close it: Enter or a click on
 // a day accepts, Esc or a click elsewhere does not.
-#include "editors/popupinterfaces.h"
 #include "core/datetime.h"
+#include "editors/popupinterfaces.h"
 #include "framework/ui/controls.h"
 
 namespace tv {

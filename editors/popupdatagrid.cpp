@@ -95,12 +95,8 @@ void TPopupDataGridEh::MouseUp(TMouseButton button, TShiftState shift, int x, in
 
 void TPopupDataGridEh::Dispatch(Message& msg) {
     switch (msg.Msg) {
-    case WM_ERASEBKGND:
-        msg.Result = 1;
-        return;
-    case WM_MOUSEACTIVATE:
-        msg.Result = MA_NOACTIVATE;
-        return;
+    case WM_ERASEBKGND: msg.Result = 1; return;
+    case WM_MOUSEACTIVATE: msg.Result = MA_NOACTIVATE; return;
     case WM_SIZE:
         TDBLookupGridEh::Dispatch(msg);
         if (grip_) grip_->UpdatePosition();
@@ -136,8 +132,7 @@ void TPopupDataGridEh::Dispatch(Message& msg) {
         TDBLookupGridEh::Dispatch(msg);
         if (HandleAllocated()) RecreateWnd();
         return;
-    default:
-        break;
+    default: break;
     }
     TDBLookupGridEh::Dispatch(msg);
 }

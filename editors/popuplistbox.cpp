@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/strutils.h"
 #include "editors/dropdownplacement.h"
 #include "editors/paintutils.h"
 #include "editors/sizegrip.h"
-#include "core/strutils.h"
 #include "framework/ui/imagelist.h"
 #include "framework/ui/stdctrls/scrollbar.h"
 #include "platform/controls/listbox.h"
@@ -99,12 +99,8 @@ void TPopupListboxEh::Resized() {
 
 void TPopupListboxEh::Dispatch(Message& msg) {
     switch (msg.Msg) {
-    case WM_MOUSEACTIVATE:
-        msg.Result = MA_NOACTIVATE;
-        return;
-    case WM_DROPDOWNPLACED_EH:
-        grip_->MoveToCorner(int(msg.WParam));
-        return;
+    case WM_MOUSEACTIVATE: msg.Result = MA_NOACTIVATE; return;
+    case WM_DROPDOWNPLACED_EH: grip_->MoveToCorner(int(msg.WParam)); return;
     case WM_WINDOWPOSCHANGING:
         if (!ComponentState().Contains(csReading) && !ComponentState().Contains(csDestroying)) {
             auto* wp = reinterpret_cast<WINDOWPOS*>(msg.LParam);
@@ -144,8 +140,7 @@ void TPopupListboxEh::Dispatch(Message& msg) {
         TCustomListBox::Dispatch(msg);
         if (HandleAllocated()) RecreateWnd();
         return;
-    default:
-        break;
+    default: break;
     }
     TCustomListBox::Dispatch(msg);
 }
@@ -197,7 +192,8 @@ void TPopupListboxEh::KeyPress(char32_t& key) {
         if (now - lastKeyTime_ > kSearchPause) searchText_.clear();
         lastKeyTime_ = now;
         if (Utf8Length(searchText_) < kMaxSearch) Utf8Append(searchText_, key);
-        if (HandleAllocated()) SendMessage(Handle(), LB_SELECTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(searchText_.c_str()));
+        if (HandleAllocated())
+            SendMessage(Handle(), LB_SELECTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(searchText_.c_str()));
         key = 0;
     }
     TCustomListBox::KeyPress(key);
@@ -321,8 +317,7 @@ void TMRUListboxEh::Dispatch(Message& msg) {
     case LB_INSERTSTRING:
         if (HandleAllocated()) UpdateScrollBar();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

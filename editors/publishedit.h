@@ -1,10 +1,10 @@
 #pragma once
 // The published properties and events every data-aware text editor shares;
 // each published editor adds its own.
+#include "core/properties.h"
 #include "editors/dbeditbase.h"
 #include "editors/editimage.h"
 #include "editors/mrulist.h"
-#include "core/properties.h"
 #include "framework/data/datasource.h"
 #include "framework/ui/imagelist.h"
 

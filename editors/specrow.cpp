@@ -1,8 +1,8 @@
 #include "editors/specrow.h"
 
-#include "editors/variantutils.h"
 #include "core/properties.h"
 #include "core/scopeguards.h"
+#include "editors/variantutils.h"
 #include "framework/ui/controls.h"
 
 namespace tv {
@@ -40,8 +40,7 @@ void TSpecRowEh::Publish(TPublisher& p) {
         .Stored(&TSpecRowEh::IsColorStored);
     p.Object("Font", &TSpecRowEh::Font, &TSpecRowEh::SetFont).Stored(&TSpecRowEh::IsFontStored);
     p.Integer("ShortCut", &TSpecRowEh::ShortCut, &TSpecRowEh::SetShortCut).Default(kAltDel);
-    p.Boolean("ShowIfNotInKeyList", &TSpecRowEh::ShowIfNotInKeyList, &TSpecRowEh::SetShowIfNotInKeyList)
-        .Default(true);
+    p.Boolean("ShowIfNotInKeyList", &TSpecRowEh::ShowIfNotInKeyList, &TSpecRowEh::SetShowIfNotInKeyList).Default(true);
     p.Boolean("Visible", &TSpecRowEh::Visible, &TSpecRowEh::SetVisible).Default(false);
 }
 

@@ -46,8 +46,8 @@ private:
 
 } // namespace
 
-void DrawTreeLineGlyph(TCanvas* canvas, const RECT& rect, int element, double verticalScale,
-                       double horizontalScale, bool dotPhase) {
+void DrawTreeLineGlyph(TCanvas* canvas, const RECT& rect, int element, double verticalScale, double horizontalScale,
+                       bool dotPhase) {
     int cx = (rect.left + rect.right) / 2, cy = (rect.top + rect.bottom) / 2;
     int a = int(verticalScale), b = int(horizontalScale);
     int a2 = int(2 * verticalScale), b2 = int(2 * horizontalScale);

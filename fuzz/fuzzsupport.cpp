@@ -1,11 +1,10 @@
 #include "fuzz/fuzzsupport.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <unistd.h>
 
 #include "framework/ui/application.h"
 #include "platform/backend/headless.h"
@@ -45,8 +44,8 @@ const std::string& ScratchDir() {
 std::string WriteScratch(const std::string& name, const std::uint8_t* data, std::size_t size) {
     std::string path = ScratchDir() + "/" + name;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                  std::streamsize(size));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), std::streamsize(size));
     return path;
 }
 

@@ -54,7 +54,8 @@ void TCDSDatasetFeaturesEh::ApplySorting(TObject* sender, TDataSet* dataSet, boo
     auto* grid = dynamic_cast<TCustomDBGridEh*>(sender);
     if (!grid) return;
     if (!grid->SortLocal()) {
-        ThroughProvider(this, dataSet, [&](TDatasetFeaturesEh* f, TDataSet* inner) { f->ApplySorting(sender, inner, false); });
+        ThroughProvider(this, dataSet,
+                        [&](TDatasetFeaturesEh* f, TDataSet* inner) { f->ApplySorting(sender, inner, false); });
         return;
     }
     std::string fields, descending;
@@ -93,7 +94,8 @@ void TCDSDatasetFeaturesEh::ApplyFilter(TObject* sender, TDataSet* dataSet, bool
         own->SetFiltered(true);
         return;
     }
-    ThroughProvider(this, dataSet, [&](TDatasetFeaturesEh* f, TDataSet* inner) { f->ApplyFilter(sender, inner, false); });
+    ThroughProvider(this, dataSet,
+                    [&](TDatasetFeaturesEh* f, TDataSet* inner) { f->ApplyFilter(sender, inner, false); });
 }
 
 void InitializeClientDataSetFeatures() {

@@ -6,8 +6,8 @@ namespace tv {
 
 struct TCustomDBGridEh::TCellPaintEh {
     int col = 0, row = 0;
-    win::RECT given{};  // as the paint loop gave it
-    win::RECT rect{};   // less the raised frame
+    win::RECT given{}; // as the paint loop gave it
+    win::RECT rect{};  // less the raised frame
     TGridDrawState state;
     bool raised = false;
     bool highlighted = false;

@@ -88,7 +88,8 @@ void DrawCellText(TCanvas* canvas, win::RECT rect, bool fillRect, int dx, int dy
     int y = rect.top + dy;
     if (layout != tlTop) {
         int h = canvas->TextHeight(t.empty() ? std::string("W") : t);
-        if (h < rect.bottom - rect.top - dy) y = layout == tlCenter ? (rect.top + rect.bottom - h) / 2 : rect.bottom - h;
+        if (h < rect.bottom - rect.top - dy)
+            y = layout == tlCenter ? (rect.top + rect.bottom - h) / 2 : rect.bottom - h;
     }
     TBrushStyle saved = canvas->Brush()->Style();
     if (!fillRect) canvas->Brush()->SetStyle(bsClear);
@@ -196,8 +197,7 @@ void DrawGraphicClipped(TCustomImageList* images, TCanvas* canvas, const win::RE
                   [&](int x, int y) { images->Draw(canvas, x, y, imageIndex, true); });
 }
 
-void DrawGraphicClipped(TGraphic* graphic, TCanvas* canvas, const win::RECT& rect, TAlignment alignment,
-                        int offset) {
+void DrawGraphicClipped(TGraphic* graphic, TCanvas* canvas, const win::RECT& rect, TAlignment alignment, int offset) {
     if (!graphic || graphic->Empty()) return;
     DrawClippedAt(canvas, rect, graphic->Width(), graphic->Height(), alignment, offset,
                   [&](int x, int y) { canvas->Draw(x, y, graphic); });

@@ -4,11 +4,11 @@
 #include <climits>
 #include <cmath>
 
-#include "editors/buttonsizes.h"
-#include "editors/popupdatagrid.h"
+#include "core/datetime.h"
 #include "core/strutils.h"
 #include "core/sysformat.h"
-#include "core/datetime.h"
+#include "editors/buttonsizes.h"
+#include "editors/popupdatagrid.h"
 #include "framework/data/dataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/dberror.h"
@@ -51,10 +51,14 @@ DigitMetrics MeasureDigit(TFont* font) {
 
 bool IsNumericStepType(TFieldType t) {
     switch (t) {
-    case ftSmallint: case ftInteger: case ftWord: case ftFloat: case ftCurrency: case ftBCD: case ftFMTBcd:
-        return true;
-    default:
-        return false;
+    case ftSmallint:
+    case ftInteger:
+    case ftWord:
+    case ftFloat:
+    case ftCurrency:
+    case ftBCD:
+    case ftFMTBcd: return true;
+    default: return false;
     }
 }
 
@@ -165,9 +169,7 @@ void TColumnEh::Repaint() const {
     if (TCustomDBGridEh* g = GetGrid()) g->Invalidate();
 }
 
-std::string TColumnEh::DisplayName() const {
-    return fieldName_.empty() ? TCollectionItem::DisplayName() : fieldName_;
-}
+std::string TColumnEh::DisplayName() const { return fieldName_.empty() ? TCollectionItem::DisplayName() : fieldName_; }
 
 void TColumnEh::SetIndex(int index) {
     if (IsDefaultColumn()) {
@@ -253,16 +255,16 @@ void TColumnEh::SetAlignment(TAlignment v) {
 
 // A flag that falls back on the grid's default values until it is set; the
 // flags that show in the cells redraw the column when set.
-#define TV_DEFVALUE_BOOL(Name, member, flag, redraws)                        \
-    bool TColumnEh::Name() const {                                           \
-        if (IsAssigned(flag)) return member;                                 \
-        TColumnDefValuesEh* d = DefValues();                                 \
-        return d && d->Name();                                               \
-    }                                                                        \
-    void TColumnEh::Set##Name(bool v) {                                      \
-        member = v;                                                          \
-        SetAssigned(flag);                                                   \
-        if (redraws) Changed(false);                                         \
+#define TV_DEFVALUE_BOOL(Name, member, flag, redraws)                                                                  \
+    bool TColumnEh::Name() const {                                                                                     \
+        if (IsAssigned(flag)) return member;                                                                           \
+        TColumnDefValuesEh* d = DefValues();                                                                           \
+        return d && d->Name();                                                                                         \
+    }                                                                                                                  \
+    void TColumnEh::Set##Name(bool v) {                                                                                \
+        member = v;                                                                                                    \
+        SetAssigned(flag);                                                                                             \
+        if (redraws) Changed(false);                                                                                   \
     }
 
 TV_DEFVALUE_BOOL(AlwaysShowEditButton, alwaysShowEditButton_, cvAlwaysShowEditButton, true)
@@ -570,7 +572,10 @@ bool TColumnEh::WordWrap() const {
     TField* f = Field();
     if (!f) return false;
     switch (f->DataType()) {
-    case ftString: case ftMemo: case ftFmtMemo: case ftWideString: return true;
+    case ftString:
+    case ftMemo:
+    case ftFmtMemo:
+    case ftWideString: return true;
     default: return false;
     }
 }
@@ -720,8 +725,10 @@ TPopupDataGridEh* TColumnEh::DropDownDataList() {
     };
     // Without a handler of its own the list sorts as any grid does.
     list->OnSortMarkingChanged = [this, list](TObject* s) {
-        if (OnDropDownBoxSortMarkingChanged) OnDropDownBoxSortMarkingChanged(s);
-        else list->DataServiceApplySorting();
+        if (OnDropDownBoxSortMarkingChanged)
+            OnDropDownBoxSortMarkingChanged(s);
+        else
+            list->DataServiceApplySorting();
     };
     list->OnTitleBtnClick = [this](TObject* s, int aCol, TColumnEh* c) {
         if (OnDropDownBoxTitleBtnClick) OnDropDownBoxTitleBtnClick(s, aCol, c);
@@ -869,8 +876,7 @@ void TColumnEh::StepValue(double step) {
                 f->SetAsInteger(static_cast<int>(std::lround(f->AsInteger() + step)));
             else
                 f->SetAsFloat(f->AsFloat() + step);
-        } catch (const EDatabaseError&) {
-        }
+        } catch (const EDatabaseError&) {}
     }
 }
 
@@ -930,7 +936,10 @@ void TColumnEh::Assign(TPersistent* source) {
         title_->Assign(s->Title());
         dropDownRows_ = s->dropDownRows_;
         buttonStyle_ = s->buttonStyle_;
-        if (s->pickList_) SetPickList(s->pickList_.get()); else pickList_.reset();
+        if (s->pickList_)
+            SetPickList(s->pickList_.get());
+        else
+            pickList_.reset();
         popupMenu_ = s->popupMenu_;
         initWidth_ = s->initWidth_;
         autoFitColWidth_ = s->autoFitColWidth_;
@@ -941,7 +950,10 @@ void TColumnEh::Assign(TPersistent* source) {
         if (s->IsAssigned(cvAutoDropDown)) SetAutoDropDown(s->autoDropDown_);
         if (s->IsAssigned(cvAlwaysShowEditButton)) SetAlwaysShowEditButton(s->alwaysShowEditButton_);
         footer_->Assign(s->Footer());
-        if (s->keyList_) SetKeyList(s->keyList_.get()); else keyList_.reset();
+        if (s->keyList_)
+            SetKeyList(s->keyList_.get());
+        else
+            keyList_.reset();
         if (s->IsAssigned(cvCheckboxes)) SetCheckboxes(s->checkboxes_);
         increment_ = s->increment_;
         if (s->IsAssigned(cvToolTips)) SetToolTips(s->toolTips_);
@@ -993,55 +1005,76 @@ void TDBGridColumnEh::PublishSome(TPublisher& p, std::initializer_list<std::stri
     };
     auto defBool = [](auto getDef) { return getDef; };
     (void)defBool;
-    if (on("Alignment")) p.Enum("Alignment", &C::Alignment, &C::SetAlignment, TAlignmentInfo)
-        .StoredIf(flagDiffers(cvAlignment, [](TColumnEh* c) {
-            TField* f = c->Field();
-            return c->Alignment() != (f ? f->Alignment() : taLeftJustify);
-        }));
-    auto defValDiffers = [flagDiffers](TColumnEhValue v, bool (C::*get)() const, bool (TColumnDefValuesEh::*def)() const) {
+    if (on("Alignment"))
+        p.Enum("Alignment", &C::Alignment, &C::SetAlignment, TAlignmentInfo)
+            .StoredIf(flagDiffers(cvAlignment, [](TColumnEh* c) {
+                TField* f = c->Field();
+                return c->Alignment() != (f ? f->Alignment() : taLeftJustify);
+            }));
+    auto defValDiffers = [flagDiffers](TColumnEhValue v, bool (C::*get)() const,
+                                       bool (TColumnDefValuesEh::*def)() const) {
         return flagDiffers(v, [get, def](TColumnEh* c) {
             TColumnDefValuesEh* d = c->DefValues();
             return (c->*get)() != (d && (d->*def)());
         });
     };
-    if (on("AlwaysShowEditButton")) p.Boolean("AlwaysShowEditButton", &C::AlwaysShowEditButton, &C::SetAlwaysShowEditButton)
-        .StoredIf(defValDiffers(cvAlwaysShowEditButton, &C::AlwaysShowEditButton, &TColumnDefValuesEh::AlwaysShowEditButton));
-    if (on("AutoDropDown")) p.Boolean("AutoDropDown", &C::AutoDropDown, &C::SetAutoDropDown)
-        .StoredIf(defValDiffers(cvAutoDropDown, &C::AutoDropDown, &TColumnDefValuesEh::AutoDropDown));
+    if (on("AlwaysShowEditButton"))
+        p.Boolean("AlwaysShowEditButton", &C::AlwaysShowEditButton, &C::SetAlwaysShowEditButton)
+            .StoredIf(defValDiffers(cvAlwaysShowEditButton, &C::AlwaysShowEditButton,
+                                    &TColumnDefValuesEh::AlwaysShowEditButton));
+    if (on("AutoDropDown"))
+        p.Boolean("AutoDropDown", &C::AutoDropDown, &C::SetAutoDropDown)
+            .StoredIf(defValDiffers(cvAutoDropDown, &C::AutoDropDown, &TColumnDefValuesEh::AutoDropDown));
     if (on("AutoFitColWidth")) p.Boolean("AutoFitColWidth", &C::AutoFitColWidth, &C::SetAutoFitColWidth).Default(true);
-    if (on("BiDiMode")) p.Enum("BiDiMode", &C::BiDiMode, &C::SetBiDiMode, TBiDiModeInfo)
-        .StoredIf([](TObject* o) { return static_cast<C*>(o)->IsAssigned(cvBiDiMode); });
-    if (on("ButtonStyle")) p.Enum("ButtonStyle", &C::ButtonStyle, &C::SetButtonStyle, TColumnButtonStyleEhInfo).Default(cbsAuto);
-    if (on("Checkboxes")) p.Boolean("Checkboxes", &C::Checkboxes, &C::SetCheckboxes)
-        .StoredIf([](TObject* o) { return static_cast<C*>(o)->IsAssigned(cvCheckboxes); });
-    if (on("Color")) p.Integer("Color", &C::Color, &C::SetColor).Idents(ColorIdents())
-        .StoredIf(flagDiffers(cvColor, [](TColumnEh* c) {
-            TCustomDBGridEh* g = c->GetGrid();
-            return c->Color() != (g ? g->Color() : clWindow);
-        }));
-    if (on("DblClickNextVal")) p.Boolean("DblClickNextVal", &C::DblClickNextVal, &C::SetDblClickNextVal)
-        .StoredIf(defValDiffers(cvDblClickNextVal, &C::DblClickNextVal, &TColumnDefValuesEh::DblClickNextVal));
+    if (on("BiDiMode"))
+        p.Enum("BiDiMode", &C::BiDiMode, &C::SetBiDiMode, TBiDiModeInfo).StoredIf([](TObject* o) {
+            return static_cast<C*>(o)->IsAssigned(cvBiDiMode);
+        });
+    if (on("ButtonStyle"))
+        p.Enum("ButtonStyle", &C::ButtonStyle, &C::SetButtonStyle, TColumnButtonStyleEhInfo).Default(cbsAuto);
+    if (on("Checkboxes"))
+        p.Boolean("Checkboxes", &C::Checkboxes, &C::SetCheckboxes).StoredIf([](TObject* o) {
+            return static_cast<C*>(o)->IsAssigned(cvCheckboxes);
+        });
+    if (on("Color"))
+        p.Integer("Color", &C::Color, &C::SetColor)
+            .Idents(ColorIdents())
+            .StoredIf(flagDiffers(cvColor, [](TColumnEh* c) {
+                TCustomDBGridEh* g = c->GetGrid();
+                return c->Color() != (g ? g->Color() : clWindow);
+            }));
+    if (on("DblClickNextVal"))
+        p.Boolean("DblClickNextVal", &C::DblClickNextVal, &C::SetDblClickNextVal)
+            .StoredIf(defValDiffers(cvDblClickNextVal, &C::DblClickNextVal, &TColumnDefValuesEh::DblClickNextVal));
     if (on("DisplayFormat")) p.String("DisplayFormat", &C::DisplayFormat, &C::SetDisplayFormat);
     if (on("DropDownRows")) p.Integer("DropDownRows", &C::DropDownRows, &C::SetDropDownRows).Default(7);
-    if (on("DropDownShowTitles")) p.Boolean("DropDownShowTitles", &C::DropDownShowTitles, &C::SetDropDownShowTitles)
-        .StoredIf(defValDiffers(cvDropDownShowTitles, &C::DropDownShowTitles, &TColumnDefValuesEh::DropDownShowTitles));
-    if (on("DropDownSizing")) p.Boolean("DropDownSizing", &C::DropDownSizing, &C::SetDropDownSizing)
-        .StoredIf(defValDiffers(cvDropDownSizing, &C::DropDownSizing, &TColumnDefValuesEh::DropDownSizing));
+    if (on("DropDownShowTitles"))
+        p.Boolean("DropDownShowTitles", &C::DropDownShowTitles, &C::SetDropDownShowTitles)
+            .StoredIf(
+                defValDiffers(cvDropDownShowTitles, &C::DropDownShowTitles, &TColumnDefValuesEh::DropDownShowTitles));
+    if (on("DropDownSizing"))
+        p.Boolean("DropDownSizing", &C::DropDownSizing, &C::SetDropDownSizing)
+            .StoredIf(defValDiffers(cvDropDownSizing, &C::DropDownSizing, &TColumnDefValuesEh::DropDownSizing));
     if (on("DropDownBox")) p.Object("DropDownBox", &C::DropDownBox, &C::SetDropDownBox);
     if (on("DropDownSpecRow")) p.Object("DropDownSpecRow", &C::DropDownSpecRow, &C::SetDropDownSpecRow);
     if (on("DropDownWidth")) p.Integer("DropDownWidth", &C::DropDownWidth, &C::SetDropDownWidth).Default(0);
     if (on("EditButtons")) p.Collection("EditButtons", &C::EditButtons, &C::SetEditButtons);
     if (on("EditMask")) p.String("EditMask", &C::EditMask, &C::SetEditMask);
-    if (on("EndEllipsis")) p.Boolean("EndEllipsis", &C::EndEllipsis, &C::SetEndEllipsis)
-        .StoredIf(defValDiffers(cvEndEllipsis, &C::EndEllipsis, &TColumnDefValuesEh::EndEllipsis));
+    if (on("EndEllipsis"))
+        p.Boolean("EndEllipsis", &C::EndEllipsis, &C::SetEndEllipsis)
+            .StoredIf(defValDiffers(cvEndEllipsis, &C::EndEllipsis, &TColumnDefValuesEh::EndEllipsis));
     if (on("FieldName")) p.String("FieldName", &C::FieldName, &C::SetFieldName);
-    if (on("Font")) p.Object("Font", &C::Font, &C::SetFont)
-        .StoredIf([](TObject* o) { return static_cast<C*>(o)->IsAssigned(cvFont); });
+    if (on("Font"))
+        p.Object("Font", &C::Font, &C::SetFont).StoredIf([](TObject* o) {
+            return static_cast<C*>(o)->IsAssigned(cvFont);
+        });
     if (on("Footer")) p.Object("Footer", &C::Footer, &C::SetFooter);
     if (on("Footers")) p.Collection("Footers", &C::Footers, &C::SetFooters);
     if (on("HideDuplicates")) p.Boolean("HideDuplicates", &C::HideDuplicates, &C::SetHideDuplicates).Default(false);
-    if (on("HighlightRequired")) p.Boolean("HighlightRequired", &C::HighlightRequired, &C::SetHighlightRequired)
-        .StoredIf(defValDiffers(cvHighlightRequired, &C::HighlightRequired, &TColumnDefValuesEh::HighlightRequired));
+    if (on("HighlightRequired"))
+        p.Boolean("HighlightRequired", &C::HighlightRequired, &C::SetHighlightRequired)
+            .StoredIf(
+                defValDiffers(cvHighlightRequired, &C::HighlightRequired, &TColumnDefValuesEh::HighlightRequired));
     if (on("ImageList")) p.Component("ImageList", &C::ImageList, &C::SetImageList);
     if (on("ImeMode"))
         p.Enum("ImeMode", &C::ImeMode, &C::SetImeMode, TImeModeInfo).StoredIf(flagDiffers(cvImeMode, [](TColumnEh* c) {
@@ -1053,49 +1086,64 @@ void TDBGridColumnEh::PublishSome(TPublisher& p, std::initializer_list<std::stri
             TCustomDBGridEh* g = c->GetGrid();
             return c->ImeName() != (g ? g->ImeName() : std::string());
         }));
-    if (on("Increment")) p.Float("Increment", &C::Increment, &C::SetIncrement)
-        .StoredIf([](TObject* o) { return static_cast<C*>(o)->Increment() != 1.0; });
-    if (on("KeyList")) p.Strings("KeyList", &C::KeyList, &C::SetKeyList)
-        .StoredIf([](TObject* o) { return !static_cast<C*>(o)->KeyListEmpty(); });
-    if (on("Layout")) p.Enum("Layout", &C::Layout, &C::SetLayout, TTextLayoutInfo)
-        .StoredIf(flagDiffers(cvLayout, [](TColumnEh* c) {
+    if (on("Increment"))
+        p.Float("Increment", &C::Increment, &C::SetIncrement).StoredIf([](TObject* o) {
+            return static_cast<C*>(o)->Increment() != 1.0;
+        });
+    if (on("KeyList"))
+        p.Strings("KeyList", &C::KeyList, &C::SetKeyList).StoredIf([](TObject* o) {
+            return !static_cast<C*>(o)->KeyListEmpty();
+        });
+    if (on("Layout"))
+        p.Enum("Layout", &C::Layout, &C::SetLayout, TTextLayoutInfo).StoredIf(flagDiffers(cvLayout, [](TColumnEh* c) {
             TColumnDefValuesEh* d = c->DefValues();
             return c->Layout() != (d ? d->Layout() : tlTop);
         }));
-    if (on("LookupDisplayFields")) p.String("LookupDisplayFields", &C::LookupDisplayFields, &C::SetLookupDisplayFields)
-        .StoredIf(flagDiffers(cvLookupDisplayFields, [](TColumnEh* c) {
-            TField* f = c->Field();
-            return c->LookupDisplayFields() != (f && f->Lookup() ? f->LookupResultField() : std::string());
-        }));
+    if (on("LookupDisplayFields"))
+        p.String("LookupDisplayFields", &C::LookupDisplayFields, &C::SetLookupDisplayFields)
+            .StoredIf(flagDiffers(cvLookupDisplayFields, [](TColumnEh* c) {
+                TField* f = c->Field();
+                return c->LookupDisplayFields() != (f && f->Lookup() ? f->LookupResultField() : std::string());
+            }));
     if (on("MaxWidth")) p.Integer("MaxWidth", &C::MaxWidth, &C::SetMaxWidth).Default(0);
     if (on("MinWidth")) p.Integer("MinWidth", &C::MinWidth, &C::SetMinWidth).Default(0);
     if (on("MRUList")) p.Object("MRUList", &C::MRUList, &C::SetMRUList);
-    if (on("NotInKeyListIndex")) p.Integer("NotInKeyListIndex", &C::NotInKeyListIndex, &C::SetNotInKeyListIndex).Default(-1);
-    if (on("PickList")) p.Strings("PickList", &C::PickList, &C::SetPickList)
-        .StoredIf([](TObject* o) { return !static_cast<C*>(o)->PickListEmpty(); });
+    if (on("NotInKeyListIndex"))
+        p.Integer("NotInKeyListIndex", &C::NotInKeyListIndex, &C::SetNotInKeyListIndex).Default(-1);
+    if (on("PickList"))
+        p.Strings("PickList", &C::PickList, &C::SetPickList).StoredIf([](TObject* o) {
+            return !static_cast<C*>(o)->PickListEmpty();
+        });
     if (on("PopupMenu")) p.Component("PopupMenu", &C::PopupMenu, &C::SetPopupMenu);
-    if (on("ReadOnly")) p.Boolean("ReadOnly", &C::ReadOnly, &C::SetReadOnly)
-        .StoredIf(flagDiffers(cvReadOnly, [](TColumnEh* c) {
+    if (on("ReadOnly"))
+        p.Boolean("ReadOnly", &C::ReadOnly, &C::SetReadOnly).StoredIf(flagDiffers(cvReadOnly, [](TColumnEh* c) {
             TCustomDBGridEh* g = c->GetGrid();
             TField* f = c->Field();
             return c->ReadOnly() != ((g && g->ReadOnly()) || (f && f->ReadOnly()));
         }));
-    if (on("ShowImageAndText")) p.Boolean("ShowImageAndText", &C::ShowImageAndText, &C::SetShowImageAndText).Default(false);
+    if (on("ShowImageAndText"))
+        p.Boolean("ShowImageAndText", &C::ShowImageAndText, &C::SetShowImageAndText).Default(false);
     if (on("STFilter")) p.Object("STFilter", &C::STFilter, &C::SetSTFilter);
     if (on("Tag")) p.Integer("Tag", &C::Tag, &C::SetTag).Default(0);
     if (on("Title")) p.Object("Title", &C::Title, &C::SetTitle);
-    if (on("ToolTips")) p.Boolean("ToolTips", &C::ToolTips, &C::SetToolTips)
-        .StoredIf(defValDiffers(cvToolTips, &C::ToolTips, &TColumnDefValuesEh::ToolTips));
+    if (on("ToolTips"))
+        p.Boolean("ToolTips", &C::ToolTips, &C::SetToolTips)
+            .StoredIf(defValDiffers(cvToolTips, &C::ToolTips, &TColumnDefValuesEh::ToolTips));
     if (on("Visible")) p.Boolean("Visible", &C::Visible, &C::SetVisible).Default(true);
-    if (on("Width")) p.Integer("Width", &C::Width, &C::SetWidth)
-        .StoredIf(flagDiffers(cvWidth, [](TColumnEh* c) { return c->Width() != c->DefaultWidth(); }));
-    if (on("WordWrap")) p.Boolean("WordWrap", &C::WordWrap, &C::SetWordWrap)
-        .StoredIf([](TObject* o) { return static_cast<C*>(o)->IsAssigned(cvWordWrap); });
+    if (on("Width"))
+        p.Integer("Width", &C::Width, &C::SetWidth).StoredIf(flagDiffers(cvWidth, [](TColumnEh* c) {
+            return c->Width() != c->DefaultWidth();
+        }));
+    if (on("WordWrap"))
+        p.Boolean("WordWrap", &C::WordWrap, &C::SetWordWrap).StoredIf([](TObject* o) {
+            return static_cast<C*>(o)->IsAssigned(cvWordWrap);
+        });
     if (on("OnCheckDrawRequiredState")) p.Event("OnCheckDrawRequiredState", &C::OnCheckDrawRequiredState);
     if (on("OnDropDownBoxCheckButton")) p.Event("OnDropDownBoxCheckButton", &C::OnDropDownBoxCheckButton);
     if (on("OnDropDownBoxDrawColumnCell")) p.Event("OnDropDownBoxDrawColumnCell", &C::OnDropDownBoxDrawColumnCell);
     if (on("OnDropDownBoxGetCellParams")) p.Event("OnDropDownBoxGetCellParams", &C::OnDropDownBoxGetCellParams);
-    if (on("OnDropDownBoxSortMarkingChanged")) p.Event("OnDropDownBoxSortMarkingChanged", &C::OnDropDownBoxSortMarkingChanged);
+    if (on("OnDropDownBoxSortMarkingChanged"))
+        p.Event("OnDropDownBoxSortMarkingChanged", &C::OnDropDownBoxSortMarkingChanged);
     if (on("OnDropDownBoxTitleBtnClick")) p.Event("OnDropDownBoxTitleBtnClick", &C::OnDropDownBoxTitleBtnClick);
     if (on("OnEditButtonClick")) p.Event("OnEditButtonClick", &C::OnEditButtonClick);
     if (on("OnEditButtonDown")) p.Event("OnEditButtonDown", &C::OnEditButtonDown);

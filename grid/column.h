@@ -3,22 +3,22 @@
 // its cell's text, check-box state and image, writes edited values back and
 // carries its title's and footers' settings. TDBGridColumnEh publishes it;
 // TDBGridColumnsEh is the grid's collection of them.
-#include <memory>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/collection.h"
 #include "core/stringlist.h"
+#include "editors/dropdowngridhost.h"
+#include "editors/editbuttons.h"
+#include "editors/mrulist.h"
+#include "editors/specrow.h"
 #include "framework/ui/graphics.h"
 #include "framework/ui/imagelist.h"
 #include "grid/columnfooter.h"
 #include "grid/columntitle.h"
 #include "grid/gridtypes.h"
-#include "editors/dropdowngridhost.h"
-#include "editors/editbuttons.h"
-#include "editors/mrulist.h"
-#include "editors/specrow.h"
 
 namespace tv {
 

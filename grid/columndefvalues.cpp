@@ -97,8 +97,7 @@ void TColumnFooterDefValuesEh::Assign(TPersistent* source) {
 // --- column ---
 
 TColumnDefValuesEh::TColumnDefValuesEh(TCustomDBGridEh* grid)
-    : grid_(grid),
-      title_(std::make_unique<TColumnTitleDefValuesEh>(this)),
+    : grid_(grid), title_(std::make_unique<TColumnTitleDefValuesEh>(this)),
       footer_(std::make_unique<TColumnFooterDefValuesEh>(this)) {}
 
 TColumnDefValuesEh::~TColumnDefValuesEh() = default;

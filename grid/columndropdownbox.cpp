@@ -1,8 +1,8 @@
 #include "grid/columndropdownbox.h"
 
+#include "core/properties.h"
 #include "editors/dropdowngridhost.h"
 #include "editors/popupdatagrid.h"
-#include "core/properties.h"
 #include "framework/data/datasource.h"
 #include "grid/column.h"
 
@@ -18,16 +18,17 @@ void TColumnDropDownBoxEh::Publish(TPublisher& p) {
     // Columns, their default values and options live on the drop-down grid:
     // a box whose grid was never made has nothing of them to store.
     p.Boolean("AutoFitColWidths", &B::AutoFitColWidths, &B::SetAutoFitColWidths).Default(true);
-    p.Object("ColumnDefValues", &B::ColumnDefValues, &B::SetColumnDefValues)
-        .StoredIf([](TObject* o) { return static_cast<B*>(o)->GridCreated(); });
-    p.Collection("Columns", &B::Columns, &B::SetColumns)
-        .StoredIf([](TObject* o) { return static_cast<B*>(o)->ColumnsCustomized(); });
+    p.Object("ColumnDefValues", &B::ColumnDefValues, &B::SetColumnDefValues).StoredIf([](TObject* o) {
+        return static_cast<B*>(o)->GridCreated();
+    });
+    p.Collection("Columns", &B::Columns, &B::SetColumns).StoredIf([](TObject* o) {
+        return static_cast<B*>(o)->ColumnsCustomized();
+    });
     p.Component("ListSource", &B::ListSource, &B::SetListSource);
-    p.Set("Options", &B::Options, &B::SetOptions, TDBLookupGridEhOptionInfo)
-        .StoredIf([](TObject* o) {
-            auto* b = static_cast<B*>(o);
-            return b->GridCreated() && b->Options() != TDBLookupGridEhOptions{dlgColLinesEh};
-        });
+    p.Set("Options", &B::Options, &B::SetOptions, TDBLookupGridEhOptionInfo).StoredIf([](TObject* o) {
+        auto* b = static_cast<B*>(o);
+        return b->GridCreated() && b->Options() != TDBLookupGridEhOptions{dlgColLinesEh};
+    });
     p.Boolean("UseMultiTitle", &B::UseMultiTitle, &B::SetUseMultiTitle).Default(false);
 }
 

@@ -21,8 +21,10 @@ win::SIZE MeasureText(TFont* font, const std::string& text, int width, bool wrap
     win::HGDIOBJ old = win::SelectObject(dc, font->Handle());
     win::RECT r{0, 0, wrap ? std::max(1, width) : 0, 0};
     win::UINT flags = win::DT_CALCRECT | win::DT_NOPREFIX | win::DT_EXPANDTABS;
-    if (wrap) flags |= win::DT_WORDBREAK;
-    else flags |= win::DT_SINGLELINE;
+    if (wrap)
+        flags |= win::DT_WORDBREAK;
+    else
+        flags |= win::DT_SINGLELINE;
     win::DrawText(dc, text, &r, flags);
     win::SelectObject(dc, old);
     win::ReleaseDC(nullptr, dc);

@@ -5,7 +5,7 @@
 namespace tv {
 
 const TEnumInfo TFooterValueTypeInfo{"TFooterValueType",
-    {"fvtNon", "fvtSum", "fvtAvg", "fvtCount", "fvtFieldValue", "fvtStaticText"}};
+                                     {"fvtNon", "fvtSum", "fvtAvg", "fvtCount", "fvtFieldValue", "fvtStaticText"}};
 
 void TColumnFooterEh::Publish(TPublisher& p) {
     using C = TColumnFooterEh;
@@ -164,8 +164,7 @@ void TColumnFooterEh::Assign(TPersistent* source) {
     SetWordWrap(s->WordWrap());
 }
 
-TColumnFootersEh::TColumnFootersEh(TColumnEh* column)
-    : TCollection(TColumnFooterEh::StaticClass()), column_(column) {}
+TColumnFootersEh::TColumnFootersEh(TColumnEh* column) : TCollection(TColumnFooterEh::StaticClass()), column_(column) {}
 
 TPersistent* TColumnFootersEh::GetOwner() const { return column_; }
 

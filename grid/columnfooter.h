@@ -44,7 +44,10 @@ public:
     const std::string& Value() const { return value_; }
     void SetValue(const std::string& v);
     bool ToolTips() const;
-    void SetToolTips(bool v) { toolTips_ = v; toolTipsAssigned_ = true; }
+    void SetToolTips(bool v) {
+        toolTips_ = v;
+        toolTipsAssigned_ = true;
+    }
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool v);
     // The sum the sum list keeps for this footer.

@@ -14,7 +14,10 @@ public:
     TColumnEh* Items(int i) const { return items_.at(static_cast<std::size_t>(i)); }
     TColumnEh* GetColumn(int i) const { return Items(i); }
     void SetItems(int i, TColumnEh* c) { items_.at(static_cast<std::size_t>(i)) = c; }
-    int Add(TColumnEh* c) { items_.push_back(c); return Count() - 1; }
+    int Add(TColumnEh* c) {
+        items_.push_back(c);
+        return Count() - 1;
+    }
     void Insert(int i, TColumnEh* c) { items_.insert(items_.begin() + std::clamp(i, 0, Count()), c); }
     void Delete(int i) { items_.erase(items_.begin() + i); }
     int Remove(TColumnEh* c) {
@@ -22,7 +25,9 @@ public:
         if (i >= 0) Delete(i);
         return i;
     }
-    void Exchange(int a, int b) { std::swap(items_.at(static_cast<std::size_t>(a)), items_.at(static_cast<std::size_t>(b))); }
+    void Exchange(int a, int b) {
+        std::swap(items_.at(static_cast<std::size_t>(a)), items_.at(static_cast<std::size_t>(b)));
+    }
     int IndexOf(const TColumnEh* c) const {
         auto it = std::find(items_.begin(), items_.end(), c);
         return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());

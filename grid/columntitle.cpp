@@ -40,8 +40,7 @@ void TColumnTitleEh::Publish(TPublisher& p) {
     p.Enum("Orientation", &C::Orientation, &C::SetOrientation, TTextOrientationEhInfo).StoredIf([](TObject* o) {
         auto* t = static_cast<C*>(o);
         TColumnDefValuesEh* d = t->DefValues();
-        return t->Assigned(cvTitleOrientation) &&
-               t->orientation_ != (d ? d->Title()->Orientation() : tohHorizontal);
+        return t->Assigned(cvTitleOrientation) && t->orientation_ != (d ? d->Title()->Orientation() : tohHorizontal);
     });
     p.Integer("SortIndex", &C::SortIndex, &C::SetSortIndex).Default(0);
     p.Enum("SortMarker", &C::SortMarker, &C::SetSortMarker, TSortMarkerEhInfo).Default(smNoneEh);

@@ -23,8 +23,7 @@ public:
     // Moves the records of `bookmarks` to stand before record `targetRecNo`
     // (1-based; at or past the count appends). Answers whether the grid's
     // dataset can be modified; with checkOnly nothing moves.
-    virtual bool MoveRecords(TObject* sender, const std::vector<TBookmark>& bookmarks, int targetRecNo,
-                             bool checkOnly);
+    virtual bool MoveRecords(TObject* sender, const std::vector<TBookmark>& bookmarks, int targetRecNo, bool checkOnly);
     // `ownDataSet` is true for the grid's own dataset, false for a provider's.
     virtual void ApplySorting(TObject* sender, TDataSet* dataSet, bool ownDataSet);
     virtual void ApplyFilter(TObject* sender, TDataSet* dataSet, bool ownDataSet);

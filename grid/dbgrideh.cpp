@@ -35,8 +35,8 @@ namespace tv {
 
 TCustomDBGridEh::TCustomDBGridEh(TComponent* owner) : TCustomGrid(owner) {
     SetScrollBars(ssHorizontal);
-    TCustomGrid::SetOptions({goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goColSizing, goColMoving,
-                             goEditing, goTabs});
+    TCustomGrid::SetOptions(
+        {goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goColSizing, goColMoving, goEditing, goTabs});
     titleFont_ = std::make_unique<TFont>();
     titleFont_->Assign(Font());
     titleFont_->OnChange = [this](TObject* s) { TitleFontChanged(s); };
@@ -224,8 +224,8 @@ void TCustomDBGridEh::SetOptions(TDBGridOptions v) {
     TCustomGrid::SetOptions(g);
     if (old.Contains(dgMultiSelect) && !v.Contains(dgMultiSelect)) selection_->Clear();
     ClearSelectionIfNotAllowed();
-    const TDBGridOptions layoutOptions{dgEditing, dgAlwaysShowEditor, dgTitles, dgIndicator, dgColLines,
-                                       dgRowLines, dgRowSelect, dgAlwaysShowSelection};
+    const TDBGridOptions layoutOptions{dgEditing,  dgAlwaysShowEditor, dgTitles,    dgIndicator,
+                                       dgColLines, dgRowLines,         dgRowSelect, dgAlwaysShowSelection};
     if ((old * layoutOptions) != (v * layoutOptions)) LayoutChanged();
     if (EditorMode()) InvalidateEditor();
 }
@@ -418,7 +418,9 @@ void TCustomDBGridEh::RecordChanged(TField* field) {
 
 // --- editing permissions ---
 
-bool TCustomDBGridEh::AlwaysShowEditorActive() const { return options_.Contains(dgAlwaysShowEditor) && !filterEditing_; }
+bool TCustomDBGridEh::AlwaysShowEditorActive() const {
+    return options_.Contains(dgAlwaysShowEditor) && !filterEditing_;
+}
 
 bool TCustomDBGridEh::CanEditShow() {
     // The editor stays away while an incremental search runs.
@@ -638,7 +640,8 @@ std::string TCustomDBGridEh::GetFooterValue(int row, TColumnEh* column) {
     case fvtStaticText: return f->Value();
     case fvtFieldValue: {
         TDataSet* ds = DataSet();
-        TField* field = ds && ds->Active() ? ds->FindField(f->FieldName().empty() ? column->FieldName() : f->FieldName()) : nullptr;
+        TField* field =
+            ds && ds->Active() ? ds->FindField(f->FieldName().empty() ? column->FieldName() : f->FieldName()) : nullptr;
         return field ? field->DisplayText() : std::string();
     }
     case fvtSum:
@@ -647,7 +650,6 @@ std::string TCustomDBGridEh::GetFooterValue(int row, TColumnEh* column) {
     default: return {};
     }
 }
-
 
 void TCustomDBGridEh::DataServiceApplySorting() {
     if (TDBGridEhDataService* s = DBGridEhDataService()) s->ApplySorting(this);
@@ -670,8 +672,8 @@ bool TCustomDBGridEh::IsCellRaised(int col, int row, TGridDrawState state) {
     if (fixed && optionsEh_.Contains(dghFixed3D) && !onSeparator && (indicator || dataRow < 0)) return true;
     if (optionsEh_.Contains(dghFooter3D) && footerRow) return true;
     if (optionsEh_.Contains(dghData3D) && !fixed && !footerRow) return true;
-    if (optionsEh_.Contains(dghFixed3D) &&
-        (optionsEh_.Contains(dghData3D) || optionsEh_.Contains(dghFrozen3D)) && footers && indicator && onSeparator)
+    if (optionsEh_.Contains(dghFixed3D) && (optionsEh_.Contains(dghData3D) || optionsEh_.Contains(dghFrozen3D)) &&
+        footers && indicator && onSeparator)
         return true;
     if (optionsEh_.Contains(dghFrozen3D) && fixed && !indicator && dataRow >= 0) return true;
     return false;
@@ -776,10 +778,7 @@ void TCustomDBGridEh::DefineProperties(TFiler& filer) {
         hasData = customised != theirCustom || !CollectionsEqual(columns_.get(), theirs);
     }
     filer.DefineProperty(
-        "Columns",
-        [this](TReader& reader) {
-            reader.ReadCollection(columns_.get());
-        },
+        "Columns", [this](TReader& reader) { reader.ReadCollection(columns_.get()); },
         [this](TWriter& writer) { writer.WriteCollection(columns_.get()); }, hasData);
 }
 
@@ -846,7 +845,8 @@ void TDBGridEh::Publish(TPublisher& p) {
     p.Boolean("DefaultDrawing", &C::DefaultDrawing, &C::SetDefaultDrawing).Default(true);
     p.Boolean("DrawMemoText", &C::DrawMemoText, &C::SetDrawMemoText).Default(false);
     p.Set("EditActions", &C::EditActions, &C::SetEditActions, TGridEhEditActionInfo).Default(TGridEhEditActions{});
-    p.Integer("EvenRowColor", &C::EvenRowColor, &C::SetEvenRowColor).Idents(ColorIdents())
+    p.Integer("EvenRowColor", &C::EvenRowColor, &C::SetEvenRowColor)
+        .Idents(ColorIdents())
         .Stored(&C::EvenRowColorAssigned);
     p.Integer("FixedColor", &C::FixedColor, &C::SetFixedColor).Idents(ColorIdents()).Default(clBtnFace);
     p.Boolean("Flat", &C::Flat, &C::SetFlat).Default(false);
@@ -858,8 +858,7 @@ void TDBGridEh::Publish(TPublisher& p) {
     p.Enum("ImeMode", &C::ImeMode, &C::SetImeMode, TImeModeInfo).Default(imDontCare);
     p.String("ImeName", &C::ImeName, &C::SetImeName);
     p.Integer("MinAutoFitWidth", &C::MinAutoFitWidth, &C::SetMinAutoFitWidth).Default(0);
-    p.Integer("OddRowColor", &C::OddRowColor, &C::SetOddRowColor).Idents(ColorIdents())
-        .Stored(&C::OddRowColorAssigned);
+    p.Integer("OddRowColor", &C::OddRowColor, &C::SetOddRowColor).Idents(ColorIdents()).Stored(&C::OddRowColorAssigned);
     p.Set("Options", &C::Options, &C::SetOptions, TDBGridOptionInfo)
         .Default(TDBGridOptions{dgEditing, dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgTabs,
                                 dgConfirmDelete, dgCancelOnExit});

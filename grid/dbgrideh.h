@@ -10,19 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "editors/buttonsizes.h"
+#include "editors/inplaceinterfaces.h"
 #include "framework/ui/grids/grid.h"
 #include "framework/ui/imagelist.h"
 #include "grid/colcellparams.h"
 #include "grid/column.h"
 #include "grid/columndefvalues.h"
 #include "grid/columnslist.h"
-#include "editors/buttonsizes.h"
-#include "editors/inplaceinterfaces.h"
 #include "grid/griddatalink.h"
+#include "grid/gridmousestate.h"
 #include "grid/gridscrollbar.h"
 #include "grid/gridselection.h"
 #include "grid/gridtypes.h"
-#include "grid/gridmousestate.h"
 #include "grid/headtreenode.h"
 #include "grid/stfilter.h"
 #include "grid/sumlist.h"
@@ -61,7 +61,10 @@ public:
     void SetDrawMemoText(bool v);
     // The grid's own default drawing of cell contents (the base grid's is off).
     bool DefaultDrawing() const { return defaultDrawingEh_; }
-    void SetDefaultDrawing(bool v) { defaultDrawingEh_ = v; Invalidate(); }
+    void SetDefaultDrawing(bool v) {
+        defaultDrawingEh_ = v;
+        Invalidate();
+    }
     TGridEhEditActions EditActions() const { return editActions_; }
     void SetEditActions(TGridEhEditActions v) { editActions_ = v; }
     TColor EvenRowColor() const { return evenRowColorAssigned_ ? evenRowColor_ : Color(); }
@@ -315,7 +318,9 @@ public:
     void EndLayout();
     void EndLayoutNoRelayout();
     void LockLayout() { ++layoutLock_; }
-    void UnlockLayout() { if (layoutLock_ > 0) --layoutLock_; }
+    void UnlockLayout() {
+        if (layoutLock_ > 0) --layoutLock_;
+    }
     void DeferLayout();
     virtual void LayoutChanged();
     virtual void UpdateRowCount();
@@ -393,10 +398,9 @@ public:
                        const std::string& text, TAlignment alignment, TTextLayout layout, bool wordWrap,
                        bool endEllipsis, int leftMargin, int rightMargin);
     // One edit button inside a cell.
-    void DrawCellButton(TColumnEh* column, TCanvas* canvas, TGraphic* glyph, TColor background, bool enabled,
-                        bool flat, const win::RECT& cellRect, win::RECT buttonRect, TEditButtonStyleEh style);
-    void DrawButtonMirrored(win::HDC dc, win::RECT rect, TCheckBoxState state, bool flat, int kind,
-                            TColor background);
+    void DrawCellButton(TColumnEh* column, TCanvas* canvas, TGraphic* glyph, TColor background, bool enabled, bool flat,
+                        const win::RECT& cellRect, win::RECT buttonRect, TEditButtonStyleEh style);
+    void DrawButtonMirrored(win::HDC dc, win::RECT rect, TCheckBoxState state, bool flat, int kind, TColor background);
     void InvalidateIndicator();
     // Fixed cells drawn through the desktop's visual theme.
     bool IsFixedThemed() const;
@@ -407,11 +411,21 @@ public:
     void DefaultDrawColumnCell(const win::RECT& rect, int dataCol, TColumnEh* column, TGridDrawState state);
 
     // Dynamic hooks that fire events.
-    virtual void CellClick(TColumnEh* column) { if (OnCellClick) OnCellClick(column); }
-    virtual void ColEnter() { if (OnColEnter) OnColEnter(this); }
-    virtual void ColExit() { if (OnColExit) OnColExit(this); }
-    virtual void TitleClick(TColumnEh* column) { if (OnTitleClick) OnTitleClick(column); }
-    virtual void TitleBtnClick(int aCol, TColumnEh* column) { if (OnTitleBtnClick) OnTitleBtnClick(this, aCol, column); }
+    virtual void CellClick(TColumnEh* column) {
+        if (OnCellClick) OnCellClick(column);
+    }
+    virtual void ColEnter() {
+        if (OnColEnter) OnColEnter(this);
+    }
+    virtual void ColExit() {
+        if (OnColExit) OnColExit(this);
+    }
+    virtual void TitleClick(TColumnEh* column) {
+        if (OnTitleClick) OnTitleClick(column);
+    }
+    virtual void TitleBtnClick(int aCol, TColumnEh* column) {
+        if (OnTitleBtnClick) OnTitleBtnClick(this, aCol, column);
+    }
     virtual bool CheckTitleButton(int aCol, bool& enabled);
 
     // The grid state behind the record-changed and data-changed reactions of the link.
@@ -637,8 +651,8 @@ private:
     bool evenRowColorAssigned_ = false, oddRowColorAssigned_ = false;
     TColor footerColor_ = clWindow;
     int footerRowCount_ = 0, frozenCols_ = 0, minAutoFitWidth_ = 0;
-    TDBGridOptions options_{dgEditing, dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgTabs,
-                            dgConfirmDelete, dgCancelOnExit};
+    TDBGridOptions options_{dgEditing,  dgTitles, dgIndicator,     dgColumnResize, dgColLines,
+                            dgRowLines, dgTabs,   dgConfirmDelete, dgCancelOnExit};
     TDBGridEhOptions optionsEh_{dghFixed3D, dghHighlightFocus, dghClearSelection, dghDialogFind};
     int rowHeight_ = 0, rowLines_ = 0, titleHeight_ = 0, titleLines_ = 0, vTitleMargin_ = 10;
     TCustomImageList* titleImages_ = nullptr;

@@ -47,8 +47,7 @@ constexpr Exact kCurrencyMax = INT64_MAX;
 
 void TDBSum::Publish(TPublisher& p) {
     p.String("FieldName", &TDBSum::FieldName, &TDBSum::SetFieldName);
-    p.Enum("GroupOperation", &TDBSum::GroupOperation, &TDBSum::SetGroupOperation, TGroupOperationInfo)
-        .Default(goSum);
+    p.Enum("GroupOperation", &TDBSum::GroupOperation, &TDBSum::SetGroupOperation, TGroupOperationInfo).Default(goSum);
 }
 
 void TDBSum::Assign(TPersistent* source) {
@@ -210,9 +209,7 @@ void TDBSumListProducer::SumsChanged() {
     Recalculate();
 }
 
-bool TDBSumListProducer::UsesVirtualRecords() const {
-    return dataSet_ && !dataSet_->IsSequenced() && virtualRecords_;
-}
+bool TDBSumListProducer::UsesVirtualRecords() const { return dataSet_ && !dataSet_->IsSequenced() && virtualRecords_; }
 
 // --- hooking ---------------------------------------------------------------------------------
 
@@ -445,9 +442,10 @@ void TDBSumListProducer::HandleBeforeDelete(TDataSet* ds) {
         TField* f = s->fieldName_.empty() ? nullptr : ds->FieldByName(s->fieldName_);
         Exact amount = editing ? s->previous_ : 0;
         if (!editing && f && s->groupOperation_ != goCount && !Amount(f, amount)) s->lost_ = true;
-        bool isNull = editing ? (s->groupOperation_ == goCount ? s->previous_ == 0
-                                                               : s->previousValue_.IsNull() || s->previousValue_.IsEmpty())
-                              : (f && f->IsNull());
+        bool isNull = editing
+                          ? (s->groupOperation_ == goCount ? s->previous_ == 0
+                                                           : s->previousValue_.IsNull() || s->previousValue_.IsEmpty())
+                          : (f && f->IsNull());
         switch (s->groupOperation_) {
         case goSum:
         case goAvg:

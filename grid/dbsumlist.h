@@ -136,7 +136,9 @@ private:
     friend class TDBSumCollection;
     void SumsChanged();
     void SwitchActive(bool on);
-    void FireChanged() { if (SumListChanged) SumListChanged(this); }
+    void FireChanged() {
+        if (SumListChanged) SumListChanged(this);
+    }
     bool UsesVirtualRecords() const;
     bool Used(const TDBSum* s) const { return s->groupOperation_ == goCount || !s->fieldName_.empty(); }
     void SnapshotFilter();

@@ -18,10 +18,10 @@ namespace tv {
 
 namespace {
 
-const char* const kDataSetTexts[] = {"",   "=",    "<>",       ">",  "<",      ">=",      "<=",          "LIKE",
+const char* const kDataSetTexts[] = {"",         "=",  "<>",     ">",       "<",           ">=",  "<=", "LIKE",
                                      "NOT LIKE", "IN", "NOT IN", "IS NULL", "IS NOT NULL", "AND", "OR", ""};
-const char* const kCellTexts[] = {"", "=", "<>", ">", "<", ">=", "<=", "~", "!~", "In", "!In", "Null", "Null",
-                                  "AND", "OR", ""};
+const char* const kCellTexts[] = {"",   "=",  "<>",  ">",    "<",    ">=",  "<=", "~",
+                                  "!~", "In", "!In", "Null", "Null", "AND", "OR", ""};
 
 // The filter row's texts stay in English, as the filter cell's own.
 const char* const kErrorInExpression = "Error in expression: ";
@@ -33,9 +33,7 @@ const char* const kQuoteAbsent = "Quote is absent: ";
 const char* const kOpenParen = "'(' expected: ";
 const char* const kCloseParen = "')' expected: ";
 
-bool IsDelimiter(unsigned char c) {
-    return c < 32 || std::strchr(" !\"&'()+,-.<=>|~", c) != nullptr;
-}
+bool IsDelimiter(unsigned char c) { return c < 32 || std::strchr(" !\"&'()+,-.<=>|~", c) != nullptr; }
 
 // Reads one filter text from its start to its end, raising with the whole text.
 class TFilterLexer {
@@ -109,33 +107,49 @@ private:
                 isNot = true;
             }
             break;
+        // clang-format off
         case '&': ++pos_; op = fopAnd; break;
         case '|': ++pos_; op = fopOr; break;
         case '~': ++pos_; op = fopLike; break;
         case '=': ++pos_; op = fopEqual; break;
+        // clang-format on
         case '>':
             ++pos_;
-            if (Peek() == '=') { ++pos_; op = fopGreaterOrEqual; } else op = fopGreater;
+            if (Peek() == '=') {
+                ++pos_;
+                op = fopGreaterOrEqual;
+            } else
+                op = fopGreater;
             break;
         case '<':
             ++pos_;
-            if (Peek() == '=') { ++pos_; op = fopLessOrEqual; }
-            else if (Peek() == '>') { ++pos_; op = fopNotEqual; }
-            else op = fopLess;
+            if (Peek() == '=') {
+                ++pos_;
+                op = fopLessOrEqual;
+            } else if (Peek() == '>') {
+                ++pos_;
+                op = fopNotEqual;
+            } else
+                op = fopLess;
             break;
-        case '(':
-            return fopNone;
-        case '\'':
-            return ValueLexeme(lists, value);
+        case '(': return fopNone;
+        case '\'': return ValueLexeme(lists, value);
         default: {
             std::string word = AnsiUpperCase(WordAt(pos_));
-            if (word == "NOT") isNot = true;
-            else if (word == "AND") op = fopAnd;
-            else if (word == "OR") op = fopOr;
-            else if (word == "LIKE") op = fopLike;
-            else if (word == "IN") op = fopIn;
-            else if (word == "NULL") op = fopIsNull;
-            else return ValueLexeme(lists, value);
+            if (word == "NOT")
+                isNot = true;
+            else if (word == "AND")
+                op = fopAnd;
+            else if (word == "OR")
+                op = fopOr;
+            else if (word == "LIKE")
+                op = fopLike;
+            else if (word == "IN")
+                op = fopIn;
+            else if (word == "NULL")
+                op = fopIsNull;
+            else
+                return ValueLexeme(lists, value);
             pos_ += word.size();
         }
         }
@@ -212,7 +226,8 @@ private:
 Variant ConvertOperand(const Variant& v, std::uint8_t type) {
     if (v.IsArray()) {
         std::vector<Variant> items;
-        for (int i = VarArrayLowBound(v, 1); i <= VarArrayHighBound(v, 1); ++i) items.push_back(ConvertOperand(v[i], type));
+        for (int i = VarArrayLowBound(v, 1); i <= VarArrayHighBound(v, 1); ++i)
+            items.push_back(ConvertOperand(v[i], type));
         return VarArrayOf(items);
     }
     if (v.IsNull()) return v;
@@ -238,9 +253,12 @@ void ParseCondition(TFilterLexer& lx, bool checkParen, std::uint8_t type, std::u
     bool list = op == fopIn || op == fopNotIn;
     std::uint8_t arg = lx.Next(lists || list, value);
     if (arg == fopIsNull) {
-        if (op == fopEqual) op = fopIsNull;
-        else if (op == fopNotEqual) op = fopIsNotNull;
-        else lx.Fail(kBeforeNull);
+        if (op == fopEqual)
+            op = fopIsNull;
+        else if (op == fopNotEqual)
+            op = fopIsNotNull;
+        else
+            lx.Fail(kBeforeNull);
         operand = Null();
     } else if (arg != fopValue) {
         lx.Fail(kAfterOperator);
@@ -303,17 +321,27 @@ const char* FilterOperatorCellText(std::uint8_t op) { return op < 16 ? kCellText
 
 std::uint8_t FilterExpressionTypeOf(int fieldType) {
     switch (fieldType) {
-    case ftString: case ftMemo: case ftFmtMemo: case ftFixedChar: case ftWideString: case ftGuid:
-        return fetText;
-    case ftSmallint: case ftInteger: case ftWord: case ftFloat: case ftCurrency: case ftBCD: case ftAutoInc:
-    case ftLargeint: case ftFMTBcd:
-        return fetNumber;
-    case ftDate: case ftTime: case ftDateTime: case ftTimeStamp:
-        return fetDateTime;
-    case ftBoolean:
-        return fetBoolean;
-    default:
-        return fetNone;
+    case ftString:
+    case ftMemo:
+    case ftFmtMemo:
+    case ftFixedChar:
+    case ftWideString:
+    case ftGuid: return fetText;
+    case ftSmallint:
+    case ftInteger:
+    case ftWord:
+    case ftFloat:
+    case ftCurrency:
+    case ftBCD:
+    case ftAutoInc:
+    case ftLargeint:
+    case ftFMTBcd: return fetNumber;
+    case ftDate:
+    case ftTime:
+    case ftDateTime:
+    case ftTimeStamp: return fetDateTime;
+    case ftBoolean: return fetBoolean;
+    default: return fetNone;
     }
 }
 
@@ -386,7 +414,8 @@ void BuildConditionText(std::uint8_t op, const Variant& operand, const std::stri
         text = " [" + fieldName + (useLike ? "] Like " : "] = ") + DataSetValueText(operand, dateFormatter, dataSet);
         break;
     case fopNotLike:
-        text = " [" + fieldName + (useLike ? "] Not Like " : "] <> ") + DataSetValueText(operand, dateFormatter, dataSet);
+        text =
+            " [" + fieldName + (useLike ? "] Not Like " : "] <> ") + DataSetValueText(operand, dateFormatter, dataSet);
         break;
     default:
         text = " [" + fieldName + "] " + FilterOperatorDataSetText(op);

@@ -17,10 +17,12 @@ class TCustomDBGridEh;
 enum TSTFilterExpressionType : std::uint8_t { fetNone, fetText, fetNumber, fetDateTime, fetBoolean };
 
 // Operator codes; each indexes the dataset texts and the cell texts.
+// clang-format off
 enum TSTFilterOperator : std::uint8_t {
     fopNone, fopEqual, fopNotEqual, fopGreater, fopLess, fopGreaterOrEqual, fopLessOrEqual, fopLike, fopNotLike,
     fopIn, fopNotIn, fopIsNull, fopIsNotNull, fopAnd, fopOr, fopValue
 };
+// clang-format on
 
 struct TSTFilterExpressionEh {
     std::uint8_t ExpressionType = fetNone;

@@ -3,8 +3,8 @@
 // applying and clearing the filter.
 #include <algorithm>
 
-#include "editors/fieldvaluelist.h"
 #include "core/strutils.h"
+#include "editors/fieldvaluelist.h"
 #include "framework/data/dataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"

@@ -34,8 +34,7 @@ void TDBGridEhDataService::ApplySorting(TCustomDBGridEh* grid) {
     }
 }
 
-bool TDBGridEhDataService::MoveRecords(TCustomDBGridEh* grid, TBookmarkListEh& bookmarks, int target,
-                                       bool checkOnly) {
+bool TDBGridEhDataService::MoveRecords(TCustomDBGridEh* grid, TBookmarkListEh& bookmarks, int target, bool checkOnly) {
     if (OnMoveRecords) return OnMoveRecords(grid, bookmarks, target, checkOnly);
     TDataSet* ds = GridDataSet(grid);
     TDatasetFeaturesEh* f = ds ? FindDatasetFeatures(ds) : nullptr;

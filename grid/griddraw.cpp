@@ -116,8 +116,10 @@ void TCustomDBGridEh::DrawCell(int col, int row, const win::RECT& given, TGridDr
             p.highlighted = GetTitleParams(col, row, c->Font(), background, CellSelected(col, row, {}, p.dataCol),
                                            state, p.type, p.areaCol, p.areaRow);
             c->Brush()->SetColor(background);
-            if (p.raised && IsFixedThemed()) FillFixedBackground(p.rect, false, p.highlighted, {});
-            else c->FillRect(p.rect);
+            if (p.raised && IsFixedThemed())
+                FillFixedBackground(p.rect, false, p.highlighted, {});
+            else
+                c->FillRect(p.rect);
         }
     }
     if (p.raised && !IsFixedThemed()) DrawEdgeEh(c, given, true, true, false, false);
@@ -134,18 +136,20 @@ void TCustomDBGridEh::PaintIndicatorCell(TCellPaintEh& p) {
         if (p.dataRow >= 0 && p.dataRow < ShownRecordCount()) {
             current = IsActiveRow(p.dataRow);
             TGridActiveRowGuard entered(*this, p.dataRow);
-            selected = options_.Contains(dgMultiSelect) &&
-                       selection_->DataCellSelected(p.dataCol, DataSet()->Bookmark());
+            selected =
+                options_.Contains(dgMultiSelect) && selection_->DataCellSelected(p.dataCol, DataSet()->Bookmark());
         }
         if (selected) {
             TColor background = c->Brush()->Color();
-            p.highlighted = GetTitleParams(p.col, p.row, c->Font(), background, true, p.state, p.type, p.areaCol,
-                                           p.areaRow);
+            p.highlighted =
+                GetTitleParams(p.col, p.row, c->Font(), background, true, p.state, p.type, p.areaCol, p.areaRow);
             c->Brush()->SetColor(background);
         }
     }
-    if (p.raised && IsFixedThemed()) FillFixedBackground(p.rect, false, selected, {});
-    else c->FillRect(p.rect);
+    if (p.raised && IsFixedThemed())
+        FillFixedBackground(p.rect, false, selected, {});
+    else
+        c->FillRect(p.rect);
     TDataSet* ds = DataSet();
     if (!ds || !(current || selected)) return;
     // Only the current record shows the dataset's state: a selected record
@@ -162,8 +166,8 @@ void TCustomDBGridEh::PaintIndicatorCell(TCellPaintEh& p) {
     }
     TCustomImageList* images = DBGridEhIndicators();
     if (image >= 0 && images && image < images->Count())
-        images->Draw(c, p.rect.right - images->Width() - p.margin,
-                     (p.rect.top + p.rect.bottom - images->Height()) / 2, image, true);
+        images->Draw(c, p.rect.right - images->Width() - p.margin, (p.rect.top + p.rect.bottom - images->Height()) / 2,
+                     image, true);
 }
 
 void TCustomDBGridEh::PaintDataCell(TCellPaintEh& p, TColumnEh* column) {
@@ -174,8 +178,7 @@ void TCustomDBGridEh::PaintDataCell(TCellPaintEh& p, TColumnEh* column) {
     TDataSet* ds = DataSet();
 
     TColor background = c->Brush()->Color();
-    if (column->Color() == Color() &&
-        (ds->IsSequenced() || (sumList_->Active() && sumList_->VirtualRecords()))) {
+    if (column->Color() == Color() && (ds->IsSequenced() || (sumList_->Active() && sumList_->VirtualRecords()))) {
         int n = sumList_->CurrentRecordNumber();
         background = n % 2 == 1 ? OddRowColor() : EvenRowColor();
     }
@@ -274,8 +277,9 @@ void TCustomDBGridEh::DrawAlwaysShownButtons(TCellPaintEh& p, TColumnEh* column,
     };
     TDBGridEditKindEh kind = ColumnEditKind(column);
     if (kind != ekPlainEh) {
-        TEditButtonStyleEh style = kind == ekEllipsisEh ? ebsEllipsisEh : kind == ekUpDownEh ? ebsUpDownEh
-                                                                                              : ebsDropDownEh;
+        TEditButtonStyleEh style = kind == ekEllipsisEh ? ebsEllipsisEh
+                                   : kind == ekUpDownEh ? ebsUpDownEh
+                                                        : ebsDropDownEh;
         draw(editButtonWidth_ + (flat_ ? 1 : 0), nullptr, style);
     }
     TEditButtonsEh* buttons = column->EditButtons();
@@ -318,8 +322,8 @@ void TCustomDBGridEh::DrawTitleCell(int col, int row, bool& highlighted, TGridDr
     TCanvas* c = Canvas();
     int dataCol = col - indicatorOffset_;
     TColumnEh* column = dataCol >= 0 && dataCol < columns_->Count() ? columns_->Items(dataCol) : nullptr;
-    bool filterCell = FilterRowVisible() && row == titleRowCount_ - 1 && column && column->Visible() &&
-                      column->STFilter()->Visible();
+    bool filterCell =
+        FilterRowVisible() && row == titleRowCount_ - 1 && column && column->Visible() && column->STFilter()->Visible();
     if (!filterCell) {
         TColor background = cellType.DataColumn && column ? column->Title()->Color() : FixedColor();
         highlighted = GetTitleParams(col, row, c->Font(), background, highlighted, state, cellType, areaCol, areaRow);
@@ -362,8 +366,8 @@ void TCustomDBGridEh::DrawTitleCell(int col, int row, bool& highlighted, TGridDr
 
 // --- colours ---
 
-bool TCustomDBGridEh::GetCellParamsEh(int dataCol, int dataRow, TFont* font, TColor& background,
-                                      TGridDrawState state, const std::string&) {
+bool TCustomDBGridEh::GetCellParamsEh(int dataCol, int dataRow, TFont* font, TColor& background, TGridDrawState state,
+                                      const std::string&) {
     bool currentRow = dataRow == Row() - titleRowCount_;
     bool currentCell = currentRow && (dataCol + indicatorOffset_ == Col() || options_.Contains(dgRowSelect));
     bool selected = dataLink_->Active() && selection_->DataCellSelected(dataCol, DataSet()->Bookmark());
@@ -439,9 +443,9 @@ void TCustomDBGridEh::GetFooterParams(int dataCol, int row, TColumnEh* column, T
 
 // --- pieces of cells ---
 
-void TCustomDBGridEh::WriteCellText(TColumnEh* column, TCanvas* canvas, win::RECT rect, bool fillRect, int dx,
-                                    int dy, const std::string& text, TAlignment alignment, TTextLayout layout,
-                                    bool wordWrap, bool endEllipsis, int leftMargin, int rightMargin) {
+void TCustomDBGridEh::WriteCellText(TColumnEh* column, TCanvas* canvas, win::RECT rect, bool fillRect, int dx, int dy,
+                                    const std::string& text, TAlignment alignment, TTextLayout layout, bool wordWrap,
+                                    bool endEllipsis, int leftMargin, int rightMargin) {
     bool rtl = column && column->UseRightToLeftAlignment();
     // The cell lies where the mirrored mapping puts it; its text is not mirrored.
     TUnmirroredScope scope(canvas->Handle(), ClientWidth(), ClientHeight(), rect);
@@ -474,7 +478,8 @@ void TCustomDBGridEh::DrawCellButton(TColumnEh* column, TCanvas* canvas, TGraphi
                 canvas->Brush()->SetColor(background);
                 canvas->FrameRect(buttonRect);
                 canvas->Brush()->SetColor(clBtnFace);
-                canvas->FillRect({buttonRect.left + 1, buttonRect.top + 1, buttonRect.right - 1, buttonRect.bottom - 1});
+                canvas->FillRect(
+                    {buttonRect.left + 1, buttonRect.top + 1, buttonRect.right - 1, buttonRect.bottom - 1});
             } else {
                 win::RECT r = buttonRect;
                 win::DrawEdge(dc, &r, win::EDGE_RAISED, win::BF_RECT | win::BF_MIDDLE);

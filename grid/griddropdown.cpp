@@ -4,17 +4,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/datetime.h"
+#include "core/stringlist.h"
+#include "core/sysformat.h"
 #include "editors/calculator.h"
 #include "editors/dropdownplacement.h"
 #include "editors/editbuttoncontrol.h"
 #include "editors/paintutils.h"
-#include "editors/popupdatagrid.h"
 #include "editors/popupcalendar.h"
+#include "editors/popupdatagrid.h"
 #include "editors/popuplistbox.h"
 #include "editors/sizegrip.h"
-#include "core/datetime.h"
-#include "core/stringlist.h"
-#include "core/sysformat.h"
 #include "framework/data/dataset.h"
 #include "framework/data/field.h"
 #include "grid/column.h"
@@ -23,11 +23,11 @@
 #include "grid/lookupcelldropdown.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/objects.h"
-#include "platform/window/paint.h"
-#include "platform/window/sysmetrics.h"
 #include "platform/gdi/text.h"
 #include "platform/window/input.h"
+#include "platform/window/paint.h"
 #include "platform/window/queue.h"
+#include "platform/window/sysmetrics.h"
 #include "platform/window/window.h"
 
 namespace tv {
@@ -39,11 +39,16 @@ namespace {
 bool IsNumericField(TField* f) {
     if (!f) return false;
     switch (f->DataType()) {
-    case ftSmallint: case ftInteger: case ftWord: case ftLargeint: case ftFloat: case ftCurrency: case ftBCD:
-    case ftFMTBcd: case ftAutoInc:
-        return true;
-    default:
-        return false;
+    case ftSmallint:
+    case ftInteger:
+    case ftWord:
+    case ftLargeint:
+    case ftFloat:
+    case ftCurrency:
+    case ftBCD:
+    case ftFMTBcd:
+    case ftAutoInc: return true;
+    default: return false;
     }
 }
 
@@ -172,16 +177,16 @@ void TDBGridInplaceEdit::DropDown() {
         SelectObject(dc, old);
         ReleaseDC(nullptr, dc);
         int frame = list->Width() - list->ClientWidth();
-        int wanted = c->DropDownWidth() > 0 ? c->DropDownWidth() : widest + 4 + frame +
-                     (count > c->DropDownRows() ? GetSystemMetrics(SM_CXVSCROLL) : 0);
+        int wanted = c->DropDownWidth() > 0
+                         ? c->DropDownWidth()
+                         : widest + 4 + frame + (count > c->DropDownRows() ? GetSystemMetrics(SM_CXVSCROLL) : 0);
         list->SetWidth(std::max(wanted, Width()));
         ShowBelow(this, list);
         if (list->SizeGrip()) list->SizeGrip()->SetVisible(c->DropDownSizing());
         list->SetSizeGripResized(false);
         break;
     }
-    default:
-        return;
+    default: return;
     }
     popupOpen_ = true;
     Invalidate();
@@ -273,8 +278,10 @@ bool TDBGridInplaceEdit::HandleListKey(WORD& key, TShiftState shift) {
     bool alt = shift.Contains(ssAlt);
     bool calc = CalculatorKind();
     if ((key == VK_DOWN || key == VK_UP) && alt) {
-        if (popupOpen_) CloseUp(true);
-        else DropDown();
+        if (popupOpen_)
+            CloseUp(true);
+        else
+            DropDown();
         key = 0;
         return true;
     }
@@ -294,8 +301,10 @@ bool TDBGridInplaceEdit::HandleListKey(WORD& key, TShiftState shift) {
     if (calc) {
         if (key == VK_ESCAPE || key == VK_RETURN) {
             // Esc closes; Enter computes first and closes when the calculator says so.
-            if (key == VK_ESCAPE) SendMessage(calculator_->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
-            else SendMessage(calculator_->Handle(), WM_CHAR, 13, 0);
+            if (key == VK_ESCAPE)
+                SendMessage(calculator_->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
+            else
+                SendMessage(calculator_->Handle(), WM_CHAR, 13, 0);
             swallowChar_ = key == VK_RETURN ? 13 : 27;
             key = 0;
             return true;

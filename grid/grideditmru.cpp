@@ -3,12 +3,12 @@
 // Enter or a click takes one.
 #include <algorithm>
 
+#include "core/stringlist.h"
 #include "editors/dropdownplacement.h"
 #include "editors/mrulist.h"
 #include "editors/paintutils.h"
 #include "editors/popuplistbox.h"
 #include "editors/sizegrip.h"
-#include "core/stringlist.h"
 #include "grid/column.h"
 #include "grid/dbgrideh.h"
 #include "grid/gridinplaceedit.h"

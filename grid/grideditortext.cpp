@@ -3,10 +3,10 @@
 // editor's text (and the key of a lookup or key-list cell) back to the field.
 #include <string>
 
-#include "editors/specrow.h"
-#include "editors/variantutils.h"
 #include "core/stringlist.h"
 #include "core/strutils.h"
+#include "editors/specrow.h"
+#include "editors/variantutils.h"
 #include "framework/data/dataset.h"
 #include "framework/data/field.h"
 #include "grid/dbgrideh.h"
@@ -162,8 +162,10 @@ void TCustomDBGridEh::UpdateData() {
             c->WriteCellValue(editText_, editorKeyValue_, false);
         }
         // The cell shows the new text at once, not after the next lookup.
-        if (drawMemoText_ && f->DataType() == ftMemo) f->SetAsString(editText_);
-        else f->SetText(editText_);
+        if (drawMemoText_ && f->DataType() == ftMemo)
+            f->SetAsString(editText_);
+        else
+            f->SetText(editText_);
         return;
     }
     if (f && kind == ctPickList && c->OnNotInList && LocateInStrings(pick, editText_, false) < 0) {

@@ -58,7 +58,8 @@ void TDBGridInplaceEdit::PaintWindow(HDC dc) {
     }
     if (c->ImageList() && cellImageIndex_ >= 0 && Visible()) {
         int w = c->ImageList()->Width();
-        RECT r = c->UseRightToLeftAlignment() ? RECT{Width() - w - 2, 0, Width() - 2, Height()} : RECT{2, 0, w + 2, Height()};
+        RECT r = c->UseRightToLeftAlignment() ? RECT{Width() - w - 2, 0, Width() - 2, Height()}
+                                              : RECT{2, 0, w + 2, Height()};
         OffsetRect(&r, Grid()->UseRightToLeftAlignment() ? -tree : tree, 0);
         PaintImageListImage(dc, r, c->ImageList(), cellImageIndex_, false);
     }

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "editors/specrow.h"
 #include "core/stringlist.h"
 #include "core/strutils.h"
-#include "framework/data/dataset.h"
-#include "framework/data/field.h"
-#include "grid/column.h"
-#include "grid/dbgrideh.h"
 #include "editors/calculator.h"
 #include "editors/popuplistbox.h"
-#include "grid/lookupcelldropdown.h"
+#include "editors/specrow.h"
+#include "framework/data/dataset.h"
+#include "framework/data/field.h"
 #include "framework/ui/menus.h"
 #include "framework/ui/uimessages.h"
+#include "grid/column.h"
+#include "grid/dbgrideh.h"
 #include "grid/gridunit.h"
+#include "grid/lookupcelldropdown.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/controls/edit.h"
 #include "platform/window/input.h"
@@ -62,8 +62,10 @@ TColumnEh* TDBGridInplaceEdit::Column() const {
 
 void TDBGridInplaceEdit::CreateParams(TCreateParams& params) {
     TInplaceEdit::CreateParams(params);
-    if (alignment_ == taRightJustify) params.Style |= ES_RIGHT;
-    else if (alignment_ == taCenter) params.Style |= ES_CENTER;
+    if (alignment_ == taRightJustify)
+        params.Style |= ES_RIGHT;
+    else if (alignment_ == taCenter)
+        params.Style |= ES_CENTER;
     if (wordWrapMode_) {
         params.Style &= ~ES_AUTOHSCROLL;
         params.Style |= ES_MULTILINE;
@@ -431,12 +433,16 @@ void TDBGridInplaceEdit::PasteText(const std::string& clip) {
     Variant key = Null();
     bool got = false;
     if (editKind_ == ekLookupListEh && c->ListDataSet()) {
-        if (LocateLookupText(text, true, result, key)) got = true;
-        else if (c->OnNotInList) got = true, result = text, key = Null();
+        if (LocateLookupText(text, true, result, key))
+            got = true;
+        else if (c->OnNotInList)
+            got = true, result = text, key = Null();
     } else if (c->GetColumnType() == ctKeyPickList) {
         int i = LocateInStrings(c->PickList(), text, true);
-        if (i >= 0 && EditCanModify()) got = true, result = c->PickList()->Strings(i);
-        else if (i < 0 && c->OnNotInList) got = true, result = text;
+        if (i >= 0 && EditCanModify())
+            got = true, result = c->PickList()->Strings(i);
+        else if (i < 0 && c->OnNotInList)
+            got = true, result = text;
     }
     if (!got || !BeginListEdit()) return;
     g->SetEditorKeyValue(key);

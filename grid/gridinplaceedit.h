@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "editors/popupinterfaces.h"
 #include "core/variant.h"
+#include "editors/popupinterfaces.h"
 #include "framework/ui/stdctrls/inplaceedit.h"
 #include "grid/gridtypes.h"
 
@@ -30,7 +30,13 @@ class TMRUListboxEh;
 
 // How a column's cell is edited: the kind decides the button at its right.
 enum TDBGridEditKindEh : unsigned char {
-    ekPlainEh, ekEllipsisEh, ekPickListEh, ekLookupListEh, ekCalendarEh, ekUpDownEh, ekDropDownEh
+    ekPlainEh,
+    ekEllipsisEh,
+    ekPickListEh,
+    ekLookupListEh,
+    ekCalendarEh,
+    ekUpDownEh,
+    ekDropDownEh
 };
 
 // The edit kind of a column's cells (also used to draw always-shown buttons).

@@ -109,8 +109,10 @@ void TCustomDBGridEh::MoveRecordBy(bool select, int distance, bool byRecords, bo
                 rect.Select(dataCol, ds->Bookmark(), true);
             }
             if (toEnd) {
-                if (distance > 0) ds->Last();
-                else ds->First();
+                if (distance > 0)
+                    ds->Last();
+                else
+                    ds->First();
             } else if (distance != 0) {
                 dataLink_->MoveBy(distance);
             }
@@ -118,8 +120,10 @@ void TCustomDBGridEh::MoveRecordBy(bool select, int distance, bool byRecords, bo
         } else if (!grow) {
             ClearSelectionOnMove();
             if (toEnd) {
-                if (distance > 0) ds->Last();
-                else ds->First();
+                if (distance > 0)
+                    ds->Last();
+                else
+                    ds->First();
             } else if (distance != 0) {
                 dataLink_->MoveBy(distance);
             }
@@ -186,8 +190,8 @@ void TCustomDBGridEh::MoveDown(bool select) {
 
 void TCustomDBGridEh::SelectGridColumn(int col, int step, bool extendRect) {
     auto alive = Alive();
-    bool rect = extendRect && !options_.Contains(dgRowSelect) && SelectionKindAllowed(gstRectangle) &&
-                dataLink_->Active();
+    bool rect =
+        extendRect && !options_.Contains(dgRowSelect) && SelectionKindAllowed(gstRectangle) && dataLink_->Active();
     if (rect && selection_->SelectionType() != gstRectangle) {
         selection_->Rect().Clear();
         selection_->Rect().Select(Col() - indicatorOffset_, DataSet()->Bookmark(), true);
@@ -393,9 +397,8 @@ void TCustomDBGridEh::CtrlKeyDown(WORD key, TShiftState shift) {
     case VK_HOME: MoveRecordBy(shiftSelect, -1, false, true); break;
     case VK_LEFT: SelectGridColumn(indicatorOffset_, 1); break;
     case VK_RIGHT: SelectGridColumn(ColCount() - 1, -1); break;
-    case VK_INSERT: case 'C':
-        RunClipboardEdit(this, kCopy);
-        break;
+    case VK_INSERT:
+    case 'C': RunClipboardEdit(this, kCopy); break;
     case VK_DELETE:
         if (editActions_.Contains(geaDeleteEh) && selection_->SelectionType() != gstNon &&
             selection_->SelectionType() != gstRecordBookmarks) {
@@ -417,9 +420,7 @@ void TCustomDBGridEh::CtrlKeyDown(WORD key, TShiftState shift) {
             RunClipboardEdit(this, kPaste);
         }
         break;
-    case 'X':
-        RunClipboardEdit(this, kCut);
-        break;
+    case 'X': RunClipboardEdit(this, kCut); break;
     default: break;
     }
 }
@@ -474,12 +475,16 @@ void TCustomDBGridEh::PlainKeyDown(WORD key, TShiftState shift) {
         MoveRecordBy(shiftSelect, VisibleDataRowCount(), byRecords, false);
         break;
     case VK_END:
-        if (dataCols > 1 && !rowSelect) SelectGridColumn(ColCount() - 1, -1);
-        else MoveRecordBy(shiftSelect, 1, false, true);
+        if (dataCols > 1 && !rowSelect)
+            SelectGridColumn(ColCount() - 1, -1);
+        else
+            MoveRecordBy(shiftSelect, 1, false, true);
         break;
     case VK_HOME:
-        if (dataCols > 1 && !rowSelect) SelectGridColumn(indicatorOffset_, 1);
-        else MoveRecordBy(shiftSelect, -1, false, true);
+        if (dataCols > 1 && !rowSelect)
+            SelectGridColumn(indicatorOffset_, 1);
+        else
+            MoveRecordBy(shiftSelect, -1, false, true);
         break;
     case VK_LEFT:
         if (rowSelect) {
@@ -505,8 +510,10 @@ void TCustomDBGridEh::PlainKeyDown(WORD key, TShiftState shift) {
         } else if (CanAppendOrInsert()) {
             ClearSelectionOnMove();
             TDataSet* ds = DataSet();
-            if (allowedOperations_.Contains(alopInsertEh)) ds->Insert();
-            else if (allowedOperations_.Contains(alopAppendEh)) ds->Append();
+            if (allowedOperations_.Contains(alopInsertEh))
+                ds->Insert();
+            else if (allowedOperations_.Contains(alopAppendEh))
+                ds->Append();
         }
         break;
     case VK_DELETE:
@@ -552,8 +559,7 @@ bool TCustomDBGridEh::IncSearchWanted() {
         TColumnEh* c = CurrentColumn();
         if (!options_.Contains(dgEditing) || !c || !c->CanModify(false)) return true;
     }
-    return optionsEh_.Contains(dghPreferIncSearch) && !options_.Contains(dgAlwaysShowEditor) &&
-           !InplaceEditorVisible();
+    return optionsEh_.Contains(dghPreferIncSearch) && !options_.Contains(dgAlwaysShowEditor) && !InplaceEditorVisible();
 }
 
 void TCustomDBGridEh::KeyPress(char32_t& key) {
@@ -652,9 +658,12 @@ bool TCustomDBGridEh::SeekIncSearchMatch(TColumnEh* column, std::string& wanted,
     TFlagGuard walking(incSearchWalking_);
     TControlsOff controlsOff(ds);
     SaveBookmark();
-    if (direction == 0) ds->First();
-    else if (direction == 1) ds->Next();
-    else ds->Prior();
+    if (direction == 0)
+        ds->First();
+    else if (direction == 1)
+        ds->Next();
+    else
+        ds->Prior();
     bool edge = direction == 2 ? ds->Bof() : ds->Eof();
     bool found = false;
     std::string matched;
@@ -704,9 +713,7 @@ void TCustomDBGridEh::ResetIncSearch() {
 
 // --- edit actions ---
 
-bool TCustomDBGridEh::CanCopySelection() {
-    return dataLink_->Active() && selection_->SelectionType() != gstNon;
-}
+bool TCustomDBGridEh::CanCopySelection() { return dataLink_->Active() && selection_->SelectionType() != gstNon; }
 
 bool TCustomDBGridEh::CanPasteFromClipboard() {
     TDataSet* ds = DataSet();
@@ -726,8 +733,10 @@ bool TCustomDBGridEh::CanDeleteSelection() {
     TDataSet* ds = DataSet();
     if (!dataLink_->Active() || readOnly_ || ds->IsEmpty() || !ds->CanModify()) return false;
     switch (selection_->SelectionType()) {
-    case gstRecordBookmarks: case gstAll: return allowedOperations_.Contains(alopDeleteEh);
-    case gstRectangle: case gstColumns: return allowedOperations_.Contains(alopUpdateEh);
+    case gstRecordBookmarks:
+    case gstAll: return allowedOperations_.Contains(alopDeleteEh);
+    case gstRectangle:
+    case gstColumns: return allowedOperations_.Contains(alopUpdateEh);
     default: return false;
     }
 }

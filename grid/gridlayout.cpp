@@ -133,7 +133,8 @@ void TCustomDBGridEh::InternalLayout() {
     SetDefaultRowHeight(std::max(1, ComputeDefaultRowHeight(tm.tmHeight + tm.tmExternalLeading, wg)));
     int titleRowHeight = TitleRowHeightFromFonts();
     UpdateEditButtonSize();
-    multiLineRows_ = tm.tmHeight + tm.tmInternalLeading + tm.tmExternalLeading + TitleInnerMargin() < DefaultRowHeight();
+    multiLineRows_ =
+        tm.tmHeight + tm.tmInternalLeading + tm.tmExternalLeading + TitleInnerMargin() < DefaultRowHeight();
 
     ChooseScrollBars();
     UpdateColumnReadOnly();
@@ -154,8 +155,10 @@ void TCustomDBGridEh::InternalLayout() {
 void TCustomDBGridEh::DropDefaultColumnsAmongStored() {
     bool seenDefault = false, mixed = false;
     for (int i = 0; i < columns_->Count(); ++i) {
-        if (!columns_->Items(i)->Stored()) seenDefault = true;
-        else if (seenDefault) mixed = true;
+        if (!columns_->Items(i)->Stored())
+            seenDefault = true;
+        else if (seenDefault)
+            mixed = true;
     }
     if (mixed)
         for (int i = columns_->Count() - 1; i >= 0; --i)
@@ -270,7 +273,8 @@ int TCustomDBGridEh::TitleRowHeightFromFonts() {
 // external bar stands in for it.
 void TCustomDBGridEh::ChooseScrollBars() {
     TScrollStyle bars = ScrollBars();
-    bool horz = autoFitColWidths_ && !GridDesigning() ? false : horzScrollBar_->Visible() && !horzScrollBar_->ExtScrollBar();
+    bool horz =
+        autoFitColWidths_ && !GridDesigning() ? false : horzScrollBar_->Visible() && !horzScrollBar_->ExtScrollBar();
     TScrollStyle want = horz ? ssHorizontal : ssNone;
     if (want != bars) {
         SetScrollBars(want);
@@ -570,7 +574,8 @@ void TCustomDBGridEh::UpdateScrollBar() {
             own.fMask |= win::SIF_DISABLENOSCROLL;
             win::SetScrollInfo(WindowHandle(), win::SB_VERT, &own, true);
             win::ShowScrollBar(WindowHandle(), win::SB_VERT, true);
-            win::EnableScrollBar(WindowHandle(), win::SB_VERT, scrollable ? win::ESB_ENABLE_BOTH : win::ESB_DISABLE_BOTH);
+            win::EnableScrollBar(WindowHandle(), win::SB_VERT,
+                                 scrollable ? win::ESB_ENABLE_BOTH : win::ESB_DISABLE_BOTH);
         } else {
             if (modeChanged && !scrollable) {
                 win::EnableScrollBar(WindowHandle(), win::SB_VERT, win::ESB_ENABLE_BOTH);

@@ -156,8 +156,10 @@ void TCustomDBGridEh::VertScroll(int code, int pos) {
     TDataSet* ds = DataSet();
     auto toEnd = [&](bool last) {
         if (InplaceEditorVisible()) UpdateText();
-        if (last) ds->Last();
-        else ds->First();
+        if (last)
+            ds->Last();
+        else
+            ds->First();
     };
     switch (code) {
     case SB_LINEUP: MoveDataSetBy(-(dataLink_->ActiveRecord() + 1)); break;
@@ -285,8 +287,8 @@ bool TCustomDBGridEh::DataEditAllowed() {
     if (!dataLink_->Active()) return false;
     TDataSet* ds = DataSet();
     bool update = allowedOperations_.Contains(alopUpdateEh) || ds->State() == dsInsert;
-    bool rows = !ds->IsEmpty() || allowedOperations_.Contains(alopInsertEh) ||
-                allowedOperations_.Contains(alopAppendEh);
+    bool rows =
+        !ds->IsEmpty() || allowedOperations_.Contains(alopInsertEh) || allowedOperations_.Contains(alopAppendEh);
     return update && rows;
 }
 
@@ -307,8 +309,7 @@ void TCustomDBGridEh::Notification(TComponent* component, TOperation operation) 
     // The bar is no longer a TScrollBar while its base part notifies.
     for (TDBGridEhScrollBar* b : {static_cast<TDBGridEhScrollBar*>(horzScrollBar_.get()),
                                   static_cast<TDBGridEhScrollBar*>(vertScrollBar_.get())})
-        if (b && b->ExtScrollBar() && static_cast<TComponent*>(b->ExtScrollBar()) == component)
-            b->ForgetExtScrollBar();
+        if (b && b->ExtScrollBar() && static_cast<TComponent*>(b->ExtScrollBar()) == component) b->ForgetExtScrollBar();
     if (!columns_) return;
     if (auto* f = dynamic_cast<TField*>(component)) {
         bool any = false;
@@ -319,14 +320,17 @@ void TCustomDBGridEh::Notification(TComponent* component, TOperation operation) 
                 any = true;
             }
         TDataSet* ds = DataSet();
-        if (any && !ComponentState().Contains(csDestroying) && ds && !ds->ControlsDisabled()) EndLayout();
-        else DeferLayout();
+        if (any && !ComponentState().Contains(csDestroying) && ds && !ds->ControlsDisabled())
+            EndLayout();
+        else
+            DeferLayout();
     }
     for (int i = 0; i < columns_->Count(); ++i) {
         TColumnEh* c = columns_->Items(i);
         if (c->ImageList() == component) c->SetImageList(nullptr);
         if (static_cast<TComponent*>(c->PopupMenu()) == component) c->SetPopupMenu(nullptr);
-        if (static_cast<TComponent*>(c->DropDownBox()->ListSource()) == component) c->DropDownBox()->SetListSource(nullptr);
+        if (static_cast<TComponent*>(c->DropDownBox()->ListSource()) == component)
+            c->DropDownBox()->SetListSource(nullptr);
     }
 }
 
@@ -377,9 +381,7 @@ bool TCustomDBGridEh::DispatchWindowMessage(Message& msg) {
         TCustomGrid::Dispatch(msg);
         if (optionsEh_.Contains(dghPreferIncSearch)) msg.Result |= DLGC_WANTCHARS;
         return true;
-    case WM_ERASEBKGND:
-        msg.Result = 1;
-        return true;
+    case WM_ERASEBKGND: msg.Result = 1; return true;
     case WM_PAINT: return PaintBufferedEh(msg);
     case WM_SETFOCUS: {
         auto alive = Alive();
@@ -401,12 +403,8 @@ bool TCustomDBGridEh::DispatchWindowMessage(Message& msg) {
         if (*alive && SelectionWasActive() != IsSelectionActive()) SelectionChanged();
         return true;
     }
-    case CM_HINTSHOWPAUSE:
-        HintShowPause(msg);
-        return true;
-    case CM_HINTSHOW:
-        HintShow(msg);
-        return true;
+    case CM_HINTSHOWPAUSE: HintShowPause(msg); return true;
+    case CM_HINTSHOW: HintShow(msg); return true;
     case CM_SYSCOLORCHANGE:
         TCustomGrid::Dispatch(msg);
         ResetButtonBitmapCache();
@@ -430,8 +428,7 @@ bool TCustomDBGridEh::DispatchWindowMessage(Message& msg) {
         }
         EndLayout();
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

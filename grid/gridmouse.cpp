@@ -228,8 +228,10 @@ void TCustomDBGridEh::TraceColSizing(int x) {
     int pos = LogicalX(x) + (frozen ? mouse_.SizingOffset : SizingOfs());
     int index = frozen ? mouse_.SizingIndex : SizingIndex();
     if (index < 0 || index >= ColCount()) return;
-    if (frozen) mouse_.SizingPos = pos;
-    else SetSizingPos(pos);
+    if (frozen)
+        mouse_.SizingPos = pos;
+    else
+        SetSizingPos(pos);
     int width = CalcSizingColWidth();
     if (autoFitColWidths_ && !GridDesigning()) {
         TGridDrawInfo info;
@@ -631,16 +633,18 @@ void TCustomDBGridEh::MouseMove(TShiftState shift, int x, int y) {
     } else if (mouse_.MouseMode == gmmSelectColumns) {
         win::RECT box = DataBoxPixelRect();
         TColumnEh* column = ColumnAtGridCol(cell.X);
-        if (x < box.left || x >= box.right || !column) TimerScroll();
-        else selection_->Columns().SelectShift(column);
+        if (x < box.left || x >= box.right || !column)
+            TimerScroll();
+        else
+            selection_->Columns().SelectShift(column);
         if (!*alive) return;
     } else if (mouse_.MouseMode == gmmMoveRecords) {
         TGridRect box = GetDataBoxRect();
         if (cell.Y >= box.Top && cell.Y <= box.Bottom) CalcMoveTargetRow(y);
     }
 
-    bool traced = optionsEh_.Contains(dghTraceColSizing) &&
-                  (GridState() == gsColSizing || mouse_.MouseMode == gmmSizeFrozenCol);
+    bool traced =
+        optionsEh_.Contains(dghTraceColSizing) && (GridState() == gsColSizing || mouse_.MouseMode == gmmSizeFrozenCol);
     if (traced) {
         TraceColSizing(x);
         if (!*alive) return;
@@ -799,8 +803,10 @@ void TCustomDBGridEh::TimerScroll() {
             if (!*alive) return;
         }
         if (mouse_.RectSelecting && horz != 0) {
-            if (horz < 0 && LeftCol() > FixedCols()) SetLeftCol(LeftCol() - 1);
-            else if (horz > 0 && LeftCol() + VisibleColCount() < ColCount()) SetLeftCol(LeftCol() + 1);
+            if (horz < 0 && LeftCol() > FixedCols())
+                SetLeftCol(LeftCol() - 1);
+            else if (horz > 0 && LeftCol() + VisibleColCount() < ColCount())
+                SetLeftCol(LeftCol() + 1);
             if (mouse_.MouseMode != gmmSelectRecords) {
                 SelectGridColumn(Col() + horz, horz, false);
                 if (!*alive) return;
@@ -898,7 +904,8 @@ bool TCustomDBGridEh::DispatchMouseMessage(Message& msg) {
         }
         return true;
     }
-    case WM_CANCELMODE: case CM_CANCELMODE: {
+    case WM_CANCELMODE:
+    case CM_CANCELMODE: {
         int mode = mouse_.MouseMode;
         TCustomGrid::Dispatch(msg);
         if (mode == gmmSizeFrozenCol && !optionsEh_.Contains(dghTraceColSizing))
@@ -910,8 +917,7 @@ bool TCustomDBGridEh::DispatchMouseMessage(Message& msg) {
         if (GridHasCapture()) ReleaseCapture();
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

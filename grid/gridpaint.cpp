@@ -162,16 +162,16 @@ void TCustomDBGridEh::PaintGridLines(const TGridDrawInfo& info, int footerExtent
     if (frozenCols_ > 0 && !optionsEh_.Contains(dghFrozen3D))
         PaintRegionLines(c, info, firstFrozen, frozenLeft, h.FixedBoundary - h.EffectiveLineWidth, TopRow(),
                          v.FixedBoundary, v.GridBoundary - footerBand, fv, fh, dataLine, Color());
-    PaintRegionLines(c, info, LeftCol(), h.FixedBoundary, h.GridBoundary, TopRow(), v.FixedBoundary, v.GridBoundary,
-                     dv, dh, dataLine, Color());
+    PaintRegionLines(c, info, LeftCol(), h.FixedBoundary, h.GridBoundary, TopRow(), v.FixedBoundary, v.GridBoundary, dv,
+                     dh, dataLine, Color());
     if (footerBand > 0) {
         int top = v.GridBoundary - footerBand;
         int firstFooter = RowCount() - footerRowCount_;
         if (frozenExtent > 0)
             PaintRegionLines(c, info, firstFrozen, frozenLeft, h.FixedBoundary, firstFooter, top, v.GridBoundary, dv,
                              dh, fixedLine, FixedColor());
-        PaintRegionLines(c, info, LeftCol(), h.FixedBoundary, h.GridBoundary, firstFooter, top, v.GridBoundary, dv,
-                         dh, fixedLine, FixedColor());
+        PaintRegionLines(c, info, LeftCol(), h.FixedBoundary, h.GridBoundary, firstFooter, top, v.GridBoundary, dv, dh,
+                         fixedLine, FixedColor());
         if (dh && v.EffectiveLineWidth > 0) {
             c->Brush()->SetColor(fixedLine);
             c->FillRect({frozenLeft, top - v.EffectiveLineWidth, h.GridBoundary, top});
@@ -184,8 +184,8 @@ void TCustomDBGridEh::PaintCells(const TGridDrawInfo& info, int colFrom, int row
     TCanvas* c = Canvas();
     win::HDC dc = c->Handle();
     bool active = IsActiveControl();
-    bool editing = TCustomGrid::Options().Contains(goEditing) && EditorMode() && InplaceEditorVisible() &&
-                   !GridDesigning();
+    bool editing =
+        TCustomGrid::Options().Contains(goEditing) && EditorMode() && InplaceEditorVisible() && !GridDesigning();
     TGridRect sel = TCustomGrid::Selection();
     const TGridAxisDrawInfo& h = info.Horz;
     const TGridAxisDrawInfo& v = info.Vert;
@@ -208,8 +208,8 @@ void TCustomDBGridEh::PaintCells(const TGridDrawInfo& info, int colFrom, int row
             if (sel.Contains(col, row)) state.Include(gdSelected);
             if (current && editing) continue;
             if (GridDesigning()) {
-                bool highlight = state.Contains(gdSelected) &&
-                                 (!state.Contains(gdFocused) || options_.Contains(dgRowSelect));
+                bool highlight =
+                    state.Contains(gdSelected) && (!state.Contains(gdFocused) || options_.Contains(dgRowSelect));
                 c->Brush()->SetColor(highlight ? TColor(clHighlight) : fixed ? FixedColor() : Color());
                 c->FillRect(r);
             }

@@ -80,8 +80,10 @@ void TDBGridEhScrollBar::SetExtScrollBar(TScrollBar* v) {
             grid->Perform(request, msg.WParam, msg.LParam);
             own(msg);
             // The bar moved its thumb by its own steps: it shows the grid's place again.
-            if (kind == 1) grid->UpdateScrollBar();
-            else grid->UpdateHorzExtScrollBar();
+            if (kind == 1)
+                grid->UpdateScrollBar();
+            else
+                grid->UpdateHorzExtScrollBar();
         };
     }
     if (v) v->SetVisible(Visible());

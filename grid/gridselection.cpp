@@ -18,9 +18,7 @@ void InvalidateNoErase(TCustomDBGridEh* grid, const win::RECT& r) {
     if (r.left < r.right && r.top < r.bottom) win::InvalidateRect(grid->WindowHandle(), &r, false);
 }
 
-bool LinkUsable(const TCustomDBGridEh* grid) {
-    return grid && grid->DataSet() && grid->DataLink()->Active();
-}
+bool LinkUsable(const TCustomDBGridEh* grid) { return grid && grid->DataSet() && grid->DataLink()->Active(); }
 
 } // namespace
 
@@ -382,15 +380,19 @@ void TDBGridEhSelectionCols::SelectShift(TColumnEh* column) {
         } else if (a < p && n < p) {
             grow = false;
             step = -1;
-            if (n < a) turn = a;
-            else to = n + 1;
+            if (n < a)
+                turn = a;
+            else
+                to = n + 1;
         } else if (p < a && n < p) {
             step = -1;
         } else if (p < a && p < n) {
             grow = false;
             step = 1;
-            if (a < n) turn = a;
-            else to = n - 1;
+            if (a < n)
+                turn = a;
+            else
+                to = n - 1;
         } else if (p == a) {
             from = a;
             step = n < a ? -1 : 1;
@@ -447,8 +449,7 @@ void TDBGridEhSelectionCols::Refresh() {
     for (int i = Count() - 1; i >= 0; --i)
         if (!present(Items(i))) Delete(i);
     std::vector<TColumnEh*> sorted(begin(), end());
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](TColumnEh* a, TColumnEh* b) { return a->Index() < b->Index(); });
+    std::stable_sort(sorted.begin(), sorted.end(), [](TColumnEh* a, TColumnEh* b) { return a->Index() < b->Index(); });
     for (int i = 0; i < Count(); ++i) SetItems(i, sorted[static_cast<std::size_t>(i)]);
     // A gesture's columns that are gone are forgotten too.
     if (anchor_ && !present(anchor_)) anchor_ = nullptr;

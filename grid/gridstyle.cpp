@@ -56,18 +56,18 @@ void TDBGridEhStyle::AddGrid(TCustomDBGridEh* grid) {
     // style never answers.
     TDBGridEhStyle* self = this;
     win::SetWindowLongPtr(window_, win::GWLP_WNDPROC,
-        reinterpret_cast<win::LONG_PTR>(win::MakeWindowProc(
-            [self](win::HWND wnd, win::UINT msg, win::WPARAM wp, win::LPARAM lp) -> win::LRESULT {
-                if (msg == win::WM_SYSCOLORCHANGE) {
-                    try {
-                        self->SysColorChanged();
-                    } catch (...) {
-                        if (Application) Application->HandleException(nullptr);
-                    }
-                    return 0;
-                }
-                return win::DefWindowProc(wnd, msg, wp, lp);
-            })));
+                          reinterpret_cast<win::LONG_PTR>(win::MakeWindowProc(
+                              [self](win::HWND wnd, win::UINT msg, win::WPARAM wp, win::LPARAM lp) -> win::LRESULT {
+                                  if (msg == win::WM_SYSCOLORCHANGE) {
+                                      try {
+                                          self->SysColorChanged();
+                                      } catch (...) {
+                                          if (Application) Application->HandleException(nullptr);
+                                      }
+                                      return 0;
+                                  }
+                                  return win::DefWindowProc(wnd, msg, wp, lp);
+                              })));
 }
 
 void TDBGridEhStyle::RemoveGrid(TCustomDBGridEh* grid) {
@@ -80,8 +80,7 @@ bool TDBGridEhStyle::HasGrid(const TCustomDBGridEh* grid) const {
 
 void TDBGridEhStyle::SysColorChanged() { screenColorCount_ = ReadScreenColorCount(); }
 
-void TDBGridEhStyle::GetDataCellColors(TCustomDBGridEh*, bool current, bool active, TColor& background,
-                                       TFont* font) {
+void TDBGridEhStyle::GetDataCellColors(TCustomDBGridEh*, bool current, bool active, TColor& background, TFont* font) {
     if (active) {
         if (LightenSelection && TrueColorScreen() && !current) {
             background = LightenColor(ColorToRGB(background), ColorToRGB(clHighlight), true);

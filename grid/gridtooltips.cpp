@@ -53,7 +53,8 @@ bool TCustomDBGridEh::ToolTipsApplyAt(int x, int y) {
     switch (type.Area) {
     case caFooterEh: return column->FooterForRow(areaRow - 1)->ToolTips();
     case caDataEh: return dataLink_->Active() && column->ToolTips();
-    case caTitleEh: return options_.Contains(dgTitles) && column->Title()->ToolTips() && column->Title()->Hint().empty();
+    case caTitleEh:
+        return options_.Contains(dgTitles) && column->Title()->ToolTips() && column->Title()->Hint().empty();
     default: return false;
     }
 }

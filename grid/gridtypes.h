@@ -21,18 +21,31 @@ class TFont;
 class TField;
 
 enum TDBGridOption {
-    dgEditing, dgAlwaysShowEditor, dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgTabs,
-    dgRowSelect, dgAlwaysShowSelection, dgConfirmDelete, dgCancelOnExit, dgMultiSelect
+    dgEditing,
+    dgAlwaysShowEditor,
+    dgTitles,
+    dgIndicator,
+    dgColumnResize,
+    dgColLines,
+    dgRowLines,
+    dgTabs,
+    dgRowSelect,
+    dgAlwaysShowSelection,
+    dgConfirmDelete,
+    dgCancelOnExit,
+    dgMultiSelect
 };
 using TDBGridOptions = TSet<TDBGridOption>;
 extern const TEnumInfo TDBGridOptionInfo;
 
+// clang-format off
 enum TDBGridEhOption {
     dghFixed3D, dghFrozen3D, dghFooter3D, dghData3D, dghResizeWholeRightPart, dghHighlightFocus,
     dghClearSelection, dghFitRowHeightToText, dghAutoSortMarking, dghMultiSortMarking, dghEnterAsTab,
     dghTraceColSizing, dghIncSearch, dghPreferIncSearch, dghRowHighlight, dghDblClickOptimizeColWidth,
     dghDialogFind, dghRecordMoving
 };
+// clang-format on
 using TDBGridEhOptions = TSet<TDBGridEhOption>;
 extern const TEnumInfo TDBGridEhOptionInfo;
 
@@ -66,10 +79,17 @@ extern const TEnumInfo TScrollBarVisibleModeEhInfo;
 enum TColumnsStateEh { csDefault, csCustomized };
 
 // Column kinds, in the order they are tested.
-enum TColumnEhType { ctCommon = 0, ctPickList = 1, ctLookupField = 2, ctKeyPickList = 3, ctKeyImageList = 4,
-                     ctCheckboxes = 5 };
+enum TColumnEhType {
+    ctCommon = 0,
+    ctPickList = 1,
+    ctLookupField = 2,
+    ctKeyPickList = 3,
+    ctKeyImageList = 4,
+    ctCheckboxes = 5
+};
 
 // Assigned-value flags of a column (its title's among them).
+// clang-format off
 enum TColumnEhValue {
     cvColor, cvWidth, cvFont, cvAlignment, cvReadOnly, cvTitleColor, cvTitleCaption, cvTitleAlignment,
     cvTitleFont, cvTitleButton, cvTitleEndEllipsis, cvTitleToolTips, cvTitleOrientation, cvImeMode, cvImeName,
@@ -77,36 +97,37 @@ enum TColumnEhValue {
     cvDblClickNextVal, cvToolTips, cvDropDownSizing, cvDropDownShowTitles, cvLayout, cvHighlightRequired,
     cvBiDiMode
 };
+// clang-format on
 using TColumnEhValues = TSet<TColumnEhValue>;
 
 // Per-cell draw state of the data grid.
 enum TGridDrawStateEhFlag { gdsSelected, gdsFocused, gdsFixed };
 
-using TDrawColumnEhCellEvent = std::function<void(TObject* sender, const win::RECT& rect, int dataCol,
-                                                  TColumnEh* column, TGridDrawState state)>;
-using TDrawDataCellEvent = std::function<void(TObject* sender, const win::RECT& rect, TField* field,
-                                              TGridDrawState state)>;
+using TDrawColumnEhCellEvent =
+    std::function<void(TObject* sender, const win::RECT& rect, int dataCol, TColumnEh* column, TGridDrawState state)>;
+using TDrawDataCellEvent =
+    std::function<void(TObject* sender, const win::RECT& rect, TField* field, TGridDrawState state)>;
 using TDrawFooterCellEvent = std::function<void(TObject* sender, int dataCol, int row, TColumnEh* column,
                                                 const win::RECT& rect, TGridDrawState state)>;
 using TDBGridEhClickEvent = std::function<void(TColumnEh* column)>;
 using TTitleEhClickEvent = std::function<void(TObject* sender, int aCol, TColumnEh* column)>;
 using TCheckTitleEhBtnEvent = std::function<void(TObject* sender, int aCol, TColumnEh* column, bool& enabled)>;
-using TGetCellEhParamsEvent = std::function<void(TObject* sender, TColumnEh* column, TFont* font,
-                                                 TColor& background, TGridDrawState state)>;
-using TGetFooterParamsEvent = std::function<void(TObject* sender, int dataCol, int row, TColumnEh* column,
-                                                 TFont* font, TColor& background, TAlignment& alignment,
-                                                 TGridDrawState state, std::string& text)>;
-using TGetBtnParamsEvent = std::function<void(TObject* sender, TColumnEh* column, TFont* font,
-                                              TColor& background, TSortMarkerEh& sortMarker, bool isDown)>;
+using TGetCellEhParamsEvent =
+    std::function<void(TObject* sender, TColumnEh* column, TFont* font, TColor& background, TGridDrawState state)>;
+using TGetFooterParamsEvent =
+    std::function<void(TObject* sender, int dataCol, int row, TColumnEh* column, TFont* font, TColor& background,
+                       TAlignment& alignment, TGridDrawState state, std::string& text)>;
+using TGetBtnParamsEvent = std::function<void(TObject* sender, TColumnEh* column, TFont* font, TColor& background,
+                                              TSortMarkerEh& sortMarker, bool isDown)>;
 class TBookmarkListEh;
 // Moves (or, checking only, tells whether it could move) the records to stand
 // before record number `target`, at tree level `level`.
-using TGridMoveRecordsEventEh = std::function<bool(TObject* sender, TBookmarkListEh* bookmarks, int target,
-                                                   int level, bool checkOnly)>;
+using TGridMoveRecordsEventEh =
+    std::function<bool(TObject* sender, TBookmarkListEh* bookmarks, int target, int level, bool checkOnly)>;
 using TColCellParamsEvent = std::function<void(TObject* sender, bool editMode, TColCellParamsEh* params)>;
 using TColumnNotInListEvent = std::function<void(TObject* sender, const std::string& newText, bool& recheckInList)>;
-using TColumnUpdateDataEvent = std::function<void(TObject* sender, std::string& text, Variant& value,
-                                                  bool& useText, bool& handled)>;
+using TColumnUpdateDataEvent =
+    std::function<void(TObject* sender, std::string& text, Variant& value, bool& useText, bool& handled)>;
 using TButtonClickEventEh = std::function<void(TObject* sender, bool& handled)>;
 using TButtonDownEventEh = std::function<void(TObject* sender, bool topButton, bool& autoRepeat, bool& handled)>;
 using TCheckDrawRequiredStateEvent = std::function<void(TObject* sender, const std::string& text, bool& drawState)>;

@@ -7,13 +7,13 @@
 #include "core/resources.h"
 #include "core/unitinit.h"
 #include "framework/ui/picture.h"
-#include "grid/column.h"
-#include "grid/dbgrideh.h"
-#include "grid/columninterceptors.h"
-#include "grid/gridstyle.h"
 #include "grid/cdsfeatures.h"
+#include "grid/column.h"
+#include "grid/columninterceptors.h"
 #include "grid/datasetfeatures.h"
+#include "grid/dbgrideh.h"
 #include "grid/griddataservice.h"
+#include "grid/gridstyle.h"
 #include "grid/platformwrappers.h"
 
 namespace tv {
@@ -32,12 +32,11 @@ std::unique_ptr<TColCellParamsEh> gScratch;
 std::unique_ptr<TDBGridEhStyle> gDefaultStyle;
 std::unique_ptr<TDBGridEhDataService> gDataService;
 TColor gHighlightBackground = 0x00FFFF;
-const TDBGridEhShortcuts kShortcuts{
-    0x4000 | 'F',           // Ctrl+F
-    0x4000 | 0x0D,          // Ctrl+Enter
-    0x2000 | 0x4000 | 0x0D, // Shift+Ctrl+Enter
-    0x4000 | 222,           // Ctrl+'
-    0x4000 | 'F'};
+const TDBGridEhShortcuts kShortcuts{0x4000 | 'F',           // Ctrl+F
+                                    0x4000 | 0x0D,          // Ctrl+Enter
+                                    0x2000 | 0x4000 | 0x0D, // Shift+Ctrl+Enter
+                                    0x4000 | 222,           // Ctrl+'
+                                    0x4000 | 'F'};
 
 std::unique_ptr<TBitmap> LoadNamed(const std::string& name) {
     auto b = std::make_unique<TBitmap>();
@@ -100,8 +99,8 @@ void InitializeGridUnit() {
     for (int i = 0; i < 3; ++i) {
         auto res = FindResource(std::string(cursors[i]) + ".cur");
         if (res)
-            gCursors[i] = win::LoadCursorFromMemory(cursors[i], reinterpret_cast<const unsigned char*>(res->data()),
-                                                    res->size());
+            gCursors[i] =
+                win::LoadCursorFromMemory(cursors[i], reinterpret_cast<const unsigned char*>(res->data()), res->size());
         if (!gCursors[i]) throw EOutOfResources("Cannot load cursor resource");
     }
 

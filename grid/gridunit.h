@@ -40,9 +40,9 @@ class TCustomDBGridEh;
 // The find dialog the grid opens with its find key when dghDialogFind is set:
 // grid, initial text, a second text and a list of column fields (both unused
 // by the dialog), modal. Filled in by the grid services at start-up.
-using TDBGridEhFindDialogProc = std::function<void(TCustomDBGridEh* grid, const std::string& text,
-                                                   const std::string& second, const std::vector<std::string>& fields,
-                                                   bool modal)>;
+using TDBGridEhFindDialogProc =
+    std::function<void(TCustomDBGridEh* grid, const std::string& text, const std::string& second,
+                       const std::vector<std::string>& fields, bool modal)>;
 extern TDBGridEhFindDialogProc DBGridEhFindDialogProc;
 // Forbids the grids' painting through a bitmap (off: grids with themed cells
 // or tree lines paint buffered).

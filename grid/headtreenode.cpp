@@ -42,8 +42,7 @@ int THeadTreeNode::Depth() const {
 
 THeadTreeNode* THeadTreeNode::LastSibling() { return Parent ? Parent->children_.back().get() : this; }
 
-THeadTreeNode* THeadTreeNode::Union(THeadTreeNode* from, THeadTreeNode* to, const std::string& caption,
-                                    int height) {
+THeadTreeNode* THeadTreeNode::Union(THeadTreeNode* from, THeadTreeNode* to, const std::string& caption, int height) {
     if (!from || !to || !from->Parent) throw Exception("Node not in Tree");
     THeadTreeNode* parent = from->Parent;
     if (to->Parent != parent) throw Exception("ATo not in level");

@@ -63,7 +63,8 @@ bool TLookupCellDropDownEh::DropDown(TColumnEh* column) {
     // Titles first: the row count sizes the window with them.
     list->SetShowTitles(column->DropDownShowTitles());
     int rows = column->DropDownRows();
-    if (lookup->IsSequenced() && lookup->RecordCount() > 0 && lookup->RecordCount() < rows) rows = lookup->RecordCount();
+    if (lookup->IsSequenced() && lookup->RecordCount() > 0 && lookup->RecordCount() < rows)
+        rows = lookup->RecordCount();
     list->SetRowCount(rows);
     list->SetKeyFieldName(f->LookupKeyFields());
     list->SetListFieldName(column->LookupDisplayFields());
@@ -134,7 +135,8 @@ void TLookupCellDropDownEh::Follow(const Variant& key) {
 bool TLookupCellDropDownEh::RouteKey(WORD key) {
     if (!visible_ || !list_) return false;
     bool ctrl = GetKeyState(VK_CONTROL) < 0;
-    if (key == VK_PRIOR || key == VK_NEXT || key == VK_UP || key == VK_DOWN || ((key == VK_HOME || key == VK_END) && ctrl)) {
+    if (key == VK_PRIOR || key == VK_NEXT || key == VK_UP || key == VK_DOWN ||
+        ((key == VK_HOME || key == VK_END) && ctrl)) {
         WORD k = key;
         list_->ForwardKeyDown(k, ctrl ? TShiftState{ssCtrl} : TShiftState{});
         return true;

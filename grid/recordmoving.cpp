@@ -85,8 +85,8 @@ int TCustomDBGridEh::GetTreeButtonRect(int row, win::POINT point, int& level) {
 void TCustomDBGridEh::DrawMoveMarker() {
     if (!HandleAllocated() || moveTargetRow_ < 0 || moveTargetRow_ >= RowCount()) return;
     win::RECT r = CellRect(0, moveTargetRow_);
-    bool bottom = moveTargetRow_ > moveStartRow_ ||
-                  (moveTargetRow_ == moveStartRow_ && moveTargetLevel_ < moveStartLevel_);
+    bool bottom =
+        moveTargetRow_ > moveStartRow_ || (moveTargetRow_ == moveStartRow_ && moveTargetLevel_ < moveStartLevel_);
     int y = bottom ? r.bottom : r.top;
     TCanvas* c = Canvas();
     TPen saved;

@@ -1,10 +1,10 @@
 #include "grid/stfilter.h"
 
+#include "editors/fieldvaluelist.h"
 #include "framework/data/controlsoff.h"
 #include "framework/data/dataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"
-#include "editors/fieldvaluelist.h"
 #include "framework/data/fielddatalink.h"
 #include "grid/column.h"
 #include "grid/dbgrideh.h"

@@ -25,9 +25,7 @@ TDBGridEhSumList::TDBGridEhSumList(TCustomDBGridEh* grid) : TDBSumListProducer(g
 
 void TDBGridEhSumList::Publish(TPublisher&) {}
 
-bool TDBGridEhSumList::GridDesigning() const {
-    return grid_ && grid_->ComponentState().Contains(csDesigning);
-}
+bool TDBGridEhSumList::GridDesigning() const { return grid_ && grid_->ComponentState().Contains(csDesigning); }
 
 // In the designer the dataset's handlers stay as they are; only the mark changes.
 void TDBGridEhSumList::HookDataSetEvents() {
@@ -60,17 +58,12 @@ void TDBGridEhSumList::SyncFooterSums() {
     auto want = [&](TColumnFooterEh* f, TColumnEh* c) {
         switch (f->ValueType()) {
         case fvtSum:
-        case fvtAvg:
-        {
+        case fvtAvg: {
             const std::string& name = f->FieldName().empty() ? c->FieldName() : f->FieldName();
             wanted.insert({{f->ValueType() == fvtSum ? goSum : goAvg, AnsiUpperCase(name)}, name});
-        }
-            break;
-        case fvtCount:
-            wanted.insert({{goCount, std::string()}, std::string()});
-            break;
-        default:
-            break;
+        } break;
+        case fvtCount: wanted.insert({{goCount, std::string()}, std::string()}); break;
+        default: break;
         }
     };
     TDBGridColumnsEh* cols = grid_->Columns();
@@ -122,7 +115,8 @@ std::string TDBGridEhSumList::FooterValueText(TColumnFooterEh* f, TColumnEh* col
         const std::string& name = f->FieldName().empty() ? column->FieldName() : f->FieldName();
         TField* field = ds ? ds->FindField(name) : nullptr;
         if (!field) return "0";
-        TDBSum* s = SumCollection()->FindByOperationAndField(f->ValueType() == fvtSum ? goSum : goAvg, field->FieldName());
+        TDBSum* s =
+            SumCollection()->FindByOperationAndField(f->ValueType() == fvtSum ? goSum : goAvg, field->FieldName());
         if (!s) return "0";
         if (s->OutOfRange()) return LoadResString(SFooterOutOfRange);
         double v = s->Value();
@@ -150,8 +144,7 @@ std::string TDBGridEhSumList::FooterValueText(TColumnFooterEh* f, TColumnEh* col
             return field->Currency() ? CurrToStrF(c, ffCurrency, FormatSettings.CurrencyDecimals)
                                      : CurrToStrF(c, ffGeneral, 0);
         }
-        default:
-            return "0";
+        default: return "0";
         }
     }
     case fvtCount: {
@@ -159,8 +152,7 @@ std::string TDBGridEhSumList::FooterValueText(TColumnFooterEh* f, TColumnEh* col
         if (!s) return "0";
         return own.empty() ? FloatToStr(s->Value()) : FormatFloat(own, s->Value());
     }
-    default:
-        return std::string();
+    default: return std::string();
     }
 }
 

@@ -213,7 +213,8 @@ int TTreeMemTableEh::TreeNodeNextLevel() {
 bool TTreeMemTableEh::TreeNodeHasNextSibling(int level) {
     int n = NodeOfCurrent();
     if (n < 0 || level < 1) return false;
-    while (n >= 0 && nodes_[static_cast<std::size_t>(n)].level > level) n = nodes_[static_cast<std::size_t>(n)].parentIndex;
+    while (n >= 0 && nodes_[static_cast<std::size_t>(n)].level > level)
+        n = nodes_[static_cast<std::size_t>(n)].parentIndex;
     return n >= 0 && nodes_[static_cast<std::size_t>(n)].hasNextSibling;
 }
 
@@ -363,8 +364,7 @@ bool TTreeMemTableEh::MoveRecords(TBookmarkListEh* bookmarks, int targetRecord, 
             t->showAll_ = false;
             try {
                 t->Reshow();
-            } catch (...) {
-            }
+            } catch (...) {}
         }
     } show{this};
     Reshow();

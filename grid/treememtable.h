@@ -73,9 +73,9 @@ private:
     std::string keyFieldName_, parentFieldName_;
     bool treeView_ = true, showAll_ = false;
     int viewRows_ = 0;
-    std::vector<TNode> nodes_;              // tree order
+    std::vector<TNode> nodes_; // tree order
     std::map<std::string, int> byKey_;
-    std::map<std::string, bool> expanded_;  // by key; absent: collapsed
+    std::map<std::string, bool> expanded_; // by key; absent: collapsed
     // The key of every record read, so that checking a drop moves no cursor.
     std::map<TBookmark, std::string> keyOfBookmark_;
     int keySlot_ = -1;

@@ -22,11 +22,17 @@ public:
     int Height() const;
     void SetHeight(int v) { height_ = v; }
     int Left() const;
-    void SetLeft(int v) { left_ = v; posWritten_ = true; }
+    void SetLeft(int v) {
+        left_ = v;
+        posWritten_ = true;
+    }
     int PixelsPerInch() const { return pixelsPerInch_; }
     void SetPixelsPerInch(int v) { pixelsPerInch_ = v; }
     int Top() const;
-    void SetTop(int v) { top_ = v; posWritten_ = true; }
+    void SetTop(int v) {
+        top_ = v;
+        posWritten_ = true;
+    }
     int Width() const;
     void SetWidth(int v) { width_ = v; }
     TWindowState WindowState() const { return windowState_; }

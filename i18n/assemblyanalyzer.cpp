@@ -14,8 +14,8 @@ namespace {
 // volatile: the packaging step changes these bytes in the file, so the
 // compiler must not fold them into the code as zeros.
 [[gnu::used]] volatile const unsigned char gMarker[TAssemblyAnalyzer::kMarkerLength] = {
-    '6', '6', '3', '7', 'D', 'B', '2', 'E', '-', '6', '2', 'E', '1', '-', '4', 'A', '6', '0', '-', 'A', 'C', '1', '9',
-    '-', 'C', '2', '3', '8', '6', '7', '0', '4', '6', 'A', '8', '9', 0, 0, 0, 0, 0, 0, 0, 0};
+    '6', '6', '3', '7', 'D', 'B', '2', 'E', '-', '6', '2', 'E', '1', '-', '4', 'A', '6', '0', '-', 'A', 'C', '1',
+    '9', '-', 'C', '2', '3', '8', '6', '7', '0', '4', '6', 'A', '8', '9', 0,   0,   0,   0,   0,   0,   0,   0};
 
 std::uint64_t ReadLittleEndian(const unsigned char* p) {
     std::uint64_t v = 0;
@@ -87,9 +87,7 @@ std::string TAssemblyAnalyzer::Relative(const std::string& path) const {
     return path;
 }
 
-bool TAssemblyAnalyzer::AppendedFileExists(const std::string& path) const {
-    return files_.count(Relative(path)) != 0;
-}
+bool TAssemblyAnalyzer::AppendedFileExists(const std::string& path) const { return files_.count(Relative(path)) != 0; }
 
 void TAssemblyAnalyzer::AppendedFileInfo(const std::string& path, std::string& realFile, std::uint64_t& offset,
                                          std::uint64_t& size) const {

@@ -15,9 +15,7 @@
 
 namespace tv {
 
-void TGnuGettextInstance::TP_Ignore(TObject*, const std::string& name) {
-    ignoreList_.insert(UpperCase(name));
-}
+void TGnuGettextInstance::TP_Ignore(TObject*, const std::string& name) { ignoreList_.insert(UpperCase(name)); }
 
 void TGnuGettextInstance::TP_GlobalIgnoreClassProperty(TClass cls, const std::string& propertyName) {
     const std::string name = UpperCase(propertyName);

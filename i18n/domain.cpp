@@ -16,8 +16,7 @@ struct TDomain::Catalog {
     bool pluralMalformed = false;
 };
 
-TDomain::TDomain(std::string name, const TAssemblyAnalyzer* appended)
-    : name_(std::move(name)), appended_(appended) {}
+TDomain::TDomain(std::string name, const TAssemblyAnalyzer* appended) : name_(std::move(name)), appended_(appended) {}
 
 TDomain::~TDomain() = default;
 

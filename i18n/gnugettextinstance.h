@@ -48,8 +48,8 @@ public:
     std::string TranslateInDomain(const std::string& domain, const std::string& msgid);
     std::string TranslateText(const std::string& msgid) { return TranslateInDomain(TextDomain(), msgid); }
     // The form for `count`: the singular or the plural when no catalog has it.
-    std::string NTranslateInDomain(const std::string& domain, const std::string& singular,
-                                   const std::string& plural, int count);
+    std::string NTranslateInDomain(const std::string& domain, const std::string& singular, const std::string& plural,
+                                   int count);
 
     // Starts writing each message id that "default" leaves untranslated to
     // `path` (replaced), once, as an entry ready for a translator.

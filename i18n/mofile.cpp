@@ -15,14 +15,14 @@ namespace {
 constexpr std::uint32_t kMagic = 0x950412de;
 constexpr std::uint32_t kMagicSwapped = 0xde120495;
 
-std::uint32_t Swap(std::uint32_t v) {
-    return (v >> 24) | ((v >> 8) & 0xff00) | ((v << 8) & 0xff0000) | (v << 24);
-}
+std::uint32_t Swap(std::uint32_t v) { return (v >> 24) | ((v >> 8) & 0xff00) | ((v << 8) & 0xff0000) | (v << 24); }
 
 class FileHandle {
 public:
     explicit FileHandle(int fd) : fd_(fd) {}
-    ~FileHandle() { if (fd_ >= 0) ::close(fd_); }
+    ~FileHandle() {
+        if (fd_ >= 0) ::close(fd_);
+    }
     int get() const { return fd_; }
 
 private:
@@ -35,8 +35,7 @@ TMoFile::TMoFile(const std::string& path, std::uint64_t offset, std::uint64_t si
     FileHandle fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) throw Exception("Cannot open file " + path);
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
-        throw Exception("Cannot open file " + path);
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) throw Exception("Cannot open file " + path);
     const std::uint64_t fileSize = static_cast<std::uint64_t>(st.st_size);
     if (offset > fileSize) throw Exception("This file is not a valid GNU gettext mo file: " + path);
     if (size == 0) size = fileSize - offset;
@@ -47,8 +46,7 @@ TMoFile::TMoFile(const std::string& path, std::uint64_t offset, std::uint64_t si
     data_.resize(static_cast<std::size_t>(size));
     std::size_t done = 0;
     while (done < data_.size()) {
-        ssize_t n = ::pread(fd.get(), data_.data() + done, data_.size() - done,
-                            static_cast<off_t>(offset + done));
+        ssize_t n = ::pread(fd.get(), data_.data() + done, data_.size() - done, static_cast<off_t>(offset + done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             std::string reason = n < 0 ? std::strerror(errno) : "unexpected end of file";
@@ -67,9 +65,12 @@ void TMoFile::Parse(const std::string& path) {
     std::uint32_t magic;
     std::memcpy(&magic, data_.data(), 4);
     bool swapped;
-    if (magic == kMagic) swapped = false;
-    else if (magic == kMagicSwapped) swapped = true;
-    else throw invalid();
+    if (magic == kMagic)
+        swapped = false;
+    else if (magic == kMagicSwapped)
+        swapped = true;
+    else
+        throw invalid();
 
     const auto word = [&](std::uint64_t at) -> std::uint32_t {
         if (at + 4 > size) throw invalid();
@@ -120,8 +121,6 @@ std::optional<std::string_view> TMoFile::FindForm(std::string_view msgid, std::u
     }
 }
 
-std::optional<std::string_view> TMoFile::Find(std::string_view msgid) const {
-    return FindForm(msgid, 0);
-}
+std::optional<std::string_view> TMoFile::Find(std::string_view msgid) const { return FindForm(msgid, 0); }
 
 } // namespace tv

@@ -77,7 +77,10 @@ private:
             const char* matched = nullptr;
             for (const char* op : levels[level]) {
                 // "<" must not swallow the first half of "<=", nor "!" of "!=".
-                if (Accept(op)) { matched = op; break; }
+                if (Accept(op)) {
+                    matched = op;
+                    break;
+                }
             }
             if (!matched) return left;
             int right = Binary(level + 1, depth);

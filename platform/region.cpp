@@ -1,8 +1,8 @@
 #include "platform/region.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "platform/gdi/liveobjects.h"
@@ -141,7 +141,8 @@ HRGN FromRows(int top, int bottom, RowSpans rowSpans) {
             if (s.first >= s.second) continue;
             if (!clean.empty() && s.first <= clean.back().second)
                 clean.back().second = std::max(clean.back().second, s.second);
-            else clean.push_back(s);
+            else
+                clean.push_back(s);
         }
         bands.push_back({y, y + 1, std::move(clean)});
     }
@@ -168,7 +169,10 @@ int RegionObject::Complexity() const {
 RECT RegionObject::Box() const {
     if (rects.empty()) return {};
     RECT box{INT32_MAX, rects.front().top, INT32_MIN, rects.back().bottom};
-    for (auto& r : rects) { box.left = std::min(box.left, r.left); box.right = std::max(box.right, r.right); }
+    for (auto& r : rects) {
+        box.left = std::min(box.left, r.left);
+        box.right = std::max(box.right, r.right);
+    }
     return box;
 }
 
@@ -210,8 +214,10 @@ HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int ew, int eh
     double rx = ew / 2.0, ry = eh / 2.0;
     return FromRows(top, bottom, [&](int y) -> std::vector<Span> {
         double cy = y + 0.5, dy = 0;
-        if (cy < top + ry) dy = top + ry - cy;
-        else if (cy > bottom - ry) dy = cy - (bottom - ry);
+        if (cy < top + ry)
+            dy = top + ry - cy;
+        else if (cy > bottom - ry)
+            dy = cy - (bottom - ry);
         if (dy == 0 || ry <= 0) return {{left, right}};
         double inset = rx - EllipseHalf(rx, ry, dy);
         LONG l = LONG(std::lround(left + inset)), r = LONG(std::lround(right - inset));
@@ -222,7 +228,10 @@ HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int ew, int eh
 HRGN CreatePolygonRgn(const POINT* pts, int count, int fillMode) {
     if (!pts || count < 3) return CreateRectRgn(0, 0, 0, 0);
     LONG top = pts[0].y, bottom = pts[0].y;
-    for (int i = 1; i < count; ++i) { top = std::min(top, pts[i].y); bottom = std::max(bottom, pts[i].y); }
+    for (int i = 1; i < count; ++i) {
+        top = std::min(top, pts[i].y);
+        bottom = std::max(bottom, pts[i].y);
+    }
     return FromRows(top, bottom, [&](int y) -> std::vector<Span> {
         double cy = y + 0.5;
         std::vector<std::pair<double, int>> hits; // x, direction
@@ -297,9 +306,11 @@ bool CombineAtOnce(const std::vector<RECT>& a, const std::vector<RECT>& b, int m
             return take(b);
         if (a.size() == 1 && b.size() == 1) {
             // Side by side in one band, or one above the other with the same sides.
-            if (boxA.top == boxB.top && boxA.bottom == boxB.bottom && boxA.left <= boxB.right && boxB.left <= boxA.right)
+            if (boxA.top == boxB.top && boxA.bottom == boxB.bottom && boxA.left <= boxB.right &&
+                boxB.left <= boxA.right)
                 return one({std::min(boxA.left, boxB.left), boxA.top, std::max(boxA.right, boxB.right), boxA.bottom});
-            if (boxA.left == boxB.left && boxA.right == boxB.right && boxA.top <= boxB.bottom && boxB.top <= boxA.bottom)
+            if (boxA.left == boxB.left && boxA.right == boxB.right && boxA.top <= boxB.bottom &&
+                boxB.top <= boxA.bottom)
                 return one({boxA.left, std::min(boxA.top, boxB.top), boxA.right, std::max(boxA.bottom, boxB.bottom)});
         }
         return false;
@@ -336,7 +347,12 @@ int CombineRgn(HRGN dest, HRGN a, HRGN b, int mode) {
 
 int OffsetRgn(HRGN rgn, int dx, int dy) {
     if (!LiveObject(rgn)) return ERROR;
-    for (auto& r : rgn->rects) { r.left += dx; r.right += dx; r.top += dy; r.bottom += dy; }
+    for (auto& r : rgn->rects) {
+        r.left += dx;
+        r.right += dx;
+        r.top += dy;
+        r.bottom += dy;
+    }
     return rgn->Complexity();
 }
 
@@ -389,26 +405,41 @@ BOOL PtInRect(const RECT* rc, POINT pt) {
 }
 BOOL OffsetRect(RECT* rc, int dx, int dy) {
     if (!rc) return FALSE;
-    rc->left += dx; rc->right += dx; rc->top += dy; rc->bottom += dy;
+    rc->left += dx;
+    rc->right += dx;
+    rc->top += dy;
+    rc->bottom += dy;
     return TRUE;
 }
 BOOL InflateRect(RECT* rc, int dx, int dy) {
     if (!rc) return FALSE;
-    rc->left -= dx; rc->right += dx; rc->top -= dy; rc->bottom += dy;
+    rc->left -= dx;
+    rc->right += dx;
+    rc->top -= dy;
+    rc->bottom += dy;
     return TRUE;
 }
 BOOL IntersectRect(RECT* d, const RECT* a, const RECT* b) {
     if (!d || !a || !b) return FALSE;
     RECT r{std::max(a->left, b->left), std::max(a->top, b->top), std::min(a->right, b->right),
            std::min(a->bottom, b->bottom)};
-    if (IsRectEmpty(&r)) { SetRectEmpty(d); return FALSE; }
+    if (IsRectEmpty(&r)) {
+        SetRectEmpty(d);
+        return FALSE;
+    }
     *d = r;
     return TRUE;
 }
 BOOL UnionRect(RECT* d, const RECT* a, const RECT* b) {
     if (!d || !a || !b) return FALSE;
-    if (IsRectEmpty(a)) { *d = IsRectEmpty(b) ? RECT{} : *b; return !IsRectEmpty(d); }
-    if (IsRectEmpty(b)) { *d = *a; return TRUE; }
+    if (IsRectEmpty(a)) {
+        *d = IsRectEmpty(b) ? RECT{} : *b;
+        return !IsRectEmpty(d);
+    }
+    if (IsRectEmpty(b)) {
+        *d = *a;
+        return TRUE;
+    }
     *d = {std::min(a->left, b->left), std::min(a->top, b->top), std::max(a->right, b->right),
           std::max(a->bottom, b->bottom)};
     return TRUE;
@@ -418,11 +449,15 @@ BOOL SubtractRect(RECT* d, const RECT* a, const RECT* b) {
     RECT r = *a, x;
     if (IntersectRect(&x, a, b)) {
         if (x.top == r.top && x.bottom == r.bottom) {
-            if (x.left == r.left) r.left = x.right;
-            else if (x.right == r.right) r.right = x.left;
+            if (x.left == r.left)
+                r.left = x.right;
+            else if (x.right == r.right)
+                r.right = x.left;
         } else if (x.left == r.left && x.right == r.right) {
-            if (x.top == r.top) r.top = x.bottom;
-            else if (x.bottom == r.bottom) r.bottom = x.top;
+            if (x.top == r.top)
+                r.top = x.bottom;
+            else if (x.bottom == r.bottom)
+                r.bottom = x.top;
         }
     }
     *d = r;

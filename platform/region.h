@@ -57,7 +57,9 @@ BOOL SetRectRgn(HRGN rgn, int left, int top, int right, int bottom);
 const std::vector<RECT>& RegionRects(HRGN rgn);
 
 // Regions owned by the window system itself.
-struct RegionDeleter { void operator()(RegionObject* r) const { delete r; } };
+struct RegionDeleter {
+    void operator()(RegionObject* r) const { delete r; }
+};
 
 // Rectangle helpers shared by the window system and the drawing layer.
 BOOL SetRect(RECT* rc, int left, int top, int right, int bottom);

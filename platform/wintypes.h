@@ -19,12 +19,12 @@ using LONG_PTR = std::intptr_t;
 using UINT_PTR = std::uintptr_t;
 using ATOM = WORD;
 
-struct Window;        // platform/window
-struct DeviceContext; // platform/gdi
-struct GdiObject;     // base of pens, brushes, fonts, bitmaps, regions, palettes
-struct Menu;          // platform/window
-struct Cursor;        // platform/window
-struct MetafileData;  // platform/gdi
+struct Window;             // platform/window
+struct DeviceContext;      // platform/gdi
+struct GdiObject;          // base of pens, brushes, fonts, bitmaps, regions, palettes
+struct Menu;               // platform/window
+struct Cursor;             // platform/window
+struct MetafileData;       // platform/gdi
 struct WindowProcInstance; // platform/window: a window procedure that can be installed and called
 
 using HWND = Window*;
@@ -47,17 +47,19 @@ using HFONT = FontObject*;
 using HBITMAP = BitmapObject*;
 using HRGN = RegionObject*;
 
-struct POINT { LONG x = 0, y = 0; };
-struct SIZE { LONG cx = 0, cy = 0; };
+struct POINT {
+    LONG x = 0, y = 0;
+};
+struct SIZE {
+    LONG cx = 0, cy = 0;
+};
 struct RECT {
     LONG left = 0, top = 0, right = 0, bottom = 0;
     LONG Width() const { return right - left; }
     LONG Height() const { return bottom - top; }
 };
 
-constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
-    return COLORREF(r) | (COLORREF(g) << 8) | (COLORREF(b) << 16);
-}
+constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) { return COLORREF(r) | (COLORREF(g) << 8) | (COLORREF(b) << 16); }
 constexpr BYTE GetRValue(COLORREF c) { return BYTE(c & 0xFF); }
 constexpr BYTE GetGValue(COLORREF c) { return BYTE((c >> 8) & 0xFF); }
 constexpr BYTE GetBValue(COLORREF c) { return BYTE((c >> 16) & 0xFF); }

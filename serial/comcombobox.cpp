@@ -4,9 +4,8 @@
 
 namespace tv {
 
-const TEnumInfo TComPropertyInfo{"TComProperty",
-                                 {"cpNone", "cpPort", "cpBaudRate", "cpDataBits", "cpStopBits", "cpParity",
-                                  "cpFlowControl"}};
+const TEnumInfo TComPropertyInfo{
+    "TComProperty", {"cpNone", "cpPort", "cpBaudRate", "cpDataBits", "cpStopBits", "cpParity", "cpFlowControl"}};
 
 // The selection answers with the combo box's own selected entry.
 class TComComboBox::TComboSelect : public TComSelect {
@@ -19,8 +18,7 @@ private:
     TComComboBox& combo_;
 };
 
-TComComboBox::TComComboBox(TComponent* owner)
-    : TCustomComboBox(owner), select_(std::make_unique<TComboSelect>(*this)) {
+TComComboBox::TComComboBox(TComponent* owner) : TCustomComboBox(owner), select_(std::make_unique<TComboSelect>(*this)) {
     SetStyle(csDropDownList);
 }
 
@@ -28,8 +26,7 @@ TComComboBox::~TComComboBox() = default;
 
 void TComComboBox::Publish(TPublisher& p) {
     p.Component("ComPort", &TComComboBox::ComPort, &TComComboBox::SetComPort);
-    p.Enum("ComProperty", &TComComboBox::ComProperty, &TComComboBox::SetComProperty, TComPropertyInfo)
-        .Default(cpNone);
+    p.Enum("ComProperty", &TComComboBox::ComProperty, &TComComboBox::SetComProperty, TComPropertyInfo).Default(cpNone);
     p.Boolean("AutoApply", &TComComboBox::AutoApply, &TComComboBox::SetAutoApply).Default(false);
     p.String("Text", &TComComboBox::Text, &TComComboBox::SetText);
 }

@@ -1,18 +1,17 @@
 #include "serial/comdevice.h"
 
 // termios2 carries any bit rate; it cannot share a unit with <termios.h>.
+#include <algorithm>
 #include <asm/termbits.h>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <fcntl.h>
 #include <linux/serial.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
-#include <chrono>
-#include <cstring>
 
 namespace tv {
 
@@ -115,8 +114,7 @@ void TComDevice::Close() {
 int TComDevice::SetState(const TComDCB& dcb) {
     if (fd_ < 0) return EBADF;
     // A rate of 0 would hang the line up instead of setting it.
-    if (dcb.BaudRate <= 0 || dcb.ByteSize < 5 || dcb.ByteSize > 8 || dcb.Parity > 4 || dcb.StopBits > 2)
-        return EINVAL;
+    if (dcb.BaudRate <= 0 || dcb.ByteSize < 5 || dcb.ByteSize > 8 || dcb.Parity > 4 || dcb.StopBits > 2) return EINVAL;
 
     struct termios2 t {};
     if (ioctl(fd_, TCGETS2, &t) != 0) return errno;
@@ -137,8 +135,7 @@ int TComDevice::SetState(const TComDCB& dcb) {
     // with more data bits there is no such setting, and the line gets two.
     if (dcb.StopBits != 0) t.c_cflag |= CSTOPB;
     // One flag drives both directions of the RTS/CTS handshake here.
-    if ((dcb.Flags & dcbOutxCtsFlow) || (dcb.Flags & dcbRtsControlMask) == dcbRtsHandshake)
-        t.c_cflag |= CRTSCTS;
+    if ((dcb.Flags & dcbOutxCtsFlow) || (dcb.Flags & dcbRtsControlMask) == dcbRtsHandshake) t.c_cflag |= CRTSCTS;
 
     t.c_iflag = IGNBRK;
     // Without checking, a byte with a bad parity bit passes as received; with
@@ -257,8 +254,8 @@ int TComDevice::Read(void* buffer, int count, int& done) {
     const unsigned generation = abortGeneration_;
     const auto start = Clock::now();
     // The interval marker alone: take what is there and return at once.
-    const bool immediate = t.ReadIntervalTimeout == NoWait && t.ReadTotalTimeoutMultiplier == 0 &&
-                           t.ReadTotalTimeoutConstant == 0;
+    const bool immediate =
+        t.ReadIntervalTimeout == NoWait && t.ReadTotalTimeoutMultiplier == 0 && t.ReadTotalTimeoutConstant == 0;
     // The marker in interval and multiplier: wait for the first byte, up to the constant.
     const bool firstByte = t.ReadIntervalTimeout == NoWait && t.ReadTotalTimeoutMultiplier == NoWait &&
                            t.ReadTotalTimeoutConstant > 0 && t.ReadTotalTimeoutConstant < NoWait;
@@ -289,7 +286,7 @@ int TComDevice::Read(void* buffer, int count, int& done) {
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && errno != EAGAIN) return errno == EIO ? 0 : errno;  // EIO: the other end hung up
+        if (n < 0 && errno != EAGAIN) return errno == EIO ? 0 : errno; // EIO: the other end hung up
         if (immediate || (firstByte && done > 0)) return 0;
 
         int wait = -1;

@@ -35,9 +35,9 @@ struct TComDCB {
     std::uint32_t Flags = 0;
     std::uint16_t XonLim = 0;
     std::uint16_t XoffLim = 0;
-    std::uint8_t ByteSize = 0;   // 5 to 8
-    std::uint8_t Parity = 0;     // 0 none, 1 odd, 2 even, 3 mark, 4 space
-    std::uint8_t StopBits = 0;   // 0 one, 1 one and a half, 2 two
+    std::uint8_t ByteSize = 0; // 5 to 8
+    std::uint8_t Parity = 0;   // 0 none, 1 odd, 2 even, 3 mark, 4 space
+    std::uint8_t StopBits = 0; // 0 one, 1 one and a half, 2 two
     char XonChar = 0;
     char XoffChar = 0;
     char ErrorChar = 0;

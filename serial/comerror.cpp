@@ -80,8 +80,7 @@ void ResetComErrorMessages() {
     Table().Reset();
 }
 
-EComPort::EComPort(int code, int systemCode)
-    : Exception(ComErrorMessage(code)), code_(code), systemCode_(systemCode) {
+EComPort::EComPort(int code, int systemCode) : Exception(ComErrorMessage(code)), code_(code), systemCode_(systemCode) {
     std::string suffix = Suffix();
     try {
         SetMessage(Message() + Format(suffix, systemCode));

@@ -16,10 +16,8 @@ namespace tv {
 TV_UNIT(serial_port, urSerialPort, &InitializeComPortUnit, &FinalizeComPortUnit)
 
 TCustomComPort::TCustomComPort(TComponent* owner)
-    : TComponent(owner),
-      parity_(std::make_unique<TComParity>(this)),
-      flowControl_(std::make_unique<TComFlowControl>(this)),
-      timeouts_(std::make_unique<TComTimeouts>(this)),
+    : TComponent(owner), parity_(std::make_unique<TComParity>(this)),
+      flowControl_(std::make_unique<TComFlowControl>(this)), timeouts_(std::make_unique<TComTimeouts>(this)),
       buffer_(std::make_unique<TComBuffer>(this)) {}
 
 TCustomComPort::~TCustomComPort() {
@@ -80,8 +78,7 @@ void TCustomComPort::Open() {
         std::exception_ptr failure = std::current_exception();
         try {
             Close();
-        } catch (...) {
-        }
+        } catch (...) {}
         std::rethrow_exception(failure);
     }
     FireSignals(signals);
@@ -96,8 +93,7 @@ void TCustomComPort::FireSignals(TComLineSignals signals) {
 void TCustomComPort::Close() {
     if (!connected_ || ComponentState().Contains(csDesigning)) return;
     // The thread cannot wait for its own end.
-    if (thread_ && thread_->IsCurrentThread())
-        throw EInvalidOperation("Cannot close a port from its own event thread");
+    if (thread_ && thread_->IsCurrentThread()) throw EInvalidOperation("Cannot close a port from its own event thread");
     FireSignals({});
     FireBeforeClose();
     // A failed purge still closes the port; the failure is reported after.
@@ -289,6 +285,7 @@ void TCustomComPort::WindowMethod(unsigned msg, std::uintptr_t wParam, std::intp
     DoEventsGuarded(ComEventsFromCodes(static_cast<unsigned>(wParam)));
 }
 
+// clang-format off
 void TCustomComPort::FireAfterClose() { if (OnAfterClose) OnAfterClose(this); }
 void TCustomComPort::FireAfterOpen() { if (OnAfterOpen) OnAfterOpen(this); }
 void TCustomComPort::FireBeforeClose() { if (OnBeforeClose) OnBeforeClose(this); }
@@ -304,6 +301,7 @@ void TCustomComPort::FireDSRChange(bool onOff) { if (OnDSRChange) OnDSRChange(th
 void TCustomComPort::FireError(TComErrors errors) { if (OnError) OnError(this, errors); }
 void TCustomComPort::FireRLSDChange(bool onOff) { if (OnRLSDChange) OnRLSDChange(this, onOff); }
 void TCustomComPort::FireRx80Full() { if (OnRx80Full) OnRx80Full(this); }
+// clang-format on
 
 // --- settings ------------------------------------------------------------------------
 

@@ -102,7 +102,7 @@ public:
 
     TNotifyEvent OnAfterOpen, OnAfterClose, OnBeforeOpen, OnBeforeClose;
     TRxCharEvent OnRxChar;
-    TRxBufEvent OnRxBuf;  // kept for stored forms; the port never raises it
+    TRxBufEvent OnRxBuf; // kept for stored forms; the port never raises it
     TNotifyEvent OnTxEmpty, OnBreak, OnRing, OnRxFlag, OnRx80Full;
     TComSignalEvent OnCTSChange, OnDSRChange, OnRLSDChange;
     TComErrorEvent OnError;

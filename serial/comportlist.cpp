@@ -1,11 +1,10 @@
 #include "serial/comportlist.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <cerrno>
+#include <dirent.h>
 #include <fstream>
 #include <memory>
+#include <sys/stat.h>
 
 #include "core/stringlist.h"
 #include "core/strutils.h"
@@ -51,9 +50,7 @@ void EnumComPortsIn(const std::string& ttyClassDir, TStrings* ports) {
         if (!HasUart(entry)) continue;
         found.Add("/dev/" + name);
     }
-    found.CustomSort([](TStringList& list, int a, int b) {
-        return AnsiCompareText(list.Strings(a), list.Strings(b));
-    });
+    found.CustomSort([](TStringList& list, int a, int b) { return AnsiCompareText(list.Strings(a), list.Strings(b)); });
     if (ports) ports->Assign(&found);
 }
 

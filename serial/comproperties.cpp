@@ -5,18 +5,17 @@
 namespace tv {
 
 const TEnumInfo BaudRateInfo{"TBaudRate",
-                             {"brCustom", "br110", "br300", "br600", "br1200", "br2400", "br4800", "br9600",
-                              "br14400", "br19200", "br38400", "br56000", "br57600", "br115200", "br128000",
-                              "br256000"}};
+                             {"brCustom", "br110", "br300", "br600", "br1200", "br2400", "br4800", "br9600", "br14400",
+                              "br19200", "br38400", "br56000", "br57600", "br115200", "br128000", "br256000"}};
 const TEnumInfo StopBitsInfo{"TStopBits", {"sbOneStopBit", "sbOne5StopBits", "sbTwoStopBits"}};
 const TEnumInfo DataBitsInfo{"TDataBits", {"dbFive", "dbSix", "dbSeven", "dbEight"}};
 const TEnumInfo ParityBitsInfo{"TParityBits", {"prNone", "prOdd", "prEven", "prMark", "prSpace"}};
 const TEnumInfo DTRFlowControlInfo{"TDTRFlowControl", {"dtrDisable", "dtrEnable", "dtrHandshake"}};
 const TEnumInfo RTSFlowControlInfo{"TRTSFlowControl", {"rtsDisable", "rtsEnable", "rtsHandshake", "rtsToggle"}};
 const TEnumInfo FlowControlInfo{"TFlowControl", {"fcHardware", "fcSoftware", "fcNone", "fcCustom"}};
-const TEnumInfo ComEventInfo{"TComEvent",
-                             {"evRxChar", "evTxEmpty", "evRxFlag", "evRing", "evBreak", "evCTS", "evDSR", "evError",
-                              "evRLSD", "evRx80Full"}};
+const TEnumInfo ComEventInfo{
+    "TComEvent",
+    {"evRxChar", "evTxEmpty", "evRxFlag", "evRing", "evBreak", "evCTS", "evDSR", "evError", "evRLSD", "evRx80Full"}};
 const TEnumInfo SyncMethodInfo{"TSyncMethod", {"smThreadSync", "smWindowSync", "smNone"}};
 
 void TComParity::Publish(TPublisher& p) {

@@ -144,8 +144,10 @@ void TComSelect::UpdateSettings() {
     // What the box shows is what OK stores: a port listed under its device
     // name ("COM1" as /dev/ttyS0) becomes that device, one the machine lacks
     // shows an empty box and stores nothing.
-    if (index >= 0) TakePending(items_->Strings(index));
-    else if (property_ == cpPort) pendingPort_.clear();
+    if (index >= 0)
+        TakePending(items_->Strings(index));
+    else if (property_ == cpPort)
+        pendingPort_.clear();
 }
 
 } // namespace tv

@@ -92,11 +92,11 @@ void TComFlowControl::SetFlowControl(TFlowControl value) {
     Changed();
 }
 
-#define TV_FLOW_SETTER(Setter, Type, field) \
-    void TComFlowControl::Setter(Type value) { \
-        if (value == field) return;           \
-        field = value;                        \
-        Changed();                            \
+#define TV_FLOW_SETTER(Setter, Type, field)                                                                            \
+    void TComFlowControl::Setter(Type value) {                                                                         \
+        if (value == field) return;                                                                                    \
+        field = value;                                                                                                 \
+        Changed();                                                                                                     \
     }
 TV_FLOW_SETTER(SetOutCTSFlow, bool, outCTSFlow_)
 TV_FLOW_SETTER(SetOutDSRFlow, bool, outDSRFlow_)

@@ -25,8 +25,8 @@ struct StoredCombo {
     const char* text;
 };
 constexpr StoredCombo StoredCombos[6] = {
-    {cpPort, "COM1"}, {cpBaudRate, "Custom"}, {cpDataBits, "5"},
-    {cpStopBits, "1"}, {cpParity, "None"},    {cpFlowControl, "Hardware"},
+    {cpPort, "COM1"},  {cpBaudRate, "Custom"}, {cpDataBits, "5"},
+    {cpStopBits, "1"}, {cpParity, "None"},     {cpFlowControl, "Hardware"},
 };
 
 } // namespace
@@ -79,8 +79,7 @@ void RunComSetupDialog(TCustomComPort* port) {
         // The bracket is closed all the same, or the port would never apply again.
         try {
             port->EndUpdate();
-        } catch (...) {
-        }
+        } catch (...) {}
         throw;
     }
     port->EndUpdate();

@@ -4,9 +4,9 @@
 
 #include "core/exceptions.h"
 #include "framework/ui/application.h"
+#include "framework/ui/checkcontrols.h"
 #include "framework/ui/screen.h"
 #include "i18n/gnugettext.h"
-#include "framework/ui/checkcontrols.h"
 #include "serial/comcombobox.h"
 #include "serial/comsetup.h"
 
@@ -48,7 +48,9 @@ void TComSetupFrm::FormCreate(TObject*) {
     TranslateComponent(this, "cport");
 }
 
-void RegisterComSetupClasses() { RegisterClasses({TGroupBox::StaticClass(), TComComboBox::StaticClass(), TComSetupFrm::StaticClass()}); }
+void RegisterComSetupClasses() {
+    RegisterClasses({TGroupBox::StaticClass(), TComComboBox::StaticClass(), TComSetupFrm::StaticClass()});
+}
 
 std::unique_ptr<TComSetupView> NewComSetupView() {
     if (!Application || !Screen) return std::make_unique<TComSetupData>();

@@ -123,8 +123,8 @@ public:
             port.SetStopBits(StrToStopBits(s.readString("StopBits", StopBitsToStr(port.StopBits()))));
             port.SetDataBits(StrToDataBits(s.readString("DataBits", DataBitsToStr(port.DataBits()))));
             port.Parity()->SetBits(StrToParity(s.readString("Parity", ParityToStr(port.Parity()->Bits()))));
-            port.FlowControl()->SetFlowControl(StrToFlowControl(
-                s.readString("FlowControl", FlowControlToStr(port.FlowControl()->FlowControl()))));
+            port.FlowControl()->SetFlowControl(
+                StrToFlowControl(s.readString("FlowControl", FlowControlToStr(port.FlowControl()->FlowControl()))));
         }
         if (groups.Contains(sgOthers)) {
             port.SetEventChar(character("EventChar", port.EventChar()));

@@ -23,8 +23,8 @@ struct Item {
 
 struct Queue {
     std::mutex lock;
-    std::condition_variable arrived;   // the main thread waits for work
-    std::condition_variable progress;  // event threads wait for their work
+    std::condition_variable arrived;  // the main thread waits for work
+    std::condition_variable progress; // event threads wait for their work
     std::deque<std::shared_ptr<Item>> items;
     std::multiset<const void*> closing;
 };
@@ -44,9 +44,8 @@ bool Hand(const void* owner, std::function<void()> work, bool waitForRun) {
     q.items.push_back(item);
     q.arrived.notify_all();
     WakeMainThread();
-    q.progress.wait(guard, [&] {
-        return item->dropped || q.closing.count(owner) || (waitForRun ? item->done : item->taken);
-    });
+    q.progress.wait(guard,
+                    [&] { return item->dropped || q.closing.count(owner) || (waitForRun ? item->done : item->taken); });
     return waitForRun ? item->done : item->taken;
 }
 

@@ -1,11 +1,10 @@
 #include "serial/comthread.h"
 
-#include <sys/eventfd.h>
-#include <unistd.h>
-
 #include <array>
 #include <cerrno>
+#include <sys/eventfd.h>
 #include <system_error>
+#include <unistd.h>
 
 #include "serial/comport.h"
 #include "serial/comsync.h"
@@ -54,9 +53,7 @@ void TComThread::Execute() {
 void TComThread::DispatchEvents(TComEvents events) {
     TCustomComPort* port = &port_;
     switch (port_.SyncMethod()) {
-    case smThreadSync:
-        ComSynchronize(port, [port, events] { port->DoEventsGuarded(events); });
-        break;
+    case smThreadSync: ComSynchronize(port, [port, events] { port->DoEventsGuarded(events); }); break;
     case smWindowSync:
         for (TComEvent event : HandlingOrder) {
             if (!events.Contains(event)) continue;
@@ -64,9 +61,7 @@ void TComThread::DispatchEvents(TComEvents events) {
             if (!ComSendMessage(port, [port, code] { port->WindowMethod(CM_COMPORTEVENT, code, 0); })) break;
         }
         break;
-    case smNone:
-        port_.DoEventsGuarded(events);
-        break;
+    case smNone: port_.DoEventsGuarded(events); break;
     }
 }
 

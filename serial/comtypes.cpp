@@ -9,11 +9,11 @@ namespace tv {
 
 namespace {
 
-constexpr std::array<const char*, BaudRateCount> BaudRateTexts{
-    "Custom", "110", "300", "600", "1200", "2400", "4800", "9600",
-    "14400", "19200", "38400", "56000", "57600", "115200", "128000", "256000"};
-constexpr std::array<int, BaudRateCount> BaudRateValues{
-    0, 110, 300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 38400, 56000, 57600, 115200, 128000, 256000};
+constexpr std::array<const char*, BaudRateCount> BaudRateTexts{"Custom", "110",    "300",    "600",   "1200",  "2400",
+                                                               "4800",   "9600",   "14400",  "19200", "38400", "56000",
+                                                               "57600",  "115200", "128000", "256000"};
+constexpr std::array<int, BaudRateCount> BaudRateValues{0,     110,   300,   600,   1200,  2400,   4800,   9600,
+                                                        14400, 19200, 38400, 56000, 57600, 115200, 128000, 256000};
 constexpr std::array<const char*, StopBitsCount> StopBitsTexts{"1", "1.5", "2"};
 constexpr std::array<const char*, DataBitsCount> DataBitsTexts{"5", "6", "7", "8"};
 constexpr std::array<const char*, ParityCount> ParityTexts{"None", "Odd", "Even", "Mark", "Space"};
@@ -22,16 +22,16 @@ constexpr std::array<const char*, 3> DTRTexts{"Disable", "Enable", "Handshake"};
 constexpr std::array<const char*, 4> RTSTexts{"Disable", "Enable", "Handshake", "Toggle"};
 
 constexpr std::array<unsigned, 10> EventCodes{
-    0x0001,  // evRxChar
-    0x0004,  // evTxEmpty
-    0x0002,  // evRxFlag
-    0x0100,  // evRing
-    0x0040,  // evBreak
-    0x0008,  // evCTS
-    0x0010,  // evDSR
-    0x0080,  // evError
-    0x0020,  // evRLSD
-    0x0400,  // evRx80Full
+    0x0001, // evRxChar
+    0x0004, // evTxEmpty
+    0x0002, // evRxFlag
+    0x0100, // evRing
+    0x0040, // evBreak
+    0x0008, // evCTS
+    0x0010, // evDSR
+    0x0080, // evError
+    0x0020, // evRLSD
+    0x0400, // evRx80Full
 };
 
 template <class E, std::size_t N>

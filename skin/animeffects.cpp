@@ -31,10 +31,8 @@ void TacFormAnimation::Assign(TPersistent* source) {
 }
 
 TacAnimEffects::TacAnimEffects()
-    : buttons_(std::make_unique<TacBtnEffects>()),
-      dialogShow_(std::make_unique<TacDialogShow>()),
-      formShow_(std::make_unique<TacFormShow>()),
-      pageChange_(std::make_unique<TacPageChange>()),
+    : buttons_(std::make_unique<TacBtnEffects>()), dialogShow_(std::make_unique<TacDialogShow>()),
+      formShow_(std::make_unique<TacFormShow>()), pageChange_(std::make_unique<TacPageChange>()),
       skinChanging_(std::make_unique<TacSkinChanging>()) {}
 TacAnimEffects::~TacAnimEffects() = default;
 

@@ -32,8 +32,14 @@ inline bool IsKey(const BYTE* p, TColor key) { return ToRGB(p) == key; }
 // A rectangle holding its right and bottom pixel, clamped into the bitmap;
 // what is cut at the left or top moves the destination point with it.
 bool ClampInclusive(RECT& r, int w, int h, int& x, int& y) {
-    if (r.left < 0) { x -= r.left; r.left = 0; }
-    if (r.top < 0) { y -= r.top; r.top = 0; }
+    if (r.left < 0) {
+        x -= r.left;
+        r.left = 0;
+    }
+    if (r.top < 0) {
+        y -= r.top;
+        r.top = 0;
+    }
     r.right = std::min<LONG>(r.right, w - 1);
     r.bottom = std::min<LONG>(r.bottom, h - 1);
     return r.left <= r.right && r.top <= r.bottom;
@@ -41,10 +47,12 @@ bool ClampInclusive(RECT& r, int w, int h, int& x, int& y) {
 
 // The exclusive rectangle of the source cut to it and to the destination at x, y.
 bool ClipCopy(RECT& s, int sw, int sh, int& x, int& y, int dw, int dh) {
+    // clang-format off
     if (s.left < 0) { x -= s.left; s.left = 0; }
     if (s.top < 0) { y -= s.top; s.top = 0; }
     if (x < 0) { s.left -= x; x = 0; }
     if (y < 0) { s.top -= y; y = 0; }
+    // clang-format on
     s.right = std::min<LONG>({s.right, LONG(sw), LONG(s.left + dw - x)});
     s.bottom = std::min<LONG>({s.bottom, LONG(sh), LONG(s.top + dh - y)});
     return s.left < s.right && s.top < s.bottom;
@@ -109,8 +117,7 @@ void TacFastSum24::BlendRows() {
             const BYTE* s = src_.At(SrcRect.left, SrcRect.top + row);
             for (int i = w * 3 - 1; i >= 0; --i) d[i] = BYTE((d[i] * Alpha + s[i] * (255 - Alpha) + 127) >> 8);
         }
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 TBitmap* CreateBmp24(int width, int height) {
@@ -174,8 +181,7 @@ void BlendBitmapRect(TBitmap* dst, int x, int y, TColor key, double factor, cons
                 for (int i = 0; i < 3; ++i) dp[i] = ClampD(sp[i] - factor * (sp[i] - dp[i]));
             }
         }
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void BlendColorThroughMask(TBitmap* bmp, TBitmap* mask, TColor color) {
@@ -239,8 +245,7 @@ void CrossFadeBitmaps(TBitmap* target, TBitmap* a, TBitmap* b, int weight, TBitm
                     t[x * 4 + i] = Clamp(((pa[x * 3 + i] - pb[x * 3 + i]) * wt + pb[x * 3 + i] * 256) >> 8);
                 }
         }
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void GrayscaleBitmap(TBitmap* bmp) {
@@ -261,7 +266,9 @@ void ApplyBitmapEffects(TBitmap* bmp, int flags, TControl* parent, POINT offset,
         int x = ci.X + offset.x, y = ci.Y + offset.y;
         BlendBitmapRect(bmp, 0, 0, TColor(-1), 0.4, RECT{x, y, x + w - 1, y + h - 1}, ci.Bmp);
     } else {
-        TColor c = ParentBackColor != clSkinKey ? ParentBackColor : parent ? TColor(ColorToRGB(parent->Color())) : clSkinKey;
+        TColor c = ParentBackColor != clSkinKey ? ParentBackColor
+                   : parent                     ? TColor(ColorToRGB(parent->Color()))
+                                                : clSkinKey;
         BlendColorRect(bmp, RECT{0, 0, w - 1, h - 1}, 50, c);
     }
 }
@@ -320,9 +327,12 @@ TColor ShiftHue(int degrees, TColor color) {
     int mx = std::max({r, g, b}), mn = std::min({r, g, b});
     if (mx == 0 || mx == mn) return color & 0xFFFFFF;
     double v = mx, s = double(mx - mn) / mx, delta = mx - mn, h;
-    if (mx == r) h = 60.0 * (g - b) / delta;
-    else if (mx == g) h = 120.0 + 60.0 * (b - r) / delta;
-    else h = 240.0 + 60.0 * (r - g) / delta;
+    if (mx == r)
+        h = 60.0 * (g - b) / delta;
+    else if (mx == g)
+        h = 120.0 + 60.0 * (b - r) / delta;
+    else
+        h = 240.0 + 60.0 * (r - g) / delta;
     if (h < 0) h += 360;
     h = std::fmod(h + degrees, 360.0);
     if (h < 0) h += 360;
@@ -435,8 +445,7 @@ void MixThroughMask(TBitmap* dst, int x, int y, TBitmap* src, const RECT& srcRec
                 }
             }
         }
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void RecolorBitmap(TBitmap* bmp, TColor (*fn)(TColor, int), int arg) {

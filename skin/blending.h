@@ -113,10 +113,10 @@ void CopyFromCache(TBitmap* dst, const win::RECT& r, const TCacheInfo& ci, int c
 
 // What a masked copy does with a source pixel of the key colour.
 enum class TKeyRule {
-    Mix,          // mixed with its mask like any other
-    Skip,         // left out
-    Corner,       // the parent's cache pixel, else MaskFillColor, else copied as it is
-    Texture       // the cache pixel (or MaskFillColor when set), else MaskFillColor, else left out
+    Mix,    // mixed with its mask like any other
+    Skip,   // left out
+    Corner, // the parent's cache pixel, else MaskFillColor, else copied as it is
+    Texture // the cache pixel (or MaskFillColor when set), else MaskFillColor, else left out
 };
 // Copies `srcRect` (exclusive) to x, y, mixing each pixel with the mask
 // pixel `maskDy` rows below it: result = ((beneath - image) * m + image * 256) >> 8.

@@ -61,17 +61,27 @@ std::string DefaultSectionOf(int coc) {
     switch (coc) {
     case 19: return "BAR";
     case 20: return "BARTITLE";
-    case 32: case 152: return "CHECKBOX";
+    case 32:
+    case 152: return "CHECKBOX";
     case 33: return "RADIOBUTTON";
-    case 51: case 59: case 68: case 73: return "PANEL";
-    case 52: case 58: return "PANEL_LOW";
-    case 53: case 54: case 60: return "TOOLBAR";
+    case 51:
+    case 59:
+    case 68:
+    case 73: return "PANEL";
+    case 52:
+    case 58: return "PANEL_LOW";
+    case 53:
+    case 54:
+    case 60: return "TOOLBAR";
     case 56: return "DRAGBAR";
     case 57: return "TABSHEET";
-    case 74: case 226: return "GROUPBOX";
+    case 74:
+    case 226: return "GROUPBOX";
     case 75: return "SPLITTER";
-    case 92: case 95: return "SPEEDBUTTON";
-    case 93: case 94: return "BUTTON";
+    case 92:
+    case 95: return "SPEEDBUTTON";
+    case 93:
+    case 94: return "BUTTON";
     case 98: return "TOOLBUTTON";
     case 141: return "PAGECONTROL";
     case 143: return "TABCONTROL";
@@ -112,8 +122,10 @@ TsSkinManager* TsCommonData::GetSkinManager() const { return manager_ ? manager_
 
 void TsCommonData::ResolveOrForget() {
     TsSkinManager* sm = GetSkinManager();
-    if (sm && !sm->gd.empty()) UpdateSectionIndexes();
-    else SkinIndex = -1;
+    if (sm && !sm->gd.empty())
+        UpdateSectionIndexes();
+    else
+        SkinIndex = -1;
 }
 
 void TsCommonData::SetSkinSection(const std::string& v) {
@@ -137,8 +149,7 @@ void TsCommonData::SetSkinManager(TsSkinManager* v) {
     bool valid = sm && sm->IsValidSkinIndex(SkinIndex);
     try {
         PerformAlphaCmd(OwnerControl, valid ? SKCMD_REFRESH : SKCMD_SKIN_REMOVED, LPARAM(sm));
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void TsCommonData::SetCustomColor(bool v) {
@@ -336,8 +347,8 @@ LRESULT HandleAlphaCmd(Message& msg, TsCommonData* link) {
         if (transparent) link->BGChanged = true;
         if (auto* w = dynamic_cast<TWinControl*>(link->OwnerControl)) {
             if (Flag(msg) == 1 && w->HandleAllocated())
-                RedrawWindow(w->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_NOERASE | RDW_NOINTERNALPAINT |
-                                                                RDW_ALLCHILDREN);
+                RedrawWindow(w->Handle(), nullptr, nullptr,
+                             RDW_INVALIDATE | RDW_NOERASE | RDW_NOINTERNALPAINT | RDW_ALLCHILDREN);
             if (transparent)
                 for (int i = 0; i < w->ControlCount(); ++i)
                     if (!Destroying(w->Controls(i))) PerformAlphaCmd(w->Controls(i), SKCMD_REPAINT_TREE, 0);
@@ -358,9 +369,12 @@ LRESULT HandleAlphaCmd(Message& msg, TsCommonData* link) {
             PerformAlphaCmd(p, SKCMD_GET_BG_COLOR, 0);
             return ParentBackColor != clSkinKey ? ParentBackColor : TColor(ColorToRGB(p->Color()));
         };
-        if (g.Transparency == 0) ParentBackColor = g.Color;
-        else if (g.Transparency == 100) ParentBackColor = parentColour();
-        else ParentBackColor = Mix(g.Color, parentColour(), g.Transparency);
+        if (g.Transparency == 0)
+            ParentBackColor = g.Color;
+        else if (g.Transparency == 100)
+            ParentBackColor = parentColour();
+        else
+            ParentBackColor = Mix(g.Color, parentColour(), g.Transparency);
         return msg.Result = 1;
     }
     case SKCMD_SET_PARTLY_PAINTED: link->PartlyPainted = true; return 0;
@@ -397,9 +411,7 @@ LRESULT CommonMessageFilter(Message& msg, TsCommonData* link) {
         }
         break;
     case 0x001D:
-    case CM_ENABLEDCHANGED:
-        link->Focused = link->MouseAbove = false;
-        break;
+    case CM_ENABLEDCHANGED: link->Focused = link->MouseAbove = false; break;
     case WM_UPDATEUISTATE:
         if (link->Skinned()) return 1;
         break;
@@ -412,7 +424,9 @@ LRESULT CommonMessageFilter(Message& msg, TsCommonData* link) {
     return 0;
 }
 
-LRESULT SendAlphaCmd(HWND wnd, int sub, LPARAM lParam) { return SendMessage(wnd, SM_ALPHACMD, SkinCommand(sub), lParam); }
+LRESULT SendAlphaCmd(HWND wnd, int sub, LPARAM lParam) {
+    return SendMessage(wnd, SM_ALPHACMD, SkinCommand(sub), lParam);
+}
 
 LRESULT PerformAlphaCmd(TControl* control, int sub, LPARAM lParam, int flag) {
     if (!control) return 0;
@@ -449,8 +463,7 @@ void RepaintChildControls(TWinControl* control) {
             if (Destroying(c) || !dynamic_cast<TWinControl*>(c)) continue;
             PerformAlphaCmd(c, SKCMD_PARENT_REPAINTED, 0);
         }
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 bool SendToFormProvider(TCustomForm* form, Message& msg) {
@@ -515,8 +528,10 @@ void PaintParentBackground(HDC dc, TWinControl* container, POINT offset) {
     FillRectPixels(bmp.get(), RECT{0, 0, bmp->Width(), bmp->Height()}, clSkinKey);
     for (TControl* c : taking) {
         RECT r = c->BoundsRect();
-        if (c->ControlStyle().Contains(csOpaque)) FillRectPixels(bmp.get(), r, TColor(ColorToRGB(c->Color())));
-        else CopyFromCache(bmp.get(), r, ci, ci.X + r.left, ci.Y + r.top);
+        if (c->ControlStyle().Contains(csOpaque))
+            FillRectPixels(bmp.get(), r, TColor(ColorToRGB(c->Color())));
+        else
+            CopyFromCache(bmp.get(), r, ci, ci.X + r.left, ci.Y + r.top);
     }
     HDC bdc = bmp->Canvas()->Handle();
     for (TControl* c : taking) {

@@ -37,7 +37,8 @@ void ForEachValue(TMemIniFile& ini, bool skipGlobal, Each each) {
         std::string section = sections.Strings(i);
         if (skipGlobal && section == "GLOBALINFO") continue;
         ini.ReadSection(section, keys);
-        for (int k = 0; k < keys.Count(); ++k) each(section, keys.Strings(k), ini.ReadString(section, keys.Strings(k), "-"));
+        for (int k = 0; k < keys.Count(); ++k)
+            each(section, keys.Strings(k), ini.ReadString(section, keys.Strings(k), "-"));
     }
 }
 

@@ -23,8 +23,10 @@ void PaintLinkBackground(TsCommonData* link, const TCacheInfo& ci, int state, TB
     if (!link) return;
     TColor color = clSkinKey;
     if (link->CustomColor()) {
-        if (link->OwnerControl) color = link->OwnerControl->Color();
-        else if (auto* c = dynamic_cast<TControl*>(link->OwnerObject)) color = c->Color();
+        if (link->OwnerControl)
+            color = link->OwnerControl->Color();
+        else if (auto* c = dynamic_cast<TControl*>(link->OwnerObject))
+            color = c->Color();
     }
     PaintItemBackground(link->SkinIndex, link->SkinSection(), ci, color, link->HotTexture, link->Texture,
                         link->GetSkinManager(), bmp, pt, r, state);
@@ -102,8 +104,10 @@ void FillTransparentCorners(TsCommonData* link, int state, int corners) {
     TCacheInfo ci = link->GetCacheInfo();
     ParentBackColor = clSkinKey;
     if (c->Parent()) {
-        if (!ci.Ready) ParentBackColor = TColor(ColorToRGB(c->Parent()->Color()));
-        else if (!link->ParentIsTransparent()) ParentBackColor = GetParentBgColor(c->Parent());
+        if (!ci.Ready)
+            ParentBackColor = TColor(ColorToRGB(c->Parent()->Color()));
+        else if (!link->ParentIsTransparent())
+            ParentBackColor = GetParentBgColor(c->Parent());
     }
     struct Reset {
         ~Reset() { ParentBackColor = clSkinKey; }

@@ -18,8 +18,8 @@ class TWinControl;
 void PaintLinkBackground(TsCommonData* link, const TCacheInfo& ci, int state, TBitmap* bmp, win::POINT pt,
                          const win::RECT& r);
 // A whole control: background, "BORDERSMASK" and the four corner images.
-void PaintSkinControl(TsCommonData* link, const TCacheInfo& ci, bool fillCentre, bool cornersFromCache,
-                      TBitmap* bmp, win::POINT pt, const win::RECT& r, int state);
+void PaintSkinControl(TsCommonData* link, const TCacheInfo& ci, bool fillCentre, bool cornersFromCache, TBitmap* bmp,
+                      win::POINT pt, const win::RECT& r, int state);
 // Text in the control's font and the section's colours, clipped to `r`.
 void WriteControlText(TCanvas* canvas, const std::string& text, bool enabled, bool hot, TsCommonData* link,
                       win::UINT flags, win::RECT& r);

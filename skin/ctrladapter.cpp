@@ -58,15 +58,18 @@ void TacAdapterItem::AdaptControl(TWinControl* control) {
     if (!control->Parent() || !control->HandleAllocated()) return;
     TsSkinManager* sm = SkinData->GetSkinManager();
     HWND wnd = control->Handle();
-    if (dynamic_cast<TCustomGrid*>(control)) ScrollWnd = std::make_unique<TacGridWnd>(wnd, true, sm, SkinData.get());
-    else if (dynamic_cast<TCustomComboBox*>(control)) return;
+    if (dynamic_cast<TCustomGrid*>(control))
+        ScrollWnd = std::make_unique<TacGridWnd>(wnd, true, sm, SkinData.get());
+    else if (dynamic_cast<TCustomComboBox*>(control))
+        return;
     else if (dynamic_cast<TCustomEdit*>(control) || dynamic_cast<TCustomListBox*>(control))
         ScrollWnd = std::make_unique<TacEditWnd>(wnd, true, sm, SkinData.get());
     else if (dynamic_cast<TCustomListView*>(control))
         ScrollWnd = std::make_unique<TacListViewWnd>(wnd, true, sm, SkinData.get());
     else if (dynamic_cast<TCustomTreeView*>(control))
         ScrollWnd = std::make_unique<TacTreeViewWnd>(wnd, true, sm, SkinData.get());
-    else if (GridLike(control)) ScrollWnd = std::make_unique<TacGridEhWnd>(wnd, true, sm, SkinData.get());
+    else if (GridLike(control))
+        ScrollWnd = std::make_unique<TacGridEhWnd>(wnd, true, sm, SkinData.get());
 }
 
 TacCtrlAdapter::TacCtrlAdapter(TsSkinProvider* provider) : Provider(provider) {}
@@ -156,12 +159,12 @@ void TacCtrlAdapter::SendToItems(Message& msg) {
     try {
         for (std::size_t i = 0; i < items_.size(); ++i) {
             TacAdapterItem* item = items_[i].get();
-            if (!item->ScrollWnd || item->ScrollWnd->Detached || !item->Ctrl->Parent() || !item->Ctrl->HandleAllocated())
+            if (!item->ScrollWnd || item->ScrollWnd->Detached || !item->Ctrl->Parent() ||
+                !item->Ctrl->HandleAllocated())
                 continue;
             SendMessage(item->Ctrl->Handle(), msg.Msg, msg.WParam, msg.LParam);
         }
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 // --- the form's own scroll bars ---------------------------------------------------
@@ -174,8 +177,8 @@ void TsSkinProvider::AdaptFormScrollBars() {
     }
     if (formScrollWnd_ && formScrollWnd_->Detached) formScrollWnd_.reset();
     if (formScrollWnd_) return;
-    formScrollWnd_ = std::make_unique<TacScrollWnd>(form_->Handle(), false, skinData_->GetSkinManager(), skinData_.get(),
-                                                   false);
+    formScrollWnd_ =
+        std::make_unique<TacScrollWnd>(form_->Handle(), false, skinData_->GetSkinManager(), skinData_.get(), false);
     if (formScrollWnd_->HBar->Visible || formScrollWnd_->VBar->Visible) SendMessage(form_->Handle(), WM_NCPAINT, 1, 0);
 }
 

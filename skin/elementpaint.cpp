@@ -31,9 +31,11 @@ struct StateValues {
 
 StateValues ValuesOf(const TsGeneralData& g, int state, TColor color) {
     bool hot = state != 0;
-    return StateValues{color != clSkinKey ? color : hot ? g.HotColor : g.Color, hot ? g.HotImagePercent : g.ImagePercent,
-                       hot ? g.HotGradientPercent : g.GradientPercent, hot ? g.HotTransparency : g.Transparency,
-                       hot ? &g.HotGradientArray : &g.GradientArray};
+    return StateValues{color != clSkinKey ? color
+                       : hot              ? g.HotColor
+                                          : g.Color,
+                       hot ? g.HotImagePercent : g.ImagePercent, hot ? g.HotGradientPercent : g.GradientPercent,
+                       hot ? g.HotTransparency : g.Transparency, hot ? &g.HotGradientArray : &g.GradientArray};
 }
 
 // The texture of a layer: an image of the table, or a picture of the texture table.
@@ -53,12 +55,15 @@ RECT Inclusive(const RECT& r) { return RECT{r.left, r.top, r.right - 1, r.bottom
 void FillColour(TBitmap* bmp, const RECT& r, TColor c) { FillRectPixels(bmp, r, TColor(ColorToRGB(c))); }
 
 void PaintGradientOrColour(TBitmap* bmp, const RECT& r, const StateValues& v) {
-    if (v.steps->empty()) FillColour(bmp, r, v.color);
-    else PaintGradient(bmp, r, *v.steps);
+    if (v.steps->empty())
+        FillColour(bmp, r, v.color);
+    else
+        PaintGradient(bmp, r, *v.steps);
 }
 
 // The layers of a background: texture, gradient over it, colour mixed in.
-void PaintLayers(TBitmap* bmp, const RECT& r, const StateValues& v, const Texture& tex, const TCacheInfo& ci, bool fast) {
+void PaintLayers(TBitmap* bmp, const RECT& r, const StateValues& v, const Texture& tex, const TCacheInfo& ci,
+                 bool fast) {
     bool textured = false;
     if (v.imagePercent > 0 && tex.Exists()) {
         RECT left = r;
@@ -202,8 +207,8 @@ void PaintSkinItemToDC(int sectionIndex, const std::string& sectionName, const T
     if (!dc || target.left < 0 || target.top < 0 || w <= 0 || h <= 0) return;
     int saved = SaveDC(dc);
     std::unique_ptr<TBitmap> tmp(CreateBmp24(w, h));
-    PaintSkinItem(sectionIndex, sectionName, ci, -1, -1, sm, tmp.get(), POINT{offset.left, offset.top}, RECT{0, 0, w, h},
-                  state, fillCentre);
+    PaintSkinItem(sectionIndex, sectionName, ci, -1, -1, sm, tmp.get(), POINT{offset.left, offset.top},
+                  RECT{0, 0, w, h}, state, fillCentre);
     BitBlt(dc, target.left, target.top, w, h, tmp->Canvas()->Handle(), 0, 0, SRCCOPY);
     RestoreDC(dc, saved);
 }
@@ -287,7 +292,8 @@ void WriteSkinnedText(TCanvas* canvas, const std::string& text, bool enabled, Ts
         draw(0, 0, TColor(GetSysColor(COLOR_BTNSHADOW)));
         return;
     }
-    const TsFontColors& fc = hot ? sm->gd[std::size_t(sectionIndex)].HotFontColor : sm->gd[std::size_t(sectionIndex)].FontColor;
+    const TsFontColors& fc =
+        hot ? sm->gd[std::size_t(sectionIndex)].HotFontColor : sm->gd[std::size_t(sectionIndex)].FontColor;
     const int offsets[4][2] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
     for (int k = 0; k < 4; ++k)
         if (fc[k + 1] != -1) draw(offsets[k][0], offsets[k][1], fc[k + 1]);

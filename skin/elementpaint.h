@@ -25,9 +25,8 @@ void PaintItemBackgroundFast(int sectionIndex, int texture, int hotTexture, TsSk
                              win::POINT pt, const win::RECT& r, int state, const TCacheInfo& ci,
                              const std::string& sectionName);
 // The background, then the section's "BORDERSMASK".
-void PaintSkinItem(int sectionIndex, const std::string& sectionName, const TCacheInfo& ci, int hotTexture,
-                   int texture, TsSkinManager* sm, TBitmap* bmp, win::POINT pt, const win::RECT& r, int state,
-                   bool fillCentre);
+void PaintSkinItem(int sectionIndex, const std::string& sectionName, const TCacheInfo& ci, int hotTexture, int texture,
+                   TsSkinManager* sm, TBitmap* bmp, win::POINT pt, const win::RECT& r, int state, bool fillCentre);
 void PaintSkinItemFast(int sectionIndex, int border, int texture, TsSkinManager* sm, TBitmap* bmp, win::POINT pt,
                        const win::RECT& r, int state, bool fillCentre, TCacheInfo ci, const std::string& sectionName,
                        int hotTexture);

@@ -70,8 +70,10 @@ TsMaskData ParseMasterRectValue(const std::string& section, const std::string& k
         md.DrawMode = n >= 4 ? StrToInt(ExtractWordBySet(4, counts, ", ")) : 1;
     }
     ClampMaskData(md);
-    if (md.BorderWidth != 0) md.WL = md.WT = md.WR = md.WB = md.BorderWidth;
-    else ComputeMargins(md, md.MaskType + 1);
+    if (md.BorderWidth != 0)
+        md.WL = md.WT = md.WR = md.WB = md.BorderWidth;
+    else
+        ComputeMargins(md, md.MaskType + 1);
     return md;
 }
 
@@ -138,8 +140,10 @@ void ReadImageValue(TsSkinManager& sm, const std::string& section, const std::st
         md.ImgType = itisaBorder;
         ClampMaskData(md);
         if (md.WL == 0 && md.WT == 0 && md.WR == 0 && md.WB == 0) {
-            if (md.BorderWidth != 0) md.WL = md.WT = md.WR = md.WB = md.BorderWidth;
-            else ComputeMargins(md, md.MaskType + 1);
+            if (md.BorderWidth != 0)
+                md.WL = md.WT = md.WR = md.WB = md.BorderWidth;
+            else
+                ComputeMargins(md, md.MaskType + 1);
         }
         sm.ma.push_back(md);
         return;
@@ -216,7 +220,7 @@ private:
         // Element references survive rehashing: `e` stays valid while parents are added.
         Entry<T>& e = memo[UpperCase(section) + '\n' + key];
         if (e.done) return e.value;
-        if (e.busy) return std::nullopt;  // a loop of parents: the rest of it lacks the key
+        if (e.busy) return std::nullopt; // a loop of parents: the rest of it lacks the key
         e.busy = true;
         e.value = own(section);
         if (!e.value && depth < kMaxParents) {

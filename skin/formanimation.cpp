@@ -99,8 +99,10 @@ int AnimateForm(TWinControl* control, int time, const std::function<void(int)>& 
     int w = screen.right - screen.left, h = screen.bottom - screen.top;
     if (w <= 0 || h <= 0) return 0;
     auto wait = [&](int ms) {
-        if (pause) pause(ms);
-        else std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        if (pause)
+            pause(ms);
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     };
 
     SendMessage(wnd, WM_SETREDRAW, 0, 0);

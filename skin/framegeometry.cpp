@@ -337,7 +337,8 @@ int TsSkinProvider::NCHitTest(POINT screen, LRESULT incoming) {
         }
     }
     if (MDIButtonsShown()) {
-        for (auto [code, b] : {std::pair{tbMDIClose, &BtnMDIClose}, {tbMDIRestore, &BtnMDIRestore}, {tbMDIMinimize, &BtnMDIMin}})
+        for (auto [code, b] :
+             {std::pair{tbMDIClose, &BtnMDIClose}, {tbMDIRestore, &BtnMDIRestore}, {tbMDIMinimize, &BtnMDIMin}})
             if (PtInRect(&b->Rect, p)) return hot(code);
         SetHotButton(0, true);
     }

@@ -112,8 +112,10 @@ void TsSkinProvider::NCButtonDown(Message& msg) {
     if (code == HTSYSMENU) {
         if (!sm || !sm->SkinnedPopups()) return CallOld(msg);
         SetHotButton(0);
-        if (form_->FormStyle() != fsMDIChild) ShowSystemMenu(o.x + BorderWidth(), o.y + BorderHeight() + IconHeight());
-        else if (ProviderState.MDIMain) ShowSystemMenu(o.x, o.y + CaptionHeight() + 4);
+        if (form_->FormStyle() != fsMDIChild)
+            ShowSystemMenu(o.x + BorderWidth(), o.y + BorderHeight() + IconHeight());
+        else if (ProviderState.MDIMain)
+            ShowSystemMenu(o.x, o.y + CaptionHeight() + 4);
         return;
     }
     if (IsTitleButton(code)) {
@@ -172,8 +174,10 @@ void TsSkinProvider::NCButtonUp(Message& msg) {
         }
         if (!PtInRect(&BtnMin.Rect, p)) return CallOld(msg);
         SetHotButton(0);
-        if (Application && Application->MainForm() == form_) SendMessage(form_->Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
-        else SendMessage(form_->Handle(), WM_SYSCOMMAND, minimized ? SC_RESTORE : SC_MINIMIZE, 0);
+        if (Application && Application->MainForm() == form_)
+            SendMessage(form_->Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        else
+            SendMessage(form_->Handle(), WM_SYSCOMMAND, minimized ? SC_RESTORE : SC_MINIMIZE, 0);
         return done();
     case HTMAXBUTTON:
         if (minimized && !(systemMenu_ && systemMenu_->EnabledMax())) return done();
@@ -181,15 +185,20 @@ void TsSkinProvider::NCButtonUp(Message& msg) {
             SetHotButton(0);
             return done();
         }
-        if (form_->FormStyle() == fsMDIChild && Live(ProviderState.MDIMain)) ProviderState.MDIMain->skinData_->Updating = true;
+        if (form_->FormStyle() == fsMDIChild && Live(ProviderState.MDIMain))
+            ProviderState.MDIMain->skinData_->Updating = true;
         SetHotButton(0);
         if (form_->WindowState() == wsMaximized) {
-            if (form_->FormStyle() == fsMDIChild) ProviderState.MaximizedChild = nullptr;
-            else form_->SetWindowState(wsNormal);
+            if (form_->FormStyle() == fsMDIChild)
+                ProviderState.MaximizedChild = nullptr;
+            else
+                form_->SetWindowState(wsNormal);
             if (*alive) SendMessage(form_->Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
         } else {
-            if (form_->FormStyle() == fsMDIChild) ProviderState.MaximizedChild = nullptr;
-            else form_->SetWindowState(wsMaximized);
+            if (form_->FormStyle() == fsMDIChild)
+                ProviderState.MaximizedChild = nullptr;
+            else
+                form_->SetWindowState(wsMaximized);
             if (*alive) SendMessage(form_->Handle(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
         }
         if (!*alive) return;
@@ -263,13 +272,16 @@ void TsSkinProvider::NCButtonDblClk(Message& msg) {
         GetCursorPos(&c);
         EndBorderOperation(c.x, c.y);
     }
-    if (msg.WParam == WPARAM(HTCAPTION) && systemMenu_ && (systemMenu_->EnabledMax() || systemMenu_->EnabledRestore())) {
+    if (msg.WParam == WPARAM(HTCAPTION) && systemMenu_ &&
+        (systemMenu_->EnabledMax() || systemMenu_->EnabledRestore())) {
         TWindowState s = form_->WindowState();
         if (s == wsMaximized || s == wsMinimized) {
             SendMessage(form_->Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
         } else {
-            if (form_->FormStyle() == fsMDIChild) ProviderState.MaximizedChild = this;
-            else form_->SetWindowState(wsMaximized);
+            if (form_->FormStyle() == fsMDIChild)
+                ProviderState.MaximizedChild = this;
+            else
+                form_->SetWindowState(wsMaximized);
             SendMessage(form_->Handle(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
         }
         if (systemMenu_) systemMenu_->UpdateItems();
@@ -344,7 +356,8 @@ void TsSkinProvider::SysCommand(Message& msg) {
             ProviderState.MaximizedChild = this;
             CallOld(msg);
             if (!*alive) return;
-            RedrawWindow(form_->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_INTERNALPAINT | RDW_UPDATENOW | RDW_FRAME);
+            RedrawWindow(form_->Handle(), nullptr, nullptr,
+                         RDW_INVALIDATE | RDW_INTERNALPAINT | RDW_UPDATENOW | RDW_FRAME);
             if (Live(main)) {
                 main->menuRows_ = -1;
                 if (main->mdiForm_) refreshMain();
@@ -361,7 +374,8 @@ void TsSkinProvider::SysCommand(Message& msg) {
             if (ProviderState.MaximizeNextChild) return;
             CallOld(msg);
             if (!*alive) return;
-            RedrawWindow(form_->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_INTERNALPAINT | RDW_UPDATENOW | RDW_FRAME);
+            RedrawWindow(form_->Handle(), nullptr, nullptr,
+                         RDW_INVALIDATE | RDW_INTERNALPAINT | RDW_UPDATENOW | RDW_FRAME);
             ProcessPendingMessages();
             if (!*alive) return;
             if (wasMax) refreshMain();
@@ -477,8 +491,10 @@ void TsSkinProvider::EndBorderOperation(int, int) {
     POINT at{outline.left, outline.top};
     if ((GetWindowLong(wnd, GWL_STYLE) & WS_CHILD) && GetParent(wnd)) ScreenToClient(GetParent(wnd), &at);
     if (!outline.notMoved) {
-        if (outline.move) MoveWindow(wnd, at.x, at.y, FormWidth(), FormHeight(), TRUE);
-        else MoveWindow(wnd, at.x, at.y, outline.right - outline.left, outline.bottom - outline.top, TRUE);
+        if (outline.move)
+            MoveWindow(wnd, at.x, at.y, FormWidth(), FormHeight(), TRUE);
+        else
+            MoveWindow(wnd, at.x, at.y, outline.right - outline.left, outline.bottom - outline.top, TRUE);
     }
     outline.notMoved = false;
     outline.code = 0;

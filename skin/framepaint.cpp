@@ -113,7 +113,8 @@ void TsSkinProvider::PaintAll() {
     if (skinData_->BGChanged && sm && frame.right > 0 && frame.bottom > 0) {
         TBitmap* cache = FrameCache();
         bool caption = HasCaption();
-        bool reserved = sm->IsValidSkinIndex(skinData_->SkinIndex) && sm->gd[std::size_t(skinData_->SkinIndex)].ReservedBoolean;
+        bool reserved =
+            sm->IsValidSkinIndex(skinData_->SkinIndex) && sm->gd[std::size_t(skinData_->SkinIndex)].ReservedBoolean;
         if (!fullRepaint_ && reserved && titleCache_ && titleCache_->Width() == FormWidth() && cache &&
             cache->Height() == FormHeight() && caption) {
             CopyRectPixels(cache, 0, 0, titleCache_.get(), RECT{0, 0, titleCache_->Width(), titleCache_->Height()});
@@ -126,7 +127,8 @@ void TsSkinProvider::PaintAll() {
             if (sm->IsValidSkinIndex(skinData_->SkinIndex)) {
                 int state = formActive_ ? 1 : 0;
                 TCacheInfo none = EmptyCacheInfo();
-                if (caption) PaintSkinControl(skinData_.get(), none, true, false, cache, POINT{0, 0}, frame, state);
+                if (caption)
+                    PaintSkinControl(skinData_.get(), none, true, false, cache, POINT{0, 0}, frame, state);
                 else
                     PaintItemBackgroundFast(skinData_->SkinIndex, -1, -1, sm, cache, POINT{0, 0}, frame, 0, none,
                                             skinData_->SkinSection());
@@ -135,8 +137,9 @@ void TsSkinProvider::PaintAll() {
                     if (sm->IsValidImgIndex(g)) {
                         const TsMaskData& md = sm->ma[std::size_t(g)];
                         int gw = md.R.Width() / std::max(1, md.ImageCount), gh = md.R.Height() / (md.MaskType + 1);
-                        PaintMaskedGlyph(cache, POINT{frame.right - gw - BorderWidth(), frame.bottom - gh - BorderHeight()},
-                                         0, md, 1);
+                        PaintMaskedGlyph(cache,
+                                         POINT{frame.right - gw - BorderWidth(), frame.bottom - gh - BorderHeight()}, 0,
+                                         md, 1);
                     }
                 }
                 int titleRows = BorderHeight() + CaptionHeight();
@@ -156,7 +159,8 @@ void TsSkinProvider::PaintAll() {
                         GetWindowRect(form_->ClientHandle(), &c);
                         GetWindowRect(form_->Handle(), &w);
                         OffsetRect(&c, -w.left, -w.top);
-                        PaintSkinItem(s, "MDIAREA", FillCacheInfo(cache, 0, 0), -1, -1, sm, cache, POINT{0, 0}, c, 0, true);
+                        PaintSkinItem(s, "MDIAREA", FillCacheInfo(cache, 0, 0), -1, -1, sm, cache, POINT{0, 0}, c, 0,
+                                      true);
                     }
                 }
             }
@@ -291,12 +295,14 @@ void TsSkinProvider::PaintTitleButtons() {
         if (systemMenu_->VisibleMax()) {
             if (form_->WindowState() == wsMaximized)
                 PaintButtonImage(sm, cache, normal, BtnMax, mode(systemMenu_->EnabledRestore()));
-            else PaintButtonImage(sm, cache, BtnMax.ImageIndex, BtnMax, mode(systemMenu_->EnabledMax()));
+            else
+                PaintButtonImage(sm, cache, BtnMax.ImageIndex, BtnMax, mode(systemMenu_->EnabledMax()));
         }
         if (systemMenu_->VisibleMin()) {
             if (form_->WindowState() == wsMinimized)
                 PaintButtonImage(sm, cache, normal, BtnMin, mode(systemMenu_->EnabledRestore()));
-            else PaintButtonImage(sm, cache, BtnMin.ImageIndex, BtnMin, mode(systemMenu_->EnabledMin()));
+            else
+                PaintButtonImage(sm, cache, BtnMin.ImageIndex, BtnMin, mode(systemMenu_->EnabledMin()));
         }
         if (form_->BorderIcons().Contains(biHelp)) PaintButtonImage(sm, cache, BtnHelp.ImageIndex, BtnHelp, mode(true));
     }
@@ -377,13 +383,16 @@ void TsSkinProvider::PaintIcon() {
     TBitmap* glyph = titleIcon_->Glyph();
     if (glyph && !glyph->Empty()) {
         int size = IconSizeForCaption(TopAreaHeight() - 2);
-        int w = titleIcon_->Width() ? titleIcon_->Width() : size, h = titleIcon_->Height() ? titleIcon_->Height() : size;
+        int w = titleIcon_->Width() ? titleIcon_->Width() : size,
+            h = titleIcon_->Height() ? titleIcon_->Height() : size;
         std::unique_ptr<TBitmap> g(CreateBmp24(w, h));
         g->Canvas()->StretchDraw(RECT{0, 0, w, h}, glyph);
         CopyBitmapKeyed(FrameCache(), g.get(), r.left, clSkinKey, r.top);
         return;
     }
-    TIcon* icon = !form_->Icon()->Empty() ? form_->Icon() : Application && !Application->Icon()->Empty() ? Application->Icon() : nullptr;
+    TIcon* icon = !form_->Icon()->Empty()                        ? form_->Icon()
+                  : Application && !Application->Icon()->Empty() ? Application->Icon()
+                                                                 : nullptr;
     if (icon && r.right > r.left) icon->Draw(c, r);
 }
 
@@ -425,7 +434,9 @@ void TsSkinProvider::RepaintChangedMenuItems(HDC dc) {
         bool hot = (GetMenuState(bar, UINT(i), MF_BYPOSITION) & MF_HILITE) != 0;
         if (hot == barHilite_[std::size_t(i)]) continue;
         barHilite_[std::size_t(i)] = hot;
-        if (menuLineBmp_) CopyRectPixels(cache, at.left, at.top, menuLineBmp_.get(), RECT{at.left, at.top - top, at.right, at.bottom - top});
+        if (menuLineBmp_)
+            CopyRectPixels(cache, at.left, at.top, menuLineBmp_.get(),
+                           RECT{at.left, at.top - top, at.right, at.bottom - top});
         item->OnAdvancedDrawItem(item, cache->Canvas(), at, hot ? ODS_SELECTED : 0);
         Blit(dc, at, cache, at.left, at.top);
     }
@@ -467,7 +478,8 @@ void TsSkinProvider::PaintForm(HDC dc, bool repaintChildren) {
             if (FrameCache())
                 CopyRectPixels(bmp.get(), 0, 0, FrameCache(),
                                RECT{only->Left() + ClientOffsetX(), only->Top() + ClientOffsetY(),
-                                    only->Left() + ClientOffsetX() + only->Width(), only->Top() + ClientOffsetY() + only->Height()});
+                                    only->Left() + ClientOffsetX() + only->Width(),
+                                    only->Top() + ClientOffsetY() + only->Height()});
             only->Perform(WM_PAINT, WPARAM(bmp->Canvas()->Handle()), 0);
             BitBlt(dc, 0, 0, bmp->Width(), bmp->Height(), bmp->Canvas()->Handle(), 0, 0, SRCCOPY);
         }
@@ -562,8 +574,8 @@ void TsSkinProvider::Paint(Message& msg) {
     PAINTSTRUCT ps;
     HDC dc = msg.WParam ? reinterpret_cast<HDC>(msg.WParam) : BeginPaint(form_->Handle(), &ps);
     auto alive = Alive();
-    bool otherMaximized = form_->FormStyle() == fsMDIChild && ProviderState.MaximizedChild &&
-                          ProviderState.MaximizedChild != this;
+    bool otherMaximized =
+        form_->FormStyle() == fsMDIChild && ProviderState.MaximizedChild && ProviderState.MaximizedChild != this;
     TCanvas* c = form_->Canvas();
     c->Lock();
     try {

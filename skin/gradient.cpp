@@ -55,18 +55,21 @@ void PaintGradient(TBitmap* bmp, RECT r, const TsGradArray& steps) {
     if (r.right <= r.left || r.bottom <= r.top) return;
     switch (steps[0].Mode) {
     case gmVertical:
-        Run(steps, r.bottom - r.top,
-            [&](int y, TColor c) { FillRectPixels(bmp, RECT{r.left, r.top + y, r.right, r.top + y + 1}, c); });
+        Run(steps, r.bottom - r.top, [&](int y, TColor c) {
+            FillRectPixels(bmp, RECT{r.left, r.top + y, r.right, r.top + y + 1}, c);
+        });
         break;
     case gmHorizontal:
-        Run(steps, r.right - r.left,
-            [&](int x, TColor c) { FillRectPixels(bmp, RECT{r.left + x, r.top, r.left + x + 1, r.bottom}, c); });
+        Run(steps, r.right - r.left, [&](int x, TColor c) {
+            FillRectPixels(bmp, RECT{r.left + x, r.top, r.left + x + 1, r.bottom}, c);
+        });
         break;
     case gmCorners: {
         TColor c[5];
         for (int i = 0; i < 5; ++i) c[i] = i < int(steps.size()) ? steps[i].Color1 : c[i - 1];
         TRIVERTEX v[5] = {Vertex(r.left, r.top, c[0]), Vertex((r.left + r.right) / 2, (r.top + r.bottom) / 2, c[1]),
-                          Vertex(r.right, r.top, c[2]), Vertex(r.right, r.bottom, c[3]), Vertex(r.left, r.bottom, c[4])};
+                          Vertex(r.right, r.top, c[2]), Vertex(r.right, r.bottom, c[3]),
+                          Vertex(r.left, r.bottom, c[4])};
         GRADIENT_TRIANGLE t[4] = {{0, 1, 2}, {1, 2, 3}, {0, 1, 4}, {4, 1, 3}};
         GradientFill(bmp->Canvas()->Handle(), v, 5, t, 4, GRADIENT_FILL_TRIANGLE);
         break;

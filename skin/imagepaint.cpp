@@ -103,29 +103,41 @@ void PaintMaskedBorder(TBitmap* bmp, RECT r, bool fillCentre, bool cornersFromCa
     // Destination and source of each part, in the order they are painted.
     auto corner = [&](RECT d, RECT s) {
         if (d.right <= d.left || d.bottom <= d.top) return;
-        if (md.MaskType > 0) PaintTransparentMasked(d, s, bmp, md, true, ci, src);
-        else CopyRectKeyedFromCache(bmp, src, d.left, cornersFromCache, ci, clSkinKey,
-                                    RECT{s.left, s.top, s.left + (d.right - d.left) - 1, s.top + (d.bottom - d.top) - 1},
-                                    d.top);
+        if (md.MaskType > 0)
+            PaintTransparentMasked(d, s, bmp, md, true, ci, src);
+        else
+            CopyRectKeyedFromCache(bmp, src, d.left, cornersFromCache, ci, clSkinKey,
+                                   RECT{s.left, s.top, s.left + (d.right - d.left) - 1, s.top + (d.bottom - d.top) - 1},
+                                   d.top);
     };
     auto piece = [&](RECT d, RECT s) {
-        if (md.MaskType > 0) PaintTransparentMasked(d, s, bmp, md, false, ci, src);
-        else CopyRectPixels(bmp, d.left, d.top, src, RECT{s.left, s.top, s.left + d.right - d.left, s.top + d.bottom - d.top});
+        if (md.MaskType > 0)
+            PaintTransparentMasked(d, s, bmp, md, false, ci, src);
+        else
+            CopyRectPixels(bmp, d.left, d.top, src,
+                           RECT{s.left, s.top, s.left + d.right - d.left, s.top + d.bottom - d.top});
     };
     bool stretch = md.MaskType == 0 && md.DrawMode != 0;
     auto vertical = [&](int x, int cw, int sx) {
         if (mh <= 0 || cw <= 0 || y1 - b <= y0 + t) return;
-        if (stretch) return StretchRectPixels(bmp, RECT{x, y0 + t, x + cw, y1 - b}, src, RECT{sx, st + t, sx + cw, st + t + mh});
+        if (stretch)
+            return StretchRectPixels(bmp, RECT{x, y0 + t, x + cw, y1 - b}, src, RECT{sx, st + t, sx + cw, st + t + mh});
         if (md.MaskType == 0)
             return TileCopy(bmp, RECT{x, y0 + t, x + cw, y1 - b}, src, RECT{sx, st + t, sx + cw, st + t + mh});
-        Tiles(y0 + t, y1 - b, mh, [&](int y, int n) { piece(RECT{x, y, x + cw, y + n}, RECT{sx, st + t, sx + cw, st + t + n}); });
+        Tiles(y0 + t, y1 - b, mh, [&](int y, int n) {
+            piece(RECT{x, y, x + cw, y + n}, RECT{sx, st + t, sx + cw, st + t + n});
+        });
     };
     auto horizontal = [&](int y, int ch, int sy) {
         if (mw <= 0 || ch <= 0 || x1 - rr <= x0 + l) return;
-        if (stretch) return StretchRectPixels(bmp, RECT{x0 + l, y, x1 - rr, y + ch}, src, RECT{sl + l, sy, sl + l + mw, sy + ch});
+        if (stretch)
+            return StretchRectPixels(bmp, RECT{x0 + l, y, x1 - rr, y + ch}, src,
+                                     RECT{sl + l, sy, sl + l + mw, sy + ch});
         if (md.MaskType == 0)
             return TileCopy(bmp, RECT{x0 + l, y, x1 - rr, y + ch}, src, RECT{sl + l, sy, sl + l + mw, sy + ch});
-        Tiles(x0 + l, x1 - rr, mw, [&](int x, int n) { piece(RECT{x, y, x + n, y + ch}, RECT{sl + l, sy, sl + l + n, sy + ch}); });
+        Tiles(x0 + l, x1 - rr, mw, [&](int x, int n) {
+            piece(RECT{x, y, x + n, y + ch}, RECT{sl + l, sy, sl + l + n, sy + ch});
+        });
     };
 
     corner(RECT{x0, y0, x0 + l, y0 + t}, RECT{sl, st, sl + l, st + t});
@@ -139,7 +151,8 @@ void PaintMaskedBorder(TBitmap* bmp, RECT r, bool fillCentre, bool cornersFromCa
     bool centre = fillCentre && (md.MaskType > 0 || md.BorderWidth == 0);
     if (!centre || mw <= 0 || mh <= 0 || x1 - rr <= x0 + l || y1 - b <= y0 + t) return;
     if (stretch) {
-        StretchRectPixels(bmp, RECT{x0 + l, y0 + t, x1 - rr, y1 - b}, src, RECT{sl + l, st + t, sl + l + mw, st + t + mh});
+        StretchRectPixels(bmp, RECT{x0 + l, y0 + t, x1 - rr, y1 - b}, src,
+                          RECT{sl + l, st + t, sl + l + mw, st + t + mh});
         return;
     }
     if (md.MaskType == 0) {
@@ -155,7 +168,8 @@ void PaintMaskedBorder(TBitmap* bmp, RECT r, bool fillCentre, bool cornersFromCa
 
 void BlendMaskedGlyph(const RECT& dst, const RECT& src, TBitmap* bmp, const TsMaskData& md, int mode, TBitmap* srcBmp) {
     if (md.MaskType == 0) {
-        CopyRectKeyed(bmp, srcBmp, dst.left, clSkinKey, RECT{src.left, src.top, src.right - 1, src.bottom - 1}, dst.top);
+        CopyRectKeyed(bmp, srcBmp, dst.left, clSkinKey, RECT{src.left, src.top, src.right - 1, src.bottom - 1},
+                      dst.top);
         return;
     }
     MixThroughMask(bmp, dst.left, dst.top, srcBmp, src, ImageHeight(md), TKeyRule::Skip, EmptyCacheInfo(),
@@ -176,8 +190,10 @@ void PaintMaskedGlyph(TBitmap* bmp, POINT pt, int state, const TsMaskData& md, i
     if (!master || md.ImageCount == 0) return;
     if (md.MaskType > 0) return BlendMaskedGlyph(dst, src, bmp, md, mode, master);
     RECT inclusive{src.left, src.top, src.right - 1, src.bottom - 1};
-    if (mode == 1) CopyRectKeyedFromCache(bmp, master, pt.x, false, EmptyCacheInfo(), clSkinKey, inclusive, pt.y);
-    else BlendBitmapRect(bmp, pt.x, pt.y, clSkinKey, 0.5, inclusive, master);
+    if (mode == 1)
+        CopyRectKeyedFromCache(bmp, master, pt.x, false, EmptyCacheInfo(), clSkinKey, inclusive, pt.y);
+    else
+        BlendBitmapRect(bmp, pt.x, pt.y, clSkinKey, 0.5, inclusive, master);
 }
 
 void TileBitmap(TBitmap* bmp, const RECT& r, TGraphic* picture) {
@@ -202,6 +218,7 @@ void PaintTexture(TBitmap* bmp, RECT& r, TGraphic* own, int drawMode, const TsMa
     auto tile = [&](RECT area) { TileCopy(bmp, area, src, RECT{s.left, s.top, s.left + tw, s.top + th}); };
     RECT left = r;
     switch (drawMode) {
+    // clang-format off
     case 0: tile(r); left = none; break;
     case 1: StretchRectPixels(bmp, r, src, s); left = none; break;
     case 2: tile(RECT{r.left, r.top, r.right, std::min(r.top + th, r.bottom)}); left.top += th; break;
@@ -210,6 +227,7 @@ void PaintTexture(TBitmap* bmp, RECT& r, TGraphic* own, int drawMode, const TsMa
     case 5: StretchRectPixels(bmp, RECT{r.left, r.top, std::min(r.left + tw, r.right), r.bottom}, src, s); left.left += tw; break;
     case 6: tile(RECT{r.left, std::max(r.bottom - th, r.top), r.right, r.bottom}); left.bottom -= th; break;
     case 7: tile(RECT{std::max(r.right - tw, r.left), r.top, r.right, r.bottom}); left.right -= tw; break;
+    // clang-format on
     case 10: {
         int rows = (r.bottom - r.top) / th;
         tile(RECT{r.left, r.top, r.right, r.top + rows * th});
@@ -247,8 +265,10 @@ void PaintMaskedTextureTiled(TBitmap* bmp, const RECT& r, const TCacheInfo& ci, 
     // The strip under the last whole row shows the parent.
     RECT strip{r.left, r.top + rows * th, r.right, r.bottom};
     if (strip.bottom <= strip.top) return;
-    if (ci.Ready && ci.Bmp) CopyFromCache(bmp, strip, ci, ci.X + strip.left, ci.Y + strip.top);
-    else if (MaskFillColor != clSkinKey) FillRectPixels(bmp, strip, MaskFillColor);
+    if (ci.Ready && ci.Bmp)
+        CopyFromCache(bmp, strip, ci, ci.X + strip.left, ci.Y + strip.top);
+    else if (MaskFillColor != clSkinKey)
+        FillRectPixels(bmp, strip, MaskFillColor);
 }
 
 void ParseMaskRegion(std::vector<RECT>& rects, int width, const TsMaskData& md, bool bottom, int y) {
@@ -265,8 +285,7 @@ void ParseMaskRegion(std::vector<RECT>& rects, int width, const TsMaskData& md, 
             KeyRuns(src, md.R.left + sw - md.WR, top + i, md.WR, runs);
             for (auto [a, b] : runs) rects.push_back(RECT{width - md.WR + a, y + i, width - md.WR + b, y + i + 1});
         }
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 } // namespace tv

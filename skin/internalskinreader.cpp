@@ -69,8 +69,10 @@ void ReadInternalImages(TsSkinManager& sm) {
         }
         md.WL = item->WL(), md.WT = item->WT(), md.WR = item->WR(), md.WB = item->WB();
         if (md.WL == 0 && md.WT == 0 && md.WR == 0 && md.WB == 0) {
-            if (md.BorderWidth != 0) md.WL = md.WT = md.WR = md.WB = md.BorderWidth;
-            else ComputeMargins(md, md.MaskType + 1);
+            if (md.BorderWidth != 0)
+                md.WL = md.WT = md.WR = md.WB = md.BorderWidth;
+            else
+                ComputeMargins(md, md.MaskType + 1);
         }
         md.Manager = &sm;
         sm.ma.push_back(std::move(md));

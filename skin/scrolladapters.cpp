@@ -243,7 +243,8 @@ void SetFontColorOf(TObject* obj, const char* prop, TColor c) {
 }
 
 void SetColorProp(TObject* obj, const char* prop, TColor c) {
-    if (HasPublishedProperty(obj, prop) && GetOrdPropertyByName(obj, prop) != int(c)) SetOrdPropertyByName(obj, prop, int(c));
+    if (HasPublishedProperty(obj, prop) && GetOrdPropertyByName(obj, prop) != int(c))
+        SetOrdPropertyByName(obj, prop, int(c));
 }
 
 bool IsAdvGrid(TObject* obj) { return obj && obj->ClassName() == "TDBAdvGrid"; }
@@ -263,7 +264,8 @@ void TacGridWnd::SaveControlColors() {
     if (HasPublishedProperty(c, "TitleFont")) titleFontColor_ = FontColorOf(c, "TitleFont");
     if (IsAdvGrid(c) && HasPublishedProperty(c, "FixedFont")) titleFontColor_ = FontColorOf(c, "FixedFont");
     if (HasPublishedProperty(c, "FooterColor")) footerColor_ = TColor(GetOrdPropertyByName(c, "FooterColor"));
-    if (HasPublishedProperty(c, "FooterCellColor")) footerCellColor_ = TColor(GetOrdPropertyByName(c, "FooterCellColor"));
+    if (HasPublishedProperty(c, "FooterCellColor"))
+        footerCellColor_ = TColor(GetOrdPropertyByName(c, "FooterCellColor"));
     if (HasPublishedProperty(c, "TitleColor")) titleColor_ = TColor(GetOrdPropertyByName(c, "TitleColor"));
     if (HasPublishedProperty(c, "IndicatorIconColor"))
         indicatorColor_ = TColor(GetOrdPropertyByName(c, "IndicatorIconColor"));
@@ -336,8 +338,10 @@ void TacMDIWnd::WndProc(Message& msg) {
     if (skinned && (msg.Msg == WM_PAINT || msg.Msg == WM_ERASEBKGND || msg.Msg == WM_NCPAINT)) {
         TCustomForm* child = Form ? Form->ActiveMDIChild() : nullptr;
         if (child && child->WindowState() == wsMaximized) {
-            if (msg.Msg == WM_PAINT) CallWindowProc(OldProc, Wnd, msg);
-            else msg.Result = 1;
+            if (msg.Msg == WM_PAINT)
+                CallWindowProc(OldProc, Wnd, msg);
+            else
+                msg.Result = 1;
             return;
         }
         GlobalCacheInfo.Ready = false;

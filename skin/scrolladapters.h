@@ -48,7 +48,8 @@ public:
 
 private:
     TColor fixedColor_ = clBtnFace, titleFontColor_ = clWindowText, fixedFontColor_ = clWindowText;
-    TColor footerColor_ = clWindow, footerCellColor_ = clWindow, titleColor_ = clBtnFace, indicatorColor_ = clWindowText;
+    TColor footerColor_ = clWindow, footerCellColor_ = clWindow, titleColor_ = clBtnFace,
+           indicatorColor_ = clWindowText;
 };
 
 // Grids recognised by their published "OptionsEh".

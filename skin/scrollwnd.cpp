@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "framework/ui/controls.h"
+#include "framework/ui/picture.h"
 #include "platform/gdi/dc.h"
+#include "platform/gdi/raster.h"
 #include "platform/window/input.h"
 #include "platform/window/paint.h"
 #include "platform/window/queue.h"
@@ -11,8 +13,6 @@
 #include "platform/window/sysmetrics.h"
 #include "platform/window/timer.h"
 #include "platform/window/window.h"
-#include "framework/ui/picture.h"
-#include "platform/gdi/raster.h"
 #include "skin/blending.h"
 #include "skin/commondata.h"
 #include "skin/elementpaint.h"
@@ -64,8 +64,8 @@ int GetScrollBarSize(const TacScrollBar& bar, int which, bool useSkin) {
             int m = sm->GetMaskIndex(s, name, "BORDERSMASK");
             if (sm->IsValidImgIndex(m)) {
                 const TsMaskData& md = sm->ma[std::size_t(m)];
-                int size = bar.BarType == 0 ? md.R.Width() / std::max(1, md.ImageCount)
-                                            : md.R.Height() / (md.MaskType + 1);
+                int size =
+                    bar.BarType == 0 ? md.R.Width() / std::max(1, md.ImageCount) : md.R.Height() / (md.MaskType + 1);
                 return -bar.ArrowLength * std::max(system, size);
             }
         }
@@ -78,9 +78,12 @@ void ThumbGeometry(const TacScrollBar& bar, int length, int& thumbLength, int& t
     int l = length - 2 * arrow;
     const SCROLLINFO& si = bar.Info;
     long long range = (long long)si.nMax - si.nMin;
-    if (si.nPage == 0) thumbLength = arrow;
-    else if (range > 0x7FFFFFFE) thumbLength = 0;
-    else thumbLength = std::max(MulDivInt(int(si.nPage), l, int(range) + 1), bar.MinThumb);
+    if (si.nPage == 0)
+        thumbLength = arrow;
+    else if (range > 0x7FFFFFFE)
+        thumbLength = 0;
+    else
+        thumbLength = std::max(MulDivInt(int(si.nPage), l, int(range) + 1), bar.MinThumb);
     int span = int(range) - std::max(int(si.nPage), 1) + 1;
     int offset = span > 0 ? MulDivInt(si.nPos - si.nMin, l - thumbLength, span) : 0;
     thumbOffset = std::clamp(offset, 0, std::max(0, l - thumbLength));
@@ -176,8 +179,10 @@ void DetachScrollWnd(HWND wnd, bool freeIt, bool repaint, TacScrollWnd* sw) {
     sw->HBar.reset();
     sw->VBar.reset();
     if (wnd && IsWindow(wnd)) {
-        if (repaint) SetWindowPos(wnd, nullptr, 0, 0, 0, 0, FrameFlags);
-        else SendMessage(wnd, WM_NCPAINT, 1, 0);
+        if (repaint)
+            SetWindowPos(wnd, nullptr, 0, 0, 0, 0, FrameFlags);
+        else
+            SendMessage(wnd, WM_NCPAINT, 1, 0);
     }
     if (freeIt) delete sw;
 }
@@ -268,7 +273,9 @@ void TacScrollWnd::PaintScrollBar(int bar, HDC dc, int thumbAt) {
         int split = std::clamp(thumbStart + thumbLength / 2, 0, length);
         channel(chan1, n1, along(0, split), dragging ? 0 : StateOf(this, bar, SB_PAGEUP, enabled) == 2 ? 2 : 0);
         channel(sm->IsValidSkinIndex(chan2.Index) ? chan2 : chan1, n2, along(split, length),
-                dragging ? 0 : StateOf(this, bar, SB_PAGEDOWN, enabled) == 2 ? 2 : 0);
+                dragging                                        ? 0
+                : StateOf(this, bar, SB_PAGEDOWN, enabled) == 2 ? 2
+                                                                : 0);
         PaintButton(sm, bmp.get(), first, f1, along(0, arrow), s1, square(0, false));
         PaintButton(sm, bmp.get(), second, f2, along(length - arrow, length), s2, square(length, true));
         int len = std::max(thumbLength, b->MinThumb);
@@ -320,12 +327,15 @@ void TacScrollWnd::PaintScrollBars(HDC dc) {
             GlobalCacheInfo.Ready = false;
             SendAlphaCmd(Wnd, SKCMD_GET_CACHE, 0);
             TCacheInfo ci = GlobalCacheInfo;
-            if (ci.Ready && ci.Bmp) CopyFromCache(bmp.get(), RECT{0, 0, w, h}, ci, ci.X + box.left, ci.Y + box.top);
-            else FillRectPixels(bmp.get(), RECT{0, 0, w, h}, SkinManager->GetGlobalHotColor());
+            if (ci.Ready && ci.Bmp)
+                CopyFromCache(bmp.get(), RECT{0, 0, w, h}, ci, ci.X + box.left, ci.Y + box.top);
+            else
+                FillRectPixels(bmp.get(), RECT{0, 0, w, h}, SkinManager->GetGlobalHotColor());
             if (AtParentsCorner()) {
-                int g = SkinManager->ConstData.IndexGlobalInfo >= 0
-                            ? SkinManager->GetMaskIndex(SkinManager->ConstData.IndexGlobalInfo, "GLOBALINFO", "GRIPIMAGE")
-                            : -1;
+                int g =
+                    SkinManager->ConstData.IndexGlobalInfo >= 0
+                        ? SkinManager->GetMaskIndex(SkinManager->ConstData.IndexGlobalInfo, "GLOBALINFO", "GRIPIMAGE")
+                        : -1;
                 if (SkinManager->IsValidImgIndex(g)) {
                     const TsMaskData& md = SkinManager->ma[std::size_t(g)];
                     int gw = md.R.Width() / std::max(1, md.ImageCount), gh = md.R.Height() / (md.MaskType + 1);
@@ -389,8 +399,8 @@ bool TacScrollWnd::BarEnabled(int bar) const {
 }
 
 void TacScrollWnd::CalcSize(Message& msg) {
-    RECT* rc = msg.WParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(msg.LParam)->rgrc[0]
-                          : reinterpret_cast<RECT*>(msg.LParam);
+    RECT* rc =
+        msg.WParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(msg.LParam)->rgrc[0] : reinterpret_cast<RECT*>(msg.LParam);
     RECT window = *rc;
     LONG_PTR style = GetWindowLongPtr(Wnd, GWL_STYLE);
     bool bars = style & (WS_HSCROLL | WS_VSCROLL);
@@ -414,13 +424,17 @@ void TacScrollWnd::CalcSize(Message& msg) {
     VBar->Flags = style & WS_VSCROLL ? 8 : 0;
     VBar->Visible = VBar->Flags == 8 && rc->right - rc->left >= tv;
     if (VBar->Visible) {
-        if (LeftLayout) rc->left += tv;
-        else rc->right -= tv;
+        if (LeftLayout)
+            rc->left += tv;
+        else
+            rc->right -= tv;
     }
 }
 
 LRESULT TacScrollWnd::HitTest(POINT p) {
-    auto inside = [](const RECT& r, POINT q) { return q.x >= r.left && q.x < r.right && q.y >= r.top && q.y < r.bottom; };
+    auto inside = [](const RECT& r, POINT q) {
+        return q.x >= r.left && q.x < r.right && q.y >= r.top && q.y < r.bottom;
+    };
     RECT h = GetHScrollRect(), v = GetVScrollRect();
     if (HBar->Visible && inside(h, p)) return BarEnabled(0) ? HTHSCROLL : HTNOWHERE;
     if (VBar->Visible && inside(v, p)) return BarEnabled(1) ? HTVSCROLL : HTNOWHERE;
@@ -541,8 +555,10 @@ void TacScrollWnd::TrackMouse() {
     int range = si.nMax - si.nMin;
     int room = end - start - g_thumbLength;
     int pos;
-    if (range < 1) pos = t - start;
-    else pos = si.nMin + (room > 0 ? int((long long)(t - start) * (range - int(si.nPage) + 1) / room) : 0);
+    if (range < 1)
+        pos = t - start;
+    else
+        pos = si.nMin + (room > 0 ? int((long long)(t - start) * (range - int(si.nPage) + 1) / room) : 0);
     if (pos != g_lastPos) {
         b.Info.nTrackPos = pos;
         Sending = true;
@@ -639,7 +655,8 @@ void TacScrollWnd::WndProc(Message& msg) {
         if (msg.WParam != WPARAM(HTHSCROLL) && msg.WParam != WPARAM(HTVSCROLL)) return PassOn(msg);
         return Press(msg);
     case WM_NCMOUSEMOVE:
-        if (msg.WParam == WPARAM(HTHSCROLL) || msg.WParam == WPARAM(HTVSCROLL)) Hover(msg.WParam == WPARAM(HTHSCROLL) ? 0 : 1);
+        if (msg.WParam == WPARAM(HTHSCROLL) || msg.WParam == WPARAM(HTVSCROLL))
+            Hover(msg.WParam == WPARAM(HTHSCROLL) ? 0 : 1);
         return PassOn(msg);
     case WM_NCRBUTTONDOWN:
     case WM_NCRBUTTONUP:

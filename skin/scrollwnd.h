@@ -16,7 +16,7 @@ class TsSkinManager;
 class TacScrollWnd;
 
 struct TacScrollBar {
-    int Flags = 0;    // 8 when the window has the bar's scroll style
+    int Flags = 0; // 8 when the window has the bar's scroll style
     int Visible = 0;
     win::SCROLLINFO Info;
     int ArrowLength = -1, Thickness = -1; // -n: n times the system size

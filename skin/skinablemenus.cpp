@@ -50,16 +50,20 @@ struct DrawHandler {
     TsSkinableMenus* owner;
     bool bar;
     void operator()(TObject* s, TCanvas* c, RECT r, UINT st) const {
-        if (bar) owner->DrawMainMenuItem(s, c, r, st);
-        else owner->DrawItem(s, c, r, st);
+        if (bar)
+            owner->DrawMainMenuItem(s, c, r, st);
+        else
+            owner->DrawItem(s, c, r, st);
     }
 };
 struct MeasureHandler {
     TsSkinableMenus* owner;
     bool bar;
     void operator()(TObject* s, TCanvas* c, int& w, int& h) const {
-        if (bar) owner->MeasureMainMenuItem(s, c, w, h);
-        else owner->MeasureItem(s, c, w, h);
+        if (bar)
+            owner->MeasureMainMenuItem(s, c, w, h);
+        else
+            owner->MeasureItem(s, c, w, h);
     }
 };
 
@@ -90,7 +94,9 @@ void UseMenuFont(TCanvas* c) {
     if (Screen) c->Font()->Assign(Screen->MenuFont());
 }
 
-std::string ShortcutText(TMenuItem* item) { return item->ShortCut() ? ShortCutToText(item->ShortCut()) : std::string(); }
+std::string ShortcutText(TMenuItem* item) {
+    return item->ShortCut() ? ShortCutToText(item->ShortCut()) : std::string();
+}
 
 int TextWidthOf(TCanvas* c, const std::string& text) {
     RECT r{0, 0, 0, 0};
@@ -163,7 +169,8 @@ bool TsSkinableMenus::IsOwnMeasure(const std::function<void(TObject*, TCanvas*, 
 int TsSkinableMenus::SkinBorderWidth() {
     if (skinBorderWidth_ >= 0) return skinBorderWidth_;
     int i = Manager ? Manager->GetMaskIndexByName("MAINMENU", "BORDERSMASK") : -1;
-    if (!Manager || !Manager->IsValidImgIndex(i)) skinBorderWidth_ = 0;
+    if (!Manager || !Manager->IsValidImgIndex(i))
+        skinBorderWidth_ = 0;
     else {
         int w = Manager->ma[std::size_t(i)].BorderWidth;
         skinBorderWidth_ = w > 0 ? w : 3;
@@ -274,8 +281,10 @@ void TsSkinableMenus::HookPopupMenu(TPopupMenu* menu, bool flag) {
     if (!menu) return;
     menu->SetOwnerDraw(flag);
     TMenuAnimation a = menu->MenuAnimation();
-    if (flag) a.Include(maNone);
-    else a.Exclude(maNone);
+    if (flag)
+        a.Include(maNone);
+    else
+        a.Exclude(maNone);
     menu->SetMenuAnimation(a);
     std::function<void(TMenuItem*)> all = [&](TMenuItem* parent) {
         for (int i = 0; i < parent->Count(); ++i) {
@@ -290,8 +299,10 @@ void TsSkinableMenus::HookItem(TMenuItem* item, bool flag) {
     if (!item) return;
     if (TMenu* m = item->GetParentMenu()) m->SetOwnerDraw(flag);
     if (!flag) return Bind(item, this, false, false, false);
-    if (TopOfMainMenu(item)) Bind(item, this, true, true, true);
-    else if (Manager && Manager->SkinnedPopups()) Bind(item, this, true, false, false);
+    if (TopOfMainMenu(item))
+        Bind(item, this, true, true, true);
+    else if (Manager && Manager->SkinnedPopups())
+        Bind(item, this, true, false, false);
 }
 
 // --- the extra line ------------------------------------------------------------------
@@ -380,8 +391,10 @@ void TsSkinableMenus::MeasureItem(TObject* sender, TCanvas* canvas, int& width, 
     int iw, ih;
     ImageSize(item, iw, ih);
     int text = 0;
-    if (g_currentType == smCaption) text = canvas->TextWidth("-" + item->Caption() + "-");
-    else if (g_currentType == smNormal) text = TextWidthOf(canvas, item->Caption() + ShortcutText(item));
+    if (g_currentType == smCaption)
+        text = canvas->TextWidth("-" + item->Caption() + "-");
+    else if (g_currentType == smNormal)
+        text = TextWidthOf(canvas, item->Caption() + ShortcutText(item));
     width = 2 * iw + text + 3 * margin_ + spacing_;
     if (g_extraVisible && !BreakBefore(item)) width += ExtraLineWidth(false);
     height = ItemHeight(canvas, item);
@@ -486,7 +499,7 @@ void TsSkinableMenus::PaintPopupFrame(HWND wnd, TBitmap* bmp) {
 void TsSkinableMenus::DrawDivider(TCanvas* canvas, const RECT& r, TBitmap* background, TMenuItem*) {
     TsSkinManager* sm = Manager;
     int image = sm->GetSectionIndex("DIVIDERV") >= 0 ? sm->GetMaskIndexByName("DIVIDERV", "BORDERSMASK")
-                                                      : sm->GetMaskIndexByName("TRACKBAR", "SLIDERCHANNEL");
+                                                     : sm->GetMaskIndexByName("TRACKBAR", "SLIDERCHANNEL");
     if (!sm->IsValidImgIndex(image)) {
         RECT box = r;
         int count = 1;
@@ -494,8 +507,7 @@ void TsSkinableMenus::DrawDivider(TCanvas* canvas, const RECT& r, TBitmap* backg
         return;
     }
     std::unique_ptr<TBitmap> bmp(CreateBmp24(std::max(1, r.Width()), std::max(1, r.Height())));
-    if (background)
-        CopyRectPixels(bmp.get(), 0, 0, background, RECT{r.left + 3, r.top + 3, r.right + 3, r.bottom + 3});
+    if (background) CopyRectPixels(bmp.get(), 0, 0, background, RECT{r.left + 3, r.top + 3, r.right + 3, r.bottom + 3});
     int left = ExtraLineWidth(false) + margin_ + spacing_;
     int right = r.Width() - (ExtraLineWidth(false) + 2 * margin_ + spacing_);
     PaintMaskedBorder(bmp.get(), RECT{left, 0, std::max(left, right), r.Height()}, true, false, 0,
@@ -565,7 +577,8 @@ void TsSkinableMenus::DrawItem(TObject* sender, TCanvas* canvas, RECT r, UINT st
     // The menu behind the item, which a see-through item section shows.
     std::unique_ptr<TBitmap> behind(CreateBmp24(w, h));
     if (cache)
-        CopyRectPixels(behind.get(), 0, 0, cache, RECT{extra + r.left + 3, r.top + 3, extra + r.left + 3 + w, r.top + 3 + h});
+        CopyRectPixels(behind.get(), 0, 0, cache,
+                       RECT{extra + r.left + 3, r.top + 3, extra + r.left + 3 + w, r.top + 3 + h});
     std::unique_ptr<TBitmap> bmp(CreateBmp24(w, h));
     CopyRectPixels(bmp.get(), 0, 0, behind.get(), RECT{0, 0, w, h});
     int menuItem = sm->GetSectionIndex("MENUITEM");
@@ -660,7 +673,8 @@ void TsSkinableMenus::DrawMainMenuItem(TObject* sender, TCanvas* canvas, RECT r,
     int line = sm->GetSectionIndex("MENULINE");
     // The line under the item: the provider's frame, or, for a form that has
     // no provider, the menu line's own section.
-    if (frame) CopyRectPixels(bmp.get(), 0, 0, frame, RECT{r.left, r.top, r.right, r.bottom});
+    if (frame)
+        CopyRectPixels(bmp.get(), 0, 0, frame, RECT{r.left, r.top, r.right, r.bottom});
     else if (line >= 0)
         PaintSkinItem(line, "MENULINE", EmptyCacheInfo(), -1, -1, sm, bmp.get(), POINT{0, 0},
                       RECT{0, 0, r.Width(), r.Height()}, 0, true);

@@ -9,9 +9,9 @@
 #include "platform/window/styles.h"
 #include "skin/commondata.h"
 #include "skin/formanimation.h"
-#include "skin/skinprovider.h"
 #include "skin/skinmanager.h"
 #include "skin/skinmessage.h"
+#include "skin/skinprovider.h"
 
 namespace tv {
 
@@ -56,19 +56,22 @@ void UnlockFormsRedraw(TsSkinManager* sm, bool repaint) {
         auto* f = dynamic_cast<TCustomForm*>(Application->Components(i));
         if (!TopLevelShown(f)) continue;
         HWND wnd = f->Handle();
-        TsSkinProvider* p = reinterpret_cast<TsSkinProvider*>(SendMessage(wnd, SM_ALPHACMD, SkinCommand(SKCMD_GET_PROVIDER), 0));
+        TsSkinProvider* p =
+            reinterpret_cast<TsSkinProvider*>(SendMessage(wnd, SM_ALPHACMD, SkinCommand(SKCMD_GET_PROVIDER), 0));
         if (repaint && p && sm && p->SkinData()->GetSkinManager() == sm) {
             TacSkinChanging* fade = sm->AnimEffects()->SkinChanging();
             if (fade->Active()) AnimateForm(f, fade->Time());
             SendMessage(wnd, WM_SETREDRAW, 1, 0);
             SetWindowRgn(wnd, nullptr, FALSE);
             p->UpdateWindowRegion(false);
-            RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_NOERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+            RedrawWindow(wnd, nullptr, nullptr,
+                         RDW_INVALIDATE | RDW_NOERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
             continue;
         }
         SendMessage(wnd, WM_SETREDRAW, 1, 0);
         if (repaint)
-            RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_NOERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+            RedrawWindow(wnd, nullptr, nullptr,
+                         RDW_INVALIDATE | RDW_NOERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
     }
 }
 
@@ -80,8 +83,10 @@ bool Destroying(const TComponent* c) { return c->ComponentState().Contains(csDes
 // own window procedure and hands it on to its children itself.
 void Deliver(TControl* c, const Message& msg) {
     auto* w = dynamic_cast<TWinControl*>(c);
-    if (w && w->HandleAllocated()) SendMessage(w->Handle(), msg.Msg, msg.WParam, msg.LParam);
-    else c->Perform(msg.Msg, msg.WParam, msg.LParam);
+    if (w && w->HandleAllocated())
+        SendMessage(w->Handle(), msg.Msg, msg.WParam, msg.LParam);
+    else
+        c->Perform(msg.Msg, msg.WParam, msg.LParam);
 }
 
 void Walk(TWinControl* parent, const Message& msg) {
@@ -92,9 +97,12 @@ void Walk(TWinControl* parent, const Message& msg) {
     for (TControl* c : children) {
         if (!parent->ContainsControl(c) || Destroying(c)) continue;
         auto* w = dynamic_cast<TWinControl*>(c);
-        if (!w) c->Perform(msg.Msg, msg.WParam, msg.LParam);
-        else if (ControlIsSkinned(w)) Deliver(w, msg);
-        else Walk(w, msg);
+        if (!w)
+            c->Perform(msg.Msg, msg.WParam, msg.LParam);
+        else if (ControlIsSkinned(w))
+            Deliver(w, msg);
+        else
+            Walk(w, msg);
     }
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/inifiles.h"
 #include "core/formatsettings.h"
+#include "core/inifiles.h"
 #include "core/strutils.h"
 #include "core/sysformat.h"
 #include "framework/ui/picture.h"
@@ -56,12 +56,9 @@ TsSkinManager* DefaultManager() { return defaultManager; }
 void TsSkinManager::SetProgramFolderForTests(const std::string& folder) { programFolderForTests = folder; }
 
 TsSkinManager::TsSkinManager(TComponent* owner)
-    : TComponent(owner),
-      internalSkins_(std::make_unique<TsStoredSkins>(this)),
-      commonSections_(std::make_unique<TStringList>()),
-      animEffects_(std::make_unique<TacAnimEffects>()),
-      menuSupport_(std::make_unique<TacMenuSupport>()),
-      menus_(std::make_unique<TsSkinableMenus>(this)) {
+    : TComponent(owner), internalSkins_(std::make_unique<TsStoredSkins>(this)),
+      commonSections_(std::make_unique<TStringList>()), animEffects_(std::make_unique<TacAnimEffects>()),
+      menuSupport_(std::make_unique<TacMenuSupport>()), menus_(std::make_unique<TsSkinableMenus>(this)) {
     if (!defaultManager) {
         defaultManager = this;
         HookAppWindow();

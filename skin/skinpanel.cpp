@@ -87,8 +87,8 @@ void TsPanel::WriteCaption(RECT r) {
     int h = c->TextExtent("W").cy;
     r.top = r.top + (r.Height() - h) / 2;
     r.bottom = r.top + h;
-    WriteControlText(c, Caption(), Enabled(), false, skinData_.get(), GetTextAlignFlags(this, Alignment()) | DT_NOPREFIX,
-                     r);
+    WriteControlText(c, Caption(), Enabled(), false, skinData_.get(),
+                     GetTextAlignFlags(this, Alignment()) | DT_NOPREFIX, r);
 }
 
 void TsPanel::PaintCachedArea(POINT srcOffset, bool fillCorners, HDC dc, const RECT& dst) {
@@ -119,7 +119,10 @@ void TsPanel::WndProc(Message& msg) {
             BroadcastToChildren(this, msg);
             if (fromOwn) Repaint();
             return;
-        case SKCMD_IS_SKINNED: msg.LParam = 1; msg.Result = 1; return;
+        case SKCMD_IS_SKINNED:
+            msg.LParam = 1;
+            msg.Result = 1;
+            return;
         default: break;
         }
     }
@@ -215,13 +218,17 @@ void TsPanel::WndProc(Message& msg) {
 }
 
 void TsPanel::Paint() {
-    if (Skinned() || !OnPaint) TPanel::Paint();
-    else if (!(ComponentState().Contains(csLoading) && Visible())) OnPaint(this, Canvas());
+    if (Skinned() || !OnPaint)
+        TPanel::Paint();
+    else if (!(ComponentState().Contains(csLoading) && Visible()))
+        OnPaint(this, Canvas());
 }
 
 void TsPanel::PaintWindow(HDC dc) {
-    if (skinData_->Skinned(true)) PaintSkinned(dc, true);
-    else TPanel::PaintWindow(dc);
+    if (skinData_->Skinned(true))
+        PaintSkinned(dc, true);
+    else
+        TPanel::PaintWindow(dc);
 }
 
 } // namespace tv

@@ -39,10 +39,8 @@ bool Live(TsSkinProvider* p) { return p && !p->ComponentState().Contains(csDestr
 } // namespace
 
 TsSkinProvider::TsSkinProvider(TComponent* owner)
-    : TComponent(owner),
-      skinData_(std::make_unique<TsCommonData>(this, true)),
-      titleButtons_(std::make_unique<TsTitleButtons>(this)),
-      titleIcon_(std::make_unique<TsTitleIcon>()) {
+    : TComponent(owner), skinData_(std::make_unique<TsCommonData>(this, true)),
+      titleButtons_(std::make_unique<TsTitleButtons>(this)), titleIcon_(std::make_unique<TsTitleIcon>()) {
     skinData_->COC = 224;
     skinData_->SetSkinSection("FORM");
     form_ = GetParentFormOf(owner);
@@ -140,8 +138,10 @@ void TsSkinProvider::SetUseGlobalColor(bool v) {
     useGlobalColor_ = v;
     if (!form_) return;
     TsSkinManager* sm = skinData_->GetSkinManager();
-    if (sm && skinData_->Skinned() && v && !skinData_->CustomColor()) form_->SetColor(sm->GetGlobalColor());
-    else form_->SetColor(clBtnFace);
+    if (sm && skinData_->Skinned() && v && !skinData_->CustomColor())
+        form_->SetColor(sm->GetGlobalColor());
+    else
+        form_->SetColor(clBtnFace);
 }
 
 void TsSkinProvider::ApplyGlobalColor() {
@@ -218,7 +218,8 @@ void TsSkinProvider::PrepareForm() {
     if (firstPrepare_ && sm->SkinData.Active) {
         firstPrepare_ = false;
         if (!form_->BorderIcons().Empty() && form_->HandleAllocated())
-            SetWindowLong(form_->Handle(), GWL_STYLE, GetWindowLong(form_->Handle(), GWL_STYLE) & ~LONG_PTR(WS_SYSMENU));
+            SetWindowLong(form_->Handle(), GWL_STYLE,
+                          GetWindowLong(form_->Handle(), GWL_STYLE) & ~LONG_PTR(WS_SYSMENU));
         if (form_->FormStyle() == fsMDIForm && !ComponentState().Contains(csDesigning) && !mdiForm_)
             mdiForm_ = std::make_unique<TsMDIForm>(this);
     }
@@ -274,7 +275,8 @@ void TsSkinProvider::HandleMessage(Message& msg) {
                 return;
             }
             CallOld(msg);
-            if (*alive && !Destroying() && (sub == SKCMD_SKIN_LOADED || sub == SKCMD_REFRESH || sub == SKCMD_BEFORE_REFRESH))
+            if (*alive && !Destroying() &&
+                (sub == SKCMD_SKIN_LOADED || sub == SKCMD_REFRESH || sub == SKCMD_BEFORE_REFRESH))
                 BroadcastToChildren(form_, msg);
             return;
         }
@@ -291,8 +293,10 @@ void TsSkinProvider::HandleMessage(Message& msg) {
         }
         return;
     }
-    if (msg.Msg == SM_ALPHACMD) AlphaCommand(msg);
-    else WindowMessage(msg);
+    if (msg.Msg == SM_ALPHACMD)
+        AlphaCommand(msg);
+    else
+        WindowMessage(msg);
 }
 
 // --- skin commands -----------------------------------------------------------------
@@ -304,7 +308,8 @@ void TsSkinProvider::SkinLoaded(Message& msg) {
     if (sm) {
         InitTitleButtonImages();
         if (!form_->BorderIcons().Empty() && form_->HandleAllocated())
-            SetWindowLong(form_->Handle(), GWL_STYLE, GetWindowLong(form_->Handle(), GWL_STYLE) & ~LONG_PTR(WS_SYSMENU));
+            SetWindowLong(form_->Handle(), GWL_STYLE,
+                          GetWindowLong(form_->Handle(), GWL_STYLE) & ~LONG_PTR(WS_SYSMENU));
         if (form_->FormStyle() == fsMDIForm && form_->ActiveMDIChild() && Screen &&
             form_->ActiveMDIChild() == Screen->ActiveForm())
             formActive_ = true;
@@ -405,8 +410,10 @@ void TsSkinProvider::AlphaCommand(Message& msg) {
         BroadcastToChildren(form_, msg);
         return;
     case SKCMD_REFRESH:
-        if (own) Refresh(msg);
-        else BroadcastToChildren(form_, msg);
+        if (own)
+            Refresh(msg);
+        else
+            BroadcastToChildren(form_, msg);
         return;
     case SKCMD_BEFORE_REFRESH: BroadcastToChildren(form_, msg); return;
     case SKCMD_GET_PROVIDER: msg.Result = LRESULT(this); return;
@@ -435,7 +442,8 @@ void TsSkinProvider::AlphaCommand(Message& msg) {
     case SKCMD_GET_BG_COLOR:
         if (skinData_->Skinned() && !skinData_->CustomColor())
             ParentBackColor = sm->gd[std::size_t(skinData_->SkinIndex)].HotColor;
-        else ParentBackColor = TColor(ColorToRGB(form_->Color()));
+        else
+            ParentBackColor = TColor(ColorToRGB(form_->Color()));
         msg.Result = 1;
         return;
     case SKCMD_ADAPT_CONTROLS:
@@ -499,9 +507,7 @@ void TsSkinProvider::WindowMessage(Message& msg) {
         }
         return;
     case WM_MOUSELEAVE:
-    case CM_MOUSELEAVE:
-        SetHotButton(0);
-        return CallOld(msg);
+    case CM_MOUSELEAVE: SetHotButton(0); return CallOld(msg);
     case WM_PARENTNOTIFY: ParentNotified(msg); return;
     case WM_MDIDESTROY:
     case WM_MDIACTIVATE: MDIChildChanged(msg); return;

@@ -1,10 +1,9 @@
 #include "skin/skinutils.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 #include "core/properties.h"
 #include "core/stringlist.h"
@@ -58,7 +57,8 @@ int GetIniSectionInteger(const TIniSections& sections, const std::string& sectio
     std::string v = Trim(GetIniSectionString(sections, section, key, {}));
     if (v.empty()) return def;
     try {
-        if (v.size() > 2 && v[0] == '0' && (v[1] == 'x' || v[1] == 'X')) return int(std::stoul(v.substr(2), nullptr, 16));
+        if (v.size() > 2 && v[0] == '0' && (v[1] == 'x' || v[1] == 'X'))
+            return int(std::stoul(v.substr(2), nullptr, 16));
     } catch (...) {
         return def;
     }
@@ -127,9 +127,12 @@ std::string GetProgramFolder() {
 std::string NormalizeDirectory(const std::string& dir) {
     if (dir.empty()) return dir;
     std::string r = dir;
-    if (r.back() == '/') r.back() = '\\';
-    else if (r.size() == 1) r += ":\\";
-    else if (r.back() != '\\') r += '\\';
+    if (r.back() == '/')
+        r.back() = '\\';
+    else if (r.size() == 1)
+        r += ":\\";
+    else if (r.back() != '\\')
+        r += '\\';
     return r;
 }
 
@@ -163,9 +166,7 @@ RECT GetWorkArea() {
     return r;
 }
 
-bool HasPublishedProperty(TObject* obj, std::string_view name) {
-    return obj && GetPropInfo(obj, name) != nullptr;
-}
+bool HasPublishedProperty(TObject* obj, std::string_view name) { return obj && GetPropInfo(obj, name) != nullptr; }
 
 TObject* GetObjectPropertyByName(TObject* obj, std::string_view name) {
     if (!obj) return nullptr;

@@ -61,8 +61,7 @@ void TsSkinGeneral::Assign(TPersistent* source) {
 
 // --- one image ------------------------------------------------------------------
 
-TsSkinImage::TsSkinImage(TCollection* collection)
-    : TCollectionItem(collection), image_(std::make_unique<TBitmap>()) {}
+TsSkinImage::TsSkinImage(TCollection* collection) : TCollectionItem(collection), image_(std::make_unique<TBitmap>()) {}
 TsSkinImage::~TsSkinImage() = default;
 
 void TsSkinImage::Publish(TPublisher& p) {
@@ -123,10 +122,8 @@ void TsSkinPattern::Assign(TPersistent* source) {
 // --- one skin ---------------------------------------------------------------------
 
 TsStoredSkin::TsStoredSkin(TCollection* collection)
-    : TCollectionItem(collection),
-      general_(std::make_unique<TsSkinGenerals>(this)),
-      images_(std::make_unique<TsSkinImages>(this)),
-      patterns_(std::make_unique<TsSkinPatterns>(this)),
+    : TCollectionItem(collection), general_(std::make_unique<TsSkinGenerals>(this)),
+      images_(std::make_unique<TsSkinImages>(this)), patterns_(std::make_unique<TsSkinPatterns>(this)),
       master_(std::make_unique<TBitmap>()) {}
 
 TsStoredSkin::~TsStoredSkin() = default;

@@ -18,12 +18,12 @@ extern const TEnumInfo TsControlBevelInfo;
 extern const TEnumInfo TacImgTypeInfo;
 
 // A value property that only stores what it is given.
-#define TS_VALUE(Type, Name, member)                         \
-    Type Name() const { return member; }                    \
+#define TS_VALUE(Type, Name, member)                                                                                   \
+    Type Name() const { return member; }                                                                               \
     void Set##Name(Type v) { member = v; }
 // The same for a value of a stored skin, which may still be to read.
-#define TS_DEFERRED_VALUE(Type, Name, member)                \
-    Type Name() const { return Complete(), member; }        \
+#define TS_DEFERRED_VALUE(Type, Name, member)                                                                          \
+    Type Name() const { return Complete(), member; }                                                                   \
     void Set##Name(Type v) { Complete(), member = v; }
 
 class TsSkinGeneral : public TCollectionItem {

@@ -34,8 +34,10 @@ TsSystemMenu::TsSystemMenu(TsSkinProvider* provider)
     });
     ItemMaximize = AddItem("ItemMaximize", LoadResString(SMaximize), [this, send](TObject*) {
         if (!form_) return;
-        if (form_->FormStyle() == fsMDIChild) ProviderState.MaximizedChild = provider_;
-        else form_->SetWindowState(wsMaximized);
+        if (form_->FormStyle() == fsMDIChild)
+            ProviderState.MaximizedChild = provider_;
+        else
+            form_->SetWindowState(wsMaximized);
         send(SC_MAXIMIZE);
         UpdateItems();
     });
@@ -63,7 +65,10 @@ bool MaxMinVisible(const TsSystemMenu& m, TCustomForm* f, TBorderIcon icon) {
     if (!f) return false;
     if (f->WindowState() == wsMinimized) return true;
     switch (f->BorderStyle()) {
-    case bsDialog: case bsNone: case bsSizeToolWin: case bsToolWindow: return false;
+    case bsDialog:
+    case bsNone:
+    case bsSizeToolWin:
+    case bsToolWindow: return false;
     case bsSingle:
         if (!f->BorderIcons().Contains(icon)) return false;
         break;
@@ -130,8 +135,7 @@ void TsSystemMenu::UpdateItems() {
         bool above = ItemRestore->Visible() || ItemMove->Visible() || ItemSize->Visible() || ItemMinimize->Visible() ||
                      ItemMaximize->Visible();
         Items()->Items(Items()->IndexOf(ItemClose) - 1)->SetVisible(above && ItemClose->Visible());
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void TsSystemMenu::RemoveSkinItems() {

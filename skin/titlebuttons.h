@@ -14,9 +14,9 @@ class TsSkinProvider;
 
 // One button of the title bar as the provider places and paints it.
 struct TsCaptionButton {
-    int State = 0;        // 0 normal, 1 hot, 2 pressed
-    int ImageIndex = -1;  // in the skin's images; -1 none
-    win::RECT Rect{};     // frame coordinates
+    int State = 0;       // 0 normal, 1 hot, 2 pressed
+    int ImageIndex = -1; // in the skin's images; -1 none
+    win::RECT Rect{};    // frame coordinates
 };
 
 class TsTitleIcon : public TPersistent {

@@ -8,9 +8,6 @@
 //
 //   create_demo_db <folder> [--articulos N] [--fuente <repository root>]
 //   create_demo_db <folder> --registrar   only names the folder in the registry value
-#include <png.h>
-#include <jpeglib.h>
-
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -18,6 +15,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <jpeglib.h>
+#include <png.h>
 #include <string>
 #include <vector>
 
@@ -103,8 +102,7 @@ void AddPictures(const std::string& companyDb, int count) {
                  " A.ARTI_COD, A.ARTI_DES, S.SUBG_NOM FROM ARTICULO A LEFT JOIN SUBGRUPO S"
                  " ON S.GRUP_COD = A.GRUP_COD AND S.SUBG_COD = A.SUBG_COD ORDER BY A.ARTI_COD");
     read.Open();
-    while (read.Fetch())
-        articles.push_back({read.AsString(0), read.AsString(1), read.AsString(2)});
+    while (read.Fetch()) articles.push_back({read.AsString(0), read.AsString(1), read.AsString(2)});
     read.Close();
     fb::FbStatement q(db);
     q.Prepare("UPDATE ARTICULO SET ARTI_FOTO = ? WHERE ARTI_COD = ?");
@@ -133,8 +131,7 @@ std::string FindSourceRoot(const char* argv0) {
     std::error_code ec;
     fs::path p = fs::weakly_canonical(fs::path(argv0), ec).parent_path();
     for (; !p.empty() && p != p.root_path(); p = p.parent_path()) {
-        if (fs::exists(p / "db" / "company"))
-            return p.string();
+        if (fs::exists(p / "db" / "company")) return p.string();
         // Installed: <prefix>/lib/tallyvo/create_demo_db and <prefix>/share/tallyvo/db.
         if (fs::exists(p / "share" / "tallyvo" / "db" / "company")) return (p / "share" / "tallyvo").string();
     }
@@ -169,8 +166,7 @@ int main(int argc, char** argv) {
                 return 2;
             }
             articles = static_cast<int>(value);
-        }
-        else if (opt == "--fuente")
+        } else if (opt == "--fuente")
             source = argv[i + 1];
     }
     try {

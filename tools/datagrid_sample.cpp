@@ -44,14 +44,22 @@ int main(int argc, char** argv) {
     bool headless = false, filterRow = false, tree = false, editing = false, rtl = false, drag = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--out" && i + 1 < argc) out = argv[++i];
-        else if (a == "--seconds" && i + 1 < argc) seconds = std::atof(argv[++i]);
-        else if (a == "--headless") headless = true;
-        else if (a == "--filter") filterRow = true;
-        else if (a == "--tree") tree = true;
-        else if (a == "--editing") editing = true;
-        else if (a == "--rtl") rtl = true;
-        else if (a == "--drag") drag = true;
+        if (a == "--out" && i + 1 < argc)
+            out = argv[++i];
+        else if (a == "--seconds" && i + 1 < argc)
+            seconds = std::atof(argv[++i]);
+        else if (a == "--headless")
+            headless = true;
+        else if (a == "--filter")
+            filterRow = true;
+        else if (a == "--tree")
+            tree = true;
+        else if (a == "--editing")
+            editing = true;
+        else if (a == "--rtl")
+            rtl = true;
+        else if (a == "--drag")
+            drag = true;
     }
     try {
         if (!headless) {
@@ -85,8 +93,10 @@ int main(int argc, char** argv) {
             suppliers->FieldDefs().Add("PROV_NOM", ftString, 30);
             suppliers->FieldDefs().Add("CIUDAD", ftString, 20);
             suppliers->CreateDataSet();
-            const char* provs[][2] = {{"Distribuidora La Sabana", "Bogotá"}, {"Comercializadora del Valle", "Cali"},
-                                      {"Abarrotes Antioquia", "Medellín"}, {"Surtidor Costeño", "Barranquilla"}};
+            const char* provs[][2] = {{"Distribuidora La Sabana", "Bogotá"},
+                                      {"Comercializadora del Valle", "Cali"},
+                                      {"Abarrotes Antioquia", "Medellín"},
+                                      {"Surtidor Costeño", "Barranquilla"}};
             for (int i = 0; i < 4; ++i) {
                 suppliers->Append();
                 suppliers->FieldByName("PROV_COD")->SetAsInteger(i + 1);
@@ -113,9 +123,9 @@ int main(int argc, char** argv) {
             f->SetDataSet(data);
         }
         data->CreateDataSet();
-        const char* names[] = {"Arroz Diana 500 g", "Café Sello Rojo", "Panela redonda", "Aceite Premier 1 L",
-                               "Sal Refisal", "Azúcar Manuelita", "Lentejas 500 g", "Fríjol bola roja",
-                               "Chocolate Corona", "Harina PAN", "Atún Van Camps", "Leche Alquería"};
+        const char* names[] = {"Arroz Diana 500 g", "Café Sello Rojo",  "Panela redonda", "Aceite Premier 1 L",
+                               "Sal Refisal",       "Azúcar Manuelita", "Lentejas 500 g", "Fríjol bola roja",
+                               "Chocolate Corona",  "Harina PAN",       "Atún Van Camps", "Leche Alquería"};
         for (int i = 0; i < 40; ++i) {
             data->Append();
             data->FieldByName("CODIGO")->SetAsInteger(1001 + i);
@@ -137,9 +147,12 @@ int main(int argc, char** argv) {
             const char* field;
             const char* caption;
             int width;
-        } cols[] = {{"CODIGO", "Código", 70}, {"NOMBRE", "Artículo|Nombre", 220},
-                    {"PRECIO", "Artículo|Precio", 110}, {"ACTIVO", "Activo", 60},
-                    {"EXISTENCIA", "Inventario|Existencia", 110}, {"UNIDAD", "Inventario|Unidad", 150}};
+        } cols[] = {{"CODIGO", "Código", 70},
+                    {"NOMBRE", "Artículo|Nombre", 220},
+                    {"PRECIO", "Artículo|Precio", 110},
+                    {"ACTIVO", "Activo", 60},
+                    {"EXISTENCIA", "Inventario|Existencia", 110},
+                    {"UNIDAD", "Inventario|Unidad", 150}};
         for (auto& c : cols) {
             TColumnEh* col = grid->Columns()->Add();
             col->SetFieldName(c.field);
@@ -259,7 +272,8 @@ int main(int argc, char** argv) {
                 const char* field;
                 const char* caption;
                 int width;
-            } treeCols[] = {{"NOMBRE", "Categoría y artículo", 260}, {"CODIGO", "Código", 80}, {"PRECIO", "Precio", 120}};
+            } treeCols[] = {
+                {"NOMBRE", "Categoría y artículo", 260}, {"CODIGO", "Código", 80}, {"PRECIO", "Precio", 120}};
             for (auto& c : treeCols) {
                 TColumnEh* col = grid->Columns()->Add();
                 col->SetFieldName(c.field);

@@ -9,14 +9,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "editors/dbcheckbox.h"
-#include "editors/dbcombobox.h"
-#include "editors/dbdatetimeedit.h"
-#include "editors/dbedit.h"
 #include "core/datetime.h"
 #include "core/exceptions.h"
 #include "core/formatsettings.h"
 #include "core/stringlist.h"
+#include "editors/dbcheckbox.h"
+#include "editors/dbcombobox.h"
+#include "editors/dbdatetimeedit.h"
+#include "editors/dbedit.h"
 #include "framework/data/clientdataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"
@@ -52,9 +52,12 @@ int main(int argc, char** argv) {
     bool drop = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--out" && i + 1 < argc) out = argv[++i];
-        else if (a == "--seconds" && i + 1 < argc) seconds = std::atof(argv[++i]);
-        else if (a == "--drop") drop = true;
+        if (a == "--out" && i + 1 < argc)
+            out = argv[++i];
+        else if (a == "--seconds" && i + 1 < argc)
+            seconds = std::atof(argv[++i]);
+        else if (a == "--drop")
+            drop = true;
     }
     try {
         win::SdlOptions o;

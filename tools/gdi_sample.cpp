@@ -1,7 +1,6 @@
 // Renders a sample of every drawing primitive into a PNG file, to look at:
 //   gdi_sample [out.png]
 #include <cairo.h>
-
 #include <cstdio>
 #include <string>
 

@@ -26,8 +26,8 @@ namespace {
 class TSampleGrid : public TCustomGrid {
     TV_CLASS(TSampleGrid, TCustomGrid)
 public:
-    using TCustomGrid::TCustomGrid;
     using TCustomGrid::SetEditorMode;
+    using TCustomGrid::TCustomGrid;
 
 protected:
     std::string Text(int col, int row) const {
@@ -36,8 +36,7 @@ protected:
         if (col == 0) return std::to_string(row);
         if (col == 1) return "Artículo " + std::to_string(1000 + row);
         int cents = (row * 7919 + col * 104729) % 900000 + 10000;
-        return "$ " + std::to_string(cents / 100) + "." + std::to_string(cents % 100 / 10) +
-               std::to_string(cents % 10);
+        return "$ " + std::to_string(cents / 100) + "." + std::to_string(cents % 100 / 10) + std::to_string(cents % 10);
     }
     void DrawCell(int col, int row, const win::RECT& r, TGridDrawState) override {
         win::RECT t = r;
@@ -58,9 +57,12 @@ int main(int argc, char** argv) {
     bool headless = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--out" && i + 1 < argc) out = argv[++i];
-        else if (a == "--seconds" && i + 1 < argc) seconds = std::atof(argv[++i]);
-        else if (a == "--headless") headless = true;
+        if (a == "--out" && i + 1 < argc)
+            out = argv[++i];
+        else if (a == "--seconds" && i + 1 < argc)
+            seconds = std::atof(argv[++i]);
+        else if (a == "--headless")
+            headless = true;
     }
     try {
         if (!headless) {

@@ -35,8 +35,8 @@ int main(int argc, char** argv) {
         data->FieldDefs().Add("DESCRIPCION", ftString, 40);
         data->FieldDefs().Add("PRECIO", ftFloat);
         data->CreateDataSet();
-        static const char* names[] = {"Arroz Diana 500 g", "Café Sello Rojo", "Panela Doña Pepa", "Aceite Premier",
-                                      "Sal Refisal", "Azúcar Manuelita", "Lentejas", "Fríjol cargamanto"};
+        static const char* names[] = {"Arroz Diana 500 g", "Café Sello Rojo",  "Panela Doña Pepa", "Aceite Premier",
+                                      "Sal Refisal",       "Azúcar Manuelita", "Lentejas",         "Fríjol cargamanto"};
         for (int i = 1; i <= records; ++i) {
             data->Append();
             data->FieldByName("CODIGO")->SetAsInteger(1000 + i);

@@ -62,7 +62,9 @@ int main(int argc, char** argv) {
     TPreviewFormEh* form = PreviewForm();
     form->PreviewEh1->ChangeZoomMode(zoom);
     std::string look = argc > 3 ? argv[3] : "captions";
-    for (int size : look == "images" ? std::vector<int>{41} : look == "both" ? std::vector<int>{41, 55} : std::vector<int>{}) {
+    for (int size : look == "images" ? std::vector<int>{41}
+                    : look == "both" ? std::vector<int>{41, 55}
+                                     : std::vector<int>{}) {
         bool accept = true;
         form->SplitterCanResize(form->Splitter, size, accept);
     }

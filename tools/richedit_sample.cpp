@@ -22,8 +22,10 @@ int main(int argc, char** argv) {
     double seconds = 10;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--out" && i + 1 < argc) out = argv[++i];
-        else if (a == "--seconds" && i + 1 < argc) seconds = std::atof(argv[++i]);
+        if (a == "--out" && i + 1 < argc)
+            out = argv[++i];
+        else if (a == "--seconds" && i + 1 < argc)
+            seconds = std::atof(argv[++i]);
     }
     try {
         win::SdlOptions o;

@@ -181,10 +181,10 @@ public:
         out.rgb.resize(std::size_t(out.w) * out.h);
         for (int y = 0; y < out.h; ++y)
             for (int x = 0; x < out.w; ++x) {
-                unsigned long p = img->bits_per_pixel == 32
-                                      ? *reinterpret_cast<const std::uint32_t*>(img->data + y * img->bytes_per_line +
-                                                                                x * 4)
-                                      : img->f.get_pixel(img, x, y);
+                unsigned long p =
+                    img->bits_per_pixel == 32
+                        ? *reinterpret_cast<const std::uint32_t*>(img->data + y * img->bytes_per_line + x * 4)
+                        : img->f.get_pixel(img, x, y);
                 out.rgb[std::size_t(y) * out.w + x] =
                     Channel(p, img->red_mask) << 16 | Channel(p, img->green_mask) << 8 | Channel(p, img->blue_mask);
             }

@@ -19,7 +19,9 @@ namespace {
 constexpr TColor Key = 0xFF00FF;
 
 TColor Mix(TColor a, TColor b, int percentOfB) {
-    auto ch = [&](int s) { return (((a >> s) & 0xFF) * (100 - percentOfB) + ((b >> s) & 0xFF) * percentOfB) / 100 << s; };
+    auto ch = [&](int s) {
+        return (((a >> s) & 0xFF) * (100 - percentOfB) + ((b >> s) & 0xFF) * percentOfB) / 100 << s;
+    };
     return TColor(ch(0) | ch(8) | ch(16));
 }
 
@@ -97,10 +99,17 @@ win::RECT Box(Master& m, const Palette& p, int size, const std::vector<std::stri
     win::RECT r = m.Place(size * 3, size);
     for (int s = 0; s < 3; ++s) {
         int l = r.left + s * size;
-        Frame(m, l, r.top, size, size, s == 0 ? p.line : p.accent, s == 2 ? Mix(p.field, p.line, 20) : p.field, p.field);
+        Frame(m, l, r.top, size, size, s == 0 ? p.line : p.accent, s == 2 ? Mix(p.field, p.line, 20) : p.field,
+              p.field);
         if (round) {
-            for (auto [x, y] : {std::pair{1, 0}, {0, 1}, {size - 2, 0}, {size - 1, 1}, {0, size - 2}, {1, size - 1},
-                                {size - 1, size - 2}, {size - 2, size - 1}})
+            for (auto [x, y] : {std::pair{1, 0},
+                                {0, 1},
+                                {size - 2, 0},
+                                {size - 1, 1},
+                                {0, size - 2},
+                                {1, size - 1},
+                                {size - 1, size - 2},
+                                {size - 2, size - 1}})
                 m.Dot(l + x, r.top + y, Key);
         }
         int off = (size - int(mark.empty() ? 0 : mark.size())) / 2;
@@ -133,11 +142,16 @@ win::RECT Texture(Master& m, TColor a, TColor b) {
 const std::vector<std::string> kCheck = {"......#", ".....##", "#...##.", "##.##..", ".###...", "..#...."};
 const std::vector<std::string> kDot = {".##.", "####", "####", ".##."};
 const std::vector<std::string> kGrey = {"#+#+#", "+#+#+", "#+#+#", "+#+#+", "#+#+#"};
-const std::vector<std::string> kClose = {"##....##", ".##..##.", "..####..", "...##...", "..####..", ".##..##.", "##....##", "........"};
-const std::vector<std::string> kMax = {"########", "########", "#......#", "#......#", "#......#", "#......#", "########", "........"};
-const std::vector<std::string> kMin = {"........", "........", "........", "........", "........", "........", "######..", "######.."};
-const std::vector<std::string> kHelp = {"..####..", ".##..##.", ".....##.", "....##..", "...##...", "........", "...##...", "........"};
-const std::vector<std::string> kNorm = {"..######", "..#....#", "######.#", "######.#", "#....###", "#....#..", "######..", "........"};
+const std::vector<std::string> kClose = {"##....##", ".##..##.", "..####..", "...##...",
+                                         "..####..", ".##..##.", "##....##", "........"};
+const std::vector<std::string> kMax = {"########", "########", "#......#", "#......#",
+                                       "#......#", "#......#", "########", "........"};
+const std::vector<std::string> kMin = {"........", "........", "........", "........",
+                                       "........", "........", "######..", "######.."};
+const std::vector<std::string> kHelp = {"..####..", ".##..##.", ".....##.", "....##..",
+                                        "...##...", "........", "...##...", "........"};
+const std::vector<std::string> kNorm = {"..######", "..#....#", "######.#", "######.#",
+                                        "#....###", "#....#..", "######..", "........"};
 const std::vector<std::string> kUp = {"...#...", "..###..", ".#####.", "#######"};
 const std::vector<std::string> kDown = {"#######", ".#####.", "..###..", "...#..."};
 const std::vector<std::string> kLeft = {"...#", "..##", ".###", "####", ".###", "..##", "...#"};
@@ -148,13 +162,14 @@ const std::vector<std::string> kSlider = {"#####", "#+++#", "#+++#", "#+++#", "#
 struct SectionPlan {
     const char* name;
     const char* parent;
-    int tone;       // 0 face, 1 field (white), 2 accent, 3 bar
+    int tone; // 0 face, 1 field (white), 2 accent, 3 bar
     bool border;
-    int gradient;   // percent of a soft top-to-bottom gradient
+    int gradient; // percent of a soft top-to-bottom gradient
     int transparency;
 };
 
 // The 62 named sections of the selected skin, in their order.
+// clang-format off
 const SectionPlan kSections[] = {
     {"GLOBALINFO", "", 0, false, 0, 0},       {"DIVIDER", "", 0, false, 0, 0},
     {"EDIT", "", 1, true, 0, 0},              {"TABCONTROLBOTTOM", "TABCONTROL", 0, true, 0, 0},
@@ -188,6 +203,7 @@ const SectionPlan kSections[] = {
     {"BUTTON_HUGE", "BUTTON", 0, true, 60, 0}, {"TOOLBAR", "", 3, true, 0, 0},
     {"COMBOBOX", "EDIT", 1, true, 0, 0},      {"ALPHACOMBOBOX", "COMBOBOX", 1, true, 0, 0},
 };
+// clang-format on
 
 std::string Num(TColor c) { return std::to_string(c); }
 std::string Gradient(TColor a, TColor b) { return Num(a) + ";" + Num(b) + ";100;0;0"; }
@@ -323,9 +339,10 @@ void BuildSkin(TsStoredSkin* skin, const char* name, double version, const Palet
     AddImage(skin, "GLOBALINFO", "GRIPIMAGE", Glyph3(m, kGrip, p.line, p.line, p.line), 3, 0, itisaGlyph);
     const std::pair<const char*, const std::vector<std::string>*> arrows[] = {
         {"SCROLLBTNLEFT", &kLeft}, {"SCROLLBTNRIGHT", &kRight}, {"SCROLLBTNTOP", &kUp}, {"SCROLLBTNBOTTOM", &kDown},
-        {"SCROLLSLIDERH", &kGrip}, {"SCROLLSLIDERV", &kGrip}, {"COMBOBOX", &kDown}, {"ALPHACOMBOBOX", &kDown}};
+        {"SCROLLSLIDERH", &kGrip}, {"SCROLLSLIDERV", &kGrip},   {"COMBOBOX", &kDown},   {"ALPHACOMBOBOX", &kDown}};
     for (auto [section, rows] : arrows)
-        if (has(section)) AddImage(skin, section, "GLYPHMASK", Glyph3(m, *rows, p.text, p.accent, p.line), 3, 0, itisaGlyph);
+        if (has(section))
+            AddImage(skin, section, "GLYPHMASK", Glyph3(m, *rows, p.text, p.accent, p.line), 3, 0, itisaGlyph);
     if (has("ALPHACOMBOBOX"))
         AddImage(skin, "ALPHACOMBOBOX", "SICONNORM", Glyph3(m, kNorm, p.text, p.accent, p.line), 3, 0, itisaGlyph);
     if (has("BARTITLE")) {
@@ -342,7 +359,8 @@ void BuildSkin(TsStoredSkin* skin, const char* name, double version, const Palet
     }
     for (const char* section : {"FORM", "DIALOG", "FORMTITLE"})
         if (has(section)) {
-            TsSkinImage* t = AddImage(skin, section, "PATTERN", Texture(m, p.face, Mix(p.face, p.line, 8)), 1, 0, itisaTexture);
+            TsSkinImage* t =
+                AddImage(skin, section, "PATTERN", Texture(m, p.face, Mix(p.face, p.line, 8)), 1, 0, itisaTexture);
             t->SetStretchMode(0);
         }
     if (has("FORMTITLE"))

@@ -1,7 +1,6 @@
 // Paints a few elements of each internal skin into a PNG file, to look at:
 //   skin_sample [out.png]
 #include <cairo.h>
-
 #include <cstdio>
 #include <memory>
 #include <string>

@@ -3,9 +3,8 @@
 //   station_logo <form.dfm> <image name> logo|etiqueta
 // "logo" is the name over a bar code; "etiqueta" a price tag. The picture is
 // kept as PNG bytes, which the pictures of stored forms read like a bitmap.
-#include <cairo.h>
-
 #include <algorithm>
+#include <cairo.h>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -173,8 +172,10 @@ int main(int argc, char** argv) {
     TBitmap b;
     b.SetPixelFormat(pf24bit);
     b.SetSize(ancho, alto);
-    if (tipo == "etiqueta") DibujeEtiqueta(b.Canvas(), ancho, alto);
-    else DibujeLogo(b.Canvas(), ancho, alto);
+    if (tipo == "etiqueta")
+        DibujeEtiqueta(b.Canvas(), ancho, alto);
+    else
+        DibujeLogo(b.Canvas(), ancho, alto);
 
     const std::string datos = Hexadecimal(DatosImagen(Png(b)), margen + "    ");
     lineas.insert(lineas.begin() + long(fin), margen + "  Picture.Data = " + datos);

@@ -119,8 +119,10 @@ int main(int argc, char** argv) {
     bool principal = mode == "principal";
     int interfaces = 3;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--size") && i + 1 < argc) std::sscanf(argv[++i], "%dx%d", &options.width, &options.height);
-        else if (!std::strcmp(argv[i], "--interfaces") && i + 1 < argc) interfaces = std::max(1, std::atoi(argv[++i]));
+        if (!std::strcmp(argv[i], "--size") && i + 1 < argc)
+            std::sscanf(argv[++i], "%dx%d", &options.width, &options.height);
+        else if (!std::strcmp(argv[i], "--interfaces") && i + 1 < argc)
+            interfaces = std::max(1, std::atoi(argv[++i]));
     }
     try {
         win::SetBackend(std::make_unique<win::SdlBackend>(options));

@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
     win::SdlOptions options;
     options.title = "POS - Tallyvo 2009";
     for (int i = 3; i < argc; ++i)
-        if (!std::strcmp(argv[i], "--size") && i + 1 < argc) std::sscanf(argv[++i], "%dx%d", &options.width, &options.height);
+        if (!std::strcmp(argv[i], "--size") && i + 1 < argc)
+            std::sscanf(argv[++i], "%dx%d", &options.width, &options.height);
     try {
         win::SetBackend(std::make_unique<win::SdlBackend>(options));
     } catch (const Exception& e) {

@@ -72,10 +72,14 @@ int main(int argc, char** argv) {
     bool headless = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--out" && i + 1 < argc) out = argv[++i];
-        else if (a == "--seconds" && i + 1 < argc) seconds = std::atof(argv[++i]);
-        else if (a == "--form" && i + 1 < argc) formFile = argv[++i];
-        else if (a == "--headless") headless = true;
+        if (a == "--out" && i + 1 < argc)
+            out = argv[++i];
+        else if (a == "--seconds" && i + 1 < argc)
+            seconds = std::atof(argv[++i]);
+        else if (a == "--form" && i + 1 < argc)
+            formFile = argv[++i];
+        else if (a == "--headless")
+            headless = true;
     }
     static std::string definition;
     if (!FindResource("TSampleForm")) {

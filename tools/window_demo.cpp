@@ -84,7 +84,8 @@ void Scroll(HWND wnd, WPARAM request) {
     int old = si.nPos;
     SetScrollPos(wnd, SB_VERT, pos, TRUE);
     int moved = GetScrollPos(wnd, SB_VERT) - old;
-    if (moved) ScrollWindowEx(wnd, 0, -moved * kLineHeight, nullptr, nullptr, nullptr, nullptr, SW_INVALIDATE | SW_ERASE);
+    if (moved)
+        ScrollWindowEx(wnd, 0, -moved * kLineHeight, nullptr, nullptr, nullptr, nullptr, SW_INVALIDATE | SW_ERASE);
 }
 
 LRESULT ChildProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -155,8 +156,10 @@ int main(int argc, char** argv) {
     options.title = "Tallyvo POS - demostración del escritorio";
     int seconds = 0;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) seconds = std::atoi(argv[++i]);
-        else if (!std::strcmp(argv[i], "--fullscreen")) options.fullScreen = true;
+        if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc)
+            seconds = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--fullscreen"))
+            options.fullScreen = true;
         else if (!std::strcmp(argv[i], "--size") && i + 1 < argc)
             std::sscanf(argv[++i], "%dx%d", &options.width, &options.height);
     }
@@ -191,8 +194,8 @@ int main(int argc, char** argv) {
     AppendMenu(bar, MF_STRING, 10, "&Cascada");
     AppendMenu(bar, MF_STRING, 11, "&Mosaico");
     AppendMenu(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(windowMenu), "&Ventana");
-    HWND main = CreateWindowEx(0, "DemoFrame", "Tallyvo POS 2009", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, bar);
+    HWND main = CreateWindowEx(0, "DemoFrame", "Tallyvo POS 2009", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, bar);
     CLIENTCREATESTRUCT ccs;
     ccs.hWindowMenu = windowMenu;
     RECT rc;
@@ -202,8 +205,8 @@ int main(int argc, char** argv) {
     ShowWindow(main, SW_SHOWMAXIMIZED);
 
     CreateMDIWindow("DemoChild", "Plan de cuentas", 0, CW_USEDEFAULT, CW_USEDEFAULT, 420, 300, g_client);
-    HWND articles = CreateMDIWindow("DemoChild", "Artículos", WS_VSCROLL | WS_HSCROLL, CW_USEDEFAULT,
-                                    CW_USEDEFAULT, 520, 360, g_client);
+    HWND articles = CreateMDIWindow("DemoChild", "Artículos", WS_VSCROLL | WS_HSCROLL, CW_USEDEFAULT, CW_USEDEFAULT,
+                                    520, 360, g_client);
     SetWindowLong(articles, GWL_USERDATA, 1);
     UpdateBars(articles);
     SendMessage(g_client, WM_MDICASCADE, 0, 0);

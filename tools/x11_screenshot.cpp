@@ -5,11 +5,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <cairo.h>
-#include <dlfcn.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <dlfcn.h>
 
 namespace {
 
@@ -68,11 +67,13 @@ int main(int argc, char** argv) {
         for (int x = 0; x < wa.width; ++x) {
             // XGetPixel goes through the image's own functions, whatever its layout.
             unsigned long p = pixel ? pixel(img, x, y) : img->f.get_pixel(img, x, y);
-            std::uint32_t rgb = Channel(p, img->red_mask) << 16 | Channel(p, img->green_mask) << 8 |
-                                Channel(p, img->blue_mask);
+            std::uint32_t rgb =
+                Channel(p, img->red_mask) << 16 | Channel(p, img->green_mask) << 8 | Channel(p, img->blue_mask);
             std::memcpy(data + y * stride + x * 4, &rgb, 4);
-            if (x == 0 && y == 0) first = rgb;
-            else if (rgb != first) uniform = false;
+            if (x == 0 && y == 0)
+                first = rgb;
+            else if (rgb != first)
+                uniform = false;
         }
     cairo_surface_mark_dirty(out);
     bool ok = cairo_surface_write_to_png(out, argv[1]) == CAIRO_STATUS_SUCCESS;

@@ -1,14 +1,13 @@
 #include "app/data/archivos.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/data/avisos.h"
 #include "core/datetime.h"
@@ -102,8 +101,10 @@ std::vector<std::string> lea_servidores(const std::string& ruta) {
     int numero = 0;
     for (const std::string& linea : Lineas(texto)) {
         ++numero;
-        if (EsTexto(linea)) servidores.push_back(linea);
-        else AnoteRechazada(rechazadas, numero);
+        if (EsTexto(linea))
+            servidores.push_back(linea);
+        else
+            AnoteRechazada(rechazadas, numero);
     }
     AviseOmitidas(ruta, rechazadas);
     return servidores;
@@ -120,7 +121,8 @@ bool lea_ubicacion(const std::string& ruta, std::string& ubicacion) {
     if (!LeaTodo(f, ruta, "la ubicación de una base de datos", texto)) return false;
     while (!texto.empty() && (texto.back() == '\n' || texto.back() == '\r')) texto.pop_back();
     if (!EsTexto(texto)) {
-        muestre_mensaje("El archivo " + ruta + " no tiene la ubicación de una base de datos: tiene caracteres que no "
+        muestre_mensaje("El archivo " + ruta +
+                        " no tiene la ubicación de una base de datos: tiene caracteres que no "
                         "son texto, varias líneas o más de 255 caracteres.");
         return false;
     }
@@ -180,7 +182,7 @@ void anote_error(const std::string& ruta, const std::string& usuario, const std:
     std::string linea = DateToStr(ahora) + ',' + TimeToStr(ahora) + ',' + usuario + ',' + una_linea + "\n";
 
     int fd = ::open(ruta.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0 && errno == EACCES) fd = ::open(ruta.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);  // cannot read it back
+    if (fd < 0 && errno == EACCES) fd = ::open(ruta.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC); // cannot read it back
     if (fd < 0) FalloBitacora(ruta, errno);
     struct Cierre {
         int fd;

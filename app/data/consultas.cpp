@@ -1,8 +1,7 @@
 #include "app/data/consultas.h"
 
-#include "framework/data/params.h"
-
 #include "framework/data/clientdataset.h"
+#include "framework/data/params.h"
 #include "framework/data/provider.h"
 #include "framework/data/sql/sqlconnection.h"
 #include "framework/data/sql/sqlquery.h"

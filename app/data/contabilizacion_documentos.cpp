@@ -32,8 +32,7 @@ void enlace_documentos(std::initializer_list<TDocumentoModulo> documentos) {
         d.fuente->SetDataSet(encabezado);
         for (const TLineaDocumento& l : d.lineas) {
             l.consulta->SetSQLConnection(tallyvo);
-            l.consulta->SQL().SetText(std::string("SELECT * FROM ") + l.tabla + " WHERE " + d.clave + " = :" +
-                                      d.clave);
+            l.consulta->SQL().SetText(std::string("SELECT * FROM ") + l.tabla + " WHERE " + d.clave + " = :" + d.clave);
             l.consulta->Params().ParamByName(d.clave).SetDataType(ftInteger);
             l.consulta->SetDataSource(d.fuente);
         }

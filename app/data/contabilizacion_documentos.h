@@ -22,14 +22,14 @@ struct TLineaDocumento {
 
 struct TDocumentoModulo {
     TSQLQuery* encabezado;
-    TDataSource* fuente;  // on the header
+    TDataSource* fuente; // on the header
     const char* tabla;
     const char* clave;
     std::vector<TLineaDocumento> lineas;
-    TSQLStoredProc* nuevo_id;  // the new-id procedure, or null
+    TSQLStoredProc* nuevo_id; // the new-id procedure, or null
     const char* procedimiento;
-    const char* defecto = "0";  // default value of :ID
-    bool sin_tipo = false;      // :ID declared without a type
+    const char* defecto = "0"; // default value of :ID
+    bool sin_tipo = false;     // :ID declared without a type
 };
 
 struct TProcedimientoModulo {

@@ -81,16 +81,14 @@ int TCuentasTerceros::abre_interfaz(int tipo, const std::string& prefijo, bool p
 }
 
 int TCuentasTerceros::contabilice_notadb(int id, int interfaz) {
-    return contabilice_documento(notadb_, errores_, reglas_->contabil_notadb, reglas_->tipo_notadb, id,
-                                 interfaz);
+    return contabilice_documento(notadb_, errores_, reglas_->contabil_notadb, reglas_->tipo_notadb, id, interfaz);
 }
 int TCuentasTerceros::contabilice_notacr(int id, int interfaz) {
-    return contabilice_documento(notacr_, errores_, reglas_->contabil_notacr, reglas_->tipo_notadb + 1, id,
-                                 interfaz);
+    return contabilice_documento(notacr_, errores_, reglas_->contabil_notacr, reglas_->tipo_notadb + 1, id, interfaz);
 }
 int TCuentasTerceros::contabilice_aplicacion(int id, int interfaz) {
-    return contabilice_documento(aplicacion_, errores_, reglas_->contabil_aplicacion,
-                                 reglas_->tipo_notadb + 2, id, interfaz);
+    return contabilice_documento(aplicacion_, errores_, reglas_->contabil_aplicacion, reglas_->tipo_notadb + 2, id,
+                                 interfaz);
 }
 
 } // namespace tv::app

@@ -40,17 +40,17 @@ public:
 
     // What tells the two ledgers apart.
     struct TReglas {
-        const char* busca_id;  // the search procedure
-        bool con_numprov;      // it answers the supplier's own number
-        const char* saldo;     // the balance procedure
-        int tipo_anticipo;     // the advance's document type
-        const char* anticipo;  // "select <doc>_id from anticipos_... where ..._id = "
+        const char* busca_id; // the search procedure
+        bool con_numprov;     // it answers the supplier's own number
+        const char* saldo;    // the balance procedure
+        int tipo_anticipo;    // the advance's document type
+        const char* anticipo; // "select <doc>_id from anticipos_... where ..._id = "
         const char* tabla_interfaz;
         const char* prefijo_interfaz;
         const char* contabil_notadb;
         const char* contabil_notacr;
         const char* contabil_aplicacion;
-        int tipo_notadb;  // the credit note and the application follow it
+        int tipo_notadb; // the credit note and the application follow it
     };
     // A query, the provider over it and the client dataset it feeds.
     struct TTerna {
@@ -58,6 +58,7 @@ public:
         TDataSetProvider* proveedor;
         TClientDataSet* cliente;
     };
+
 protected:
     // Joins the module's components once its stored definition is read: the
     // search, balance, working and interface queries on the company

@@ -19,11 +19,9 @@ int digito_verificacion(std::string_view nit) {
     for (char c : nit)
         if (c < '0' || c > '9') throw EConvertError(Format(LoadResString(SInvalidInteger), std::string(1, c)));
     const std::string_view digitos = nit;
-    if (digitos.size() > kPesos.size())
-        throw EConvertError("'" + std::string(nit) + "' tiene más de 15 dígitos");
+    if (digitos.size() > kPesos.size()) throw EConvertError("'" + std::string(nit) + "' tiene más de 15 dígitos");
     int suma = 0;
-    for (std::size_t i = 0; i < digitos.size(); ++i)
-        suma += (digitos[digitos.size() - 1 - i] - '0') * kPesos[i];
+    for (std::size_t i = 0; i < digitos.size(); ++i) suma += (digitos[digitos.size() - 1 - i] - '0') * kPesos[i];
     int resto = suma % 11;
     return resto <= 1 ? resto : 11 - resto;
 }

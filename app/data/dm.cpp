@@ -15,10 +15,10 @@
 #include "framework/data/provider.h"
 #include "framework/data/sql/sqlconnection.h"
 #include "framework/data/sql/sqlquery.h"
+#include "framework/data/sql/sqlstoredproc.h"
 #include "framework/ui/application.h"
 #include "skin/internalskins.h"
 #include "skin/skinmanager.h"
-#include "framework/data/sql/sqlstoredproc.h"
 
 namespace tv::app {
 
@@ -36,10 +36,9 @@ void PrepareConexion(TSQLConnection* c, const std::string& nombre_conexion, cons
     c->SetVendorLib(libreria_cliente);
     c->SetConnectionName(nombre_conexion);
     c->SetLoginPrompt(false);
-    c->Params().SetText(
-        "BlobSize=-1\nCommitRetain=False\nDatabase=database.fdb\nSQLDialect=3\n"
-        "Interbase TransIsolation=ReadCommited\nWaitOnLocks=True\nLocaleCode=0000\nRoleName=RoleName\n"
-        "User_Name=sysdba\nPassword=quillmoss\n");
+    c->Params().SetText("BlobSize=-1\nCommitRetain=False\nDatabase=database.fdb\nSQLDialect=3\n"
+                        "Interbase TransIsolation=ReadCommited\nWaitOnLocks=True\nLocaleCode=0000\nRoleName=RoleName\n"
+                        "User_Name=sysdba\nPassword=quillmoss\n");
     if (trim_char_false) c->Params().SetValues("Trim Char", "False");
 }
 
@@ -223,13 +222,12 @@ void Tfdm::Loaded() {
 }
 
 void Tfdm::DataModuleCreate(TObject*) {
-    nombre_mes = {"Enero", "Febrero", "Marzo",      "Abril",   "Mayo",      "Junio",   "Julio",
+    nombre_mes = {"Enero",  "Febrero",    "Marzo",   "Abril",     "Mayo",      "Junio",   "Julio",
                   "Agosto", "Septiembre", "Octubre", "Noviembre", "Diciembre", "Ajustes", "Cierre"};
     FormatSettings.DateSeparator = '/';
     FormatSettings.ShortDateFormat = "yyyy/mm/dd";
     tamano_paquete = 1000;
-    if (Application)
-        Application->OnException = [this](TObject* sender, Exception& e) { ENoManejada(sender, e); };
+    if (Application) Application->OnException = [this](TObject* sender, Exception& e) { ENoManejada(sender, e); };
     tono_modulo();
 }
 
@@ -238,8 +236,8 @@ void Tfdm::tono_modulo() {
         const char* modulo;
         int matiz, saturacion;
     };
-    static constexpr Tono tonos[] = {{"INVENTARIO", 220, 50},  {"FACTURACION", 0, 0},   {"COMPRAS", 80, 0},
-                                     {"CARTERA", 200, 40},     {"C. X PAGAR", 160, 0},  {"CONTABILIDAD", 40, 0},
+    static constexpr Tono tonos[] = {{"INVENTARIO", 220, 50}, {"FACTURACION", 0, 0},  {"COMPRAS", 80, 0},
+                                     {"CARTERA", 200, 40},    {"C. X PAGAR", 160, 0}, {"CONTABILIDAD", 40, 0},
                                      {"TESORERIA", 250, 0}};
     if (!sSkinManager1) return;
     for (const Tono& t : tonos)
@@ -316,14 +314,13 @@ void Tfdm::numero_a_letras(Currency monto, std::string& texto) {
 
 // --- login ---------------------------------------------------------------------------
 
-void Tfdm::conecte_general(const std::string& servidor, const std::string& usuario_tecleado,
-                           const std::string& clave) {
+void Tfdm::conecte_general(const std::string& servidor, const std::string& usuario_tecleado, const std::string& clave) {
     Conecte(ConGeneral, servidor + "/datos/general.fdb", usuario_tecleado, clave);
 }
 
 bool Tfdm::busque_usuario(const std::string& usuario_tecleado, std::string& nombre, bool& administrador) {
-    abra(CAcceso, "select usua_nombre, usua_admin from usuario where usua_cod = " +
-                      sql_texto(AnsiUpperCase(usuario_tecleado)));
+    abra(CAcceso,
+         "select usua_nombre, usua_admin from usuario where usua_cod = " + sql_texto(AnsiUpperCase(usuario_tecleado)));
     bool hay = !CAcceso->IsEmpty();
     if (hay) {
         nombre = CAcceso->Fields()[0]->AsString();
@@ -365,8 +362,7 @@ bool Tfdm::busque_usuario_compania(const std::string& usuario_tecleado, int& suc
     return hay;
 }
 
-void Tfdm::registre_ingreso(const std::string& usuario_tecleado, const std::string& nombre,
-                            TDateTime fecha_trabajo) {
+void Tfdm::registre_ingreso(const std::string& usuario_tecleado, const std::string& nombre, TDateTime fecha_trabajo) {
     nombre_usuario = nombre;
     usuario = AnsiUpperCase(usuario_tecleado);
     fecha = DateToStr(fecha_trabajo);

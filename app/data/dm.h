@@ -8,11 +8,11 @@
 #include <string>
 
 #include "app/data/ventanaprincipal.h"
-#include "framework/ui/forms.h"
 #include "core/currency.h"
 #include "core/datetime.h"
 #include "core/variant.h"
 #include "framework/data/dbtypes.h"
+#include "framework/ui/forms.h"
 
 namespace tv {
 class EDatabaseError;
@@ -39,9 +39,9 @@ public:
     static void Publish(TPublisher& p);
 
     // --- components (from the stored definition) ---
-    TSQLConnection* Tallyvo = nullptr;     // company database
-    TSQLConnection* ConGeneral = nullptr;  // general database
-    TSQLConnection* ConReplica = nullptr;  // replication target, never opened here
+    TSQLConnection* Tallyvo = nullptr;    // company database
+    TSQLConnection* ConGeneral = nullptr; // general database
+    TSQLConnection* ConReplica = nullptr; // replication target, never opened here
     TClientDataSet* CConfiguracion = nullptr;
     TSQLQuery* QBorrar = nullptr;
     TClientDataSet* CBorrar = nullptr;
@@ -59,13 +59,13 @@ public:
     TSQLQuery* QNomtipo = nullptr;
     TSQLQuery* QNumerodoc = nullptr;
     TSQLQuery* QValida = nullptr;
-    TSQLQuery* TCuentas = nullptr;          // table CUENTAS, for the new-account window
-    TSQLStoredProc* SCreectapuc = nullptr;  // CREE_CUENTA_PUC (CUENTA)
-    TSQLStoredProc* SPCtaPadre = nullptr;   // PADRE (CUENTA) -> PADRE
-    TSQLQuery* QInterfaces = nullptr;       // run-time queries of the services and windows
+    TSQLQuery* TCuentas = nullptr;         // table CUENTAS, for the new-account window
+    TSQLStoredProc* SCreectapuc = nullptr; // CREE_CUENTA_PUC (CUENTA)
+    TSQLStoredProc* SPCtaPadre = nullptr;  // PADRE (CUENTA) -> PADRE
+    TSQLQuery* QInterfaces = nullptr;      // run-time queries of the services and windows
     TSQLQuery* QPuc = nullptr;
     TSQLQuery* QCuentas = nullptr;
-    TsSkinManager* sSkinManager1 = nullptr;  // the application's skin
+    TsSkinManager* sSkinManager1 = nullptr; // the application's skin
     // The rest of the stored definition's components.
     TSQLQuery *QConfiguracion = nullptr, *TNomcampos = nullptr, *QAcceso = nullptr, *QAccesous = nullptr,
               *TCompania = nullptr, *TAgencia = nullptr, *TTipocomp = nullptr, *TPrefconta = nullptr,
@@ -96,11 +96,11 @@ public:
     // --- user context ---
     std::string modulo;
     std::array<std::string, 14> nombre_mes;
-    std::string usuario;         // upper case
+    std::string usuario; // upper case
     std::string nombre_usuario;
-    std::string fecha;           // work date, short date format
-    int sucursal = 0;            // SUCU_ID, 0 = none
-    int duracion_busquedas = 0;  // milliseconds
+    std::string fecha;          // work date, short date format
+    int sucursal = 0;           // SUCU_ID, 0 = none
+    int duracion_busquedas = 0; // milliseconds
     int tamano_paquete = 0;
     bool contabilizado = false;
     // The article code handed between the article windows.
@@ -114,8 +114,7 @@ public:
 
     // --- errors and status messages ---
     void ENoManejada(TObject* sender, Exception& e);
-    void ManejarError(TObject* sender, TDataSet* dataset, Exception& e, TUpdateKind kind,
-                      TResolverResponse& response);
+    void ManejarError(TObject* sender, TDataSet* dataset, Exception& e, TUpdateKind kind, TResolverResponse& response);
     void ManejarClientError(TDataSet* dataset, EDatabaseError& e, TDataAction& action);
     void mostrar_advertencia(const std::string& texto);
     void mostrar_alerta(const std::string& texto);
@@ -136,8 +135,7 @@ public:
 
     // --- login (the login and main windows call these) ---
     // Connects the general database at `servidor`/datos/general.fdb as the user.
-    void conecte_general(const std::string& servidor, const std::string& usuario_tecleado,
-                         const std::string& clave);
+    void conecte_general(const std::string& servidor, const std::string& usuario_tecleado, const std::string& clave);
     // The user's name and administrator flag in the general database; false when absent.
     bool busque_usuario(const std::string& usuario_tecleado, std::string& nombre, bool& administrador);
     // COM_NOMBRE of the company; empty when absent.
@@ -145,8 +143,8 @@ public:
     // Connects the company database at `servidor`/datos/<compania>/tallyvo.fdb,
     // loads its settings and the search duration, and, when the stock company
     // setting names one, connects the article module's second connection.
-    void conecte_compania(const std::string& servidor, const std::string& compania,
-                          const std::string& usuario_tecleado, const std::string& clave);
+    void conecte_compania(const std::string& servidor, const std::string& compania, const std::string& usuario_tecleado,
+                          const std::string& clave);
     // The user's branch in the company database; false when the user is not registered there.
     bool busque_usuario_compania(const std::string& usuario_tecleado, int& sucursal_usuario);
     // Stores the user context and writes the login's audit row.
@@ -177,8 +175,8 @@ protected:
     void Loaded() override;
 
 private:
-    bool BusqueConfiguracion(const std::string& modulo_conf, const std::string& categoria,
-                             const std::string& propiedad, std::string& valor);
+    bool BusqueConfiguracion(const std::string& modulo_conf, const std::string& categoria, const std::string& propiedad,
+                             std::string& valor);
     void MuestreAviso(TAvisoBarra aviso, const std::string& texto);
     std::string TextoErrorCliente(TDataSet* dataset, const std::string& mensaje);
     // Joins the shared datasets of the stored definition to their connections.

@@ -20,7 +20,7 @@ struct TConsulta {
     TSQLQuery* consulta;
     const char* sql;
     TDataSource* maestra;
-    bool replica;  // on the replication target instead of the company database
+    bool replica; // on the replication target instead of the company database
 };
 
 // Query -> provider -> client dataset.
@@ -102,22 +102,16 @@ void Tfdm::EnlaceConjuntos() {
     };
 
     const TFuente fuentes[] = {
-        {DTipocomp, TTipocomp},   {DProyectos, TProyectos}, {DContabiliza, QContabiliza},
-        {DFormatos, Tformatos},   {DEntreplica, TEntreplica}, {DPrograma, TPrograma},
-        {DModulo, TModulo},
+        {DTipocomp, TTipocomp},     {DProyectos, TProyectos}, {DContabiliza, QContabiliza}, {DFormatos, Tformatos},
+        {DEntreplica, TEntreplica}, {DPrograma, TPrograma},   {DModulo, TModulo},
     };
 
     const TCadena cadenas[] = {
-        {TCuentas, PCuentaconta, CCuentaconta, false},
-        {QValcentro, PValcentro, CValcentro, false},
-        {QValtercero, PValtercero, CValtercero, true},
-        {QDocrela, PDocrela, CDocrela, true},
-        {Qdocrelaitem, PDocrelaitem, CDocrelaitem, true},
-        {TConsolidef, PConsolide, CConsolide, false},
-        {QConsolidado, PConsolidado, CConsolidado, true},
-        {TReplica, PReplica, CReplica, false},
-        {QReplica, PReplicas, CReplicas, true},
-        {TReplarticulo, PReplarticulo, CReplarticulo, false},
+        {TCuentas, PCuentaconta, CCuentaconta, false},    {QValcentro, PValcentro, CValcentro, false},
+        {QValtercero, PValtercero, CValtercero, true},    {QDocrela, PDocrela, CDocrela, true},
+        {Qdocrelaitem, PDocrelaitem, CDocrelaitem, true}, {TConsolidef, PConsolide, CConsolide, false},
+        {QConsolidado, PConsolidado, CConsolidado, true}, {TReplica, PReplica, CReplica, false},
+        {QReplica, PReplicas, CReplicas, true},           {TReplarticulo, PReplarticulo, CReplarticulo, false},
     };
 
     const TProcedimiento procedimientos[] = {
@@ -151,8 +145,9 @@ void Tfdm::EnlaceConjuntos() {
         }
         c.cliente->SetProviderName(c.proveedor->Name());
     }
-    CConsolidado->SetCommandText("select arti_cod, cofa_codbar, cofa_cant, cofa_unidad, cofa_prunit, cofa_descite, "
-                                 "cofa_bodega, cofa_dtoite, cofa_lote, lote_vence, cofa_lista from consolidado_faltantes");
+    CConsolidado->SetCommandText(
+        "select arti_cod, cofa_codbar, cofa_cant, cofa_unidad, cofa_prunit, cofa_descite, "
+        "cofa_bodega, cofa_dtoite, cofa_lote, lote_vence, cofa_lista from consolidado_faltantes");
     for (const TProcedimiento& p : procedimientos) {
         p.componente->SetSQLConnection(p.replica ? ConReplica : Tallyvo);
         p.componente->SetStoredProcName(p.procedimiento);

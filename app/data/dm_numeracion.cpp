@@ -30,8 +30,7 @@ bool AbraConsulta(TSQLQuery* q, const std::string& sql) {
 // The query of num_documento and numero_documento: prefix and number of a
 // document by id; empty for types these services do not know.
 std::string ConsultaNumero(int tipo, int id, bool con_recibos) {
-    if (tipo == 77)
-        return "select prba_pref, dvch_numdoc from devolucion_cheques where dvch_id = " + IntToStr(id);
+    if (tipo == 77) return "select prba_pref, dvch_numdoc from devolucion_cheques where dvch_id = " + IntToStr(id);
     bool conocido = (tipo >= 21 && tipo <= 25) || (tipo >= 31 && tipo <= 35) || tipo == 41 || tipo == 42 ||
                     tipo == 45 || tipo == 51 || tipo == 52 || tipo == 55 || (tipo == 61 && con_recibos);
     const TTipoDocumento* t = conocido ? tipo_documento(tipo) : nullptr;
@@ -53,8 +52,9 @@ bool Tfdm::existe_numero(int tipo, const std::string& prefijo, const std::string
     std::string completo;
     complete_numero(numero, completo);
     std::string p = t->prefijo;
-    bool existe = AbraConsulta(QBorrar, "select " + p + "_id from " + t->tabla + " where pref_pre = " +
-                                            sql_texto(prefijo) + " and " + p + "_numero = " + sql_texto(completo));
+    bool existe =
+        AbraConsulta(QBorrar, "select " + p + "_id from " + t->tabla + " where pref_pre = " + sql_texto(prefijo) +
+                                  " and " + p + "_numero = " + sql_texto(completo));
     if (std::string* hueco = t->hueco()) *hueco = existe ? QBorrar->Fields()[0]->AsString() : std::string();
     QBorrar->Close();
     return existe;
@@ -85,7 +85,8 @@ void Tfdm::registre_prefijo(int tipo) {
     bool hay = !CBorrar->IsEmpty();
     if (!hay)
         ejecute(CBorrar, "insert into prefijos (tido_cod, pref_pre, pref_auto, pref_actual, pref_ivainc, pref_activo) "
-                         "values (" + t + ", '0000', 'N', '000001', 'N', 'S')");
+                         "values (" +
+                             t + ", '0000', 'N', '000001', 'N', 'S')");
     else
         ejecute(CBorrar, "update prefijos set pref_activo = 'S' where pref_pre = '0000' and tido_cod = " + t);
     CBorrar->Close();

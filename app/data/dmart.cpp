@@ -215,7 +215,8 @@ void TfdmArt::desc_articulo(const std::string& codigo, std::string& descripcion)
 
 void TfdmArt::imptos_articulo(const std::string& codigo, TField* campo_iva, TField* campo_consumo) {
     abra(CArticulo, "select taiv_porc, arti_consumo from articulo a, tarifa_iva t where a.taiv_cod = t.taiv_cod "
-                    "and arti_cod = " + sql_texto(codigo));
+                    "and arti_cod = " +
+                        sql_texto(codigo));
     if (!CArticulo->IsEmpty()) {
         campo_iva->SetValue(CArticulo->Fields()[0]->Value());
         campo_consumo->SetValue(CArticulo->Fields()[1]->Value());
@@ -250,16 +251,17 @@ bool TfdmArt::tiene_movimiento(const std::string& codigo) {
 void TfdmArt::mostrar_alerta_articulo(const std::string& codigo, TDateTime fecha) {
     bool hubo = false;
     std::string mensaje =
-        PrimerValor(CAlerta, "select aral_mensaje from articulo_alertas where arti_cod = " + sql_texto(codigo) +
-                                 " and aral_fechaini <= " + sql_fecha(fecha) + " and aral_fechafin >= " +
-                                 sql_fecha(fecha), &hubo);
+        PrimerValor(CAlerta,
+                    "select aral_mensaje from articulo_alertas where arti_cod = " + sql_texto(codigo) +
+                        " and aral_fechaini <= " + sql_fecha(fecha) + " and aral_fechafin >= " + sql_fecha(fecha),
+                    &hubo);
     if (hubo) fdm->mostrar_alerta(mensaje);
 }
 
 void TfdmArt::peso_y_volumen(const std::string& codigo, const std::string& unidad, Currency cantidad,
                              TField* campo_peso, TField* campo_volumen) {
-    abra(CPesoart, "select arti_peso, arti_ancho,arti_largo,arti_alto from articulo where arti_cod = " +
-                       sql_texto(codigo));
+    abra(CPesoart,
+         "select arti_peso, arti_ancho,arti_largo,arti_alto from articulo where arti_cod = " + sql_texto(codigo));
     if (CPesoart->IsEmpty()) {
         CPesoart->Close();
         campo_peso->SetAsFloat(0);

@@ -5,9 +5,9 @@
 // connection Compania2 to the database of a stock company.
 #include <string>
 
-#include "framework/ui/forms.h"
 #include "core/currency.h"
 #include "core/datetime.h"
+#include "framework/ui/forms.h"
 
 namespace tv {
 class TClientDataSet;
@@ -29,9 +29,9 @@ public:
     static void Publish(TPublisher& p);
 
     TSQLConnection* Compania2 = nullptr;
-    TSQLTable* TListprecios = nullptr;  // the login window's price lists
-    TSQLQuery* QArticulos = nullptr;    // the price query's and article list's rows
-    TSQLQuery* TArticulo = nullptr;     // one article by :COD
+    TSQLTable* TListprecios = nullptr; // the login window's price lists
+    TSQLQuery* QArticulos = nullptr;   // the price query's and article list's rows
+    TSQLQuery* TArticulo = nullptr;    // one article by :COD
 
     bool valide_articulo(const std::string& codigo, TField* campo_id, TField* campo_descripcion, TField* campo_unidad);
     bool existe_articulo(const std::string& codigo);
@@ -54,8 +54,8 @@ public:
     bool tiene_movimiento(const std::string& codigo);
     Currency precio_articulo(const std::string& codigo, const std::string& unidad, int lista, TField* campo_consumo,
                              Currency cantidad, int punto_venta, Currency divisor);
-    Currency precio_articulo_pos(const std::string& codigo, const std::string& unidad, int lista,
-                                 TField* campo_consumo, Currency cantidad, int punto_venta);
+    Currency precio_articulo_pos(const std::string& codigo, const std::string& unidad, int lista, TField* campo_consumo,
+                                 Currency cantidad, int punto_venta);
     Currency precio_minimo(const std::string& codigo, const std::string& unidad, const std::string& iva_incluido,
                            Currency divisor);
     void mostrar_alerta_articulo(const std::string& codigo, TDateTime fecha);
@@ -87,8 +87,7 @@ private:
                    *CListapre = nullptr, *CSeleclote = nullptr, *CMaxlote = nullptr, *CSaldolote = nullptr,
                    *CFactor = nullptr, *CValexistencia = nullptr, *CMinimo = nullptr, *CMovarti = nullptr,
                    *CUltcosto = nullptr, *CCostoprom = nullptr, *CUltimoc = nullptr, *CPrecioart = nullptr,
-                   *CListahoy = nullptr, *CAlerta = nullptr, *CPesoart = nullptr, *CStand = nullptr,
-                   *CRef = nullptr;
+                   *CListahoy = nullptr, *CAlerta = nullptr, *CPesoart = nullptr, *CStand = nullptr, *CRef = nullptr;
     // The rest of the stored definition's components.
     TSQLQuery *QExistencia2 = nullptr, *Query2 = nullptr, *QValarticulo = nullptr, *QArticulo = nullptr,
               *QArticuloUnidad = nullptr, *QLotes = nullptr, *QListapre = nullptr, *QSeleclote = nullptr,

@@ -68,8 +68,8 @@ int TfdmArt::lista_listas(const std::string& codigo, const std::string& bandera,
 
 Currency TfdmArt::saldo_lote(const std::string& codigo, const std::string& bodega, const std::string& lote) {
     if (codigo.empty() || lote.empty()) return Currency(0);
-    abra(CSaldolote, "SELECT * FROM SALDO_LOTE(" + sql_texto(codigo) + "," + sql_texto(bodega) + "," +
-                         sql_texto(lote) + ")");
+    abra(CSaldolote,
+         "SELECT * FROM SALDO_LOTE(" + sql_texto(codigo) + "," + sql_texto(bodega) + "," + sql_texto(lote) + ")");
     Currency saldo = CSaldolote->IsEmpty() ? Currency(0) : CSaldolote->FieldByName("SALDO")->AsCurrency();
     CSaldolote->Close();
     return saldo;
@@ -125,7 +125,8 @@ bool TfdmArt::existencia_insuficiente(const std::string& codigo, const std::stri
     Currency reservado = CValexistencia->FieldByName("RESERVADO")->AsCurrency();
 
     if (existencia < cantidad) {
-        std::string accion = fdm->configuracion("INVENTARIO", "EXISTENCIAS", "ACCION A TOMAR SI LA EXISTENCIA ES INSUFICIENTE");
+        std::string accion =
+            fdm->configuracion("INVENTARIO", "EXISTENCIAS", "ACCION A TOMAR SI LA EXISTENCIA ES INSUFICIENTE");
         std::string texto = "la existencia del artículo " + codigo + " es insuficiente en la bodega " + bodega;
         if (accion == "AVISAR") {
             fdm->mostrar_advertencia(texto + ". Disponible: " + ConMiles(existencia));
@@ -138,15 +139,16 @@ bool TfdmArt::existencia_insuficiente(const std::string& codigo, const std::stri
     }
     Currency disponible = existencia - reservado;
     if (sigue && revisar_reserva && disponible < cantidad) {
-        std::string accion = fdm->configuracion("INVENTARIO", "EXISTENCIAS", "ACCION A TOMAR SI LA EXISTENCIA ESTA RESERVADA");
+        std::string accion =
+            fdm->configuracion("INVENTARIO", "EXISTENCIAS", "ACCION A TOMAR SI LA EXISTENCIA ESTA RESERVADA");
         if (accion == "PROHIBIR") {
-            muestre_mensaje("La existencia del artículo " + codigo + " está reservada.\nDisponible: " +
-                            ConMiles(disponible));
+            muestre_mensaje("La existencia del artículo " + codigo +
+                            " está reservada.\nDisponible: " + ConMiles(disponible));
             respuesta = false;
             sigue = false;
         } else if (accion == "AVISAR") {
-            fdm->mostrar_advertencia("La existencia del artículo " + codigo + " está reservada. Disponible: " +
-                                     ConMiles(disponible));
+            fdm->mostrar_advertencia("La existencia del artículo " + codigo +
+                                     " está reservada. Disponible: " + ConMiles(disponible));
             sigue = false;
         }
     }

@@ -25,8 +25,8 @@ int DiaSemana(TDateTime dia) { return (DayOfWeek(dia) + 5) % 7 + 1; }
 
 Currency TfdmArt::ultimo_costo(const std::string& codigo, const std::string& unidad, TDateTime fecha) {
     if (codigo.empty() || unidad.empty()) return Currency(0);
-    abra(CUltcosto, "SELECT * FROM ULTIMO_COSTO(" + sql_texto(codigo) + "," + sql_fecha(fecha) + "," +
-                        sql_texto(unidad) + ")");
+    abra(CUltcosto,
+         "SELECT * FROM ULTIMO_COSTO(" + sql_texto(codigo) + "," + sql_fecha(fecha) + "," + sql_texto(unidad) + ")");
     Currency costo = CUltcosto->IsEmpty() ? Currency(0) : CUltcosto->FieldByName("UCOSTO")->AsCurrency();
     CUltcosto->Close();
     return costo;
@@ -77,8 +77,8 @@ Currency TfdmArt::Precio(const std::string& codigo, const std::string& unidad, i
         if (fdm->sucursal != 0)
             sql += comun + " and l.sucu_id = " + IntToStr(fdm->sucursal);
         else
-            sql += ", punto_venta v" + comun + " and ((l.sucu_id = v.sucu_id and v.ptvt_id = " +
-                   IntToStr(punto_venta) + ") or (v.sucu_id is null) or (v.sucu_id = 0))";
+            sql += ", punto_venta v" + comun + " and ((l.sucu_id = v.sucu_id and v.ptvt_id = " + IntToStr(punto_venta) +
+                   ") or (v.sucu_id is null) or (v.sucu_id = 0))";
         abra(CPrecioart, sql);
         TField* fijo = CPrecioart->FieldByName("PRAR_FIJO");
         TField* consumo = CPrecioart->FieldByName("PRAR_CONSUMO");
@@ -86,8 +86,7 @@ Currency TfdmArt::Precio(const std::string& codigo, const std::string& unidad, i
         if (!CPrecioart->IsEmpty() && !fijo->IsNull()) {
             Currency precio = fijo->AsCurrency();
             if (HayConsumo(consumo))
-                campo_consumo->SetAsCurrency(Divide(divisor) ? consumo->AsCurrency() / divisor
-                                                             : consumo->AsCurrency());
+                campo_consumo->SetAsCurrency(Divide(divisor) ? consumo->AsCurrency() / divisor : consumo->AsCurrency());
             CPrecioart->Close();
             if (Divide(divisor)) precio = precio / divisor;
             return Redondee(codigo, unidad, precio, potencia, true);

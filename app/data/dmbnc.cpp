@@ -51,9 +51,7 @@ void Ejecute(TSQLQuery* q, const std::string& sql) {
 
 } // namespace
 
-Tfdmbnc::Tfdmbnc(TComponent* owner) : TDataModule(owner) {
-    fdmbnc = this;
-}
+Tfdmbnc::Tfdmbnc(TComponent* owner) : TDataModule(owner) { fdmbnc = this; }
 
 Tfdmbnc::~Tfdmbnc() {
     DestroyComponents();
@@ -120,14 +118,26 @@ void Tfdmbnc::Loaded() {
     DInterfaces->SetDataSet(CInterfaces);
     contabanco = enlace_cadena(SContaBanco, PContabanco, Ccontabanco);
     enlace_documentos({
-        {TConsigna, DConsigna, "CONSIGNA", "CONS_ID", {{TConsdetalle, "CONSIGNA_DETALLE"}}, SPIdConsigna, "CAMBIE_ID_CONSIGNA"},
+        {TConsigna,
+         DConsigna,
+         "CONSIGNA",
+         "CONS_ID",
+         {{TConsdetalle, "CONSIGNA_DETALLE"}},
+         SPIdConsigna,
+         "CAMBIE_ID_CONSIGNA"},
         {TCheque, DCheque, "CHEQUES", "CHEQ_ID", {}, SPIdCheque, "CAMBIE_ID_CHEQUE"},
         {TRetiro, DRetiro, "RETIROS", "RETI_ID", {}, SPIdRetiro, "CAMBIE_ID_RETIRO"},
         {TNotadb, DNotadb, "NOTAS_DEBITO", "NDBC_ID", {}, SPIdNotadb, "CAMBIE_ID_NOTA_DB_BANCO"},
         {TNotacr, DNotacr, "NOTAS_CREDITO", "NCBC_ID", {}, SPIdNotacr, "CAMBIE_ID_NOTA_CR_BANCO"},
         {TTraslado, DTraslado, "TRASLADOS", "TRAS_ID", {}, SPIdTraslado, "CAMBIE_ID_TRASLADO"},
         {TDevcheque, DDevcheque, "DEVOLUCION_CHEQUES", "DVCH_ID", {}, SPIdDevcheque, "CAMBIE_ID_DEV_CHEQUES"},
-        {TConciliacion, DConciliacion, "CONCILIACION_ENCABEZADO", "COBN_ID", {{TConcilbanco, "CONCILIACION_BANCARIA"}}, SPIdConciliacion, "CAMBIE_ID_CONCILIAB"},
+        {TConciliacion,
+         DConciliacion,
+         "CONCILIACION_ENCABEZADO",
+         "COBN_ID",
+         {{TConcilbanco, "CONCILIACION_BANCARIA"}},
+         SPIdConciliacion,
+         "CAMBIE_ID_CONCILIAB"},
     });
     enlace_procedimientos({
         {SPIdCuentabanco, "CAMBIE_ID_CUENTA_BANCO"},
@@ -158,16 +168,17 @@ void Tfdmbnc::registre_prefijoBnco(int tipo, int cuenta) {
         return;
     }
     // The row is created once: the numbering of an account keeps its consecutive.
-    std::string clave = "tido_cod = " + IntToStr(tipo) + " and cuba_cod = " + IntToStr(cuenta) +
-                        " and prba_pref = '0000'";
+    std::string clave =
+        "tido_cod = " + IntToStr(tipo) + " and cuba_cod = " + IntToStr(cuenta) + " and prba_pref = '0000'";
     qborrar->Close();
     qborrar->SQL().SetText("select prba_numero from prefijos_bancos where " + clave);
     qborrar->Open();
     bool hay = !qborrar->IsEmpty();
     qborrar->Close();
     if (!hay)
-        Ejecute(qborrar, "insert into prefijos_bancos (tido_cod, cuba_cod, prba_pref, prba_auto, prba_numero) values (" +
-                             IntToStr(tipo) + "," + IntToStr(cuenta) + ", '0000', 'N', '000001')");
+        Ejecute(qborrar,
+                "insert into prefijos_bancos (tido_cod, cuba_cod, prba_pref, prba_auto, prba_numero) values (" +
+                    IntToStr(tipo) + "," + IntToStr(cuenta) + ", '0000', 'N', '000001')");
 }
 
 bool Tfdmbnc::existe_numerobco(int tipo, const std::string& cuenta, const std::string& prefijo,
@@ -180,9 +191,9 @@ bool Tfdmbnc::existe_numerobco(int tipo, const std::string& cuenta, const std::s
     std::string completo;
     fdm->complete_numero(numero, completo);
     qborrar->Close();
-    qborrar->SQL().SetText(std::string("select ") + d->id + " from " + d->tabla + " where cuba_cod = " +
-                           IntToStr(codigo_cuenta) + " and prba_pref = " + sql_texto(prefijo) + " and " + d->numero +
-                           " = " + sql_texto(completo));
+    qborrar->SQL().SetText(std::string("select ") + d->id + " from " + d->tabla +
+                           " where cuba_cod = " + IntToStr(codigo_cuenta) + " and prba_pref = " + sql_texto(prefijo) +
+                           " and " + d->numero + " = " + sql_texto(completo));
     qborrar->Open();
     bool existe = !qborrar->IsEmpty();
     this->*d->hallado = existe ? qborrar->Fields()[0]->AsString() : std::string();
@@ -204,8 +215,8 @@ bool Tfdmbnc::valide_numerobnco(int tipo, const std::string& cuenta, const std::
     std::string siguiente = propuesto;
     do {
         fdm->complete_numero(IntToStr(StrToInt64(siguiente) + 1), siguiente);
-        Ejecute(QValida, "update prefijos_bancos set prba_numero = " + sql_texto(siguiente) +
-                             " where tido_cod = " + IntToStr(tipo) + " and cuba_cod = " + IntToStr(StrToInt(Trim(cuenta))) +
+        Ejecute(QValida, "update prefijos_bancos set prba_numero = " + sql_texto(siguiente) + " where tido_cod = " +
+                             IntToStr(tipo) + " and cuba_cod = " + IntToStr(StrToInt(Trim(cuenta))) +
                              " and prba_pref = " + sql_texto(prefijo));
     } while (existe_numerobco(tipo, cuenta, prefijo, siguiente));
     campo->SetAsString(siguiente);

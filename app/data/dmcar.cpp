@@ -19,15 +19,20 @@ namespace tv::app {
 Tfdmcar* fdmcar = nullptr;
 
 namespace {
-const TCuentasTerceros::TReglas kCartera{"busca_id_doc_cartera", false, "saldo_doc_cartera", 45,
+const TCuentasTerceros::TReglas kCartera{"busca_id_doc_cartera",
+                                         false,
+                                         "saldo_doc_cartera",
+                                         45,
                                          "select reca_id from anticipos_cliente where ancl_id = ",
-                                         "INTERFAZ_CARTERA", "INCA", "contabil_notadbcl", "contabil_notacrcl",
-                                         "contabil_aplicacl", 41};
+                                         "INTERFAZ_CARTERA",
+                                         "INCA",
+                                         "contabil_notadbcl",
+                                         "contabil_notacrcl",
+                                         "contabil_aplicacl",
+                                         41};
 }
 
-Tfdmcar::Tfdmcar(TComponent* owner) : TCuentasTerceros(owner) {
-    fdmcar = this;
-}
+Tfdmcar::Tfdmcar(TComponent* owner) : TCuentasTerceros(owner) { fdmcar = this; }
 
 Tfdmcar::~Tfdmcar() {
     DestroyComponents();
@@ -81,7 +86,13 @@ void Tfdmcar::Loaded() {
         {TNotadbcl, DNotadbcl, "NOTAS_DEBITO_CLIENTES", "NDCL_ID", {}, SPIdNotadbcl, "CAMBIE_ID_NOTADBCLIE"},
         {TNotacrcl, DNotacrcl, "NOTAS_CREDITO_CLIENTES", "NCCL_ID", {}, SPIdNotacrcl, "CAMBIE_ID_NOTACRCLIE"},
         {TAnticlie, DAnticlie, "ANTICIPOS_CLIENTE", "ANCL_ID", {}, SPIdAnticlie, "CAMBIE_ID_ANTICLIE"},
-        {TAplicl, DAplicl, "APLICACION_CLIENTE", "APCL_ID", {{TApcldetalle, "APLICACION_CLIENTE_DETALLE"}}, SPIdAplicl, "CAMBIE_ID_APLICLIE"},
+        {TAplicl,
+         DAplicl,
+         "APLICACION_CLIENTE",
+         "APCL_ID",
+         {{TApcldetalle, "APLICACION_CLIENTE_DETALLE"}},
+         SPIdAplicl,
+         "CAMBIE_ID_APLICLIE"},
     });
     enlace_procedimientos({
         {SPIdPagoclie, "CAMBIE_ID_PAGOCLIE"},

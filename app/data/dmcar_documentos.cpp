@@ -9,8 +9,7 @@
 
 namespace tv::app {
 
-int TDocumentoHallado::tome(Currency& saldo_doc, Currency& rtfte_doc, Currency& rtiva_doc,
-                            Currency& rtica_doc) const {
+int TDocumentoHallado::tome(Currency& saldo_doc, Currency& rtfte_doc, Currency& rtiva_doc, Currency& rtica_doc) const {
     bool v = valido();
     saldo_doc = v ? saldo : Currency();
     rtfte_doc = v ? rtfte : Currency();
@@ -61,15 +60,15 @@ std::string mensaje_documento(int error) {
 
 TOrigenAnticipo origen_anticipo(TClientDataSet* borrar, const std::string& consulta) {
     abra(borrar, consulta);
-    TOrigenAnticipo o = borrar->IsEmpty()                        ? TOrigenAnticipo::oaSinFila
+    TOrigenAnticipo o = borrar->IsEmpty()                       ? TOrigenAnticipo::oaSinFila
                         : borrar->Fields()[0]->AsInteger() != 0 ? TOrigenAnticipo::oaConDocumento
-                                                                 : TOrigenAnticipo::oaSinDocumento;
+                                                                : TOrigenAnticipo::oaSinDocumento;
     borrar->Close();
     return o;
 }
 
-Currency saldo_documento(TClientDataSet* c, TClientDataSet* borrar, const std::string& procedimiento, int tipo,
-                         int id, TDateTime fecha, int tipo_anticipo, const std::string& consulta_anticipo) {
+Currency saldo_documento(TClientDataSet* c, TClientDataSet* borrar, const std::string& procedimiento, int tipo, int id,
+                         TDateTime fecha, int tipo_anticipo, const std::string& consulta_anticipo) {
     Currency resultado;
     abra(c, "select * from " + procedimiento + "(" + IntToStr(tipo) + ", " + IntToStr(id) + "," + sql_fecha(fecha) +
                 ",1)");

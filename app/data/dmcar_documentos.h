@@ -16,7 +16,7 @@ class TField;
 namespace tv::app {
 
 struct TDocumentoHallado {
-    bool hay = false;  // the procedure answered a row
+    bool hay = false; // the procedure answered a row
     int error = 0;
     int id = 0;
     Currency saldo, rtfte, rtiva, rtica, dtof;
@@ -47,7 +47,7 @@ TOrigenAnticipo origen_anticipo(TClientDataSet* borrar, const std::string& consu
 // The balance of a document at a date through <procedimiento>(tipo, id,fecha,1);
 // an advance (`tipo_anticipo`) without its cash document counts negative and,
 // without its row, 0.
-Currency saldo_documento(TClientDataSet* c, TClientDataSet* borrar, const std::string& procedimiento, int tipo,
-                         int id, TDateTime fecha, int tipo_anticipo, const std::string& consulta_anticipo);
+Currency saldo_documento(TClientDataSet* c, TClientDataSet* borrar, const std::string& procedimiento, int tipo, int id,
+                         TDateTime fecha, int tipo_anticipo, const std::string& consulta_anticipo);
 
 } // namespace tv::app

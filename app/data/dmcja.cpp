@@ -9,17 +9,15 @@
 #include "framework/data/clientdataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"
-#include "framework/data/sql/sqlquery.h"
 #include "framework/data/provider.h"
+#include "framework/data/sql/sqlquery.h"
 #include "framework/data/sql/sqlstoredproc.h"
 
 namespace tv::app {
 
 Tfdmcja* fdmcja = nullptr;
 
-Tfdmcja::Tfdmcja(TComponent* owner) : TDataModule(owner) {
-    fdmcja = this;
-}
+Tfdmcja::Tfdmcja(TComponent* owner) : TDataModule(owner) { fdmcja = this; }
 
 Tfdmcja::~Tfdmcja() {
     DestroyComponents();
@@ -121,6 +119,7 @@ void Tfdmcja::Loaded() {
     contarprov = enlace_cadena(QContarprov, PContarprov, CContarprov);
     contatrcj = enlace_cadena(QContatrcj, PContatrcj, CContatrcj);
     contacaja = enlace_cadena(QContacaja, PContacaja, CContacaja);
+    // clang-format off
     enlace_documentos({
         {TRecibo, DRecibo, "RECIBOS_CAJA", "RECA_ID", {{TRecipago, "RECIBOS_CAJA_PAGO"}, {TRecidetalle, "RECIBOS_CAJA_DETALLE"}, {TRecicrucec, "RECIBOS_CAJA_CRUCEC"}}, SPIdRecibo, "CAMBIE_ID_RECICAJA"},
         {TEgreso, DEgreso, "EGRESOS", "EGRE_ID", {{TEgredetalle, "EGRESOS_DETALLE"}, {TEgrecaja, "EGRESOS_CAJA"}, {TEgreconta, "EGRESOS_CONTABILIDAD"}, {TEgrebanco, "EGRESOS_BANCO"}, {TEgrecrucec, "EGRESOS_CRUCEC"}}, SPIdEgreso, "CAMBIE_ID_EGRESO"},
@@ -132,6 +131,7 @@ void Tfdmcja::Loaded() {
         {TConsignatar, DConsignatar, "CONSIGNA_TARJETAS", "COTJ_ID", {{TConsignatardet, "CONSIGNA_TARJETAS_DET"}}, SPIdConsignatar, "CAMBIE_ID_CONSIGNATAR"},
         {TConsolfp, DConsolfp, "CONSOLIDE_FORMASP", "COFP_ID", {}, SPIdConsolfp, "CAMBIE_ID_CONSOLFP"},
     });
+    // clang-format on
     enlace_tablas({
         {TTarjetas, "SELECT * FROM TARJETAS"},
         {TClaseegreso, "SELECT * FROM CLASE_EGRESO"},
@@ -183,8 +183,7 @@ Currency Tfdmcja::monto_doc_en_caja(int caja, int forma_pago, const std::string&
 
 int Tfdmcja::abre_interfaz(int tipo, const std::string& prefijo, bool preguntar) {
     return escoja_interfaz(this, CInterfaces, DInterfaces,
-                           consulta_interfaces("INTERFAZ_CAJA", "INCJ", tipo) + " and pref_pre = " +
-                               sql_texto(prefijo),
+                           consulta_interfaces("INTERFAZ_CAJA", "INCJ", tipo) + " and pref_pre = " + sql_texto(prefijo),
                            preguntar);
 }
 

@@ -16,9 +16,7 @@ namespace tv::app {
 
 Tfdmcmp* fdmcmp = nullptr;
 
-Tfdmcmp::Tfdmcmp(TComponent* owner) : TDataModule(owner) {
-    fdmcmp = this;
-}
+Tfdmcmp::Tfdmcmp(TComponent* owner) : TDataModule(owner) { fdmcmp = this; }
 
 Tfdmcmp::~Tfdmcmp() {
     DestroyComponents();
@@ -61,6 +59,7 @@ void Tfdmcmp::Loaded() {
     enlace_consulta(QInterfaces, PInterfaces, CInterfaces, fdm->Tallyvo);
     DInterfaces->SetDataSet(CInterfaces);
     contacmp = enlace_cadena(SContacmp, PContacmp, CContacmp, true);
+    // clang-format off
     enlace_documentos({
         {TFactcomp, DFactcomp, "FACTURAS_COMPRA", "FACO_ID", {{TFactcompdet, "FACTURAS_COMPRAS_DETALLE"}}, SPIdFactcomp, "CAMBIE_ID_COMPRAS"},
         {TRemiprov, DRemiprov, "REMISION_PROVEEDOR", "REPR_ID", {{TRemiprovdet, "REMISION_PROVEEDOR_DET"}}, SPIdRemiprov, "CAMBIE_ID_REMIPROV"},
@@ -68,6 +67,7 @@ void Tfdmcmp::Loaded() {
         {TDevolprov, DDevolprov, "DEVOLUCIONES_COMPRAS", "DVCO_ID", {{TDevolprovdet, "DEVOLUCIONES_COMPRAS_DET"}}, SPIdDevolprov, "CAMBIE_ID_DEVOLPROV"},
         {TCoticomp, DCoticomp, "COTIZACION_PROVEEDOR", "COPR_ID", {{TCoticompdet, "COTIZACIONES_PROVEEDOR_DET"}}, SPIdCoticomp, "CAMBIE_ID_COTICOMP"},
     });
+    // clang-format on
     // Suggested purchases, kept in memory by the windows that fill them.
     Csugerido->FieldDefs().Add("Articulo", ftString, 15, false);
     Csugerido->FieldDefs().Add("Bodega", ftString, 2, false);
@@ -78,10 +78,10 @@ void Tfdmcmp::Loaded() {
 
 int Tfdmcmp::abre_interfaz(int tipo, const std::string& prefijo, bool preguntar) {
     bool escogida = false;
-    int id = escoja_interfaz(this, CInterfaces, DInterfaces,
-                             consulta_interfaces("INTERFAZ_COMPRAS", "INCO", tipo) + " and pref_pre = " +
-                                 sql_texto(prefijo),
-                             preguntar, &escogida);
+    int id =
+        escoja_interfaz(this, CInterfaces, DInterfaces,
+                        consulta_interfaces("INTERFAZ_COMPRAS", "INCO", tipo) + " and pref_pre = " + sql_texto(prefijo),
+                        preguntar, &escogida);
     if (escogida && id == 0) muestre_mensaje("La interfaz contable para este documento es incorrecta (ID=0).");
     return id;
 }

@@ -9,12 +9,12 @@
 #include "core/strutils.h"
 #include "core/sysformat.h"
 #include "framework/data/clientdataset.h"
-#include "framework/data/field.h"
-#include "framework/data/sql/sqlquery.h"
-#include "framework/ui/application.h"
 #include "framework/data/datasource.h"
+#include "framework/data/field.h"
 #include "framework/data/provider.h"
+#include "framework/data/sql/sqlquery.h"
 #include "framework/data/sql/sqlstoredproc.h"
+#include "framework/ui/application.h"
 
 namespace tv::app {
 
@@ -102,7 +102,13 @@ void Tfdmcnt::Loaded() {
     QUsuarios->SetSQLConnection(tallyvo);
     QValida->SetSQLConnection(tallyvo);
     enlace_documentos({
-        {TComprobantes, DComprobantes, "COMPROBANTE_ENCABEZADO", "ENCO_CONSEC", {{TComprDetalle, "COMPROBANTE_DETALLE"}}, SIdComproba, "CAMBIE_ID_COMPROBA"},
+        {TComprobantes,
+         DComprobantes,
+         "COMPROBANTE_ENCABEZADO",
+         "ENCO_CONSEC",
+         {{TComprDetalle, "COMPROBANTE_DETALLE"}},
+         SIdComproba,
+         "CAMBIE_ID_COMPROBA"},
     });
     enlace_procedimientos({
         {SIdPlantilla, "CAMBIE_ID_PLANTILLA"},
@@ -142,8 +148,7 @@ void Tfdmcnt::DataModuleCreate(TObject*) {
     nombre_mes = {"Enero",  "Febrero",    "Marzo",   "Abril",     "Mayo",      "Junio",   "Julio",
                   "Agosto", "Septiembre", "Octubre", "Noviembre", "Diciembre", "Ajustes", "Cierre"};
     fdm->ConfigurarProviders(this);
-    if (Application)
-        Application->OnException = [](TObject* sender, Exception& e) { fdm->ENoManejada(sender, e); };
+    if (Application) Application->OnException = [](TObject* sender, Exception& e) { fdm->ENoManejada(sender, e); };
 }
 
 int Tfdmcnt::ano_inicio() { return StrToInt(fdm->configuracion("CONTABILIDAD", "GENERAL", "AÑO DE INICIO")); }
@@ -153,8 +158,18 @@ int Tfdmcnt::mes_inicio() { return StrToInt(fdm->configuracion("CONTABILIDAD", "
 void Tfdmcnt::dias_mes(std::string& dias) {
     switch (mes_actual) {
     case 1: dias = Bisiesto(StrToInt(ano_actual)) ? "29" : "28"; break;
-    case 3: case 5: case 8: case 10: dias = "30"; break;
-    case 0: case 2: case 4: case 6: case 7: case 9: case 11: case 12: dias = "31"; break;
+    case 3:
+    case 5:
+    case 8:
+    case 10: dias = "30"; break;
+    case 0:
+    case 2:
+    case 4:
+    case 6:
+    case 7:
+    case 9:
+    case 11:
+    case 12: dias = "31"; break;
     default: break;
     }
 }
@@ -164,7 +179,7 @@ void Tfdmcnt::PartesFecha(int dia, std::string& ano, std::string& mes, std::stri
     mes = DosDigitos(mes_actual + 1);
     std::string dias;
     dias_mes(dias);
-    int maximo = StrToInt(dias);  // a period outside 0..12 has no days: conversion error
+    int maximo = StrToInt(dias); // a period outside 0..12 has no days: conversion error
     if (dia > maximo) {
         pite();
         dia_texto = dias;
@@ -280,8 +295,7 @@ bool Tfdmcnt::existe_ComContable(int tipo, const std::string& prefijo, const std
     return existe;
 }
 
-bool Tfdmcnt::valide_NumComConta(int tipo, const std::string& prefijo, const std::string& automatico,
-                                 TField* campo) {
+bool Tfdmcnt::valide_NumComConta(int tipo, const std::string& prefijo, const std::string& automatico, TField* campo) {
     std::string tecleado = campo->AsString();
     if (tecleado.empty()) return true;
     consecutivo_comprobante.clear();

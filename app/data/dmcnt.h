@@ -28,7 +28,7 @@ public:
 
     // 0..11 January to December, 12 the adjustments period.
     int mes_actual = 0;
-    std::string ano_actual;  // four digits
+    std::string ano_actual; // four digits
     std::array<std::string, 14> nombre_mes;
     // Handed to the new-account window.
     std::string cuenta_nueva;

@@ -19,15 +19,20 @@ namespace tv::app {
 Tfdmcxp* fdmcxp = nullptr;
 
 namespace {
-const TCuentasTerceros::TReglas kCuentasPorPagar{"busca_id_doc_cxpagar", true, "saldo_doc_cxpagar", 55,
+const TCuentasTerceros::TReglas kCuentasPorPagar{"busca_id_doc_cxpagar",
+                                                 true,
+                                                 "saldo_doc_cxpagar",
+                                                 55,
                                                  "select egre_id from anticipos_proveedor where anpr_id = ",
-                                                 "INTERFAZ_CXPAGAR", "INCP", "contabil_notadbpr",
-                                                 "contabil_notacrpr", "contabil_aplicapr", 51};
+                                                 "INTERFAZ_CXPAGAR",
+                                                 "INCP",
+                                                 "contabil_notadbpr",
+                                                 "contabil_notacrpr",
+                                                 "contabil_aplicapr",
+                                                 51};
 }
 
-Tfdmcxp::Tfdmcxp(TComponent* owner) : TCuentasTerceros(owner) {
-    fdmcxp = this;
-}
+Tfdmcxp::Tfdmcxp(TComponent* owner) : TCuentasTerceros(owner) { fdmcxp = this; }
 
 Tfdmcxp::~Tfdmcxp() {
     DestroyComponents();
@@ -74,7 +79,14 @@ void Tfdmcxp::Loaded() {
         {TNotadbpr, DNotadbpr, "NOTAS_DEBITO_PROVEEDOR", "NDPR_ID", {}, SPIdNotadbpr, "CAMBIE_ID_NOTADBPROV"},
         {TNotacrpr, DNotacrpr, "NOTAS_CREDITO_PROVEEDOR", "NCPR_ID", {}, SPIdNotacrpr, "CAMBIE_ID_NOTACRPROV"},
         {TAntiprov, DAntiprov, "ANTICIPOS_PROVEEDOR", "ANPR_ID", {}, nullptr, nullptr},
-        {TApliprov, DApliprov, "APLICACION_PROVEDOR", "APPR_ID", {{TApprdetalle, "APLICACION_PROVEEDOR_DETALLE"}}, SPIdApliprov, "CAMBIE_ID_APLIPROV", "4"},
+        {TApliprov,
+         DApliprov,
+         "APLICACION_PROVEDOR",
+         "APPR_ID",
+         {{TApprdetalle, "APLICACION_PROVEEDOR_DETALLE"}},
+         SPIdApliprov,
+         "CAMBIE_ID_APLIPROV",
+         "4"},
     });
     enlace_procedimientos({{SContanotacr, "CONTABIL_NOTACRPR"}});
 }

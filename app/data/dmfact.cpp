@@ -8,17 +8,15 @@
 #include "framework/data/clientdataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"
-#include "framework/data/sql/sqlquery.h"
 #include "framework/data/provider.h"
+#include "framework/data/sql/sqlquery.h"
 #include "framework/data/sql/sqlstoredproc.h"
 
 namespace tv::app {
 
 Tfdmfact* fdmfact = nullptr;
 
-Tfdmfact::Tfdmfact(TComponent* owner) : TDataModule(owner) {
-    fdmfact = this;
-}
+Tfdmfact::Tfdmfact(TComponent* owner) : TDataModule(owner) { fdmfact = this; }
 
 Tfdmfact::~Tfdmfact() {
     DestroyComponents();
@@ -90,6 +88,7 @@ void Tfdmfact::Loaded() {
     enlace_consulta(QInterfaces, PInterfaces, CInterfaces, tallyvo);
     DInterfaces->SetDataSet(CInterfaces);
     contafactura = enlace_cadena(QContafactura, PContafactura, CContafactura, true);
+    // clang-format off
     enlace_documentos({
         {TFactura, DFactura, "FACTURAS", "FACT_ID", {{TFactdetalle, "FACTURAS_DETALLE"}}, SPIdFactura, "CAMBIE_ID_FACTURA"},
         {TRemision, DRemision, "REMISIONES_VENTA", "REVT_ID", {{TRemidetalle, "REMISIONES_VENTA_DETALLE"}}, SPIdRemision, "CAMBIE_ID_REMICLIE"},
@@ -101,6 +100,7 @@ void Tfdmfact::Loaded() {
         {TConcperiod, DConcperiod, "FACTURA_CONCEPTO", "FACC_ID", {{TConcperdet, "FACTURA_CONCEPTO_ITEMS"}}, nullptr, nullptr},
         {TRutero, DRutero, "RUTERO", "RUTE_ID", {{TRutedetalle, "RUTERO_DETALLE"}}, SPIdRutero, "CAMBIE_ID_RUTERO"},
     });
+    // clang-format on
     enlace_procedimientos({
         {SCambioprecios, "CAMBIO_PRECIOS"},
         {SCopialista, "COPIA_LISTA_PRECIOS"},
@@ -127,10 +127,9 @@ std::string Tfdmfact::nombre_copia(int, int copia) {
 }
 
 int Tfdmfact::abre_interfaz(int tipo, const std::string& prefijo, bool preguntar) {
-    return escoja_interfaz(this, CInterfaces, DInterfaces,
-                           consulta_interfaces("INTERFAZ_VENTAS", "INVE", tipo) + " and pref_pre = " +
-                               sql_texto(prefijo),
-                           preguntar);
+    return escoja_interfaz(
+        this, CInterfaces, DInterfaces,
+        consulta_interfaces("INTERFAZ_VENTAS", "INVE", tipo) + " and pref_pre = " + sql_texto(prefijo), preguntar);
 }
 
 int Tfdmfact::contabilice_factura(int id, int interfaz) {

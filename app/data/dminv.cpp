@@ -14,9 +14,7 @@ namespace tv::app {
 
 TfdmInv* fdmInv = nullptr;
 
-TfdmInv::TfdmInv(TComponent* owner) : TDataModule(owner) {
-    fdmInv = this;
-}
+TfdmInv::TfdmInv(TComponent* owner) : TDataModule(owner) { fdmInv = this; }
 
 TfdmInv::~TfdmInv() {
     DestroyComponents();
@@ -75,6 +73,7 @@ void TfdmInv::Loaded() {
     enlace_cadena(QInterfaz, PInterfaces, CInterfaces);
     DInterfaces->SetDataSet(CInterfaces);
     containv = enlace_cadena(SContainv, PContainv, CContainv);
+    // clang-format off
     enlace_documentos({
         {TEntrada, DEntrada, "ENTRADAS", "ENTR_ID", {{TEntdetalle, "ENTRADAS_DETALLE"}}, SPIdEntrada, "CAMBIE_ID_ENTRADA"},
         {TSalida, DSalida, "SALIDAS", "SALI_ID", {{TSaldetalle, "SALIDAS_DETALLE"}}, SPIdSalida, "CAMBIE_ID_SALIDA"},
@@ -85,6 +84,7 @@ void TfdmInv::Loaded() {
         {TReserva, DReserva, "RESERVAS", "RESE_ID", {{TResdetalle, "RESERVAS_DETALLE"}}, SPIdReserva, "CAMBIE_ID_RESERVA"},
         {TOrdeninv, DOrdeninv, "ORDENES_INVENTARIO", "ORIN_ID", {{TOrdinvdetalle, "ORDENINVENTARIO_DETALLE"}}, SPIdOrdeninv, "CAMBIE_ID_ORDENMCIA"},
     });
+    // clang-format on
     enlace_procedimientos({{SActualicecosto, "ACTUALICE_COSTO"}});
     enlace_tablas({
         {TImportacion, "SELECT * FROM IMPORTACION_INVENTARIO"},
@@ -94,10 +94,9 @@ void TfdmInv::Loaded() {
 }
 
 int TfdmInv::abre_interfaz(int tipo, const std::string& prefijo, bool preguntar) {
-    return escoja_interfaz(this, CInterfaces, DInterfaces,
-                           consulta_interfaces("INTERFAZ_INVENTARIO", "ININ", tipo) + " and pref_pre = " +
-                               sql_texto(prefijo),
-                           preguntar);
+    return escoja_interfaz(
+        this, CInterfaces, DInterfaces,
+        consulta_interfaces("INTERFAZ_INVENTARIO", "ININ", tipo) + " and pref_pre = " + sql_texto(prefijo), preguntar);
 }
 
 int TfdmInv::contabilice_entrada(int id, int interfaz) {

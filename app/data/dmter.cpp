@@ -29,7 +29,8 @@ std::string ConsultaProveedor(const std::string& nit, bool solo_activos) {
 std::string ConsultaCliente(const std::string& nit) {
     return "select t.terc_nit, terc_nom, vend_cod, clie_estado, clie_rtefte, clie_rteiva, clie_rteica, "
            "clie_rtftebase, clie_dtomax, clie_cupo from terceros t, clientes c where t.terc_nit = c.terc_nit and "
-           "t.terc_nit = " + sql_texto(nit) + " and t.terc_clie = 'S'";
+           "t.terc_nit = " +
+           sql_texto(nit) + " and t.terc_clie = 'S'";
 }
 
 // The named column of the first row, as text; empty without a row.
@@ -118,8 +119,8 @@ void Tfdmter::Publish(TPublisher& p) {
 int Tfdmter::dv(const std::string& nit) { return digito_verificacion(nit); }
 
 bool Tfdmter::existe_nit(const std::string& nit) {
-    abra(CExisteterc, "select terc_nit, terc_nom, terc_clie, terc_prov from terceros where terc_nit = " +
-                          sql_texto(nit));
+    abra(CExisteterc,
+         "select terc_nit, terc_nom, terc_clie, terc_prov from terceros where terc_nit = " + sql_texto(nit));
     bool hay = !CExisteterc->IsEmpty();
     CExisteterc->Close();
     return hay;
@@ -128,31 +129,37 @@ bool Tfdmter::existe_nit(const std::string& nit) {
 void Tfdmter::valide_proveedor(const std::string& nit, std::string& bandera) {
     bandera = Columna(CExisteterc,
                       "select terc_nit, terc_nom, terc_clie,terc_prov from terceros where terc_estado = 'S' and "
-                      "terc_nit = " + sql_texto(nit), "TERC_PROV");
+                      "terc_nit = " +
+                          sql_texto(nit),
+                      "TERC_PROV");
 }
 
 void Tfdmter::valide_solocliente(const std::string& nit, std::string& bandera) {
-    bandera = Columna(CExisteterc,
-                      "select terc_nit, terc_nom, terc_clie, terc_prov from terceros where terc_nit = " +
-                          sql_texto(nit), "TERC_CLIE");
+    bandera = Columna(
+        CExisteterc, "select terc_nit, terc_nom, terc_clie, terc_prov from terceros where terc_nit = " + sql_texto(nit),
+        "TERC_CLIE");
 }
 
 bool Tfdmter::valide_conductor(const std::string& nit) {
     abra(CExisteterc, "select terc_nit, terc_nom, terc_clie,terc_prov from terceros where terc_conductor = 'S' and "
-                      "terc_nit = " + sql_texto(nit));
+                      "terc_nit = " +
+                          sql_texto(nit));
     bool hay = !CExisteterc->IsEmpty();
     CExisteterc->Close();
     return hay;
 }
 
 void Tfdmter::nombre_conductor(const std::string& nit, std::string& nombre) {
-    nombre = Columna(CTerceroa, "select t.terc_nit, terc_nom from terceros t where t.terc_nit = " + sql_texto(nit) +
-                                    " and t.terc_conductor = 'S'", "TERC_NOM");
+    nombre = Columna(CTerceroa,
+                     "select t.terc_nit, terc_nom from terceros t where t.terc_nit = " + sql_texto(nit) +
+                         " and t.terc_conductor = 'S'",
+                     "TERC_NOM");
 }
 
 void Tfdmter::nom_tercero(const std::string& nit, std::string& nombre) {
-    nombre = Columna(CTercero, "select terc_nit, terc_nom from terceros where terc_estado = 'S' and terc_nit = " +
-                                   sql_texto(nit), "TERC_NOM");
+    nombre = Columna(CTercero,
+                     "select terc_nit, terc_nom from terceros where terc_estado = 'S' and terc_nit = " + sql_texto(nit),
+                     "TERC_NOM");
 }
 
 void Tfdmter::nombre_proveedor(const std::string& nit, std::string& nombre) {
@@ -185,9 +192,10 @@ void Tfdmter::valide_proveedor_ret(const std::string& nit, TField* campo_retefue
     campo_simplificado->SetAsString(simplificado);
     if (simplificado == "S") {
         // The setting is stored as text with either decimal separator.
-        std::string porcentaje = fdm->configuracion("COMPRAS", "FACTURAS",
-                                                    "PORCENTAJE DE RETENCION DE IVA PARA REGIMEN SIMPLIFICADO");
-        campo_reteiva->SetAsCurrency(StrToCurr(StringReplace(Trim(porcentaje), ",", "."), TFormatSettings::Invariant()));
+        std::string porcentaje =
+            fdm->configuracion("COMPRAS", "FACTURAS", "PORCENTAJE DE RETENCION DE IVA PARA REGIMEN SIMPLIFICADO");
+        campo_reteiva->SetAsCurrency(
+            StrToCurr(StringReplace(Trim(porcentaje), ",", "."), TFormatSettings::Invariant()));
     }
 }
 
@@ -202,8 +210,8 @@ Currency Tfdmter::precio_proveedor(const std::string& codigo1, const std::string
     return costo;
 }
 
-void Tfdmter::valide_cliente(const std::string& nit, TField* campo_retefuente, TField* campo_reteiva,
-                             TField* campo_ica, TField* campo_vendedor, std::string& nombre) {
+void Tfdmter::valide_cliente(const std::string& nit, TField* campo_retefuente, TField* campo_reteiva, TField* campo_ica,
+                             TField* campo_vendedor, std::string& nombre) {
     abra(CValcliente, ConsultaCliente(nit));
     if (CValcliente->IsEmpty()) {
         CValcliente->Close();
@@ -242,8 +250,8 @@ Currency Tfdmter::cupo_credito(const std::string& nit) { return DelCliente(nit, 
 
 Currency Tfdmter::cartera_vencida_cliente(const std::string& nit, TDateTime fecha) {
     if (nit.empty()) return Currency(0);
-    abra(CCartera, "select sum(saldo) saldo from vencido_cliente(" + sql_texto(nit) + "," + sql_fecha(fecha) +
-                       ",0,'S')");
+    abra(CCartera,
+         "select sum(saldo) saldo from vencido_cliente(" + sql_texto(nit) + "," + sql_fecha(fecha) + ",0,'S')");
     TField* saldo = CCartera->IsEmpty() ? nullptr : CCartera->Fields()[0];
     Currency valor = saldo && !saldo->IsNull() ? saldo->AsCurrency() : Currency(0);
     CCartera->Close();
@@ -259,7 +267,8 @@ bool Tfdmter::valide_tercero(const std::string& nit) {
 void Tfdmter::valide_retenciones(const std::string& nit, TField* campo_retefuente, TField* campo_reteiva,
                                  TField* campo_ica, std::string& nombre) {
     abra(Cvalideretenciones, "select TERC_NOM,PROV_RETEFTE,PROV_RTEIVA,PROV_RTEICA FROM PROVEEDORES c,TERCEROS t "
-                             "where c.terc_nit = t.terc_nit and t.terc_nit = " + sql_texto(nit));
+                             "where c.terc_nit = t.terc_nit and t.terc_nit = " +
+                                 sql_texto(nit));
     nombre.clear();
     if (!Cvalideretenciones->IsEmpty()) {
         campo_retefuente->SetAsCurrency(Cvalideretenciones->FieldByName("PROV_RETEFTE")->AsCurrency());
@@ -283,7 +292,8 @@ int Tfdmter::cobrador_cliente(const std::string& nit) {
 void Tfdmter::valide_clientCartera(const std::string& nit, TField* campo_cobrador, std::string& nombre) {
     abra(CClientes, "select t.terc_nit, terc_nom, c.cobr_cod,cb.cobr_estado from terceros t, clientes c left outer "
                     "join  cobradores cb on ( cb.cobr_cod = c.cobr_cod )  where t.terc_nit = c.terc_nit and "
-                    "t.terc_nit = " + sql_texto(nit) + " and t.terc_clie = 'S'");
+                    "t.terc_nit = " +
+                        sql_texto(nit) + " and t.terc_clie = 'S'");
     nombre.clear();
     if (!CClientes->IsEmpty()) {
         nombre = CClientes->FieldByName("TERC_NOM")->AsString();
@@ -296,7 +306,8 @@ void Tfdmter::valide_retenCartera(const std::string& nit, TField* campo_retefuen
                                   TField* campo_ica, TField* campo_cobrador, std::string& nombre) {
     abra(CValideretencart, "select TERC_NOM,CLIE_RTEFTE,CLIE_RTEIVA,CLIE_RTEICA,c.COBR_COD,COBR_ESTADO FROM CLIENTES "
                            "c left outer join  cobradores cb on ( c.cobr_cod = CB.cobr_cod  ), TERCEROS t where "
-                           "c.terc_nit = t.terc_nit and  t.terc_nit = " + sql_texto(nit));
+                           "c.terc_nit = t.terc_nit and  t.terc_nit = " +
+                               sql_texto(nit));
     nombre.clear();
     if (!CValideretencart->IsEmpty()) {
         campo_retefuente->SetAsCurrency(CValideretencart->FieldByName("CLIE_RTEFTE")->AsCurrency());

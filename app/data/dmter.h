@@ -4,9 +4,9 @@
 // salesman and collector that documents copy from a third party.
 #include <string>
 
-#include "framework/ui/forms.h"
 #include "core/currency.h"
 #include "core/datetime.h"
+#include "framework/ui/forms.h"
 
 namespace tv {
 class TClientDataSet;
@@ -41,13 +41,13 @@ public:
     Currency cupo_credito(const std::string& nit);
     void nom_tercero(const std::string& nit, std::string& nombre);
     bool valide_tercero(const std::string& nit);
-    void valide_retenciones(const std::string& nit, TField* campo_retefuente, TField* campo_reteiva,
-                            TField* campo_ica, std::string& nombre);
+    void valide_retenciones(const std::string& nit, TField* campo_retefuente, TField* campo_reteiva, TField* campo_ica,
+                            std::string& nombre);
     void valide_solocliente(const std::string& nit, std::string& bandera);
     int cobrador_cliente(const std::string& nit);
     void valide_clientCartera(const std::string& nit, TField* campo_cobrador, std::string& nombre);
-    void valide_retenCartera(const std::string& nit, TField* campo_retefuente, TField* campo_reteiva,
-                             TField* campo_ica, TField* campo_cobrador, std::string& nombre);
+    void valide_retenCartera(const std::string& nit, TField* campo_retefuente, TField* campo_reteiva, TField* campo_ica,
+                             TField* campo_cobrador, std::string& nombre);
     bool valide_conductor(const std::string& nit);
     void nombre_conductor(const std::string& nit, std::string& nombre);
 

@@ -10,15 +10,22 @@ namespace tv::app {
 
 namespace {
 
-constexpr std::array<const char*, 10> kCentenas{"",           "CIENTO ",      "DOSCIENTOS ",  "TRESCIENTOS ",
-                                                "CUATROCIENTOS ", "QUINIENTOS ", "SEISCIENTOS ", "SETECIENTOS ",
-                                                "OCHOCIENTOS ", "NOVECIENTOS "};
-constexpr std::array<const char*, 10> kDecenas{"", "", "VEINT", "TREINTA ", "CUARENTA ", "CINCUENTA ",
-                                               "SESENTA ", "SETENTA ", "OCHENTA ", "NOVENTA "};
-constexpr std::array<const char*, 10> kUnidades{"", "UN ", "DOS ", "TRES ", "CUATRO ", "CINCO ",
-                                                "SEIS ", "SIETE ", "OCHO ", "NUEVE "};
-constexpr std::array<const char*, 10> kDieces{"DIEZ ", "ONCE ", "DOCE ", "TRECE ", "CATORCE ", "QUINCE ",
-                                              "DIECI", "DIECI", "DIECI", "DIECI"};
+constexpr std::array<const char*, 10> kCentenas{"",
+                                                "CIENTO ",
+                                                "DOSCIENTOS ",
+                                                "TRESCIENTOS ",
+                                                "CUATROCIENTOS ",
+                                                "QUINIENTOS ",
+                                                "SEISCIENTOS ",
+                                                "SETECIENTOS ",
+                                                "OCHOCIENTOS ",
+                                                "NOVECIENTOS "};
+constexpr std::array<const char*, 10> kDecenas{"",           "",         "VEINT",    "TREINTA ", "CUARENTA ",
+                                               "CINCUENTA ", "SESENTA ", "SETENTA ", "OCHENTA ", "NOVENTA "};
+constexpr std::array<const char*, 10> kUnidades{"",       "UN ",   "DOS ",   "TRES ", "CUATRO ",
+                                                "CINCO ", "SEIS ", "SIETE ", "OCHO ", "NUEVE "};
+constexpr std::array<const char*, 10> kDieces{"DIEZ ",   "ONCE ", "DOCE ", "TRECE ", "CATORCE ",
+                                              "QUINCE ", "DIECI", "DIECI", "DIECI",  "DIECI"};
 
 // Halves go to the even neighbour.
 std::int64_t DivideRedondeando(std::int64_t valor, std::int64_t divisor) {
@@ -31,9 +38,12 @@ std::string Grupo(int n) {
     int c = n / 100, d = n / 10 % 10, u = n % 10;
     std::string s;
     s += (c == 1 && d == 0 && u == 0) ? "CIEN " : kCentenas[c];
-    if (d == 1) s += kDieces[u];
-    else if (d == 2) s += u != 0 ? "VEINTI" : "VEINTE ";
-    else s += kDecenas[d];
+    if (d == 1)
+        s += kDieces[u];
+    else if (d == 2)
+        s += u != 0 ? "VEINTI" : "VEINTE ";
+    else
+        s += kDecenas[d];
     if (d > 2 && u != 0) s += "Y ";
     if (d != 1 || u >= 6) s += kUnidades[u];
     return s;
@@ -49,13 +59,12 @@ std::string numero_a_letras(Currency monto, const std::string& moneda, const std
     std::uint64_t abs_raw = negativo ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
     std::int64_t entero = static_cast<std::int64_t>(abs_raw / Currency::Scale);
     std::int64_t centavos = DivideRedondeando(static_cast<std::int64_t>(abs_raw % Currency::Scale), 100);
-    if (centavos == 100) {  // 0,995 and up is one more whole unit
+    if (centavos == 100) { // 0,995 and up is one more whole unit
         ++entero;
         centavos = 0;
     }
     constexpr std::int64_t kLimite = 1000000000000LL;
-    if (entero >= kLimite)
-        throw EConvertError("El monto es demasiado grande para escribirlo en letras.");
+    if (entero >= kLimite) throw EConvertError("El monto es demasiado grande para escribirlo en letras.");
 
     int grupos[4];
     for (int g = 0; g < 4; ++g) {
@@ -68,8 +77,7 @@ std::string numero_a_letras(Currency monto, const std::string& moneda, const std
         texto += Grupo(n);
         if ((g == 1 || g == 3) && n != 0) texto += "MIL ";
         // "MIL MILLONES" needs the millions word even when the millions group is zero.
-        if (g == 2 && (n != 0 || grupos[3] != 0))
-            texto += (n == 1 && grupos[3] == 0) ? "MILLON " : "MILLONES ";
+        if (g == 2 && (n != 0 || grupos[3] != 0)) texto += (n == 1 && grupos[3] == 0) ? "MILLON " : "MILLONES ";
     }
     texto += moneda + " ";
     if (centavos > 0) texto += IntToStr(centavos) + " " + fraccion;

@@ -16,7 +16,7 @@ Currency RedondeeA(Currency valor, std::int64_t unidad) {
 } // namespace
 
 Currency redondee_potencia_diez(Currency valor, int potencia) {
-    int exponente = potencia + 4;  // Currency holds ten-thousandths
+    int exponente = potencia + 4; // Currency holds ten-thousandths
     if (exponente <= 0) return valor;
     if (exponente > 18) return Currency(0);
     std::int64_t unidad = 1;

@@ -16,7 +16,8 @@ std::string texto_error_proveedor(const std::string& mensaje, const std::string&
     std::string palabras = Copy(mensaje, 19, 20);
     if (palabras == "violation of PRIMARY") return "Ya existe el registro en la tabla " + tabla;
     if (palabras == "violation of FOREIGN")
-        return "Está borrando o insertando un registro en la tabla " + tabla + " que tiene una relación con otra tabla.";
+        return "Está borrando o insertando un registro en la tabla " + tabla +
+               " que tiene una relación con otra tabla.";
     return mensaje;
 }
 

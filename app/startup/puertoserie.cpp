@@ -22,8 +22,10 @@ void conecte_puerto_serie() {
         };
         // A handler that runs on the event thread (no synchronisation) fails
         // there; its error box belongs to the main thread, while that thread waits.
-        if (std::this_thread::get_id() == principal) informe();
-        else ComSynchronize(remitente, informe);
+        if (std::this_thread::get_id() == principal)
+            informe();
+        else
+            ComSynchronize(remitente, informe);
     });
 }
 

@@ -14,9 +14,11 @@
 #include "framework/data/clientdataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"
+#include "framework/data/fields_string.h"
 #include "framework/data/provider.h"
 #include "framework/data/sql/sqlquery.h"
 #include "framework/ui/application.h"
+#include "framework/ui/basiccontrols.h"
 #include "framework/ui/checkcontrols.h"
 #include "framework/ui/menus.h"
 #include "framework/ui/speedbutton.h"
@@ -29,8 +31,6 @@
 #include "gridservices/print/printdbgrideh.h"
 #include "platform/window/input.h"
 #include "skin/skinprovider.h"
-#include "framework/data/fields_string.h"
-#include "framework/ui/basiccontrols.h"
 
 namespace tv::app {
 
@@ -115,7 +115,7 @@ void Tfarticulos::SBNuevoClick(TObject*) { NewForm<Tfnvoarticulo>(Application); 
 
 std::string Tfarticulos::CodigoActual() const {
     return CArticulo->Active() && !CArticulo->IsEmpty() ? CArticulo->FieldByName("ARTI_COD")->AsString()
-                                                         : std::string();
+                                                        : std::string();
 }
 
 void Tfarticulos::SBModificarClick(TObject*) {
@@ -138,7 +138,6 @@ void Tfarticulos::SBSelecClick(TObject*) {
 
 // "F8: Saldos" has no action in this station.
 void Tfarticulos::SpeedButton2Click(TObject*) {}
-
 
 void Tfarticulos::ckfiltroClick(TObject*) { DBGridEh1->STFilter()->SetVisible(ckfiltro->Checked()); }
 

@@ -15,8 +15,7 @@ constexpr TColor kTextoSinPiel = clBtnText;
 
 } // namespace
 
-void pinte_celda_piel(TDBGridEh* grilla, const win::RECT& rect, int dataCol, TColumnEh* column,
-                      TGridDrawState state) {
+void pinte_celda_piel(TDBGridEh* grilla, const win::RECT& rect, int dataCol, TColumnEh* column, TGridDrawState state) {
     if (!state.Contains(gdSelected)) return;
     TsSkinManager* piel = fdm ? fdm->sSkinManager1 : nullptr;
     TCanvas* c = grilla->Canvas();

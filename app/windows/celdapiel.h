@@ -12,7 +12,6 @@ class TDBGridEh;
 
 namespace tv::app {
 
-void pinte_celda_piel(TDBGridEh* grilla, const win::RECT& rect, int dataCol, TColumnEh* column,
-                      TGridDrawState state);
+void pinte_celda_piel(TDBGridEh* grilla, const win::RECT& rect, int dataCol, TColumnEh* column, TGridDrawState state);
 
 } // namespace tv::app

@@ -5,10 +5,10 @@
 #include "app/data/dm.h"
 #include "app/windows/principal.h"
 #include "app/windows/ventanas.h"
+#include "framework/ui/basiccontrols.h"
 #include "framework/ui/bitbtn.h"
 #include "framework/ui/stdctrls/edit.h"
 #include "platform/window/input.h"
-#include "framework/ui/basiccontrols.h"
 
 namespace tv::app {
 
@@ -46,11 +46,10 @@ void Tfclave::Enteratab(TObject* sender, char32_t& key) {
 
 void Tfclave::BitBtn1Click(TObject*) {
     const bool cierre = fprincipal && fprincipal->modo_cierre;
-    std::string guardada =
-        cierre ? fdm->configuracion("FACTURACION", "DOCUMENTOS",
-                                    "CLAVE ADMINISTRADOR PARA GENERAR EL CIERRE FACTURACION DEL POS")
-               : fdm->configuracion("FACTURACION", "DEVOLUCIONES",
-                                    "CLAVE ADMINISTRADOR PARA AUTORIZAR DEVOLUCIONES EN EL POS");
+    std::string guardada = cierre ? fdm->configuracion("FACTURACION", "DOCUMENTOS",
+                                                       "CLAVE ADMINISTRADOR PARA GENERAR EL CIERRE FACTURACION DEL POS")
+                                  : fdm->configuracion("FACTURACION", "DEVOLUCIONES",
+                                                       "CLAVE ADMINISTRADOR PARA AUTORIZAR DEVOLUCIONES EN EL POS");
     // A missing or empty password setting authorises nothing.
     if (!guardada.empty() && TClave->Text() == guardada) {
         SetModalResult(mrOk);

@@ -20,8 +20,8 @@ public:
     static void Publish(TPublisher& p);
 
     TEdit* TClave = nullptr;
-    TBitBtn* BitBtn1 = nullptr;  // "Autoriza"
-    TBitBtn* BitBtn2 = nullptr;  // "Cancela"
+    TBitBtn* BitBtn1 = nullptr; // "Autoriza"
+    TBitBtn* BitBtn2 = nullptr; // "Cancela"
     // The rest of the stored definition's components.
     TPanel* GroupBox1 = nullptr;
     TLabel *Label2 = nullptr, *Label1 = nullptr;

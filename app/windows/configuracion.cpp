@@ -4,11 +4,11 @@
 #include "app/data/consultas.h"
 #include "app/data/dm.h"
 #include "app/windows/ventanas.h"
+#include "framework/ui/basiccontrols.h"
 #include "framework/ui/bitbtn.h"
 #include "platform/window/input.h"
 #include "serial/comport.h"
 #include "serial/comsetup.h"
-#include "framework/ui/basiccontrols.h"
 
 namespace tv::app {
 

@@ -21,8 +21,8 @@ public:
     ~Tfconfigura() override;
     static void Publish(TPublisher& p);
 
-    TBitBtn* SpeedButton1 = nullptr;  // "F4: Monedero"
-    TBitBtn* SpeedButton2 = nullptr;  // "F7: Balanza"
+    TBitBtn* SpeedButton1 = nullptr; // "F4: Monedero"
+    TBitBtn* SpeedButton2 = nullptr; // "F7: Balanza"
     TComPort* ComPort1 = nullptr;
     // The rest of the stored definition's components.
     TPanel* Panel1 = nullptr;

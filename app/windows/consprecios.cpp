@@ -6,6 +6,9 @@
 #include "app/windows/ventanas.h"
 #include "framework/data/clientdataset.h"
 #include "framework/data/datasource.h"
+#include "framework/data/fields_blob.h"
+#include "framework/data/fields_numeric.h"
+#include "framework/data/fields_string.h"
 #include "framework/data/provider.h"
 #include "framework/data/sql/sqlquery.h"
 #include "framework/ui/basiccontrols.h"
@@ -13,9 +16,6 @@
 #include "framework/ui/stdctrls/dbmemo.h"
 #include "framework/ui/stdctrls/dbtext.h"
 #include "framework/ui/stdctrls/edit.h"
-#include "framework/data/fields_blob.h"
-#include "framework/data/fields_numeric.h"
-#include "framework/data/fields_string.h"
 
 namespace tv::app {
 

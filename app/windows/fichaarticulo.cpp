@@ -6,17 +6,17 @@
 #include "app/windows/ventanas.h"
 #include "framework/data/clientdataset.h"
 #include "framework/data/datasource.h"
-#include "framework/data/provider.h"
-#include "framework/data/sql/sqlquery.h"
-#include "framework/ui/speedbutton.h"
-#include "framework/ui/stdctrls/dbedit.h"
-#include "platform/window/input.h"
-#include "skin/skinprovider.h"
 #include "framework/data/fields_blob.h"
 #include "framework/data/fields_datetime.h"
 #include "framework/data/fields_numeric.h"
 #include "framework/data/fields_string.h"
+#include "framework/data/provider.h"
+#include "framework/data/sql/sqlquery.h"
 #include "framework/ui/basiccontrols.h"
+#include "framework/ui/speedbutton.h"
+#include "framework/ui/stdctrls/dbedit.h"
+#include "platform/window/input.h"
+#include "skin/skinprovider.h"
 
 namespace tv::app {
 

@@ -11,10 +11,13 @@
 #include "framework/data/clientdataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"
+#include "framework/data/fields_numeric.h"
+#include "framework/data/fields_string.h"
 #include "framework/data/provider.h"
 #include "framework/data/sql/sqlquery.h"
 #include "framework/data/sql/sqlstoredproc.h"
 #include "framework/ui/application.h"
+#include "framework/ui/basiccontrols.h"
 #include "framework/ui/bitbtn.h"
 #include "framework/ui/checkcontrols.h"
 #include "framework/ui/speedbutton.h"
@@ -23,9 +26,6 @@
 #include "framework/ui/stdctrls/dbradiogroup.h"
 #include "platform/window/input.h"
 #include "skin/skinprovider.h"
-#include "framework/data/fields_numeric.h"
-#include "framework/data/fields_string.h"
-#include "framework/ui/basiccontrols.h"
 
 namespace tv::app {
 
@@ -268,8 +268,8 @@ void Tfnvacuenta::CCuentasCUEN_CODChange(TField* campo) {
     parametro(padre->Params(), "CUENTA").SetAsString(codigo);
     padre->ExecProc();
     const std::string cuenta_padre = padre->Params().ParamByName("PADRE").AsString();
-    abra(CBorrar, "select cuen_tercero, cuen_centro, cuen_retencion from cuentas where cuen_cod = " +
-                      sql_texto(cuenta_padre));
+    abra(CBorrar,
+         "select cuen_tercero, cuen_centro, cuen_retencion from cuentas where cuen_cod = " + sql_texto(cuenta_padre));
     if (!CBorrar->IsEmpty())
         for (const char* bandera : {"CUEN_TERCERO", "CUEN_CENTRO", "CUEN_RETENCION"})
             CCuentas->FieldByName(bandera)->SetAsString(CBorrar->FieldByName(bandera)->AsString());

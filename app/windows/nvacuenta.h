@@ -40,7 +40,7 @@ public:
     TDBRadioGroup *DBRadioGroup1 = nullptr, *DBRadioGroup2 = nullptr;
     TDBCheckBox *CkTerceros = nullptr, *CkCentros = nullptr, *CkRetenciones = nullptr;
     TCheckBox* CkAjustable = nullptr;
-    TBitBtn* BitBtn1 = nullptr;  // "PUC"
+    TBitBtn* BitBtn1 = nullptr; // "PUC"
     TSpeedButton *SpeedButton1 = nullptr, *SBGrabar = nullptr, *SBCancelar = nullptr;
     TDataSetProvider* PCuentas = nullptr;
     TClientDataSet* CCuentas = nullptr;

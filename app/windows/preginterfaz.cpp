@@ -44,8 +44,10 @@ void Tfpreginterfaz::FormClose(TObject*, TCloseAction& action) { action = caFree
 // The key goes on to the focused control as it came.
 void Tfpreginterfaz::FormKeyDown(TObject*, win::WORD& key, TShiftState shift) {
     if (!sin_modificadores(shift)) return;
-    if (key == win::VK_F2 || key == win::VK_RETURN) SetModalResult(mrOk);
-    else if (key == win::VK_ESCAPE) SetModalResult(mrCancel);
+    if (key == win::VK_F2 || key == win::VK_RETURN)
+        SetModalResult(mrOk);
+    else if (key == win::VK_ESCAPE)
+        SetModalResult(mrCancel);
 }
 
 void Tfpreginterfaz::DBGridEh1DblClick(TObject*) { SetModalResult(mrOk); }

@@ -23,8 +23,8 @@ public:
     static void Publish(TPublisher& p);
 
     TPanel* Panel1 = nullptr;
-    TBitBtn* BitBtn1 = nullptr;  // "F2:Grabar"
-    TBitBtn* BitBtn2 = nullptr;  // "Esc:Cancelar"
+    TBitBtn* BitBtn1 = nullptr; // "F2:Grabar"
+    TBitBtn* BitBtn2 = nullptr; // "Esc:Cancelar"
     TDBGridEh* DBGridEh1 = nullptr;
     TsSkinProvider* sSkinProvider1 = nullptr; // frame in the skin's "FORM" section, snapping on
 

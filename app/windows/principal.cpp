@@ -206,8 +206,10 @@ void Tfprincipal::diraplicacion(std::string& directorio) { directorio = app::dir
 
 void Tfprincipal::ubicaciondb(std::string& ubicacion) {
     std::string leida;
-    if (lea_ubicacion(archivo_aplicacion("conexion.cfg"), leida)) ubicacion = leida;
-    else ubicacion.clear();
+    if (lea_ubicacion(archivo_aplicacion("conexion.cfg"), leida))
+        ubicacion = leida;
+    else
+        ubicacion.clear();
 }
 
 bool Tfprincipal::autorizacion_cierre() {

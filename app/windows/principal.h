@@ -48,9 +48,9 @@ public:
     std::string separador;
     std::string servidor;
     std::string clave;
-    std::string lista_precios;  // price list code as text
+    std::string lista_precios; // price list code as text
     bool administrador = false;
-    bool modo_cierre = false;   // Tfclave asks the closing password (else the returns one)
+    bool modo_cierre = false; // Tfclave asks the closing password (else the returns one)
 
     void FormCreate(TObject* sender);
     void FormActivate(TObject* sender);

@@ -11,9 +11,12 @@
 #include "framework/data/clientdataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"
+#include "framework/data/fields_numeric.h"
+#include "framework/data/fields_string.h"
 #include "framework/data/provider.h"
 #include "framework/data/sql/sqlquery.h"
 #include "framework/data/sql/sqlstoredproc.h"
+#include "framework/ui/basiccontrols.h"
 #include "framework/ui/checkcontrols.h"
 #include "framework/ui/menus.h"
 #include "framework/ui/speedbutton.h"
@@ -26,9 +29,6 @@
 #include "gridservices/print/printdbgrideh.h"
 #include "platform/window/input.h"
 #include "skin/skinprovider.h"
-#include "framework/data/fields_numeric.h"
-#include "framework/data/fields_string.h"
-#include "framework/ui/basiccontrols.h"
 
 namespace tv::app {
 
@@ -140,6 +140,5 @@ void Tfpuc::SpeedButton1Click(TObject*) {
     CPuc->Close();
     Close();
 }
-
 
 } // namespace tv::app

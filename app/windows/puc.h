@@ -35,7 +35,8 @@ public:
     // The rest of the stored definition's components.
     TLabel* Label1 = nullptr;
     TIntegerField* CPucTIPU_COD = nullptr;
-    TStringField *CPucPUC_COD = nullptr, *CPucPUC_NOM = nullptr, *CPucPUC_TERC = nullptr, *CPucPUC_RETEN = nullptr, *CPucPUC_CTAAJUS = nullptr, *CPucPUC_CTACORR = nullptr, *CPucPUC_AJDB = nullptr;
+    TStringField *CPucPUC_COD = nullptr, *CPucPUC_NOM = nullptr, *CPucPUC_TERC = nullptr, *CPucPUC_RETEN = nullptr,
+                 *CPucPUC_CTAAJUS = nullptr, *CPucPUC_CTACORR = nullptr, *CPucPUC_AJDB = nullptr;
 
     // The chart of the company's type, and that with the search and order shown.
     std::string consulta_base, consulta_actual;

@@ -7,19 +7,19 @@
 #include "app/windows/nvacuenta.h"
 #include "app/windows/preginterfaz.h"
 #include "core/object.h"
+#include "editors/dbdatetimeedit.h"
+#include "editors/dblookupcombobox.h"
 #include "framework/data/fields_blob.h"
 #include "framework/data/fields_datetime.h"
 #include "framework/data/fields_numeric.h"
 #include "framework/data/fields_string.h"
 #include "framework/ui/application.h"
-#include "framework/ui/dialogs.h"
 #include "framework/ui/bitbtn.h"
+#include "framework/ui/dialogs.h"
 #include "framework/ui/forms.h"
 #include "framework/ui/stdctrls/edit.h"
 #include "framework/ui/stdctrls/maskedit.h"
 #include "framework/ui/stdctrls/memo.h"
-#include "editors/dbdatetimeedit.h"
-#include "editors/dblookupcombobox.h"
 #include "grid/dbgrideh.h"
 #include "gridservices/print/printdbgrideh.h"
 #include "serial/comport.h"
@@ -57,8 +57,10 @@ void conecte_aplicacion() {
         return false;
     });
     Application->OnException = [](TObject* sender, Exception& e) {
-        if (fdm) fdm->ENoManejada(sender, e);
-        else Application->ShowException(e);
+        if (fdm)
+            fdm->ENoManejada(sender, e);
+        else
+            Application->ShowException(e);
     };
 }
 

@@ -8,7 +8,7 @@
 namespace tv {
 class TCustomForm;
 class TObject;
-}
+} // namespace tv
 
 namespace tv::app {
 

@@ -27,8 +27,7 @@ TCustomClientDataSet::~TCustomClientDataSet() {
     if (Active()) {
         try {
             Close();
-        } catch (...) {
-        }
+        } catch (...) {}
     }
     masterLink_.reset();
 }
@@ -149,7 +148,9 @@ int TCustomClientDataSet::GetNextPacket() {
 
 void TCustomClientDataSet::FetchMore() {
     // The cursor keeps its row across the new rows.
-    TClientRow* at = (onRecord_ && cursor_ >= 0 && cursor_ < static_cast<int>(view_.size())) ? view_[static_cast<std::size_t>(cursor_)] : nullptr;
+    TClientRow* at = (onRecord_ && cursor_ >= 0 && cursor_ < static_cast<int>(view_.size()))
+                         ? view_[static_cast<std::size_t>(cursor_)]
+                         : nullptr;
     const bool atEnd = !onRecord_ && cursor_ >= static_cast<int>(view_.size());
     FetchPacket(false);
     RebuildView();
@@ -297,7 +298,8 @@ TBookmark TCustomClientDataSet::BookmarkOf(const TClientRow* row) {
 TClientRow* TCustomClientDataSet::RowOf(const TBookmark& b) const {
     if (b.size() != 4) return nullptr;
     std::uint32_t id = 0;
-    for (int i = 0; i < 4; ++i) id |= static_cast<std::uint32_t>(static_cast<unsigned char>(b[static_cast<std::size_t>(i)])) << (8 * i);
+    for (int i = 0; i < 4; ++i)
+        id |= static_cast<std::uint32_t>(static_cast<unsigned char>(b[static_cast<std::size_t>(i)])) << (8 * i);
     if (id == 0 || id > rows_.size()) return nullptr;
     return rows_[id - 1].get();
 }
@@ -380,7 +382,8 @@ void TCustomClientDataSet::BuildIndex() {
         allCi = def->Options().Contains(ixCaseInsensitive);
     }
     auto listed = [](const std::vector<std::string>& names, const TField* f) {
-        return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return SameText(n, f->FieldName()); });
+        return std::any_of(names.begin(), names.end(),
+                           [&](const std::string& n) { return SameText(n, f->FieldName()); });
     };
     for (TField* f : fields) {
         if (f->FieldKind() != fkData) DatabaseError(Format(dbconsts::SFieldIsCalculated, f->FieldName()), this);
@@ -530,8 +533,9 @@ void TCustomClientDataSet::EnsureConstraints() {
         std::vector<TIndexKeyField> k;
         const std::vector<std::string> ci = SplitFieldNames(d.CaseInsFields());
         for (TField* f : GetFieldList(d.Fields())) {
-            const bool fci = d.Options().Contains(ixCaseInsensitive) ||
-                             std::any_of(ci.begin(), ci.end(), [&](const std::string& n) { return SameText(n, f->FieldName()); });
+            const bool fci =
+                d.Options().Contains(ixCaseInsensitive) ||
+                std::any_of(ci.begin(), ci.end(), [&](const std::string& n) { return SameText(n, f->FieldName()); });
             k.push_back(TIndexKeyField{f->Slot(), false, fci});
         }
         constraints_.emplace_back(std::move(k));
@@ -789,7 +793,8 @@ bool TCustomClientDataSet::Locate(const std::string& keyFields, const Variant& k
     std::vector<const Variant*> have(fields.size());
     for (std::size_t i = 0; i < view_.size(); ++i) {
         const TClientRow* row = view_[i];
-        for (std::size_t k = 0; k < fields.size(); ++k) have[k] = &row->values[static_cast<std::size_t>(fields[k]->Slot())];
+        for (std::size_t k = 0; k < fields.size(); ++k)
+            have[k] = &row->values[static_cast<std::size_t>(fields[k]->Slot())];
         if (!LocateKeyMatches(fields, have, keys, options)) continue;
         if (BeforeScroll) BeforeScroll(this);
         cursor_ = static_cast<int>(i);
@@ -814,7 +819,8 @@ Variant TCustomClientDataSet::Lookup(const std::string& keyFields, const Variant
     if (fetchOnDemand_) FetchAll();
     std::vector<const Variant*> have(fields.size());
     for (const TClientRow* row : view_) {
-        for (std::size_t k = 0; k < fields.size(); ++k) have[k] = &row->values[static_cast<std::size_t>(fields[k]->Slot())];
+        for (std::size_t k = 0; k < fields.size(); ++k)
+            have[k] = &row->values[static_cast<std::size_t>(fields[k]->Slot())];
         if (!LocateKeyMatches(fields, have, keys, {})) continue;
         if (results.size() == 1) return row->values[static_cast<std::size_t>(results[0]->Slot())];
         std::vector<Variant> out;
@@ -873,15 +879,10 @@ void TCustomClientDataSet::CommitRow(TClientRow* row) {
 void TCustomClientDataSet::RevertRow(TClientRow* row) {
     keysDirty_ = true;
     switch (row->status) {
-    case usInserted:
-        RemoveRow(row);
-        return;
+    case usInserted: RemoveRow(row); return;
     case usModified:
-    case usDeleted:
-        row->values = row->original;
-        break;
-    default:
-        break;
+    case usDeleted: row->values = row->original; break;
+    default: break;
     }
     row->deleted = false;
     row->status = usUnmodified;
@@ -924,7 +925,8 @@ int TCustomClientDataSet::ApplyUpdates(int maxErrors) {
     bool aborted = false;
     for (const TUpdateErrorInfo& e : result.errors) {
         if (aborted || !OnReconcileError) break;
-        TClientRow* row = (e.row >= 0 && e.row < static_cast<int>(ids.size())) ? byId(ids[static_cast<std::size_t>(e.row)]) : nullptr;
+        TClientRow* row =
+            (e.row >= 0 && e.row < static_cast<int>(ids.size())) ? byId(ids[static_cast<std::size_t>(e.row)]) : nullptr;
         if (!row) continue;
         if (!row->deleted && PositionOf(row) >= 0) {
             PlaceCursorOn(row);

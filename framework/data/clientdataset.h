@@ -26,8 +26,8 @@ class EReconcileError;
 class TCustomClientDataSet;
 
 using TRemoteEvent = std::function<void(TObject* sender, Variant& ownerData)>;
-using TReconcileErrorEvent =
-    std::function<void(TCustomClientDataSet* dataSet, EReconcileError& e, TUpdateKind updateKind, TReconcileAction& action)>;
+using TReconcileErrorEvent = std::function<void(TCustomClientDataSet* dataSet, EReconcileError& e,
+                                                TUpdateKind updateKind, TReconcileAction& action)>;
 
 class TCustomClientDataSet : public TDataSet {
     TV_CLASS(TCustomClientDataSet, TDataSet)
@@ -190,9 +190,9 @@ private:
     std::unique_ptr<TMasterDataLink> masterLink_;
     std::vector<int> keySlots_; // the packet's key (pfInKey)
     std::vector<TKeyConstraint> constraints_;
-    bool keysDirty_ = true;     // constraints_ are rebuilt before their next use
-    bool deltaMode_ = false;    // rows carry their status as loaded (a delta)
-    TDataPacket storedDefs_;    // descriptions of the last packet, kept for re-opening
+    bool keysDirty_ = true;  // constraints_ are rebuilt before their next use
+    bool deltaMode_ = false; // rows carry their status as loaded (a delta)
+    TDataPacket storedDefs_; // descriptions of the last packet, kept for re-opening
 };
 
 class TClientDataSet : public TCustomClientDataSet {

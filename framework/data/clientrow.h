@@ -13,8 +13,8 @@ struct TClientRow {
     std::vector<Variant> original; // values as fetched, kept while the row is modified or deleted
     TUpdateStatus status = usUnmodified;
     bool deleted = false;
-    std::uint32_t id = 0;  // the row's bookmark, stable for the dataset's life
-    std::int64_t seq = 0;  // place in the default order
+    std::uint32_t id = 0; // the row's bookmark, stable for the dataset's life
+    std::int64_t seq = 0; // place in the default order
 };
 
 } // namespace tv

@@ -151,17 +151,10 @@ void TDataLink::DataEvent(TDataEvent event, std::intptr_t info) {
             LayoutChanged();
         break;
     }
-    case deUpdateRecord:
-        UpdateRecord();
-        break;
-    case deCheckBrowseMode:
-        CheckBrowseMode();
-        break;
-    case deFocusControl:
-        FocusControl(*reinterpret_cast<TField**>(info));
-        break;
-    default:
-        break;
+    case deUpdateRecord: UpdateRecord(); break;
+    case deCheckBrowseMode: CheckBrowseMode(); break;
+    case deFocusControl: FocusControl(*reinterpret_cast<TField**>(info)); break;
+    default: break;
     }
 }
 

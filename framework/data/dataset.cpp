@@ -112,8 +112,7 @@ void TDataSet::OpenCursor() {
         state_ = dsInactive;
         try {
             InternalClose();
-        } catch (...) {
-        }
+        } catch (...) {}
         buffers_.clear();
         bufferCount_ = 0;
         DestroyDefaultFields();
@@ -149,8 +148,7 @@ void TDataSet::ReadWithoutFields(const std::function<void(std::vector<Variant>& 
         state_ = dsInactive;
         try {
             InternalClose();
-        } catch (...) {
-        }
+        } catch (...) {}
         throw;
     }
     state_ = dsInactive;
@@ -218,8 +216,8 @@ void TDataSet::BindFields() {
     for (TField* f : fields_) {
         if (f->FieldKind() == fkData || f->FieldKind() == fkInternalCalc) {
             // Fields mostly stand in their definitions' order: that one is tried first.
-            const TFieldDef* d = at < n && SameName(defs[at].Name(), f->FieldName()) ? &defs[at]
-                                                                                    : defs.Find(f->FieldName());
+            const TFieldDef* d =
+                at < n && SameName(defs[at].Name(), f->FieldName()) ? &defs[at] : defs.Find(f->FieldName());
             ++at;
             if (!d) DatabaseError(Format(dbconsts::SFieldNotFound, f->FieldName()), this);
             const TFieldType dt = d->DataType(), ft = f->DataType();
@@ -315,10 +313,8 @@ TRecordBuffer* TDataSet::CurrentBuffer() const {
     case dsFilter:
     case dsNewValue:
     case dsOldValue:
-    case dsCurValue:
-        return tempBuffer_;
-    default:
-        return ActiveBuffer();
+    case dsCurValue: return tempBuffer_;
+    default: return ActiveBuffer();
     }
 }
 
@@ -336,8 +332,10 @@ void TDataSet::TakeRecordData(const std::vector<TField*>& fields, std::vector<Va
     values.reserve(values.size() + fields.size());
     for (const TField* f : fields) {
         const int slot = f->Slot();
-        if (slot < 0 || slot >= n) values.push_back(Null());
-        else values.push_back(std::move(b->values[static_cast<std::size_t>(slot)]));
+        if (slot < 0 || slot >= n)
+            values.push_back(Null());
+        else
+            values.push_back(std::move(b->values[static_cast<std::size_t>(slot)]));
     }
 }
 
@@ -431,9 +429,11 @@ void TDataSet::MoveBuffer(int from, int to) {
     if (from == to) return;
     auto b = std::move(buffers_[static_cast<std::size_t>(from)]);
     if (from < to)
-        for (int i = from; i < to; ++i) buffers_[static_cast<std::size_t>(i)] = std::move(buffers_[static_cast<std::size_t>(i) + 1]);
+        for (int i = from; i < to; ++i)
+            buffers_[static_cast<std::size_t>(i)] = std::move(buffers_[static_cast<std::size_t>(i) + 1]);
     else
-        for (int i = from; i > to; --i) buffers_[static_cast<std::size_t>(i)] = std::move(buffers_[static_cast<std::size_t>(i) - 1]);
+        for (int i = from; i > to; --i)
+            buffers_[static_cast<std::size_t>(i)] = std::move(buffers_[static_cast<std::size_t>(i) - 1]);
     buffers_[static_cast<std::size_t>(to)] = std::move(b);
 }
 
@@ -758,11 +758,8 @@ void TDataSet::CheckBrowseMode() {
         else
             Cancel();
         break;
-    case dsSetKey:
-        Post();
-        break;
-    default:
-        break;
+    case dsSetKey: Post(); break;
+    default: break;
     }
 }
 
@@ -798,7 +795,12 @@ void TDataSet::Edit() {
     CheckBrowseMode();
     CheckCanModify();
     Fire(BeforeEdit);
-    CheckOperation([this] { UpdateCursorPos(); InternalEdit(); }, OnEditError);
+    CheckOperation(
+        [this] {
+            UpdateCursorPos();
+            InternalEdit();
+        },
+        OnEditError);
     editOriginal_ = ActiveBuffer()->values;
     SetState(dsEdit);
     DataEvent(deRecordChange, 0);
@@ -899,7 +901,12 @@ void TDataSet::Post() {
     UpdateRecord();
     DataEvent(deCheckBrowseMode, 0);
     Fire(BeforePost);
-    CheckOperation([this] { UpdateCursorPos(); InternalPost(); }, OnPostError);
+    CheckOperation(
+        [this] {
+            UpdateCursorPos();
+            InternalPost();
+        },
+        OnPostError);
     editOriginal_.clear();
     SetState(dsBrowse);
     Resync({});
@@ -931,7 +938,13 @@ void TDataSet::Delete() {
     DataEvent(deCheckBrowseMode, 0);
     Fire(BeforeDelete);
     Fire(BeforeScroll);
-    CheckOperation([this] { CheckCanModify(); UpdateCursorPos(); InternalDelete(); }, OnDeleteError);
+    CheckOperation(
+        [this] {
+            CheckCanModify();
+            UpdateCursorPos();
+            InternalDelete();
+        },
+        OnDeleteError);
     editOriginal_.clear();
     SetState(dsBrowse);
     Resync({});

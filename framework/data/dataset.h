@@ -11,8 +11,8 @@
 
 #include "core/component.h"
 #include "core/variant.h"
-#include "framework/data/dbtypes.h"
 #include "framework/data/dberror.h"
+#include "framework/data/dbtypes.h"
 #include "framework/data/fielddefs.h"
 #include "framework/data/fields.h"
 #include "framework/data/providersupport.h"
@@ -101,7 +101,10 @@ public:
     void SetBookmark(const TBookmark& b) { GotoBookmark(b); }
     TBookmark GetBookmark() const { return Bookmark(); }
     void GotoBookmark(const TBookmark& b);
-    virtual bool BookmarkValid(const TBookmark& b) const { (void)b; return false; }
+    virtual bool BookmarkValid(const TBookmark& b) const {
+        (void)b;
+        return false;
+    }
     // Negative, 0, positive as `a` comes before, with or after `b` in the
     // current order; an empty bookmark comes first.
     virtual int CompareBookmarks(const TBookmark& a, const TBookmark& b) const;
@@ -158,9 +161,9 @@ public:
     void RecordChanged(TField* field);
 
     // --- events ------------------------------------------------------------------
-    TDataSetNotifyEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose, BeforeInsert, AfterInsert,
-        BeforeEdit, AfterEdit, BeforePost, AfterPost, BeforeCancel, AfterCancel, BeforeDelete, AfterDelete,
-        BeforeScroll, AfterScroll, BeforeRefresh, AfterRefresh, OnNewRecord, OnCalcFields;
+    TDataSetNotifyEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose, BeforeInsert, AfterInsert, BeforeEdit,
+        AfterEdit, BeforePost, AfterPost, BeforeCancel, AfterCancel, BeforeDelete, AfterDelete, BeforeScroll,
+        AfterScroll, BeforeRefresh, AfterRefresh, OnNewRecord, OnCalcFields;
     TDataSetErrorEvent OnEditError, OnPostError, OnDeleteError;
     TFilterRecordEvent OnFilterRecord;
 
@@ -180,7 +183,10 @@ public:
     // The data source whose dataset drives this one (master and detail).
     virtual TDataSource* MasterDataSource() const { return nullptr; }
     // Whether the field is a field of the current index.
-    virtual bool FieldIsIndexed(const TField* field) const { (void)field; return false; }
+    virtual bool FieldIsIndexed(const TField* field) const {
+        (void)field;
+        return false;
+    }
 
     // A reader that takes every record once and closes the dataset after the
     // last (a provider reading its source through) may do without fields when
@@ -268,7 +274,9 @@ private:
     void EndInsertAppend();
     void NotifySources(TDataEvent event, std::intptr_t info);
     void BindFilter();
-    void Fire(const TDataSetNotifyEvent& e) { if (e) e(this); }
+    void Fire(const TDataSetNotifyEvent& e) {
+        if (e) e(this);
+    }
 
     TDataSetState state_ = dsInactive;
     TFields fields_;

@@ -85,8 +85,7 @@ void TDataSource::DataEvent(TDataEvent event, std::intptr_t info) {
     case deUpdateRecord:
         if (OnUpdateData) OnUpdateData(this);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

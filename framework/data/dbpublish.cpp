@@ -30,8 +30,9 @@ const TEnumInfo ProviderOptionInfo{
 
 void TField::Publish(TPublisher& p) {
     p.Enum("Alignment", &TField::Alignment, &TField::SetAlignment, AlignmentInfo).Default(taLeftJustify);
-    p.String("DisplayLabel", &TField::DisplayLabel, &TField::SetDisplayLabel)
-        .StoredIf([](TObject* o) { return static_cast<TField*>(o)->DisplayLabel() != static_cast<TField*>(o)->FieldName(); });
+    p.String("DisplayLabel", &TField::DisplayLabel, &TField::SetDisplayLabel).StoredIf([](TObject* o) {
+        return static_cast<TField*>(o)->DisplayLabel() != static_cast<TField*>(o)->FieldName();
+    });
     p.Integer("DisplayWidth", &TField::DisplayWidth, &TField::SetDisplayWidth).NoDefault();
     p.String("DisplayFormat", &TField::DisplayFormat, &TField::SetDisplayFormat);
     p.String("EditFormat", &TField::EditFormat, &TField::SetEditFormat);
@@ -94,12 +95,14 @@ void TDataSet::Publish(TPublisher& p) {
 
 void TCustomClientDataSet::Publish(TPublisher& p) {
     p.String("CommandText", &TCustomClientDataSet::CommandText, &TCustomClientDataSet::SetCommandText);
-    p.Boolean("FetchOnDemand", &TCustomClientDataSet::FetchOnDemand, &TCustomClientDataSet::SetFetchOnDemand).Default(true);
+    p.Boolean("FetchOnDemand", &TCustomClientDataSet::FetchOnDemand, &TCustomClientDataSet::SetFetchOnDemand)
+        .Default(true);
     p.String("IndexFieldNames", &TCustomClientDataSet::IndexFieldNames, &TCustomClientDataSet::SetIndexFieldNames);
     p.String("IndexName", &TCustomClientDataSet::IndexName, &TCustomClientDataSet::SetIndexName);
     p.String("MasterFields", &TCustomClientDataSet::MasterFields, &TCustomClientDataSet::SetMasterFields);
     p.Component("MasterSource", &TCustomClientDataSet::MasterSource, &TCustomClientDataSet::SetMasterSource);
-    p.Integer("PacketRecords", &TCustomClientDataSet::PacketRecords, &TCustomClientDataSet::SetPacketRecords).Default(-1);
+    p.Integer("PacketRecords", &TCustomClientDataSet::PacketRecords, &TCustomClientDataSet::SetPacketRecords)
+        .Default(-1);
     p.String("ProviderName", &TCustomClientDataSet::ProviderName, &TCustomClientDataSet::SetProviderName);
     p.Boolean("ReadOnly", &TCustomClientDataSet::ReadOnly, &TCustomClientDataSet::SetReadOnly).Default(false);
     p.Event("BeforeGetRecords", &TCustomClientDataSet::BeforeGetRecords);
@@ -113,7 +116,8 @@ void TCustomClientDataSet::Publish(TPublisher& p) {
 
 void TDataSetProvider::Publish(TPublisher& p) {
     p.Component("DataSet", &TDataSetProvider::DataSet, &TDataSetProvider::SetDataSet);
-    p.Set("Options", &TDataSetProvider::Options, &TDataSetProvider::SetOptions, ProviderOptionInfo).Default(TProviderOptions{});
+    p.Set("Options", &TDataSetProvider::Options, &TDataSetProvider::SetOptions, ProviderOptionInfo)
+        .Default(TProviderOptions{});
     p.Enum("UpdateMode", &TDataSetProvider::UpdateMode, &TDataSetProvider::SetUpdateMode, UpdateModeInfo)
         .Default(upWhereAll);
     p.Event("BeforeGetRecords", &TDataSetProvider::BeforeGetRecords);
@@ -137,15 +141,15 @@ void TDataSource::Publish(TPublisher& p) {
 namespace {
 
 void RegisterDataClasses() {
-    RegisterClasses({TDataSource::StaticClass(), TClientDataSet::StaticClass(), TDataSetProvider::StaticClass(),
-                     TStringField::StaticClass(), TWideStringField::StaticClass(), TGuidField::StaticClass(),
-                     TIntegerField::StaticClass(), TSmallintField::StaticClass(), TWordField::StaticClass(),
-                     TAutoIncField::StaticClass(), TLargeintField::StaticClass(), TFloatField::StaticClass(),
-                     TCurrencyField::StaticClass(), TBCDField::StaticClass(), TFMTBCDField::StaticClass(),
-                     TBooleanField::StaticClass(), TDateTimeField::StaticClass(), TDateField::StaticClass(),
-                     TTimeField::StaticClass(), TSQLTimeStampField::StaticClass(), TBytesField::StaticClass(),
-                     TVarBytesField::StaticClass(), TBlobField::StaticClass(), TMemoField::StaticClass(),
-                     TGraphicField::StaticClass(), TVariantField::StaticClass()});
+    RegisterClasses({TDataSource::StaticClass(),    TClientDataSet::StaticClass(),     TDataSetProvider::StaticClass(),
+                     TStringField::StaticClass(),   TWideStringField::StaticClass(),   TGuidField::StaticClass(),
+                     TIntegerField::StaticClass(),  TSmallintField::StaticClass(),     TWordField::StaticClass(),
+                     TAutoIncField::StaticClass(),  TLargeintField::StaticClass(),     TFloatField::StaticClass(),
+                     TCurrencyField::StaticClass(), TBCDField::StaticClass(),          TFMTBCDField::StaticClass(),
+                     TBooleanField::StaticClass(),  TDateTimeField::StaticClass(),     TDateField::StaticClass(),
+                     TTimeField::StaticClass(),     TSQLTimeStampField::StaticClass(), TBytesField::StaticClass(),
+                     TVarBytesField::StaticClass(), TBlobField::StaticClass(),         TMemoField::StaticClass(),
+                     TGraphicField::StaticClass(),  TVariantField::StaticClass()});
 }
 
 } // namespace

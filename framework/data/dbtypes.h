@@ -9,10 +9,22 @@
 namespace tv {
 
 enum TDataSetState {
-    dsInactive, dsBrowse, dsEdit, dsInsert, dsSetKey, dsCalcFields, dsFilter, dsNewValue,
-    dsOldValue, dsCurValue, dsBlockRead, dsInternalCalc, dsOpening
+    dsInactive,
+    dsBrowse,
+    dsEdit,
+    dsInsert,
+    dsSetKey,
+    dsCalcFields,
+    dsFilter,
+    dsNewValue,
+    dsOldValue,
+    dsCurValue,
+    dsBlockRead,
+    dsInternalCalc,
+    dsOpening
 };
 
+// clang-format off
 enum TFieldType {
     ftUnknown, ftString, ftSmallint, ftInteger, ftWord, ftBoolean, ftFloat, ftCurrency, ftBCD,
     ftDate, ftTime, ftDateTime, ftBytes, ftVarBytes, ftAutoInc, ftBlob, ftMemo, ftGraphic,
@@ -20,6 +32,7 @@ enum TFieldType {
     ftLargeint, ftADT, ftArray, ftReference, ftDataSet, ftOraBlob, ftOraClob, ftVariant,
     ftInterface, ftIDispatch, ftGuid, ftTimeStamp, ftFMTBcd
 };
+// clang-format on
 // "String", "Integer"... as the framework names the types in its messages.
 const char* FieldTypeName(TFieldType type);
 bool IsStringType(TFieldType type);   // string, fixed char, wide string, memo, formatted memo, GUID
@@ -30,11 +43,13 @@ bool IsBlobType(TFieldType type);     // blob, memo, graphic, formatted memo, OL
 
 enum TFieldKind { fkData, fkCalculated, fkLookup, fkInternalCalc, fkAggregate };
 
+// clang-format off
 enum TDataEvent {
     deFieldChange, deRecordChange, deDataSetChange, deDataSetScroll, deLayoutChange, deUpdateRecord,
     deUpdateState, deCheckBrowseMode, dePropertyChange, deFieldListChange, deFocusControl,
     deParentScroll, deConnectChange, deReconcileError, deDisabledStateChange
 };
+// clang-format on
 // Editors react to this event by its number.
 static_assert(deDisabledStateChange == 14);
 
@@ -60,11 +75,13 @@ enum TReconcileAction { raSkip, raAbort, raMerge, raCorrect, raCancel, raRefresh
 enum TIndexOption { ixPrimary, ixUnique, ixDescending, ixCaseInsensitive, ixExpression, ixNonMaintained };
 using TIndexOptions = TSet<TIndexOption>;
 
+// clang-format off
 enum TProviderOption {
     poFetchBlobsOnDemand, poFetchDetailsOnDemand, poIncFieldProps, poCascadeDeletes, poCascadeUpdates,
     poReadOnly, poAllowMultiRecordUpdates, poDisableInserts, poDisableEdits, poDisableDeletes, poNoReset,
     poAutoRefresh, poPropogateChanges, poAllowCommandText, poRetainServerOrder, poUseQuoteChar
 };
+// clang-format on
 using TProviderOptions = TSet<TProviderOption>;
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };

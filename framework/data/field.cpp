@@ -147,35 +147,39 @@ void TField::ConvertError(const std::string& typeName) const {
 }
 
 void TField::RangeError(double value, double min, double max) const {
-    DatabaseError(Format(dbconsts::SFieldRangeError, FloatToStr(value), DisplayName(), FloatToStr(min), FloatToStr(max)));
+    DatabaseError(
+        Format(dbconsts::SFieldRangeError, FloatToStr(value), DisplayName(), FloatToStr(min), FloatToStr(max)));
 }
 
 // Reading converts the stored value; a value that cannot become the asked
 // type is a database error naming the field.
-#define TV_FIELD_READ(Type, Expr, Name, Zero)            \
-    {                                                    \
-        const Variant v = GetData();                     \
-        if (v.IsNull() || v.IsEmpty()) return Zero;      \
-        try {                                            \
-            return Expr;                                 \
-        } catch (const EDatabaseError&) {                \
-            throw;                                       \
-        } catch (const Exception&) {                     \
-            ConvertError(Name);                          \
-        }                                                \
+#define TV_FIELD_READ(Type, Expr, Name, Zero)                                                                          \
+    {                                                                                                                  \
+        const Variant v = GetData();                                                                                   \
+        if (v.IsNull() || v.IsEmpty()) return Zero;                                                                    \
+        try {                                                                                                          \
+            return Expr;                                                                                               \
+        } catch (const EDatabaseError&) {                                                                              \
+            throw;                                                                                                     \
+        } catch (const Exception&) {                                                                                   \
+            ConvertError(Name);                                                                                        \
+        }                                                                                                              \
     }
 
-int TField::AsInteger() const TV_FIELD_READ(int, v.AsInteger(), "Integer", 0)
-std::int64_t TField::AsLargeInt() const TV_FIELD_READ(std::int64_t, v.AsInt64(), "Largeint", 0)
-double TField::AsFloat() const TV_FIELD_READ(double, v.AsDouble(), "Float", 0.0)
-tv::Currency TField::AsCurrency() const TV_FIELD_READ(tv::Currency, v.AsCurrency(), "Currency", tv::Currency())
-bool TField::AsBoolean() const TV_FIELD_READ(bool, v.AsBoolean(), "Boolean", false)
-TDateTime TField::AsDateTime() const TV_FIELD_READ(TDateTime, v.AsDateTime(), "DateTime", TDateTime())
-TBcd TField::AsBCD() const TV_FIELD_READ(TBcd, v.VarType() == varCurrency ? CurrToBcd(v.AsCurrency()) : DoubleToBcd(v.AsDouble()), "BCD", TBcd())
+int TField::AsInteger() const TV_FIELD_READ(int, v.AsInteger(), "Integer", 0) std::int64_t TField::AsLargeInt() const
+    TV_FIELD_READ(std::int64_t, v.AsInt64(), "Largeint", 0) double TField::AsFloat() const
+    TV_FIELD_READ(double, v.AsDouble(), "Float", 0.0) tv::Currency TField::AsCurrency() const
+    TV_FIELD_READ(tv::Currency, v.AsCurrency(), "Currency", tv::Currency()) bool TField::AsBoolean() const
+    TV_FIELD_READ(bool, v.AsBoolean(), "Boolean", false) TDateTime TField::AsDateTime() const
+    TV_FIELD_READ(TDateTime, v.AsDateTime(), "DateTime", TDateTime()) TBcd TField::AsBCD() const
+    TV_FIELD_READ(TBcd, v.VarType() == varCurrency ? CurrToBcd(v.AsCurrency()) : DoubleToBcd(v.AsDouble()), "BCD",
+                  TBcd())
 
 #undef TV_FIELD_READ
 
-void TField::SetAsInteger(int v) { SetAsVariant(Variant(v)); }
+        void TField::SetAsInteger(int v) {
+    SetAsVariant(Variant(v));
+}
 void TField::SetAsLargeInt(std::int64_t v) { SetAsVariant(Variant(static_cast<long long>(v))); }
 void TField::SetAsFloat(double v) { SetAsVariant(Variant(v)); }
 void TField::SetAsCurrency(tv::Currency v) { SetAsVariant(Variant(v)); }
@@ -223,7 +227,10 @@ void TField::Validate(const Variant& value) {
     if (!OnValidate) return;
     struct Guard {
         TField* f;
-        ~Guard() { f->validating_ = false; f->validatingValue_ = Variant(); }
+        ~Guard() {
+            f->validating_ = false;
+            f->validatingValue_ = Variant();
+        }
     } guard{this};
     validatingValue_ = value;
     validating_ = true;

@@ -145,7 +145,10 @@ public:
     // --- used by the dataset -------------------------------------------------
     // Slot of the field's value in a record buffer.
     int Slot() const { return slot_; }
-    void Bind(int fieldNo, int slot) { fieldNo_ = fieldNo; slot_ = slot; }
+    void Bind(int fieldNo, int slot) {
+        fieldNo_ = fieldNo;
+        slot_ = slot;
+    }
     // Turns a value into the field's stored form; raises EDatabaseError when it
     // does not convert or is out of range.
     virtual Variant Normalize(const Variant& v) const;

@@ -32,7 +32,7 @@ public:
     // Puts the dataset into edit mode when the field may change; returns Editing.
     bool Edit();
 
-    std::function<void(TObject* sender)> OnDataChange, OnEditingChange, OnUpdateData, OnActiveChange;
+    std::function<void(TObject*sender)> OnDataChange, OnEditingChange, OnUpdateData, OnActiveChange;
     // Asked to give its control the focus (a required field was missing...).
     std::function<void(TObject* sender)> OnFocusControl;
 

@@ -59,7 +59,11 @@ void TFields::Move(TField* field, int index) {
 TField* CreateDefaultField(TFieldType type, TComponent* owner) {
     switch (type) {
     case ftString: return new TStringField(owner);
-    case ftFixedChar: { auto* f = new TStringField(owner); f->SetFixedChar(true); return f; }
+    case ftFixedChar: {
+        auto* f = new TStringField(owner);
+        f->SetFixedChar(true);
+        return f;
+    }
     case ftWideString: return new TWideStringField(owner);
     case ftGuid: return new TGuidField(owner);
     case ftSmallint: return new TSmallintField(owner);
@@ -79,17 +83,23 @@ TField* CreateDefaultField(TFieldType type, TComponent* owner) {
     case ftBytes: return new TBytesField(owner);
     case ftVarBytes: return new TVarBytesField(owner);
     case ftMemo:
-    case ftOraClob: { auto* f = new TMemoField(owner); return f; }
+    case ftOraClob: {
+        auto* f = new TMemoField(owner);
+        return f;
+    }
     case ftGraphic: return new TGraphicField(owner);
     case ftBlob:
     case ftFmtMemo:
     case ftParadoxOle:
     case ftDBaseOle:
     case ftTypedBinary:
-    case ftOraBlob: { auto* f = new TBlobField(owner); f->SetBlobType(type); return f; }
+    case ftOraBlob: {
+        auto* f = new TBlobField(owner);
+        f->SetBlobType(type);
+        return f;
+    }
     case ftVariant: return new TVariantField(owner);
-    default:
-        DatabaseError(Format(dbconsts::SFieldTypeMismatch, "", "field type", FieldTypeName(type)));
+    default: DatabaseError(Format(dbconsts::SFieldTypeMismatch, "", "field type", FieldTypeName(type)));
     }
 }
 

@@ -68,8 +68,9 @@ std::string TBlobField::GetText(bool displayText) const {
     default: kind = "Blob"; break;
     }
     std::string out;
-    for (char c : kind) out += IsNull() ? static_cast<char>(std::tolower(static_cast<unsigned char>(c)))
-                                        : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char c : kind)
+        out += IsNull() ? static_cast<char>(std::tolower(static_cast<unsigned char>(c)))
+                        : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return "(" + out + ")";
 }
 

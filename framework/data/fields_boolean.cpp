@@ -30,8 +30,10 @@ Variant TBooleanField::Normalize(const Variant& v) const {
     if (v.VarType() == varString) {
         const std::string s = Trim(v.AsString());
         if (s.empty()) return Null();
-        if (!trueText_.empty() && AnsiStartsText(s, trueText_) && Utf8Length(s) == Utf8Length(trueText_)) return Variant(true);
-        if (!falseText_.empty() && AnsiStartsText(s, falseText_) && Utf8Length(s) == Utf8Length(falseText_)) return Variant(false);
+        if (!trueText_.empty() && AnsiStartsText(s, trueText_) && Utf8Length(s) == Utf8Length(trueText_))
+            return Variant(true);
+        if (!falseText_.empty() && AnsiStartsText(s, falseText_) && Utf8Length(s) == Utf8Length(falseText_))
+            return Variant(false);
         bool b = false;
         if (!TryStrToBool(s, b)) DatabaseError(Format(dbconsts::SInvalidBoolValue, s, DisplayName()));
         return Variant(b);

@@ -92,7 +92,8 @@ Variant TFloatField::Normalize(const Variant& v) const {
     if (v.IsNull() || v.IsEmpty() || IsBlankText(v)) return Null();
     if (v.VarType() == varString) {
         double d = 0;
-        if (!ParseFloat(v.AsString(), d)) DatabaseError(Format(dbconsts::SInvalidFloatValue, v.AsString(), DisplayName()));
+        if (!ParseFloat(v.AsString(), d))
+            DatabaseError(Format(dbconsts::SInvalidFloatValue, v.AsString(), DisplayName()));
         return Variant(d);
     }
     try {

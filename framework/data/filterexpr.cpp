@@ -13,7 +13,9 @@ namespace tv {
 
 namespace {
 
+// clang-format off
 enum class Tok { End, Field, Name, Text, Number, LParen, RParen, Eq, Ne, Lt, Gt, Le, Ge, And, Or, Not, Like, Is, Null, True, False };
+// clang-format on
 
 struct Token {
     Tok kind = Tok::End;
@@ -47,7 +49,11 @@ public:
             for (;;) {
                 if (i >= s_.size()) Fail(dbconsts::SExprStringError);
                 if (s_[i] == '\'') {
-                    if (i + 1 < s_.size() && s_[i + 1] == '\'') { v += '\''; i += 2; continue; }
+                    if (i + 1 < s_.size() && s_[i + 1] == '\'') {
+                        v += '\'';
+                        i += 2;
+                        continue;
+                    }
                     break;
                 }
                 v += s_[i++];
@@ -57,23 +63,35 @@ public:
             t.text = std::move(v);
             return t;
         }
-        if (IsDigitChar(c) || ((c == '-' || c == '+') && pos_ + 1 < s_.size() && IsDigitChar(s_[pos_ + 1]) && signAllowed_)) {
+        if (IsDigitChar(c) ||
+            ((c == '-' || c == '+') && pos_ + 1 < s_.size() && IsDigitChar(s_[pos_ + 1]) && signAllowed_)) {
             return ReadNumber();
         }
+        // clang-format off
         if (c == '(') { ++pos_; t.kind = Tok::LParen; t.text = "("; return t; }
         if (c == ')') { ++pos_; t.kind = Tok::RParen; t.text = ")"; return t; }
         if (c == '=') { ++pos_; t.kind = Tok::Eq; t.text = "="; return t; }
         if (c == '!' && pos_ + 1 < s_.size() && s_[pos_ + 1] == '=') { pos_ += 2; t.kind = Tok::Ne; t.text = "!="; return t; }
+        // clang-format on
         if (c == '<') {
             ++pos_;
+            // clang-format off
             if (pos_ < s_.size() && s_[pos_] == '>') { ++pos_; t.kind = Tok::Ne; t.text = "<>"; return t; }
             if (pos_ < s_.size() && s_[pos_] == '=') { ++pos_; t.kind = Tok::Le; t.text = "<="; return t; }
             t.kind = Tok::Lt; t.text = "<"; return t;
+            // clang-format on
         }
         if (c == '>') {
             ++pos_;
-            if (pos_ < s_.size() && s_[pos_] == '=') { ++pos_; t.kind = Tok::Ge; t.text = ">="; return t; }
-            t.kind = Tok::Gt; t.text = ">"; return t;
+            if (pos_ < s_.size() && s_[pos_] == '=') {
+                ++pos_;
+                t.kind = Tok::Ge;
+                t.text = ">=";
+                return t;
+            }
+            t.kind = Tok::Gt;
+            t.text = ">";
+            return t;
         }
         if (IsNameStart(c)) {
             std::size_t i = pos_;
@@ -81,15 +99,24 @@ public:
             t.text = std::string(s_.substr(pos_, i - pos_));
             pos_ = i;
             const std::string up = UpperCase(t.text);
-            if (up == "AND") t.kind = Tok::And;
-            else if (up == "OR") t.kind = Tok::Or;
-            else if (up == "NOT") t.kind = Tok::Not;
-            else if (up == "LIKE") t.kind = Tok::Like;
-            else if (up == "IS") t.kind = Tok::Is;
-            else if (up == "NULL") t.kind = Tok::Null;
-            else if (up == "TRUE") t.kind = Tok::True;
-            else if (up == "FALSE") t.kind = Tok::False;
-            else t.kind = Tok::Name;
+            if (up == "AND")
+                t.kind = Tok::And;
+            else if (up == "OR")
+                t.kind = Tok::Or;
+            else if (up == "NOT")
+                t.kind = Tok::Not;
+            else if (up == "LIKE")
+                t.kind = Tok::Like;
+            else if (up == "IS")
+                t.kind = Tok::Is;
+            else if (up == "NULL")
+                t.kind = Tok::Null;
+            else if (up == "TRUE")
+                t.kind = Tok::True;
+            else if (up == "FALSE")
+                t.kind = Tok::False;
+            else
+                t.kind = Tok::Name;
             return t;
         }
         std::size_t p = pos_;
@@ -152,12 +179,12 @@ struct TFilterExpression::Node {
     Tok op = Tok::End;   // comparison operator
     bool negate = false; // NOT LIKE, IS NOT NULL
     std::unique_ptr<Node> a, b;
-    std::string name;    // field name
+    std::string name; // field name
     int slot = -1;
     TFieldType type = ftUnknown;
-    Variant value;       // constant
+    Variant value; // constant
     bool textConst = false;
-    int height = 1;      // of the subtree: evaluating and freeing it recurse that deep
+    int height = 1; // of the subtree: evaluating and freeing it recurse that deep
 };
 
 namespace {
@@ -257,7 +284,12 @@ private:
         }
         auto left = ParseOperand();
         switch (cur_.kind) {
-        case Tok::Eq: case Tok::Ne: case Tok::Lt: case Tok::Gt: case Tok::Le: case Tok::Ge: {
+        case Tok::Eq:
+        case Tok::Ne:
+        case Tok::Lt:
+        case Tok::Gt:
+        case Tok::Le:
+        case Tok::Ge: {
             const Tok op = cur_.kind;
             Advance();
             if (cur_.kind == Tok::Null) {
@@ -293,7 +325,10 @@ private:
         case Tok::Is: {
             Advance();
             bool negate = false;
-            if (cur_.kind == Tok::Not) { negate = true; Advance(); }
+            if (cur_.kind == Tok::Not) {
+                negate = true;
+                Advance();
+            }
             if (cur_.kind != Tok::Null) Fail(Format(dbconsts::SExprExpected, Found()));
             Advance();
             auto n = Make(Node::IsNull);
@@ -301,11 +336,11 @@ private:
             n->a = std::move(left);
             return n;
         }
-        default:
-            break;
+        default: break;
         }
         // A lone operand is a condition only when it is a field or a boolean.
-        if (left->kind == Node::Field || (left->kind == Node::Const && left->value.VarType() == varBoolean)) return left;
+        if (left->kind == Node::Field || (left->kind == Node::Const && left->value.VarType() == varBoolean))
+            return left;
         Fail(dbconsts::SExprIncorrect);
     }
 
@@ -338,8 +373,7 @@ private:
             n = Make(Node::Const);
             n->value = Null();
             break;
-        default:
-            Fail(Format(dbconsts::SExprExpected, Found()));
+        default: Fail(Format(dbconsts::SExprExpected, Found()));
         }
         Advance();
         return n;
@@ -408,14 +442,11 @@ void CheckCondition(const Node* n) {
         CheckCondition(n->a.get());
         CheckCondition(n->b.get());
         break;
-    case Node::Not:
-        CheckCondition(n->a.get());
-        break;
+    case Node::Not: CheckCondition(n->a.get()); break;
     case Node::Field:
         if (n->type != ftBoolean) Fail(dbconsts::SExprIncorrect);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -27,21 +27,12 @@ std::size_t TKeyConstraint::Hash(const std::vector<Variant>& values) const {
         case varSmallint:
         case varInteger:
         case varByte:
-        case varInt64:
-            part = std::hash<std::int64_t>()(v.AsInt64());
-            break;
-        case varBoolean:
-            part = v.AsBoolean() ? 1 : 0;
-            break;
-        case varCurrency:
-            part = std::hash<std::int64_t>()(v.AsCurrency().Raw());
-            break;
+        case varInt64: part = std::hash<std::int64_t>()(v.AsInt64()); break;
+        case varBoolean: part = v.AsBoolean() ? 1 : 0; break;
+        case varCurrency: part = std::hash<std::int64_t>()(v.AsCurrency().Raw()); break;
         case varDouble:
-        case varDate:
-            part = std::hash<double>()(v.AsDouble());
-            break;
-        default:
-            break; // rare kinds share a bucket and are told apart by comparison
+        case varDate: part = std::hash<double>()(v.AsDouble()); break;
+        default: break; // rare kinds share a bucket and are told apart by comparison
         }
         h = Mix(h, part);
     }

@@ -135,9 +135,13 @@ std::vector<std::string> TParams::ParseSQL(const std::string& sql, bool createPa
         }
         if (c != ':' || i + 1 >= sql.size()) continue;
         // "::" is a cast in some dialects, not a parameter.
-        if (sql[i + 1] == ':') { ++i; continue; }
+        if (sql[i + 1] == ':') {
+            ++i;
+            continue;
+        }
         std::size_t j = i + 1;
-        while (j < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[j])) || sql[j] == '_' || sql[j] == '$')) ++j;
+        while (j < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[j])) || sql[j] == '_' || sql[j] == '$'))
+            ++j;
         if (j == i + 1) continue;
         const std::string name = sql.substr(i + 1, j - i - 1);
         names.push_back(name);

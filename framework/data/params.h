@@ -64,7 +64,10 @@ class TParams {
 public:
     TParams() = default;
     TParams(const TParams& other) { Assign(other); }
-    TParams& operator=(const TParams& other) { Assign(other); return *this; }
+    TParams& operator=(const TParams& other) {
+        Assign(other);
+        return *this;
+    }
 
     int Count() const { return static_cast<int>(items_.size()); }
     TParam& Items(int index) const;

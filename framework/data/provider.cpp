@@ -60,7 +60,8 @@ void TDataSetProvider::DescribeFields(TDataPacket& packet, std::vector<TField*>&
         pf.readOnly = f->ReadOnly();
         pf.providerFlags = f->ProviderFlags();
         pf.origin = f->Origin();
-        if (options_.Contains(poIncFieldProps) && f->DisplayLabel() != f->FieldName()) pf.displayLabel = f->DisplayLabel();
+        if (options_.Contains(poIncFieldProps) && f->DisplayLabel() != f->FieldName())
+            pf.displayLabel = f->DisplayLabel();
         anyKey = anyKey || pf.providerFlags.Contains(pfInKey);
         packet.fields.push_back(std::move(pf));
     }
@@ -168,8 +169,7 @@ TDataPacket TDataSetProvider::GetRecords(int count, bool reset, const std::strin
         if (take) {
             try {
                 ds->Close();
-            } catch (...) {
-            }
+            } catch (...) {}
             openedSource_ = false;
         }
         ds->EnableControls();

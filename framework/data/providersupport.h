@@ -37,7 +37,11 @@ public:
     virtual void PSStartTransaction() {}
     virtual void PSEndTransaction(bool commit) { (void)commit; }
     // A dataset may apply one change itself; true means it did.
-    virtual bool PSUpdateRecord(TUpdateKind kind, TDataSet* delta) { (void)kind; (void)delta; return false; }
+    virtual bool PSUpdateRecord(TUpdateKind kind, TDataSet* delta) {
+        (void)kind;
+        (void)delta;
+        return false;
+    }
 };
 
 } // namespace tv

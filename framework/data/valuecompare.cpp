@@ -15,7 +15,9 @@ bool IsIntegral(TVarType t) {
 bool IsNumber(TVarType t) { return IsIntegral(t) || t == varDouble || t == varCurrency || t == varDate; }
 
 template <class T>
-int Sign(T a, T b) { return a < b ? -1 : (b < a ? 1 : 0); }
+int Sign(T a, T b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
 
 } // namespace
 

@@ -4,8 +4,8 @@
 
 #include "framework/ui/application.h"
 #include "framework/ui/forms.h"
-#include "framework/ui/screen.h"
 #include "framework/ui/printers.h"
+#include "framework/ui/screen.h"
 #include "framework/ui/stdctrls/printersetupdialog.h"
 
 namespace tv {
@@ -109,12 +109,14 @@ void TCustomAction::Publish(TPublisher& p) {
     p.Boolean("Visible", &TCustomAction::Visible, &TCustomAction::SetVisible).Default(true);
 }
 
+// clang-format off
 void TCustomAction::SetCaption(const std::string& v) { if (v != caption_) { caption_ = v; Change(); } }
 void TCustomAction::SetEnabled(bool v) { if (v != enabled_) { enabled_ = v; Change(); } }
 void TCustomAction::SetHint(const std::string& v) { if (v != hint_) { hint_ = v; Change(); } }
 void TCustomAction::SetImageIndex(int v) { if (v != imageIndex_) { imageIndex_ = v; Change(); } }
 void TCustomAction::SetShortCut(TShortCut v) { if (v != shortCut_) { shortCut_ = v; Change(); } }
 void TCustomAction::SetVisible(bool v) { if (v != visible_) { visible_ = v; Change(); } }
+// clang-format on
 
 void TCustomAction::SetChecked(bool v) {
     if (v == checked_) return;
@@ -277,10 +279,14 @@ void TWindowAction::UpdateTarget(TObject* target) {
 }
 
 TWindowArrange::TWindowArrange(TComponent* owner) : TWindowAction(owner) { SetCaption("&Organizar"); }
-void TWindowArrange::ExecuteTarget(TObject* t) { if (auto* f = Form(t)) f->ArrangeIcons(); }
+void TWindowArrange::ExecuteTarget(TObject* t) {
+    if (auto* f = Form(t)) f->ArrangeIcons();
+}
 
 TWindowCascade::TWindowCascade(TComponent* owner) : TWindowAction(owner) { SetCaption("C&ascada"); }
-void TWindowCascade::ExecuteTarget(TObject* t) { if (auto* f = Form(t)) f->Cascade(); }
+void TWindowCascade::ExecuteTarget(TObject* t) {
+    if (auto* f = Form(t)) f->Cascade();
+}
 
 TWindowClose::TWindowClose(TComponent* owner) : TWindowAction(owner) { SetCaption("&Cerrar"); }
 void TWindowClose::ExecuteTarget(TObject* t) {

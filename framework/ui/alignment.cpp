@@ -48,14 +48,18 @@ void TWinControl::AnchorChildren(int dw, int dh) {
         TAnchors a = c->Anchors();
         int l = c->Left(), t = c->Top(), w = c->Width(), h = c->Height();
         if (a.Contains(akRight)) {
-            if (a.Contains(akLeft)) w += dw;
-            else l += dw;
+            if (a.Contains(akLeft))
+                w += dw;
+            else
+                l += dw;
         } else if (!a.Contains(akLeft)) {
             l += dw / 2;
         }
         if (a.Contains(akBottom)) {
-            if (a.Contains(akTop)) h += dh;
-            else t += dh;
+            if (a.Contains(akTop))
+                h += dh;
+            else
+                t += dh;
         } else if (!a.Contains(akTop)) {
             t += dh / 2;
         }
@@ -99,11 +103,8 @@ void TWinControl::AlignControls(TControl* /*control*/, RECT& rect) {
                 c->SetBounds(rect.right - c->Width(), rect.top, c->Width(), h);
                 rect.right -= c->Width();
                 break;
-            case alClient:
-                c->SetBounds(rect.left, rect.top, w, h);
-                break;
-            default:
-                break;
+            case alClient: c->SetBounds(rect.left, rect.top, w, h); break;
+            default: break;
             }
         }
     }

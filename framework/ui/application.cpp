@@ -35,8 +35,10 @@ TApplication::TApplication(TComponent* owner) : TComponent(owner), icon_(std::ma
     // button would (the form may still refuse and say why).
     stopHook_ = HookApplicationWindow([this](Message& m) {
         if (m.Msg != WM_CLOSE) return false;
-        if (mainForm_) mainForm_->Close();
-        else Terminate();
+        if (mainForm_)
+            mainForm_->Close();
+        else
+            Terminate();
         return true;
     });
 }
@@ -50,9 +52,12 @@ TApplication::~TApplication() {
     // the last created first.
     while (ComponentCount() > 0) {
         TComponent* c = Components(ComponentCount() - 1);
-        if (auto* f = dynamic_cast<TCustomForm*>(c)) f->Free();
-        else if (auto* d = dynamic_cast<TDataModule*>(c)) d->Free();
-        else delete c;
+        if (auto* f = dynamic_cast<TCustomForm*>(c))
+            f->Free();
+        else if (auto* d = dynamic_cast<TDataModule*>(c))
+            d->Free();
+        else
+            delete c;
     }
     if (Application == this) Application = nullptr;
 }
@@ -166,12 +171,16 @@ void TApplication::HandleException(TObject* sender) {
     } catch (EAbort&) {
         // The silent exception.
     } catch (Exception& e) {
-        if (OnException) OnException(sender, e);
-        else ShowException(e);
+        if (OnException)
+            OnException(sender, e);
+        else
+            ShowException(e);
     } catch (std::exception& e) {
         Exception wrapped(e.what());
-        if (OnException) OnException(sender, wrapped);
-        else ShowException(wrapped);
+        if (OnException)
+            OnException(sender, wrapped);
+        else
+            ShowException(wrapped);
     }
 }
 

@@ -6,8 +6,8 @@
 #include "framework/ui/application.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/edges.h"
-#include "platform/region.h"
 #include "platform/gdi/text.h"
+#include "platform/region.h"
 #include "platform/window/input.h"
 #include "platform/window/timer.h"
 
@@ -19,7 +19,7 @@ const TEnumInfo TBevelCutInfo{"TBevelCut", {"bvNone", "bvLowered", "bvRaised", "
 
 namespace {
 UINT AlignmentFormat(TAlignment a) { return a == taCenter ? DT_CENTER : a == taRightJustify ? DT_RIGHT : DT_LEFT; }
-}
+} // namespace
 
 // --- TLabel -----------------------------------------------------------------------------
 
@@ -121,9 +121,7 @@ void TButton::Dispatch(Message& msg) {
             msg.Result = 1;
         }
         return;
-    case WM_GETDLGCODE:
-        msg.Result = 0;
-        return;
+    case WM_GETDLGCODE: msg.Result = 0; return;
     case WM_KEYDOWN:
         if (msg.WParam == WPARAM(VK_SPACE)) {
             pressed_ = true;
@@ -138,7 +136,8 @@ void TButton::Dispatch(Message& msg) {
             return;
         }
         break;
-    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
         if (CanFocus()) SetFocus();
         pressed_ = true;
         Invalidate();
@@ -147,11 +146,9 @@ void TButton::Dispatch(Message& msg) {
         pressed_ = false;
         Invalidate();
         break;
-    case WM_SETFOCUS: case WM_KILLFOCUS:
-        Invalidate();
-        break;
-    default:
-        break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: Invalidate(); break;
+    default: break;
     }
     TCustomControl::Dispatch(msg);
 }
@@ -182,8 +179,8 @@ void TButton::Paint() {
 // --- TPanel -----------------------------------------------------------------------------
 
 TPanel::TPanel(TComponent* owner) : TCustomControl(owner) {
-    controlStyle_ = TControlStyle{csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csOpaque,
-                                  csDoubleClicks, csReplicatable};
+    controlStyle_ = TControlStyle{csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption,
+                                  csOpaque,          csDoubleClicks, csReplicatable};
     SetBounds(0, 0, 185, 41);
     SetColor(clBtnFace);
 }
@@ -210,7 +207,10 @@ void TPanel::Paint() {
     auto bevel = [&](TBevelCut cut) {
         if (cut == bvNone) return;
         for (int i = 0; i < bevelWidth_ && r.right > r.left && r.bottom > r.top; ++i)
-            DrawEdge(c->Handle(), &r, cut == bvLowered ? BDR_SUNKENOUTER : cut == bvRaised ? BDR_RAISEDINNER : 0,
+            DrawEdge(c->Handle(), &r,
+                     cut == bvLowered  ? BDR_SUNKENOUTER
+                     : cut == bvRaised ? BDR_RAISEDINNER
+                                       : 0,
                      BF_RECT | BF_ADJUST);
     };
     bevel(bevelOuter_);
@@ -291,7 +291,8 @@ void TStatusBar::Paint() {
         TStatusPanel* p = panels_->Items(i);
         RECT e = r;
         if (p->Bevel() != bvNone)
-            DrawEdge(cv->Handle(), &e, p->Bevel() == bvLowered ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT | BF_ADJUST);
+            DrawEdge(cv->Handle(), &e, p->Bevel() == bvLowered ? BDR_SUNKENOUTER : BDR_RAISEDINNER,
+                     BF_RECT | BF_ADJUST);
         text(e, p->Text(), p->Alignment());
     }
 }

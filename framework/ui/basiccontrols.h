@@ -15,13 +15,25 @@ public:
     explicit TLabel(TComponent* owner = nullptr);
     static void Publish(TPublisher& p);
     TAlignment Alignment() const { return alignment_; }
-    void SetAlignment(TAlignment v) { alignment_ = v; Invalidate(); }
+    void SetAlignment(TAlignment v) {
+        alignment_ = v;
+        Invalidate();
+    }
     bool AutoSize() const { return autoSize_; }
-    void SetAutoSize(bool v) { autoSize_ = v; AdjustBounds(); }
+    void SetAutoSize(bool v) {
+        autoSize_ = v;
+        AdjustBounds();
+    }
     bool WordWrap() const { return wordWrap_; }
-    void SetWordWrap(bool v) { wordWrap_ = v; AdjustBounds(); }
+    void SetWordWrap(bool v) {
+        wordWrap_ = v;
+        AdjustBounds();
+    }
     bool Transparent() const { return transparent_; }
-    void SetTransparent(bool v) { transparent_ = v; Invalidate(); }
+    void SetTransparent(bool v) {
+        transparent_ = v;
+        Invalidate();
+    }
     TWinControl* FocusControl() const { return focusControl_; }
     void SetFocusControl(TWinControl* v) { focusControl_ = v; }
     void Dispatch(Message& msg) override;
@@ -45,7 +57,10 @@ public:
     explicit TButton(TComponent* owner = nullptr);
     static void Publish(TPublisher& p);
     bool Default() const { return default_; }
-    void SetDefault(bool v) { default_ = v; Invalidate(); }
+    void SetDefault(bool v) {
+        default_ = v;
+        Invalidate();
+    }
     bool Cancel() const { return cancel_; }
     void SetCancel(bool v) { cancel_ = v; }
     TModalResult ModalResult() const { return modalResult_; }
@@ -71,16 +86,35 @@ public:
     explicit TPanel(TComponent* owner = nullptr);
     static void Publish(TPublisher& p);
     TAlignment Alignment() const { return alignment_; }
-    void SetAlignment(TAlignment v) { alignment_ = v; Invalidate(); }
+    void SetAlignment(TAlignment v) {
+        alignment_ = v;
+        Invalidate();
+    }
     TBevelCut BevelInner() const { return bevelInner_; }
-    void SetBevelInner(TBevelCut v) { bevelInner_ = v; Realign(); Invalidate(); }
+    void SetBevelInner(TBevelCut v) {
+        bevelInner_ = v;
+        Realign();
+        Invalidate();
+    }
     TBevelCut BevelOuter() const { return bevelOuter_; }
-    void SetBevelOuter(TBevelCut v) { bevelOuter_ = v; Realign(); Invalidate(); }
+    void SetBevelOuter(TBevelCut v) {
+        bevelOuter_ = v;
+        Realign();
+        Invalidate();
+    }
     int BevelWidth() const { return bevelWidth_; }
     // Stored forms may hold any number: widths beyond a screen would overflow the layout.
-    void SetBevelWidth(int v) { bevelWidth_ = std::clamp(v, 0, 32767); Realign(); Invalidate(); }
+    void SetBevelWidth(int v) {
+        bevelWidth_ = std::clamp(v, 0, 32767);
+        Realign();
+        Invalidate();
+    }
     int BorderWidth() const { return borderWidth_; }
-    void SetBorderWidth(int v) { borderWidth_ = std::clamp(v, 0, 32767); Realign(); Invalidate(); }
+    void SetBorderWidth(int v) {
+        borderWidth_ = std::clamp(v, 0, 32767);
+        Realign();
+        Invalidate();
+    }
 
 protected:
     void Paint() override;
@@ -100,13 +134,25 @@ public:
     using TCollectionItem::TCollectionItem;
     static void Publish(TPublisher& p);
     const std::string& Text() const { return text_; }
-    void SetText(const std::string& v) { text_ = v; Changed(false); }
+    void SetText(const std::string& v) {
+        text_ = v;
+        Changed(false);
+    }
     int Width() const { return width_; }
-    void SetWidth(int v) { width_ = v; Changed(true); }
+    void SetWidth(int v) {
+        width_ = v;
+        Changed(true);
+    }
     TAlignment Alignment() const { return alignment_; }
-    void SetAlignment(TAlignment v) { alignment_ = v; Changed(false); }
+    void SetAlignment(TAlignment v) {
+        alignment_ = v;
+        Changed(false);
+    }
     TBevelCut Bevel() const { return bevel_; }
-    void SetBevel(TBevelCut v) { bevel_ = v; Changed(false); }
+    void SetBevel(TBevelCut v) {
+        bevel_ = v;
+        Changed(false);
+    }
 
 private:
     std::string text_;
@@ -139,11 +185,20 @@ public:
     TStatusPanels* Panels() const { return panels_.get(); }
     void SetPanels(TStatusPanels* v) { panels_->Assign(v); }
     bool SimplePanel() const { return simplePanel_; }
-    void SetSimplePanel(bool v) { simplePanel_ = v; Invalidate(); }
+    void SetSimplePanel(bool v) {
+        simplePanel_ = v;
+        Invalidate();
+    }
     const std::string& SimpleText() const { return simpleText_; }
-    void SetSimpleText(const std::string& v) { simpleText_ = v; Invalidate(); }
+    void SetSimpleText(const std::string& v) {
+        simpleText_ = v;
+        Invalidate();
+    }
     bool SizeGrip() const { return sizeGrip_; }
-    void SetSizeGrip(bool v) { sizeGrip_ = v; Invalidate(); }
+    void SetSizeGrip(bool v) {
+        sizeGrip_ = v;
+        Invalidate();
+    }
     // The rectangle of a panel in the bar's client area.
     win::RECT PanelRect(int index);
 

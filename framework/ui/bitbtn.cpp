@@ -10,8 +10,9 @@ namespace tv {
 
 using namespace tv::win;
 
-const TEnumInfo TBitBtnKindInfo{"TBitBtnKind", {"bkCustom", "bkOK", "bkCancel", "bkHelp", "bkYes", "bkNo", "bkClose",
-                                                "bkAbort", "bkRetry", "bkIgnore", "bkAll"}};
+const TEnumInfo TBitBtnKindInfo{
+    "TBitBtnKind",
+    {"bkCustom", "bkOK", "bkCancel", "bkHelp", "bkYes", "bkNo", "bkClose", "bkAbort", "bkRetry", "bkIgnore", "bkAll"}};
 const TEnumInfo TButtonLayoutInfo{"TButtonLayout", {"blGlyphLeft", "blGlyphRight", "blGlyphTop", "blGlyphBottom"}};
 
 TBitBtn::TBitBtn(TComponent* owner) : TButton(owner), glyph_(std::make_unique<TBitmap>()) {
@@ -31,10 +32,10 @@ void TBitBtn::Publish(TPublisher& p) {
 void TBitBtn::SetKind(TBitBtnKind v) {
     kind_ = v;
     if (v == bkCustom || ComponentState().Contains(csLoading)) return;
-    static const char* captions[] = {"", "Aceptar", "Cancelar", "A&yuda", "&Sí", "&No", "&Cerrar", "Abortar",
-                                     "&Reintentar", "&Ignorar", "&Todos"};
-    static const TModalResult results[] = {mrNone, mrOk, mrCancel, mrNone, mrYes, mrNo, mrNone, mrAbort,
-                                           mrRetry, mrIgnore, mrAll};
+    static const char* captions[] = {"",        "Aceptar", "Cancelar",    "A&yuda",   "&Sí",   "&No",
+                                     "&Cerrar", "Abortar", "&Reintentar", "&Ignorar", "&Todos"};
+    static const TModalResult results[] = {mrNone, mrOk,    mrCancel, mrNone,   mrYes, mrNo,
+                                           mrNone, mrAbort, mrRetry,  mrIgnore, mrAll};
     SetCaption(captions[v]);
     SetModalResult(results[v]);
     if (v == bkOK || v == bkYes) SetDefault(true);

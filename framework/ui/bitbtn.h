@@ -21,17 +21,29 @@ public:
     static void Publish(TPublisher& p);
 
     TBitmap* Glyph() const { return glyph_.get(); }
-    void SetGlyph(TBitmap* v) { glyph_->Assign(v); Invalidate(); }
+    void SetGlyph(TBitmap* v) {
+        glyph_->Assign(v);
+        Invalidate();
+    }
     TBitBtnKind Kind() const { return kind_; }
     void SetKind(TBitBtnKind v);
     TButtonLayout Layout() const { return layout_; }
-    void SetLayout(TButtonLayout v) { layout_ = v; Invalidate(); }
+    void SetLayout(TButtonLayout v) {
+        layout_ = v;
+        Invalidate();
+    }
     // Pixels between picture and caption; -1 centres them.
     int Spacing() const { return spacing_; }
-    void SetSpacing(int v) { spacing_ = v; Invalidate(); }
+    void SetSpacing(int v) {
+        spacing_ = v;
+        Invalidate();
+    }
     // Pixels from the edge to the picture; -1 centres the whole.
     int Margin() const { return margin_; }
-    void SetMargin(int v) { margin_ = v; Invalidate(); }
+    void SetMargin(int v) {
+        margin_ = v;
+        Invalidate();
+    }
     void Click() override;
 
 protected:

@@ -16,8 +16,8 @@ const TEnumInfo TCheckBoxStateInfo{"TCheckBoxState", {"cbUnchecked", "cbChecked"
 // --- TGroupBox ----------------------------------------------------------------------------
 
 TGroupBox::TGroupBox(TComponent* owner) : TCustomControl(owner) {
-    controlStyle_ = TControlStyle{csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks,
-                                  csReplicatable};
+    controlStyle_ =
+        TControlStyle{csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks, csReplicatable};
     SetBounds(0, 0, 185, 105);
 }
 
@@ -95,11 +95,9 @@ void TButtonControl::Dispatch(Message& msg) {
             msg.Result = 1;
         }
         return;
-    case WM_SETFOCUS: case WM_KILLFOCUS:
-        Invalidate();
-        break;
-    default:
-        break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: Invalidate(); break;
+    default: break;
     }
     TCustomControl::Dispatch(msg);
 }

@@ -32,7 +32,10 @@ public:
     bool Checked() const { return state_ == cbChecked; }
     virtual void SetChecked(bool v);
     TAlignment Alignment() const { return alignment_; }
-    void SetAlignment(TAlignment v) { alignment_ = v; Invalidate(); }
+    void SetAlignment(TAlignment v) {
+        alignment_ = v;
+        Invalidate();
+    }
     void Dispatch(Message& msg) override;
 
 protected:

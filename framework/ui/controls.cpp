@@ -24,13 +24,14 @@ const TEnumInfo TImeModeInfo{"TImeMode",
                               "imSKata", "imKata", "imChinese", "imSHanguel", "imHanguel"}};
 
 const TIdentMap& CursorIdents() {
-    static const TIdentMap map{
-        {crDefault, "crDefault"}, {crNone, "crNone"}, {crArrow, "crArrow"}, {crCross, "crCross"},
-        {crIBeam, "crIBeam"}, {crSizeNESW, "crSizeNESW"}, {crSizeNS, "crSizeNS"}, {crSizeNWSE, "crSizeNWSE"},
-        {crSizeWE, "crSizeWE"}, {crUpArrow, "crUpArrow"}, {crHourGlass, "crHourGlass"}, {crDrag, "crDrag"},
-        {crNoDrop, "crNoDrop"}, {crHSplit, "crHSplit"}, {crVSplit, "crVSplit"}, {crMultiDrag, "crMultiDrag"},
-        {crSQLWait, "crSQLWait"}, {crNo, "crNo"}, {crAppStart, "crAppStart"}, {crHelp, "crHelp"},
-        {crHandPoint, "crHandPoint"}, {crSizeAll, "crSizeAll"}};
+    static const TIdentMap map{{crDefault, "crDefault"},     {crNone, "crNone"},           {crArrow, "crArrow"},
+                               {crCross, "crCross"},         {crIBeam, "crIBeam"},         {crSizeNESW, "crSizeNESW"},
+                               {crSizeNS, "crSizeNS"},       {crSizeNWSE, "crSizeNWSE"},   {crSizeWE, "crSizeWE"},
+                               {crUpArrow, "crUpArrow"},     {crHourGlass, "crHourGlass"}, {crDrag, "crDrag"},
+                               {crNoDrop, "crNoDrop"},       {crHSplit, "crHSplit"},       {crVSplit, "crVSplit"},
+                               {crMultiDrag, "crMultiDrag"}, {crSQLWait, "crSQLWait"},     {crNo, "crNo"},
+                               {crAppStart, "crAppStart"},   {crHelp, "crHelp"},           {crHandPoint, "crHandPoint"},
+                               {crSizeAll, "crSizeAll"}};
     return map;
 }
 
@@ -63,7 +64,10 @@ bool IsAccel(char32_t ch, const std::string& caption) {
     auto lower = [](char32_t c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; };
     for (size_t i = 0; i + 1 < caption.size(); ++i) {
         if (caption[i] != '&') continue;
-        if (caption[i + 1] == '&') { ++i; continue; }
+        if (caption[i + 1] == '&') {
+            ++i;
+            continue;
+        }
         return lower(char32_t(static_cast<unsigned char>(caption[i + 1]))) == lower(ch);
     }
     return false;
@@ -158,8 +162,15 @@ void TControl::WndProc(Message& msg) {
 
 void TControl::Dispatch(Message& msg) {
     switch (msg.Msg) {
-    case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK: case WM_RBUTTONDOWN: case WM_RBUTTONUP:
-    case WM_RBUTTONDBLCLK: case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MOUSEMOVE: {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_MOUSEMOVE: {
         // The window's own procedure acts first (an edit takes the focus and
         // moves its caret, a combo box drops its list), then the framework's
         // events. A right button's release is told first and then asks for
@@ -174,7 +185,8 @@ void TControl::Dispatch(Message& msg) {
         if (*alive) MouseMessage(msg);
         return;
     }
-    case WM_CANCELMODE: case CM_CANCELMODE:
+    case WM_CANCELMODE:
+    case CM_CANCELMODE:
         mouseCaptured_ = false;
         controlState_.Exclude(csClicked);
         controlState_.Exclude(csLButtonDown);
@@ -240,12 +252,11 @@ void TControl::Dispatch(Message& msg) {
             parentShowHint_ = true;
         }
         return;
-    case CM_ENABLEDCHANGED: case CM_FONTCHANGED: case CM_COLORCHANGED: case CM_TEXTCHANGED:
-        Invalidate();
-        return;
-    case CM_HITTEST:
-        msg.Result = HTCLIENT;
-        return;
+    case CM_ENABLEDCHANGED:
+    case CM_FONTCHANGED:
+    case CM_COLORCHANGED:
+    case CM_TEXTCHANGED: Invalidate(); return;
+    case CM_HITTEST: msg.Result = HTCLIENT; return;
     case CM_MOUSEWHEEL:
         msg.Result = DoMouseWheel(KeysToShiftState(LOWORD(msg.WParam)), std::int16_t(HIWORD(msg.WParam)),
                                   {GET_X_LPARAM(msg.LParam), GET_Y_LPARAM(msg.LParam)})
@@ -258,8 +269,7 @@ void TControl::Dispatch(Message& msg) {
     case CM_MOUSELEAVE:
         if (OnMouseLeave) OnMouseLeave(this);
         return;
-    default:
-        break;
+    default: break;
     }
     DefaultHandler(msg);
 }
@@ -270,15 +280,12 @@ void TControl::DefaultHandler(Message& msg) {
         if (auto* out = reinterpret_cast<std::string*>(msg.LParam)) *out = text_;
         msg.Result = LRESULT(text_.size());
         return;
-    case WM_GETTEXTLENGTH:
-        msg.Result = LRESULT(text_.size());
-        return;
+    case WM_GETTEXTLENGTH: msg.Result = LRESULT(text_.size()); return;
     case WM_SETTEXT:
         text_ = msg.LParam ? reinterpret_cast<const char*>(msg.LParam) : "";
         msg.Result = 1;
         return;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -303,8 +310,10 @@ void TControl::MouseMessage(Message& msg) {
         } else if (parent_) {
             parent_->mouseControl_ = on ? this : nullptr;
             if (!parent_->HandleAllocated()) return;
-            if (on) SetCapture(parent_->WindowHandle());
-            else if (GetCapture() == parent_->WindowHandle()) ReleaseCapture();
+            if (on)
+                SetCapture(parent_->WindowHandle());
+            else if (GetCapture() == parent_->WindowHandle())
+                ReleaseCapture();
         }
     };
     switch (msg.Msg) {
@@ -328,7 +337,8 @@ void TControl::MouseMessage(Message& msg) {
         }
         MouseMove(shift, p.x, p.y);
         return;
-    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
         if (msg.Msg == WM_LBUTTONDBLCLK) shift.Include(ssDouble);
         // Only while the button is still held: the window's own press handling
         // may have run a box (a focus refused) whose loop took the release.
@@ -352,7 +362,8 @@ void TControl::MouseMessage(Message& msg) {
         if (clicked && PtInRect(&r, p)) Click();
         return;
     }
-    case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
         if (msg.Msg == WM_RBUTTONDBLCLK) shift.Include(ssDouble);
         MouseDown(mbRight, shift, p.x, p.y);
         return;
@@ -366,12 +377,8 @@ void TControl::MouseMessage(Message& msg) {
             Perform(WM_CONTEXTMENU, 0, MAKELPARAM(s.x, s.y));
         }
         return;
-    case WM_MBUTTONDOWN:
-        MouseDown(mbMiddle, shift, p.x, p.y);
-        return;
-    case WM_MBUTTONUP:
-        MouseUp(mbMiddle, shift, p.x, p.y);
-        return;
+    case WM_MBUTTONDOWN: MouseDown(mbMiddle, shift, p.x, p.y); return;
+    case WM_MBUTTONUP: MouseUp(mbMiddle, shift, p.x, p.y); return;
     }
 }
 
@@ -422,15 +429,19 @@ void TControl::ChangeScale(int m, int d) {
         long long n = (long long)v * m;
         return int(n >= 0 ? (n + d / 2) / d : -((-n + d / 2) / d));
     };
-    if (parent_) SetBounds(scale(left_), scale(top_), scale(width_), scale(height_));
-    else SetClientSize(scale(ClientWidth()), scale(ClientHeight())); // the frame is the window system's
+    if (parent_)
+        SetBounds(scale(left_), scale(top_), scale(width_), scale(height_));
+    else
+        SetClientSize(scale(ClientWidth()), scale(ClientHeight())); // the frame is the window system's
     if (!parentFont_) font_->SetHeight(scale(font_->Height()));
 }
 
 void TControl::Click() {
     // A handler of the control's own stands before its action's.
-    if (OnClick) OnClick(this);
-    else if (actionLink_) actionLink_->Execute(this);
+    if (OnClick)
+        OnClick(this);
+    else if (actionLink_)
+        actionLink_->Execute(this);
 }
 
 void TControl::DblClick() {
@@ -519,9 +530,12 @@ void TControl::SetAlign(TAlign v) {
     align_ = v;
     // A control taking the whole width or height keeps its size when it lets go.
     if (old == alNone && !ComponentState().Contains(csLoading)) {
-        if (v == alLeft || v == alRight) anchors_ = TAnchors{akLeft, akTop, akBottom};
-        else if (v == alTop || v == alBottom) anchors_ = TAnchors{akLeft, akTop, akRight};
-        else if (v == alClient) anchors_ = TAnchors{akLeft, akTop, akRight, akBottom};
+        if (v == alLeft || v == alRight)
+            anchors_ = TAnchors{akLeft, akTop, akBottom};
+        else if (v == alTop || v == alBottom)
+            anchors_ = TAnchors{akLeft, akTop, akRight};
+        else if (v == alClient)
+            anchors_ = TAnchors{akLeft, akTop, akRight, akBottom};
     }
     RequestAlign();
 }

@@ -41,25 +41,36 @@ enum TMouseButton { mbLeft, mbRight, mbMiddle };
 enum TShiftStateFlag { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
 using TShiftState = TSet<TShiftStateFlag>;
 
+// clang-format off
 enum TControlStyleFlag {
     csAcceptsControls, csCaptureMouse, csDesignInteractive, csClickEvents, csFramed, csSetCaption, csOpaque,
     csDoubleClicks, csFixedWidth, csFixedHeight, csNoDesignVisible, csReplicatable, csNoStdEvents,
     csDisplayDragImage, csReflector, csActionClient, csMenuEvents, csNeedsBorderPaint, csParentBackground
 };
+// clang-format on
 using TControlStyle = TSet<TControlStyleFlag>;
 enum TControlStateFlag {
-    csLButtonDown, csClicked, csPalette, csReadingState, csAlignmentNeeded, csFocusing, csCreating,
-    csPaintCopy, csCustomPaint, csDestroyingHandle, csDocking
+    csLButtonDown,
+    csClicked,
+    csPalette,
+    csReadingState,
+    csAlignmentNeeded,
+    csFocusing,
+    csCreating,
+    csPaintCopy,
+    csCustomPaint,
+    csDestroyingHandle,
+    csDocking
 };
 using TControlState = TSet<TControlStateFlag>;
 
 // Cursors: negative numbers are the standard shapes, positive ones those an
 // application adds to the screen.
 using TCursor = int;
-constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNESW = -6,
-                  crSizeNS = -7, crSizeNWSE = -8, crSizeWE = -9, crUpArrow = -10, crHourGlass = -11, crDrag = -12,
-                  crNoDrop = -13, crHSplit = -14, crVSplit = -15, crMultiDrag = -16, crSQLWait = -17, crNo = -18,
-                  crAppStart = -19, crHelp = -20, crHandPoint = -21, crSizeAll = -22;
+constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNESW = -6, crSizeNS = -7,
+                  crSizeNWSE = -8, crSizeWE = -9, crUpArrow = -10, crHourGlass = -11, crDrag = -12, crNoDrop = -13,
+                  crHSplit = -14, crVSplit = -15, crMultiDrag = -16, crSQLWait = -17, crNo = -18, crAppStart = -19,
+                  crHelp = -20, crHandPoint = -21, crSizeAll = -22;
 const TIdentMap& CursorIdents();
 
 extern const TEnumInfo TAlignInfo;
@@ -67,8 +78,10 @@ extern const TEnumInfo TAnchorKindInfo;
 extern const TEnumInfo TAlignmentInfo;
 // Input methods: kept and stored; the desktop's input method composes text
 // through SDL2's text input whatever a control asks here.
+// clang-format off
 enum TImeMode { imDisable, imClose, imOpen, imDontCare, imSAlpha, imAlpha, imHira, imSKata, imKata, imChinese,
                 imSHanguel, imHanguel };
+// clang-format on
 extern const TEnumInfo TImeModeInfo;
 
 using TNotifyEvent = std::function<void(TObject* sender)>;
@@ -356,7 +369,7 @@ private:
     std::unique_ptr<TActionLink> actionLink_;
     bool mouseInside_ = false;
     bool mouseCaptured_ = false; // the window's capture was taken by the framework's button handling
-    int wheelAccumulator_ = 0; // the part of a notch not yet acted on
+    int wheelAccumulator_ = 0;   // the part of a notch not yet acted on
     TAliveToken token_;
 };
 

@@ -68,8 +68,7 @@ void TGraphicControl::Dispatch(Message& msg) {
     TControl::Dispatch(msg);
 }
 
-TCustomControl::TCustomControl(TComponent* owner)
-    : TWinControl(owner), canvas_(std::make_unique<TControlCanvas>()) {
+TCustomControl::TCustomControl(TComponent* owner) : TWinControl(owner), canvas_(std::make_unique<TControlCanvas>()) {
     canvas_->SetControl(this);
 }
 

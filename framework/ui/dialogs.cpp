@@ -37,15 +37,15 @@ std::function<void()>& BeepFn() {
 }
 
 const ResourceString* ButtonCaption(TMsgDlgBtn b) {
-    static const ResourceString* caps[] = {&SMsgDlgYes, &SMsgDlgNo, &SMsgDlgOK, &SMsgDlgCancel,
-                                           &SMsgDlgAbort, &SMsgDlgRetry, &SMsgDlgIgnore, &SMsgDlgAll,
+    static const ResourceString* caps[] = {&SMsgDlgYes,     &SMsgDlgNo,       &SMsgDlgOK,     &SMsgDlgCancel,
+                                           &SMsgDlgAbort,   &SMsgDlgRetry,    &SMsgDlgIgnore, &SMsgDlgAll,
                                            &SMsgDlgNoToAll, &SMsgDlgYesToAll, &SMsgDlgHelp};
     return caps[b];
 }
 
 TModalResult ButtonResult(TMsgDlgBtn b) {
-    static const TModalResult r[] = {mrYes, mrNo, mrOk, mrCancel, mrAbort, mrRetry, mrIgnore, mrAll, mrNoToAll,
-                                     mrYesToAll, mrNone};
+    static const TModalResult r[] = {mrYes,    mrNo,  mrOk,      mrCancel,   mrAbort, mrRetry,
+                                     mrIgnore, mrAll, mrNoToAll, mrYesToAll, mrNone};
     return r[b];
 }
 

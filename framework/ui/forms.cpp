@@ -12,13 +12,13 @@
 #include "framework/ui/menus.h"
 #include "framework/ui/screen.h"
 #include "platform/gdi/dc.h"
+#include "platform/window/defwindowproc.h"
 #include "platform/window/input.h"
 #include "platform/window/mdi.h"
 #include "platform/window/menu.h"
 #include "platform/window/paint.h"
 #include "platform/window/queue.h"
 #include "platform/window/sysmetrics.h"
-#include "platform/window/defwindowproc.h"
 
 namespace tv {
 
@@ -32,10 +32,10 @@ const TEnumInfo TPositionInfo{"TPosition",
 const TEnumInfo TWindowStateInfo{"TWindowState", {"wsNormal", "wsMinimized", "wsMaximized"}};
 
 const TIdentMap& ModalResultIdents() {
-    static const TIdentMap map{{mrNone, "mrNone"}, {mrOk, "mrOk"},       {mrCancel, "mrCancel"},
-                               {mrAbort, "mrAbort"}, {mrRetry, "mrRetry"}, {mrIgnore, "mrIgnore"},
-                               {mrYes, "mrYes"},   {mrNo, "mrNo"},       {mrAll, "mrAll"},
-                               {mrNoToAll, "mrNoToAll"}, {mrYesToAll, "mrYesToAll"}};
+    static const TIdentMap map{
+        {mrNone, "mrNone"},   {mrOk, "mrOk"},           {mrCancel, "mrCancel"},    {mrAbort, "mrAbort"},
+        {mrRetry, "mrRetry"}, {mrIgnore, "mrIgnore"},   {mrYes, "mrYes"},          {mrNo, "mrNo"},
+        {mrAll, "mrAll"},     {mrNoToAll, "mrNoToAll"}, {mrYesToAll, "mrYesToAll"}};
     return map;
 }
 
@@ -98,8 +98,7 @@ void TCustomForm::Publish(TPublisher& p) {
     p.Integer("TextHeight", &TCustomForm::TextHeight, &TCustomForm::SetTextHeight).NoDefault();
     p.Boolean("Visible", &TCustomForm::Visible, &TCustomForm::SetVisible).Default(false);
     p.Component("WindowMenu", &TCustomForm::WindowMenu, &TCustomForm::SetWindowMenu);
-    p.Enum("WindowState", &TCustomForm::WindowState, &TCustomForm::SetWindowState, TWindowStateInfo)
-        .Default(wsNormal);
+    p.Enum("WindowState", &TCustomForm::WindowState, &TCustomForm::SetWindowState, TWindowStateInfo).Default(wsNormal);
     p.Event("OnActivate", &TCustomForm::OnActivate);
     p.Event("OnClose", &TCustomForm::OnClose);
     p.Event("OnCloseQuery", &TCustomForm::OnCloseQuery);
@@ -146,8 +145,10 @@ void TCustomForm::Free() {
 }
 
 void TCustomForm::Release() {
-    if (HandleAllocated()) PostMessage(WindowHandle(), CM_RELEASE, 0, 0);
-    else Free();
+    if (HandleAllocated())
+        PostMessage(WindowHandle(), CM_RELEASE, 0, 0);
+    else
+        Free();
 }
 
 void TCustomForm::DoCreate() {
@@ -200,9 +201,18 @@ void TCustomForm::CreateParams(TCreateParams& p) {
     case bsNone: p.Style |= WS_POPUP; break;
     case bsSingle: p.Style |= WS_CAPTION | WS_BORDER; break;
     case bsSizeable: p.Style |= WS_CAPTION | WS_THICKFRAME; break;
-    case bsDialog: p.Style |= WS_POPUP | WS_CAPTION; p.ExStyle |= WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE; break;
-    case bsToolWindow: p.Style |= WS_CAPTION; p.ExStyle |= WS_EX_TOOLWINDOW; break;
-    case bsSizeToolWin: p.Style |= WS_CAPTION | WS_THICKFRAME; p.ExStyle |= WS_EX_TOOLWINDOW; break;
+    case bsDialog:
+        p.Style |= WS_POPUP | WS_CAPTION;
+        p.ExStyle |= WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
+        break;
+    case bsToolWindow:
+        p.Style |= WS_CAPTION;
+        p.ExStyle |= WS_EX_TOOLWINDOW;
+        break;
+    case bsSizeToolWin:
+        p.Style |= WS_CAPTION | WS_THICKFRAME;
+        p.ExStyle |= WS_EX_TOOLWINDOW;
+        break;
     }
     if (borderStyle_ != bsNone) {
         if (borderIcons_.Contains(biSystemMenu)) p.Style |= WS_SYSMENU;
@@ -244,9 +254,9 @@ void TCustomForm::CreateWnd() {
         ccs.hWindowMenu = windowMenu_ ? windowMenu_->Handle() : nullptr;
         RECT r;
         GetClientRect(WindowHandle(), &r);
-        clientHandle_ = CreateWindowEx(WS_EX_CLIENTEDGE, MDICLIENT_CLASS, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
-                                       0, 0, r.right, r.bottom, WindowHandle(), nullptr,
-                                       reinterpret_cast<LONG_PTR>(&ccs));
+        clientHandle_ =
+            CreateWindowEx(WS_EX_CLIENTEDGE, MDICLIENT_CLASS, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
+                           r.right, r.bottom, WindowHandle(), nullptr, reinterpret_cast<LONG_PTR>(&ccs));
         HWND client = clientHandle_;
         defProc_ = [client](HWND w, UINT m, WPARAM wp, LPARAM lp) {
             return DefFrameProc(w, IsWindow(client) ? client : nullptr, m, wp, lp);
@@ -261,9 +271,7 @@ void TCustomForm::DestroyWnd() {
     TWinControl::DestroyWnd();
 }
 
-void TCustomForm::DefaultHandler(Message& msg) {
-    TWinControl::DefaultHandler(msg);
-}
+void TCustomForm::DefaultHandler(Message& msg) { TWinControl::DefaultHandler(msg); }
 
 RECT TCustomForm::ClientRect() {
     if (HandleAllocated()) return TWinControl::ClientRect();
@@ -367,11 +375,15 @@ void TCustomForm::PlaceForm() {
     if (placed_) return;
     placed_ = true;
     int w = Width(), h = Height();
-    auto center = [&](const RECT& area) { SetBounds(area.left + (area.Width() - w) / 2, area.top + (area.Height() - h) / 2, w, h); };
+    auto center = [&](const RECT& area) {
+        SetBounds(area.left + (area.Width() - w) / 2, area.top + (area.Height() - h) / 2, w, h);
+    };
     const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     switch (position_) {
-    case poScreenCenter: case poDesktopCenter: center(screen); break;
-    case poMainFormCenter: case poOwnerFormCenter: {
+    case poScreenCenter:
+    case poDesktopCenter: center(screen); break;
+    case poMainFormCenter:
+    case poOwnerFormCenter: {
         TCustomForm* f = position_ == poOwnerFormCenter ? dynamic_cast<TCustomForm*>(Owner()) : nullptr;
         if (!f && Application) f = Application->MainForm();
         if (f && f != this) {
@@ -438,8 +450,7 @@ void TCustomForm::Close() {
     }
     auto alive = Alive();
     if (!CloseQuery() || !*alive) return;
-    TCloseAction action = formStyle_ == fsMDIChild ? (borderIcons_.Contains(biMinimize) ? caMinimize : caNone)
-                                                   : caHide;
+    TCloseAction action = formStyle_ == fsMDIChild ? (borderIcons_.Contains(biMinimize) ? caMinimize : caNone) : caHide;
     DoClose(action);
     if (!*alive || action == caNone) return;
     if (Application && Application->MainForm() == this) {
@@ -462,8 +473,10 @@ void TCustomForm::CloseModal() {
             DoClose(action);
         }
         if (!*alive) return;
-        if (action == caNone) modalResult_ = mrNone;
-        else if (action == caFree) Release();
+        if (action == caNone)
+            modalResult_ = mrNone;
+        else if (action == caFree)
+            Release();
     } catch (...) {
         if (*alive) modalResult_ = mrNone;
         if (Application) Application->HandleException(*alive ? this : nullptr);
@@ -512,8 +525,10 @@ TModalResult TCustomForm::ShowModal() {
         while (*alive) {
             Application->HandleMessage();
             if (!*alive) break;
-            if (Application->Terminated()) modalResult_ = mrCancel;
-            else if (modalResult_ != mrNone) CloseModal();
+            if (Application->Terminated())
+                modalResult_ = mrCancel;
+            else if (modalResult_ != mrNone)
+                CloseModal();
             if (!*alive || modalResult_ != mrNone) break;
         }
         if (*alive) {
@@ -523,7 +538,9 @@ TModalResult TCustomForm::ShowModal() {
         }
     } catch (...) {
         if (*alive && Visible()) {
-            try { Hide(); } catch (...) {}
+            try {
+                Hide();
+            } catch (...) {}
         }
         restore();
         throw;
@@ -564,8 +581,7 @@ void TCustomForm::SetFocus() {
 
 void TCustomForm::SetActiveControl(TWinControl* c) {
     if (c == activeControl_) return;
-    if (c && !ComponentState().Contains(csLoading) &&
-        (c == this || GetParentForm(c) != this || !c->CanFocus()))
+    if (c && !ComponentState().Contains(csLoading) && (c == this || GetParentForm(c) != this || !c->CanFocus()))
         throw EInvalidOperation("Cannot focus a disabled or invisible window");
     activeControl_ = c;
     if (!ComponentState().Contains(csLoading) && active_) SetWindowFocus();
@@ -603,7 +619,9 @@ bool TCustomForm::SetFocusedControl(TWinControl* c) {
     struct Unmark {
         TWinControl* c;
         std::shared_ptr<bool> alive;
-        ~Unmark() { if (*alive) c->SetControlState(c->ControlState() - TControlState{csFocusing}); }
+        ~Unmark() {
+            if (*alive) c->SetControlState(c->ControlState() - TControlState{csFocusing});
+        }
     } unmark{c, alive};
     if (Screen->focusedForm_ != this) {
         if (TCustomForm* old = Screen->focusedForm_) {
@@ -636,8 +654,10 @@ void TCustomForm::Dispatch(Message& msg) {
     switch (msg.Msg) {
     case WM_ACTIVATE:
         DefaultHandler(msg);
-        if (formStyle_ != fsMDIForm || !ActiveMDIChild()) SetActive(LOWORD(msg.WParam) != WA_INACTIVE);
-        else SetActive(LOWORD(msg.WParam) != WA_INACTIVE);
+        if (formStyle_ != fsMDIForm || !ActiveMDIChild())
+            SetActive(LOWORD(msg.WParam) != WA_INACTIVE);
+        else
+            SetActive(LOWORD(msg.WParam) != WA_INACTIVE);
         return;
     case WM_MDIACTIVATE:
         DefaultHandler(msg);
@@ -650,30 +670,21 @@ void TCustomForm::Dispatch(Message& msg) {
             }
         }
         return;
-    case WM_CLOSE:
-        Close();
-        return;
+    case WM_CLOSE: Close(); return;
     case WM_SETFOCUS:
         // The form itself has the focus only when it has no control to give it to.
         DefaultHandler(msg);
-        if (activeControl_ && activeControl_ != this && activeControl_->CanFocus() && activeControl_->HandleAllocated()) {
+        if (activeControl_ && activeControl_ != this && activeControl_->CanFocus() &&
+            activeControl_->HandleAllocated()) {
             win::SetFocus(activeControl_->WindowHandle());
             return;
         }
         SetFocusedControl(this);
         return;
-    case CM_ACTIVATE:
-        Activate();
-        return;
-    case CM_DEACTIVATE:
-        Deactivate();
-        return;
-    case CM_RELEASE:
-        Free();
-        return;
-    case CM_SHOWINGCHANGED:
-        ShowingChanged();
-        return;
+    case CM_ACTIVATE: Activate(); return;
+    case CM_DEACTIVATE: Deactivate(); return;
+    case CM_RELEASE: Free(); return;
+    case CM_SHOWINGCHANGED: ShowingChanged(); return;
     case CM_VISIBLECHANGED:
         if (Visible()) HandleNeeded();
         UpdateShowing();
@@ -688,9 +699,8 @@ void TCustomForm::Dispatch(Message& msg) {
             if (msg.WParam == WPARAM(VK_LEFT) || msg.WParam == WPARAM(VK_RIGHT) || msg.WParam == WPARAM(VK_UP) ||
                 msg.WParam == WPARAM(VK_DOWN)) {
                 if (activeControl_ && activeControl_->Parent()) {
-                    activeControl_->Parent()->SelectNext(activeControl_,
-                                                         msg.WParam == WPARAM(VK_RIGHT) || msg.WParam == WPARAM(VK_DOWN),
-                                                         false);
+                    activeControl_->Parent()->SelectNext(
+                        activeControl_, msg.WParam == WPARAM(VK_RIGHT) || msg.WParam == WPARAM(VK_DOWN), false);
                     msg.Result = 1;
                 }
                 return;
@@ -704,7 +714,11 @@ void TCustomForm::Dispatch(Message& msg) {
             if (DispatchMenuCommand(LOWORD(msg.WParam))) return;
         }
         break;
-    case WM_MEASUREITEM: case WM_DRAWITEM: case WM_INITMENU: case WM_INITMENUPOPUP: case WM_MENUSELECT:
+    case WM_MEASUREITEM:
+    case WM_DRAWITEM:
+    case WM_INITMENU:
+    case WM_INITMENUPOPUP:
+    case WM_MENUSELECT:
     case WM_EXITMENULOOP:
         if (DispatchMenuMessage(msg)) return;
         break;
@@ -726,8 +740,7 @@ void TCustomForm::Dispatch(Message& msg) {
             MoveWindow(clientHandle_, r.left, r.top, r.Width(), r.Height(), TRUE);
         }
         return;
-    default:
-        break;
+    default: break;
     }
     TWinControl::Dispatch(msg);
 }

@@ -8,8 +8,8 @@ namespace tv {
 
 using namespace tv::win;
 
-const TEnumInfo TBevelShapeInfo{"TBevelShape",
-                                {"bsBox", "bsFrame", "bsTopLine", "bsBottomLine", "bsLeftLine", "bsRightLine", "bsSpacer"}};
+const TEnumInfo TBevelShapeInfo{
+    "TBevelShape", {"bsBox", "bsFrame", "bsTopLine", "bsBottomLine", "bsLeftLine", "bsRightLine", "bsSpacer"}};
 const TEnumInfo TBevelStyleInfo{"TBevelStyle", {"bsLowered", "bsRaised"}};
 const TEnumInfo TShapeTypeInfo{"TShapeType",
                                {"stRectangle", "stSquare", "stRoundRect", "stRoundSquare", "stEllipse", "stCircle"}};
@@ -90,7 +90,10 @@ void TBevel::Paint() {
     UINT edge = style_ == bsLowered ? EDGE_ETCHED : EDGE_BUMP;
     UINT flags = 0;
     switch (shape_) {
-    case bsBox: edge = style_ == bsLowered ? BDR_SUNKENOUTER : BDR_RAISEDINNER; flags = BF_RECT; break;
+    case bsBox:
+        edge = style_ == bsLowered ? BDR_SUNKENOUTER : BDR_RAISEDINNER;
+        flags = BF_RECT;
+        break;
     case bsFrame: flags = BF_RECT; break;
     case bsTopLine: flags = BF_TOP; break;
     case bsBottomLine: flags = BF_BOTTOM; break;
@@ -135,9 +138,12 @@ void TShape::Paint() {
         w = h = s;
     }
     switch (shape_) {
-    case stRectangle: case stSquare: c->Rectangle(x, y, x + w, y + h); break;
-    case stRoundRect: case stRoundSquare: c->RoundRect(x, y, x + w, y + h, std::min(w, h) / 4, std::min(w, h) / 4); break;
-    case stEllipse: case stCircle: c->Ellipse(x, y, x + w, y + h); break;
+    case stRectangle:
+    case stSquare: c->Rectangle(x, y, x + w, y + h); break;
+    case stRoundRect:
+    case stRoundSquare: c->RoundRect(x, y, x + w, y + h, std::min(w, h) / 4, std::min(w, h) / 4); break;
+    case stEllipse:
+    case stCircle: c->Ellipse(x, y, x + w, y + h); break;
     }
 }
 

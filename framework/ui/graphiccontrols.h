@@ -17,11 +17,20 @@ public:
     TPicture* Picture() const { return picture_.get(); }
     void SetPicture(TPicture* v) { picture_->Assign(v); }
     bool Stretch() const { return stretch_; }
-    void SetStretch(bool v) { stretch_ = v; Invalidate(); }
+    void SetStretch(bool v) {
+        stretch_ = v;
+        Invalidate();
+    }
     bool Center() const { return center_; }
-    void SetCenter(bool v) { center_ = v; Invalidate(); }
+    void SetCenter(bool v) {
+        center_ = v;
+        Invalidate();
+    }
     bool Proportional() const { return proportional_; }
-    void SetProportional(bool v) { proportional_ = v; Invalidate(); }
+    void SetProportional(bool v) {
+        proportional_ = v;
+        Invalidate();
+    }
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool v);
     // Where the picture is drawn in the client area.
@@ -46,9 +55,15 @@ public:
     explicit TBevel(TComponent* owner = nullptr);
     static void Publish(TPublisher& p);
     TBevelShape Shape() const { return shape_; }
-    void SetShape(TBevelShape v) { shape_ = v; Invalidate(); }
+    void SetShape(TBevelShape v) {
+        shape_ = v;
+        Invalidate();
+    }
     TBevelStyle Style() const { return style_; }
-    void SetStyle(TBevelStyle v) { style_ = v; Invalidate(); }
+    void SetStyle(TBevelStyle v) {
+        style_ = v;
+        Invalidate();
+    }
 
 protected:
     void Paint() override;
@@ -68,7 +83,10 @@ public:
     ~TShape() override;
     static void Publish(TPublisher& p);
     TShapeType Shape() const { return shape_; }
-    void SetShape(TShapeType v) { shape_ = v; Invalidate(); }
+    void SetShape(TShapeType v) {
+        shape_ = v;
+        Invalidate();
+    }
     TPen* Pen() const { return pen_.get(); }
     void SetPen(TPen* v) { pen_->Assign(v); }
     TBrush* Brush() const { return brush_.get(); }

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "framework/ui/picture.h"
+#include "platform/gdi/clipping.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/raster.h"
 #include "platform/gdi/shapes.h"
 #include "platform/gdi/text.h"
-#include "platform/gdi/clipping.h"
 #include "platform/window/sysmetrics.h"
 
 namespace tv {
@@ -21,6 +21,7 @@ COLORREF ColorToRGB(TColor color) {
 }
 
 const TIdentMap& ColorIdents() {
+    // clang-format off
     static const TIdentMap map{
         {clBlack, "clBlack"}, {clMaroon, "clMaroon"}, {clGreen, "clGreen"}, {clOlive, "clOlive"},
         {clNavy, "clNavy"}, {clPurple, "clPurple"}, {clTeal, "clTeal"}, {clGray, "clGray"},
@@ -38,6 +39,7 @@ const TIdentMap& ColorIdents() {
         {cl3DDkShadow, "cl3DDkShadow"}, {cl3DLight, "cl3DLight"}, {clInfoText, "clInfoText"},
         {clInfoBk, "clInfoBk"}, {clHotLight, "clHotLight"}, {clMenuHighlight, "clMenuHighlight"},
         {clMenuBar, "clMenuBar"}, {clNone, "clNone"}, {clDefault, "clDefault"}};
+    // clang-format on
     return map;
 }
 
@@ -57,8 +59,9 @@ const TEnumInfo TPenModeInfo{"TPenMode",
                              {"pmBlack", "pmWhite", "pmNop", "pmNot", "pmCopy", "pmNotCopy", "pmMergePenNot",
                               "pmMaskPenNot", "pmMergeNotPen", "pmMaskNotPen", "pmMerge", "pmNotMerge", "pmMask",
                               "pmNotMask", "pmXor", "pmNotXor"}};
-const TEnumInfo TBrushStyleInfo{"TBrushStyle", {"bsSolid", "bsClear", "bsHorizontal", "bsVertical",
-                                                "bsFDiagonal", "bsBDiagonal", "bsCross", "bsDiagCross"}};
+const TEnumInfo TBrushStyleInfo{
+    "TBrushStyle",
+    {"bsSolid", "bsClear", "bsHorizontal", "bsVertical", "bsFDiagonal", "bsBDiagonal", "bsCross", "bsDiagCross"}};
 
 // --- TGraphicsObject ---------------------------------------------------------
 
@@ -192,10 +195,12 @@ void TPen::Assign(TPersistent* source) {
     TGraphicsObject::Assign(source);
 }
 
+// clang-format off
 void TPen::SetColor(TColor v) { if (v != color_) { color_ = v; Changed(); } }
 void TPen::SetWidth(int v) { if (v >= 0 && v != width_) { width_ = v; Changed(); } }
 void TPen::SetStyle(TPenStyle v) { if (v != style_) { style_ = v; Changed(); } }
 void TPen::SetMode(TPenMode v) { if (v != mode_) { mode_ = v; Changed(); } }
+// clang-format on
 
 HPEN TPen::Handle() {
     if (!handle_) handle_ = CreatePen(int(style_), width_, ColorToRGB(color_));
@@ -226,14 +231,21 @@ void TBrush::SetColor(TColor v) {
     Changed();
 }
 
-void TBrush::SetStyle(TBrushStyle v) { if (v != style_) { style_ = v; Changed(); } }
+void TBrush::SetStyle(TBrushStyle v) {
+    if (v != style_) {
+        style_ = v;
+        Changed();
+    }
+}
 
 HBRUSH TBrush::Handle() {
     if (!handle_) {
         LOGBRUSH lb;
         lb.lbColor = ColorToRGB(color_);
-        if (style_ == bsSolid) lb.lbStyle = BS_SOLID;
-        else if (style_ == bsClear) lb.lbStyle = BS_NULL;
+        if (style_ == bsSolid)
+            lb.lbStyle = BS_SOLID;
+        else if (style_ == bsClear)
+            lb.lbStyle = BS_NULL;
         else {
             lb.lbStyle = BS_HATCHED;
             lb.lbHatch = std::uintptr_t(int(style_) - int(bsHorizontal));
@@ -301,9 +313,10 @@ void TCanvas::RequiredState(bool font, bool pen, bool brush) {
     if (pen && !penValid_) {
         HGDIOBJ old = SelectObject(dc, pen_->Handle());
         if (!oldPen_) oldPen_ = old;
-        static const int rop[] = {R2_BLACK, R2_WHITE, R2_NOP, R2_NOT, R2_COPYPEN, R2_NOTCOPYPEN, R2_MERGEPENNOT,
-                                  R2_MASKPENNOT, R2_MERGENOTPEN, R2_MASKNOTPEN, R2_MERGEPEN, R2_NOTMERGEPEN,
-                                  R2_MASKPEN, R2_NOTMASKPEN, R2_XORPEN, R2_NOTXORPEN};
+        static const int rop[] = {R2_BLACK,       R2_WHITE,      R2_NOP,         R2_NOT,
+                                  R2_COPYPEN,     R2_NOTCOPYPEN, R2_MERGEPENNOT, R2_MASKPENNOT,
+                                  R2_MERGENOTPEN, R2_MASKNOTPEN, R2_MERGEPEN,    R2_NOTMERGEPEN,
+                                  R2_MASKPEN,     R2_NOTMASKPEN, R2_XORPEN,      R2_NOTXORPEN};
         SetROP2(dc, rop[pen_->Mode()]);
         penValid_ = true;
     }
@@ -316,8 +329,12 @@ void TCanvas::RequiredState(bool font, bool pen, bool brush) {
     }
 }
 
-void TCanvas::Changing() { if (OnChanging) OnChanging(this); }
-void TCanvas::Changed() { if (OnChange) OnChange(this); }
+void TCanvas::Changing() {
+    if (OnChanging) OnChanging(this);
+}
+void TCanvas::Changed() {
+    if (OnChange) OnChange(this);
+}
 
 void TCanvas::MoveTo(int x, int y) {
     RequiredState(false, false, false);
@@ -443,8 +460,8 @@ void TCanvas::StretchDraw(const RECT& r, TGraphic* graphic) {
 void TCanvas::CopyRect(const RECT& dest, TCanvas* source, const RECT& src) {
     Changing();
     RequiredState(false, false, true);
-    StretchBlt(dc_, dest.left, dest.top, dest.Width(), dest.Height(), source->Handle(), src.left, src.top,
-               src.Width(), src.Height(), SRCCOPY);
+    StretchBlt(dc_, dest.left, dest.top, dest.Width(), dest.Height(), source->Handle(), src.left, src.top, src.Width(),
+               src.Height(), SRCCOPY);
     Changed();
 }
 

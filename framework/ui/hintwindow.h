@@ -31,11 +31,11 @@ using THintWindowClass = TClass;
 struct THintInfo {
     TControl* HintControl = nullptr;
     THintWindowClass HintWindowClass = nullptr;
-    win::POINT HintPos;           // screen point of the hint's top-left corner
+    win::POINT HintPos; // screen point of the hint's top-left corner
     int HintMaxWidth = 0;
     TColor HintColor = clInfoBk;
-    win::RECT CursorRect;         // the hint stays while the mouse is in it (control coordinates)
-    win::POINT CursorPos;         // the mouse in control coordinates
+    win::RECT CursorRect; // the hint stays while the mouse is in it (control coordinates)
+    win::POINT CursorPos; // the mouse in control coordinates
     int ReshowTimeout = 0;
     int HideTimeout = 0;
     std::string HintStr;

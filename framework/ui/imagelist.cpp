@@ -23,7 +23,9 @@ TCustomImageList::~TCustomImageList() {
 }
 
 void TCustomImageList::Publish(TPublisher& p) {
-    p.Integer("BkColor", &TCustomImageList::BkColor, &TCustomImageList::SetBkColor).Idents(ColorIdents()).Default(clNone);
+    p.Integer("BkColor", &TCustomImageList::BkColor, &TCustomImageList::SetBkColor)
+        .Idents(ColorIdents())
+        .Default(clNone);
     p.Integer("Height", &TCustomImageList::Height, &TCustomImageList::SetHeight).Default(16);
     p.Integer("Width", &TCustomImageList::Width, &TCustomImageList::SetWidth).Default(16);
 }
@@ -96,7 +98,8 @@ int TCustomImageList::AddMasked(TBitmap* image, TColor maskColor) {
 }
 
 void TCustomImageList::CheckIndex(int index) const {
-    if (index < 0 || index >= Count()) throw EInvalidOperation("Image index out of bounds (" + std::to_string(index) + ")");
+    if (index < 0 || index >= Count())
+        throw EInvalidOperation("Image index out of bounds (" + std::to_string(index) + ")");
 }
 
 void TCustomImageList::Replace(int index, TBitmap* image, TBitmap* mask) {
@@ -122,8 +125,10 @@ HIMAGELIST TCustomImageList::Handle() {
     handle_ = ImageList_Create(width_, height_, ILC_COLOR32 | ILC_MASK, Count(), 4);
     ImageList_SetBkColor(handle_, bkColor_ == clNone ? CLR_NONE : ColorToRGB(bkColor_));
     for (auto& e : images_) {
-        if (e.maskColor != clNone) ImageList_AddMasked(handle_, e.image->Handle(), ColorToRGB(e.maskColor));
-        else ImageList_Add(handle_, e.image->Handle(), e.mask ? e.mask->Handle() : nullptr);
+        if (e.maskColor != clNone)
+            ImageList_AddMasked(handle_, e.image->Handle(), ColorToRGB(e.maskColor));
+        else
+            ImageList_Add(handle_, e.image->Handle(), e.mask ? e.mask->Handle() : nullptr);
     }
     return handle_;
 }
@@ -131,8 +136,10 @@ HIMAGELIST TCustomImageList::Handle() {
 void TCustomImageList::Draw(TCanvas* canvas, int x, int y, int index, bool enabled) {
     if (index < 0 || index >= Count()) return;
     HIMAGELIST h = Handle();
-    if (enabled) ImageList_Draw(h, index, canvas->Handle(), x, y, ILD_TRANSPARENT);
-    else ImageList_DrawDisabled(h, index, canvas->Handle(), x, y);
+    if (enabled)
+        ImageList_Draw(h, index, canvas->Handle(), x, y, ILD_TRANSPARENT);
+    else
+        ImageList_DrawDisabled(h, index, canvas->Handle(), x, y);
 }
 
 void TCustomImageList::RegisterChanges(TChangeLink* link) {

@@ -8,8 +8,8 @@
 #include "framework/ui/actions.h"
 #include "framework/ui/application.h"
 #include "framework/ui/forms.h"
-#include "platform/window/input.h"
 #include "platform/gdi/text.h"
+#include "platform/window/input.h"
 #include "platform/window/mdi.h"
 #include "platform/window/queue.h"
 
@@ -25,11 +25,14 @@ const TEnumInfo TMenuAnimationsInfo{"TMenuAnimations",
 // --- shortcuts -----------------------------------------------------------------------
 
 namespace {
-struct KeyName { int vk; const char* name; };
-const KeyName kKeyNames[] = {
-    {VK_BACK, "BkSp"}, {VK_TAB, "Tab"}, {VK_RETURN, "Enter"}, {VK_ESCAPE, "Esc"}, {VK_SPACE, "Space"},
-    {VK_PRIOR, "PgUp"}, {VK_NEXT, "PgDn"}, {VK_END, "End"}, {VK_HOME, "Home"}, {VK_LEFT, "Left"},
-    {VK_UP, "Up"}, {VK_RIGHT, "Right"}, {VK_DOWN, "Down"}, {VK_INSERT, "Ins"}, {VK_DELETE, "Del"}};
+struct KeyName {
+    int vk;
+    const char* name;
+};
+const KeyName kKeyNames[] = {{VK_BACK, "BkSp"},   {VK_TAB, "Tab"},    {VK_RETURN, "Enter"}, {VK_ESCAPE, "Esc"},
+                             {VK_SPACE, "Space"}, {VK_PRIOR, "PgUp"}, {VK_NEXT, "PgDn"},    {VK_END, "End"},
+                             {VK_HOME, "Home"},   {VK_LEFT, "Left"},  {VK_UP, "Up"},        {VK_RIGHT, "Right"},
+                             {VK_DOWN, "Down"},   {VK_INSERT, "Ins"}, {VK_DELETE, "Del"}};
 
 std::string KeyToText(int vk) {
     if ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z')) return std::string(1, char(vk));
@@ -120,8 +123,10 @@ TMenuItem::~TMenuItem() {
     LiveItems().erase(this);
     actionLink_.reset();
     for (TMenuItem* c : std::vector<TMenuItem*>(items_)) {
-        if (c->Owner()) c->parent_ = nullptr;
-        else delete c;
+        if (c->Owner())
+            c->parent_ = nullptr;
+        else
+            delete c;
     }
     items_.clear();
     if (parent_) parent_->Remove(this);
@@ -185,8 +190,10 @@ void TMenuItem::Populate() {
         if (ownerDraw || c->HasOwnerDraw() || (c->bitmap_ && !c->bitmap_->Empty())) flags |= MF_OWNERDRAW;
         std::string text = c->caption_;
         if (c->shortCut_) text += "\t" + ShortCutToText(c->shortCut_);
-        if (!c->items_.empty()) AppendMenu(handle_, flags | MF_POPUP, reinterpret_cast<UINT_PTR>(c->Handle()), text);
-        else AppendMenu(handle_, flags, c->command_, text);
+        if (!c->items_.empty())
+            AppendMenu(handle_, flags | MF_POPUP, reinterpret_cast<UINT_PTR>(c->Handle()), text);
+        else
+            AppendMenu(handle_, flags, c->command_, text);
         SetMenuItemData(handle_, UINT(GetMenuItemCount(handle_) - 1), reinterpret_cast<LONG_PTR>(c), MF_BYPOSITION);
     }
     // Refilling the window menu took the MDI window list away: it comes back.
@@ -216,6 +223,7 @@ void TMenuItem::ForgetHandles() {
     for (TMenuItem* c : items_) c->ForgetHandles();
 }
 
+// clang-format off
 void TMenuItem::SetCaption(const std::string& v) { if (v != caption_) { caption_ = v; MenuChanged(); } }
 void TMenuItem::SetShortCut(TShortCut v) { if (v != shortCut_) { shortCut_ = v; MenuChanged(); } }
 void TMenuItem::SetEnabled(bool v) { if (v != enabled_) { enabled_ = v; MenuChanged(); } }
@@ -223,6 +231,7 @@ void TMenuItem::SetVisible(bool v) { if (v != visible_) { visible_ = v; MenuChan
 void TMenuItem::SetDefault(bool v) { if (v != default_) { default_ = v; MenuChanged(); } }
 void TMenuItem::SetBreak(TMenuBreak v) { if (v != break_) { break_ = v; MenuChanged(); } }
 void TMenuItem::SetImageIndex(int v) { if (v != imageIndex_) { imageIndex_ = v; MenuChanged(); } }
+// clang-format on
 
 void TMenuItem::TurnSiblingsOff() {
     if (!parent_) return;
@@ -358,8 +367,10 @@ void TMenuItem::Click() {
     if (!enabled_) return;
     auto alive = std::make_shared<bool>(true);
     if (autoCheck_ && !actionLink_) SetChecked(!checked_);
-    if (OnClick) OnClick(this);
-    else if (actionLink_) actionLink_->Execute(this);
+    if (OnClick)
+        OnClick(this);
+    else if (actionLink_)
+        actionLink_->Execute(this);
 }
 
 bool TMenuItem::HasOwnerDraw() const { return OnMeasureItem || OnAdvancedDrawItem; }
@@ -384,7 +395,8 @@ void TMenuItem::AdvancedDrawItem(TCanvas* canvas, RECT rect, UINT state, bool to
         canvas->LineTo(rect.right - 2, y);
         return;
     }
-    if (bitmap_ && !bitmap_->Empty()) canvas->Draw(rect.left + 2, rect.top + (rect.Height() - bitmap_->Height()) / 2, bitmap_.get());
+    if (bitmap_ && !bitmap_->Empty())
+        canvas->Draw(rect.left + 2, rect.top + (rect.Height() - bitmap_->Height()) / 2, bitmap_.get());
     if (checked_) {
         RECT c{rect.left + 2, rect.top + 2, rect.left + 18, rect.bottom - 2};
         canvas->DrawText(radioItem_ ? "\u25CF" : "\u2713", c, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
@@ -401,8 +413,10 @@ TComponent* TMenuItem::GetParentComponent() const {
 
 void TMenuItem::SetParentComponent(TComponent* parent) {
     if (parent_) parent_->Remove(this);
-    if (auto* m = dynamic_cast<TMenu*>(parent)) m->Items()->Add(this);
-    else if (auto* i = dynamic_cast<TMenuItem*>(parent)) i->Add(this);
+    if (auto* m = dynamic_cast<TMenu*>(parent))
+        m->Items()->Add(this);
+    else if (auto* i = dynamic_cast<TMenuItem*>(parent))
+        i->Add(this);
 }
 
 void TMenuItem::GetChildren(const TGetChildProc& proc, TComponent* root) {
@@ -504,8 +518,10 @@ void TMainMenu::Populate() {
         UINT flags = MF_STRING | (c->Enabled() ? 0 : MF_GRAYED);
         // An owner-drawn bar item is drawn by its handler (a skin's, for one).
         if (OwnerDraw() || c->HasOwnerDraw()) flags |= MF_OWNERDRAW;
-        if (c->Count() > 0) AppendMenu(bar_, flags | MF_POPUP, reinterpret_cast<UINT_PTR>(c->Handle()), c->Caption());
-        else AppendMenu(bar_, flags, c->Command(), c->Caption());
+        if (c->Count() > 0)
+            AppendMenu(bar_, flags | MF_POPUP, reinterpret_cast<UINT_PTR>(c->Handle()), c->Caption());
+        else
+            AppendMenu(bar_, flags, c->Command(), c->Caption());
         SetMenuItemData(bar_, UINT(GetMenuItemCount(bar_) - 1), reinterpret_cast<LONG_PTR>(c), MF_BYPOSITION);
     }
 }
@@ -555,8 +571,10 @@ void TPopupMenu::Popup(int x, int y) {
     if (OnPopup) OnPopup(this);
     if (!*alive) return;
     UINT flags = TPM_RETURNCMD | TPM_LEFTBUTTON;
-    if (alignment_ == paRight) flags |= TPM_RIGHTALIGN;
-    else if (alignment_ == paCenter) flags |= TPM_CENTERALIGN;
+    if (alignment_ == paRight)
+        flags |= TPM_RIGHTALIGN;
+    else if (alignment_ == paCenter)
+        flags |= TPM_CENTERALIGN;
     UINT command = UINT(TrackPopupMenu(items_->Handle(), flags, x, y, 0, PopupListWindow()));
     // The menu may have gone while it showed; the chosen item is looked up anew.
     if (command)

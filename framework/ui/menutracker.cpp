@@ -36,7 +36,8 @@ void MenuSelect(WPARAM wp, LPARAM lp) {
     }
     TMenuItem* item = nullptr;
     if (IsMenu(menu))
-        item = TMenuItem::FromData(GetMenuItemData(menu, LOWORD(wp), (flags & MF_POPUP) ? MF_BYPOSITION : MF_BYCOMMAND));
+        item =
+            TMenuItem::FromData(GetMenuItemData(menu, LOWORD(wp), (flags & MF_POPUP) ? MF_BYPOSITION : MF_BYCOMMAND));
     Application->SetHint(item ? GetLongHint(item->Hint()) : "");
 }
 

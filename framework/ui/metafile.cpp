@@ -22,13 +22,9 @@ void TMetafile::Draw(TCanvas* canvas, const win::RECT& r) {
     if (handle_) win::PlayEnhMetaFile(canvas->Handle(), handle_, &r);
 }
 
-void TMetafile::LoadFromBytes(const std::string&) {
-    throw EInvalidGraphic("Los metarchivos no se leen de archivos");
-}
+void TMetafile::LoadFromBytes(const std::string&) { throw EInvalidGraphic("Los metarchivos no se leen de archivos"); }
 
-std::string TMetafile::SaveToBytes() const {
-    throw EInvalidGraphic("Los metarchivos no se guardan en archivos");
-}
+std::string TMetafile::SaveToBytes() const { throw EInvalidGraphic("Los metarchivos no se guardan en archivos"); }
 
 void TMetafile::Clear() {
     if (handle_) win::DeleteEnhMetaFile(handle_);
@@ -50,8 +46,10 @@ TMetafileCanvas::~TMetafileCanvas() {
     win::HDC dc = dc_;
     SetHandle(nullptr); // the canvas's objects leave the recording first
     win::HENHMETAFILE mf = win::CloseEnhMetaFile(dc);
-    if (metafile_) metafile_->SetHandle(mf);
-    else win::DeleteEnhMetaFile(mf);
+    if (metafile_)
+        metafile_->SetHandle(mf);
+    else
+        win::DeleteEnhMetaFile(mf);
 }
 
 } // namespace tv

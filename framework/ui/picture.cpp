@@ -34,7 +34,9 @@ void TGraphic::SetTransparent(bool v) {
     Changed();
 }
 
-void TGraphic::Changed() { if (OnChange) OnChange(this); }
+void TGraphic::Changed() {
+    if (OnChange) OnChange(this);
+}
 
 // --- TBitmap -------------------------------------------------------------------
 
@@ -106,8 +108,10 @@ void TBitmap::DefineProperties(TFiler& filer) {
                                     std::uint32_t(static_cast<unsigned char>(all[3])) << 24;
                 if (len + 4 == all.size()) all = all.substr(4);
             }
-            if (all.empty()) SetHandle(nullptr);
-            else LoadFromBytes(all);
+            if (all.empty())
+                SetHandle(nullptr);
+            else
+                LoadFromBytes(all);
         },
         [this](TStream& s) {
             std::string data = SaveToBytes();
@@ -293,8 +297,10 @@ bool HasIconExtension(const std::string& path) {
 void TPicture::LoadFromFile(const std::string& path) {
     auto bytes = ReadWholeFile(path);
     std::unique_ptr<TGraphic> g;
-    if (HasIconExtension(path) || IsIconFile(bytes.data(), bytes.size())) g = std::make_unique<TIcon>();
-    else g = std::make_unique<TBitmap>();
+    if (HasIconExtension(path) || IsIconFile(bytes.data(), bytes.size()))
+        g = std::make_unique<TIcon>();
+    else
+        g = std::make_unique<TBitmap>();
     g->LoadFromBytes(std::string(bytes.begin(), bytes.end()));
     Take(std::move(g));
 }
@@ -321,8 +327,10 @@ void TPicture::DefineProperties(TFiler& filer) {
                 if (len + 4 == data.size()) data = data.substr(4);
             }
             std::unique_ptr<TGraphic> g;
-            if (cls == "TIcon") g = std::make_unique<TIcon>();
-            else g = std::make_unique<TBitmap>();
+            if (cls == "TIcon")
+                g = std::make_unique<TIcon>();
+            else
+                g = std::make_unique<TBitmap>();
             g->LoadFromBytes(data);
             Take(std::move(g));
         },

@@ -104,7 +104,9 @@ public:
     std::function<void(TObject*)> OnChange;
 
 private:
-    void Changed() { if (OnChange) OnChange(this); }
+    void Changed() {
+        if (OnChange) OnChange(this);
+    }
     void Take(std::unique_ptr<TGraphic> g, bool notify = true);
     std::unique_ptr<TGraphic> graphic_;
 };

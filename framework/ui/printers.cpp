@@ -208,8 +208,7 @@ void TPrinter::GetPrinter(std::string& device, std::string& driver, std::string&
     mode = &mode_;
 }
 
-void TPrinter::SetPrinter(const std::string& device, const std::string&, const std::string&,
-                          const win::DEVMODE* mode) {
+void TPrinter::SetPrinter(const std::string& device, const std::string&, const std::string&, const win::DEVMODE* mode) {
     CheckNotPrinting("cambiar de impresora");
     int i = Printers()->IndexOf(device);
     if (i < 0) {

@@ -91,8 +91,10 @@ void TScreen::SetCursors(TCursor index, HCURSOR cursor) {
     if (index <= 0) return;
     auto it = cursors_.find(index);
     if (it != cursors_.end() && it->second != cursor) DestroyCursor(it->second);
-    if (cursor) cursors_[index] = cursor;
-    else cursors_.erase(index);
+    if (cursor)
+        cursors_[index] = cursor;
+    else
+        cursors_.erase(index);
 }
 
 TCursor TScreen::AddCursor(HCURSOR cursor) {

@@ -80,17 +80,27 @@ void TScrollBox::ScrollBy(int dx, int dy) {
     Invalidate();
 }
 
-void TScrollBox::SetHorzPosition(int v) { ScrollBy(hpos_ - v, 0); UpdateScrollBars(); }
-void TScrollBox::SetVertPosition(int v) { ScrollBy(0, vpos_ - v); UpdateScrollBars(); }
+void TScrollBox::SetHorzPosition(int v) {
+    ScrollBy(hpos_ - v, 0);
+    UpdateScrollBars();
+}
+void TScrollBox::SetVertPosition(int v) {
+    ScrollBy(0, vpos_ - v);
+    UpdateScrollBars();
+}
 
 void TScrollBox::ScrollInView(TControl* c) {
     if (!c || !ContainsControl(c)) return;
     RECT r = ClientRect();
     int dx = 0, dy = 0;
-    if (c->Left() < 0) dx = -c->Left();
-    else if (c->Left() + c->Width() > r.right) dx = r.right - (c->Left() + c->Width());
-    if (c->Top() < 0) dy = -c->Top();
-    else if (c->Top() + c->Height() > r.bottom) dy = r.bottom - (c->Top() + c->Height());
+    if (c->Left() < 0)
+        dx = -c->Left();
+    else if (c->Left() + c->Width() > r.right)
+        dx = r.right - (c->Left() + c->Width());
+    if (c->Top() < 0)
+        dy = -c->Top();
+    else if (c->Top() + c->Height() > r.bottom)
+        dy = r.bottom - (c->Top() + c->Height());
     ScrollBy(dx, dy);
     UpdateScrollBars();
 }
@@ -107,15 +117,18 @@ void TScrollBox::Dispatch(Message& msg) {
         case SB_LINEDOWN: target += 16; break;
         case SB_PAGEUP: target -= page; break;
         case SB_PAGEDOWN: target += page; break;
-        case SB_THUMBTRACK: case SB_THUMBPOSITION: target = int(std::int16_t(HIWORD(msg.WParam))); break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: target = int(std::int16_t(HIWORD(msg.WParam))); break;
         case SB_TOP: target = 0; break;
         case SB_BOTTOM: target = 1 << 20; break;
         default: break;
         }
         SIZE content = ContentSize();
         target = std::clamp(target, 0, std::max(0, int(horz ? content.cx : content.cy) - page));
-        if (horz) ScrollBy(pos - target, 0);
-        else ScrollBy(0, pos - target);
+        if (horz)
+            ScrollBy(pos - target, 0);
+        else
+            ScrollBy(0, pos - target);
         return;
     }
     TCustomControl::Dispatch(msg);

@@ -11,7 +11,10 @@ public:
     explicit TScrollBox(TComponent* owner = nullptr);
     static void Publish(TPublisher& p);
     bool AutoScroll() const { return autoScroll_; }
-    void SetAutoScroll(bool v) { autoScroll_ = v; UpdateScrollBars(); }
+    void SetAutoScroll(bool v) {
+        autoScroll_ = v;
+        UpdateScrollBars();
+    }
     // Moves the children by dx, dy pixels.
     void ScrollBy(int dx, int dy);
     // Scrolls until the control is wholly in view.

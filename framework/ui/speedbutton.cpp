@@ -108,9 +108,10 @@ void TSpeedButton::Paint() {
         c->FillRect(r);
     }
     bool sunken = pressing_ || down_;
-    if (!flat_ || hot_ || sunken) DrawEdge(c->Handle(), &r, sunken ? (flat_ ? BDR_SUNKENOUTER : EDGE_SUNKEN)
-                                                                   : (flat_ ? BDR_RAISEDINNER : EDGE_RAISED),
-                                           BF_RECT | BF_ADJUST);
+    if (!flat_ || hot_ || sunken)
+        DrawEdge(c->Handle(), &r,
+                 sunken ? (flat_ ? BDR_SUNKENOUTER : EDGE_SUNKEN) : (flat_ ? BDR_RAISEDINNER : EDGE_RAISED),
+                 BF_RECT | BF_ADJUST);
     if (sunken) OffsetRect(&r, 1, 1);
     c->Font()->Assign(Font());
     if (!Enabled()) c->Font()->SetColor(clGrayText);

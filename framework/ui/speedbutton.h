@@ -16,7 +16,10 @@ public:
     static void Publish(TPublisher& p);
 
     TBitmap* Glyph() const { return glyph_.get(); }
-    void SetGlyph(TBitmap* v) { glyph_->Assign(v); Invalidate(); }
+    void SetGlyph(TBitmap* v) {
+        glyph_->Assign(v);
+        Invalidate();
+    }
     int GroupIndex() const { return groupIndex_; }
     void SetGroupIndex(int v) { groupIndex_ = v; }
     bool Down() const { return down_; }
@@ -24,15 +27,30 @@ public:
     bool AllowAllUp() const { return allowAllUp_; }
     void SetAllowAllUp(bool v);
     bool Flat() const { return flat_; }
-    void SetFlat(bool v) { flat_ = v; Invalidate(); }
+    void SetFlat(bool v) {
+        flat_ = v;
+        Invalidate();
+    }
     bool Transparent() const { return transparent_; }
-    void SetTransparent(bool v) { transparent_ = v; Invalidate(); }
+    void SetTransparent(bool v) {
+        transparent_ = v;
+        Invalidate();
+    }
     TButtonLayout Layout() const { return layout_; }
-    void SetLayout(TButtonLayout v) { layout_ = v; Invalidate(); }
+    void SetLayout(TButtonLayout v) {
+        layout_ = v;
+        Invalidate();
+    }
     int Spacing() const { return spacing_; }
-    void SetSpacing(int v) { spacing_ = v; Invalidate(); }
+    void SetSpacing(int v) {
+        spacing_ = v;
+        Invalidate();
+    }
     int Margin() const { return margin_; }
-    void SetMargin(int v) { margin_ = v; Invalidate(); }
+    void SetMargin(int v) {
+        margin_ = v;
+        Invalidate();
+    }
     void Click() override;
     void Dispatch(Message& msg) override;
 

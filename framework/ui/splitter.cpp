@@ -24,10 +24,18 @@ TControl* TSplitter::FindControl() const {
         TControl* c = parent_->Controls(i);
         if (c == this || !c->Visible() || c->Align() != Align()) continue;
         switch (Align()) {
-        case alLeft: if (c->Left() + c->Width() == Left()) return c; break;
-        case alRight: if (c->Left() == Left() + Width()) return c; break;
-        case alTop: if (c->Top() + c->Height() == Top()) return c; break;
-        case alBottom: if (c->Top() == Top() + Height()) return c; break;
+        case alLeft:
+            if (c->Left() + c->Width() == Left()) return c;
+            break;
+        case alRight:
+            if (c->Left() == Left() + Width()) return c;
+            break;
+        case alTop:
+            if (c->Top() + c->Height() == Top()) return c;
+            break;
+        case alBottom:
+            if (c->Top() == Top() + Height()) return c;
+            break;
         default: break;
         }
     }
@@ -54,15 +62,18 @@ void TSplitter::MouseMove(TShiftState s, int x, int y) {
     if (Align() == alRight || Align() == alBottom) delta = -delta;
     // The control keeps its minimum; the others keep theirs too.
     int room = horizontal ? parent_->ClientWidth() : parent_->ClientHeight();
-    int size = std::clamp(startSize_ + delta, minSize_, std::max(minSize_, room - minSize_ - (horizontal ? Width() : Height())));
+    int size = std::clamp(startSize_ + delta, minSize_,
+                          std::max(minSize_, room - minSize_ - (horizontal ? Width() : Height())));
     if (OnCanResize) {
         bool accept = true;
         std::shared_ptr<bool> alive = Alive();
         OnCanResize(this, size, accept);
         if (!*alive || !accept || !target_) return;
     }
-    if (horizontal) target_->SetWidth(size);
-    else target_->SetHeight(size);
+    if (horizontal)
+        target_->SetWidth(size);
+    else
+        target_->SetHeight(size);
 }
 
 void TSplitter::MouseUp(TMouseButton b, TShiftState s, int x, int y) {

@@ -23,8 +23,10 @@ void TWinControl::SetTabOrder(int v) {
     auto it = std::find(l.begin(), l.end(), this);
     if (it == l.end()) return;
     l.erase(it);
-    if (v < 0 || v >= int(l.size())) l.push_back(this);
-    else l.insert(l.begin() + v, this);
+    if (v < 0 || v >= int(l.size()))
+        l.push_back(this);
+    else
+        l.insert(l.begin() + v, this);
 }
 
 void TWinControl::SetTabStop(bool v) {
@@ -65,8 +67,7 @@ std::vector<TWinControl*> TWinControl::GetTabOrderList() {
     return out;
 }
 
-TWinControl* TWinControl::FindNextControl(TWinControl* current, bool goForward, bool checkTabStop,
-                                          bool checkParent) {
+TWinControl* TWinControl::FindNextControl(TWinControl* current, bool goForward, bool checkTabStop, bool checkParent) {
     auto list = GetTabOrderList();
     if (list.empty()) return nullptr;
     int n = int(list.size());

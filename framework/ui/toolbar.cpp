@@ -164,7 +164,10 @@ TToolBar::TToolBar(TComponent* owner) : TCustomControl(owner) {
     SetBounds(0, 0, 150, 29);
     SetColor(clBtnFace);
     SetAlign(alTop);
-    imageLink_.OnChange = [this](TObject*) { Realign(); Invalidate(); };
+    imageLink_.OnChange = [this](TObject*) {
+        Realign();
+        Invalidate();
+    };
 }
 
 TToolBar::~TToolBar() {
@@ -224,8 +227,10 @@ void TToolBar::AlignControls(TControl* control, RECT& rect) {
     for (TToolButton* b : row) {
         int w = buttonWidth_;
         if (images_) w = std::max(w, images_->Width() + 7);
-        if (b->Style() == tbsSeparator || b->Style() == tbsDivider) w = 8;
-        else if (b->Style() == tbsDropDown) w += kArrowWidth;
+        if (b->Style() == tbsSeparator || b->Style() == tbsDivider)
+            w = 8;
+        else if (b->Style() == tbsDropDown)
+            w += kArrowWidth;
         b->SetBounds(x, rect.top + 2, w, h);
         x += w;
     }

@@ -21,7 +21,10 @@ public:
     TToolButtonStyle Style() const { return style_; }
     void SetStyle(TToolButtonStyle v);
     int ImageIndex() const { return imageIndex_; }
-    void SetImageIndex(int v) { imageIndex_ = v; Invalidate(); }
+    void SetImageIndex(int v) {
+        imageIndex_ = v;
+        Invalidate();
+    }
     bool Down() const { return down_; }
     void SetDown(bool v);
     bool Grouped() const { return grouped_; }
@@ -57,13 +60,26 @@ public:
     TCustomImageList* Images() const { return images_; }
     void SetImages(TCustomImageList* v);
     bool ShowCaptions() const { return showCaptions_; }
-    void SetShowCaptions(bool v) { showCaptions_ = v; Realign(); Invalidate(); }
+    void SetShowCaptions(bool v) {
+        showCaptions_ = v;
+        Realign();
+        Invalidate();
+    }
     int ButtonWidth() const { return buttonWidth_; }
-    void SetButtonWidth(int v) { buttonWidth_ = v; Realign(); }
+    void SetButtonWidth(int v) {
+        buttonWidth_ = v;
+        Realign();
+    }
     int ButtonHeight() const { return buttonHeight_; }
-    void SetButtonHeight(int v) { buttonHeight_ = v; Realign(); }
+    void SetButtonHeight(int v) {
+        buttonHeight_ = v;
+        Realign();
+    }
     bool Flat() const { return flat_; }
-    void SetFlat(bool v) { flat_ = v; Invalidate(); }
+    void SetFlat(bool v) {
+        flat_ = v;
+        Invalidate();
+    }
     int ButtonCount() const;
     TToolButton* Buttons(int index) const;
 

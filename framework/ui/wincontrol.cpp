@@ -121,7 +121,8 @@ void TWinControl::CreateParams(TCreateParams& p) {
 void TWinControl::CreateWnd() {
     TCreateParams p;
     CreateParams(p);
-    if (p.WndParent == nullptr && (p.Style & WS_CHILD)) throw EInvalidOperation("Control '" + Name() + "' has no parent window");
+    if (p.WndParent == nullptr && (p.Style & WS_CHILD))
+        throw EInvalidOperation("Control '" + Name() + "' has no parent window");
     EnsureClass(p);
     CreateWindowHandle(p);
     if (!handle_) throw EOutOfResources("Error creating window");
@@ -131,8 +132,8 @@ void TWinControl::CreateWnd() {
 void TWinControl::CreateWindowHandle(const TCreateParams& p) {
     TWinControl* saved = g_creating;
     g_creating = this;
-    HWND wnd = CreateWindowEx(p.ExStyle, p.WinClassName, p.Caption, p.Style, p.X, p.Y, p.Width, p.Height,
-                              p.WndParent, nullptr, p.Param);
+    HWND wnd = CreateWindowEx(p.ExStyle, p.WinClassName, p.Caption, p.Style, p.X, p.Y, p.Width, p.Height, p.WndParent,
+                              nullptr, p.Param);
     g_creating = saved;
     if (wnd && !handle_) AttachWindow(wnd);
 }
@@ -233,7 +234,10 @@ void TWinControl::Loaded() {
 
 void TWinControl::WndProc(Message& msg) {
     switch (msg.Msg) {
-    case WM_KEYDOWN: case WM_SYSKEYDOWN: case WM_CHAR: case WM_SYSCHAR:
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_CHAR:
+    case WM_SYSCHAR:
         // The keys the window system hands straight to the window pass the
         // framework's pre-processing first: shortcuts, dialog keys, accelerators.
         if (Perform(CN_BASE + msg.Msg, msg.WParam, msg.LParam)) {
@@ -241,8 +245,15 @@ void TWinControl::WndProc(Message& msg) {
             return;
         }
         break;
-    case WM_MOUSEMOVE: case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK: case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP: case WM_RBUTTONDBLCLK: case WM_MBUTTONDOWN: case WM_MBUTTONUP: {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP: {
         // Mouse messages over a graphic child go to it.
         POINT p{GET_X_LPARAM(msg.LParam), GET_Y_LPARAM(msg.LParam)};
         TControl* target = mouseControl_;
@@ -256,8 +267,7 @@ void TWinControl::WndProc(Message& msg) {
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     TControl::WndProc(msg);
 }
@@ -274,12 +284,8 @@ void TWinControl::LimitTracking(MINMAXINFO* mmi) const {
 
 void TWinControl::Dispatch(Message& msg) {
     switch (msg.Msg) {
-    case WM_PAINT:
-        PaintHandler(msg);
-        return;
-    case WM_ERASEBKGND:
-        EraseBackground(msg);
-        return;
+    case WM_PAINT: PaintHandler(msg); return;
+    case WM_ERASEBKGND: EraseBackground(msg); return;
     case WM_WINDOWPOSCHANGED:
         if (!handle_) break;
         FollowWindowBounds(msg);
@@ -296,69 +302,53 @@ void TWinControl::Dispatch(Message& msg) {
         DefaultHandler(msg);
         if (TCustomForm* f = GetParentForm(this)) f->SetFocusedControl(this);
         return;
-    case WM_KILLFOCUS:
-        DefaultHandler(msg);
-        return;
-    case WM_KEYDOWN: case WM_SYSKEYDOWN:
+    case WM_KILLFOCUS: DefaultHandler(msg); return;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
         if (!DoKeyDown(msg)) DefaultHandler(msg);
         return;
-    case WM_KEYUP: case WM_SYSKEYUP:
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
         if (!DoKeyUp(msg)) DefaultHandler(msg);
         return;
     case WM_CHAR:
         if (!DoKeyPress(msg)) DefaultHandler(msg);
         return;
-    case CN_KEYDOWN: case CN_SYSKEYDOWN:
-        PreprocessKey(msg);
-        return;
-    case CN_CHAR: case CN_SYSCHAR:
-        PreprocessChar(msg);
-        return;
-    case CM_CHILDKEY:
-        msg.Result = parent_ ? parent_->Perform(CM_CHILDKEY, msg.WParam, msg.LParam) : 0;
-        return;
-    case CM_DIALOGKEY: case CM_DIALOGCHAR:
-        OfferToChildren(msg);
-        return;
-    case WM_MOUSEWHEEL:
-        RouteMouseWheel(msg);
-        return;
-    case WM_MOUSELEAVE:
-        Perform(CM_MOUSELEAVE, 0, reinterpret_cast<LPARAM>(this));
-        return;
-    case WM_COMMAND: case WM_NOTIFY: case WM_DRAWITEM: case WM_MEASUREITEM: case WM_HSCROLL: case WM_VSCROLL:
-    case WM_CTLCOLORBTN: case WM_CTLCOLOREDIT: case WM_CTLCOLORSTATIC: case WM_CTLCOLORLISTBOX:
-        ReflectToChild(msg);
-        return;
-    case CM_SHOWINGCHANGED:
-        ShowOrHideWindow();
-        return;
-    case CM_VISIBLECHANGED:
-        VisibilityChanged();
-        return;
-    case CM_ENABLEDCHANGED:
-        EnabledStateChanged();
-        return;
-    case CM_FONTCHANGED: case CM_COLORCHANGED: case CM_CTL3DCHANGED: case CM_SHOWHINTCHANGED:
-        PassChangeToChildren(msg.Msg);
-        return;
+    case CN_KEYDOWN:
+    case CN_SYSKEYDOWN: PreprocessKey(msg); return;
+    case CN_CHAR:
+    case CN_SYSCHAR: PreprocessChar(msg); return;
+    case CM_CHILDKEY: msg.Result = parent_ ? parent_->Perform(CM_CHILDKEY, msg.WParam, msg.LParam) : 0; return;
+    case CM_DIALOGKEY:
+    case CM_DIALOGCHAR: OfferToChildren(msg); return;
+    case WM_MOUSEWHEEL: RouteMouseWheel(msg); return;
+    case WM_MOUSELEAVE: Perform(CM_MOUSELEAVE, 0, reinterpret_cast<LPARAM>(this)); return;
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORLISTBOX: ReflectToChild(msg); return;
+    case CM_SHOWINGCHANGED: ShowOrHideWindow(); return;
+    case CM_VISIBLECHANGED: VisibilityChanged(); return;
+    case CM_ENABLEDCHANGED: EnabledStateChanged(); return;
+    case CM_FONTCHANGED:
+    case CM_COLORCHANGED:
+    case CM_CTL3DCHANGED:
+    case CM_SHOWHINTCHANGED: PassChangeToChildren(msg.Msg); return;
     case CM_BIDIMODECHANGED:
         // The window's styles carry the reading order.
         if (handle_ && !controlState_.Contains(csDestroyingHandle)) RecreateWnd();
         PassChangeToChildren(msg.Msg);
         return;
-    case CM_SYSCOLORCHANGE:
-        SystemColorsChanged();
-        return;
-    case CM_RECREATEWND:
-        RecreateWnd();
-        return;
-    case CM_ENTER:
-        DoEnter();
-        return;
-    case CM_EXIT:
-        DoExit();
-        return;
+    case CM_SYSCOLORCHANGE: SystemColorsChanged(); return;
+    case CM_RECREATEWND: RecreateWnd(); return;
+    case CM_ENTER: DoEnter(); return;
+    case CM_EXIT: DoExit(); return;
     case WM_NCDESTROY:
         DefaultHandler(msg);
         DetachWindow();
@@ -366,8 +356,7 @@ void TWinControl::Dispatch(Message& msg) {
     case WM_CANCELMODE:
         if (mouseControl_) mouseControl_->Perform(CM_CANCELMODE);
         break;
-    default:
-        break;
+    default: break;
     }
     TControl::Dispatch(msg);
 }
@@ -404,8 +393,13 @@ void TWinControl::PreprocessKey(Message& msg) {
     LRESULT mask = 0;
     switch (key) {
     case VK_TAB: mask = DLGC_WANTTAB; break;
-    case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN: mask = DLGC_WANTARROWS; break;
-    case VK_RETURN: case VK_ESCAPE: case VK_CANCEL: mask = DLGC_WANTALLKEYS; break;
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN: mask = DLGC_WANTARROWS; break;
+    case VK_RETURN:
+    case VK_ESCAPE:
+    case VK_CANCEL: mask = DLGC_WANTALLKEYS; break;
     }
     if (mask && !Perform(CM_WANTSPECIALKEY, msg.WParam) && !(Perform(WM_GETDLGCODE) & mask)) {
         TCustomForm* f = GetParentForm(this);
@@ -449,11 +443,16 @@ void TWinControl::RouteMouseWheel(Message& msg) {
 void TWinControl::ReflectToChild(Message& msg) {
     // Reflected to the child control that sent it.
     HWND child = nullptr;
-    if (msg.Msg == WM_COMMAND) child = reinterpret_cast<HWND>(msg.LParam);
-    else if (msg.Msg == WM_DRAWITEM) child = reinterpret_cast<DRAWITEMSTRUCT*>(msg.LParam)->hwndItem;
-    else if (msg.Msg == WM_MEASUREITEM) child = GetDlgItem(handle_, int(reinterpret_cast<MEASUREITEMSTRUCT*>(msg.LParam)->CtlID));
-    else if (msg.Msg == WM_NOTIFY) child = *reinterpret_cast<HWND*>(msg.LParam);
-    else child = reinterpret_cast<HWND>(msg.LParam);
+    if (msg.Msg == WM_COMMAND)
+        child = reinterpret_cast<HWND>(msg.LParam);
+    else if (msg.Msg == WM_DRAWITEM)
+        child = reinterpret_cast<DRAWITEMSTRUCT*>(msg.LParam)->hwndItem;
+    else if (msg.Msg == WM_MEASUREITEM)
+        child = GetDlgItem(handle_, int(reinterpret_cast<MEASUREITEMSTRUCT*>(msg.LParam)->CtlID));
+    else if (msg.Msg == WM_NOTIFY)
+        child = *reinterpret_cast<HWND*>(msg.LParam);
+    else
+        child = reinterpret_cast<HWND>(msg.LParam);
     if (child && child != handle_) {
         if (TWinControl* c = FindControl(child)) {
             msg.Result = c->Perform(CN_BASE + msg.Msg, msg.WParam, msg.LParam);
@@ -535,8 +534,10 @@ void TWinControl::UpdateControlState() {
         UpdateShowing();
         return;
     }
-    if (parent_->HandleAllocated() && !handle_ && Visible()) CreateHandle();
-    else UpdateShowing();
+    if (parent_->HandleAllocated() && !handle_ && Visible())
+        CreateHandle();
+    else
+        UpdateShowing();
 }
 
 void TWinControl::SetEnabled(bool v) { TControl::SetEnabled(v); }
@@ -589,8 +590,7 @@ TControl* TWinControl::ControlAtPos(POINT pos, bool allowDisabled, bool allowWin
         if (!allowWinControls && dynamic_cast<TWinControl*>(c)) continue;
         if (!c->Visible() || (!allowDisabled && !c->Enabled())) continue;
         RECT r = c->BoundsRect();
-        if (PtInRect(&r, pos) && c->Perform(CM_HITTEST, 0, MAKELPARAM(pos.x - c->Left(), pos.y - c->Top())))
-            return c;
+        if (PtInRect(&r, pos) && c->Perform(CM_HITTEST, 0, MAKELPARAM(pos.x - c->Left(), pos.y - c->Top()))) return c;
     }
     return nullptr;
 }
@@ -716,8 +716,10 @@ void TWinControl::ChangeScale(int m, int d) {
 }
 
 void TWinControl::SetZOrder(bool topMost) {
-    if (topMost) BringToFront();
-    else SendToBack();
+    if (topMost)
+        BringToFront();
+    else
+        SendToBack();
 }
 
 } // namespace tv

@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         // A value read is at most 255 bytes of text; one refused is told and left empty.
         auto text_only = [](const std::string& value) {
-            return value.size() <= 255 &&
-                   std::none_of(value.begin(), value.end(), [](char c) { return (unsigned char)c < 0x20 || c == 0x7f; });
+            return value.size() <= 255 && std::none_of(value.begin(), value.end(),
+                                                       [](char c) { return (unsigned char)c < 0x20 || c == 0x7f; });
         };
         for (const std::string& server : tv::app::lea_servidores(path))
             if (!text_only(server)) std::abort();
@@ -30,7 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (tv::app::lea_ubicacion(path, location) ? !text_only(location) : !location.empty()) std::abort();
         std::string printer = "sin cambio";
         if (tv::app::lea_impresora(path, name, printer) ? !text_only(printer) : printer != "sin cambio") std::abort();
-    } catch (const tv::Exception&) {
-    }
+    } catch (const tv::Exception&) {}
     return 0;
 }

@@ -41,14 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ds->SetFiltered(false);
         ds->SetFilter(std::string(reinterpret_cast<const char*>(data), size));
         ds->SetFiltered(true);
-        for (ds->First(); !ds->Eof(); ds->Next()) {
-        }
-    } catch (const tv::Exception&) {
-    }
+        for (ds->First(); !ds->Eof(); ds->Next()) {}
+    } catch (const tv::Exception&) {}
     try {
         ds->SetFiltered(false);
         ds->SetFilter("");
-    } catch (const tv::Exception&) {
-    }
+    } catch (const tv::Exception&) {}
     return 0;
 }

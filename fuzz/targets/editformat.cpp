@@ -1,9 +1,10 @@
 // The date-time editor's format: the first line is the format, the rest a
 // text read at the elements' places and combined into a value.
+#include "editors/editformat.h"
+
 #include <cstdint>
 #include <string>
 
-#include "editors/editformat.h"
 #include "core/exceptions.h"
 #include "core/strutils.h"
 
@@ -20,7 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         tv::CombineElements(values, f.elements, tv::Null(), true, result);
         tv::CombineElements(values, f.elements, tv::Null(), false, result);
         tv::SplitDateTime(result);
-    } catch (const tv::Exception&) {
-    }
+    } catch (const tv::Exception&) {}
     return 0;
 }

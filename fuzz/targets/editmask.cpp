@@ -1,10 +1,11 @@
 // Edit masks: the first line is the mask, the rest is typed, pasted and read back.
+#include "framework/ui/stdctrls/editmask.h"
+
 #include <cstdint>
 #include <string>
 
 #include "core/exceptions.h"
 #include "core/strutils.h"
-#include "framework/ui/stdctrls/editmask.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
@@ -27,7 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         m.Normalize(typed);
         m.EditableAtOrAfter(int(typed.size()) % (m.Count() + 1));
         m.EditableBefore(int(typed.size()) % (m.Count() + 1));
-    } catch (const tv::Exception&) {
-    }
+    } catch (const tv::Exception&) {}
     return 0;
 }

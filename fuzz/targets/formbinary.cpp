@@ -18,8 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tv::TForm* form = new tv::TForm(nullptr);
     try {
         tv::ReadComponentText(text, form);
-    } catch (const tv::Exception&) {
-    }
+    } catch (const tv::Exception&) {}
     delete form;
     return 0;
 }

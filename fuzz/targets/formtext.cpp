@@ -1,6 +1,8 @@
 // Stored form definitions read into real windows: a form with the standard
 // controls, scaled to another resolution, shown and painted; and a collection
 // of the definition outlined, as the internal skins are.
+#include "core/formtext.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -8,7 +10,6 @@
 
 #include "core/exceptions.h"
 #include "core/formreader.h"
-#include "core/formtext.h"
 #include "framework/ui/forms.h"
 #include "fuzz/fuzzsupport.h"
 #include "platform/window/paint.h"
@@ -26,8 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         for (const tv::TFormItemOutline& item : tv::OutlineFormCollection(text, "Items", "Name"))
             if (item.text.empty() || item.line < 1) std::abort();
-    } catch (const tv::Exception&) {
-    }
+    } catch (const tv::Exception&) {}
     tv::TForm* form = new tv::TForm(nullptr);
     try {
         tv::ReadComponentText(text, form, 120);

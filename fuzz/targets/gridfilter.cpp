@@ -21,8 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             tv::TSTFilterExpressionEh again;
             again.ExpressionType = type;
             tv::ParseFilterExpression(shown, again);
-        } catch (const tv::Exception&) {
-        }
+        } catch (const tv::Exception&) {}
     }
     return 0;
 }

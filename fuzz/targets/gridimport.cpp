@@ -75,13 +75,11 @@ void ImportIntoGrid(tv::TClass importer, const std::uint8_t* data, std::size_t s
     s.SetPosition(0);
     try {
         tv::ImportGridFromStream(importer, g.grid, s, true);
-    } catch (const tv::Exception&) {
-    }
+    } catch (const tv::Exception&) {}
     try {
         g.data->Cancel();
         g.data->EmptyDataSet();
-    } catch (const tv::Exception&) {
-    }
+    } catch (const tv::Exception&) {}
 }
 
 } // namespace tvfuzz

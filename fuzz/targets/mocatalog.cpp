@@ -15,7 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bool malformed = false;
         if (auto forms = tv::PluralFormsOfHeader(mo.Header(), malformed))
             for (std::uint64_t n : {0, 1, 2, 5, 11, 21, 101}) forms->expression.Evaluate(n);
-    } catch (const tv::Exception&) {
-    }
+    } catch (const tv::Exception&) {}
     return 0;
 }

@@ -9,7 +9,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {
         tv::win::DeleteObject(tv::win::ReadPicture(data, size));
-    } catch (const tv::Exception&) {
-    }
+    } catch (const tv::Exception&) {}
     return 0;
 }

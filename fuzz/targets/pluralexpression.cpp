@@ -1,8 +1,8 @@
 // The plural expression of a catalog header, parsed and evaluated.
+#include "i18n/pluralexpression.h"
+
 #include <cstdint>
 #include <string_view>
-
-#include "i18n/pluralexpression.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);

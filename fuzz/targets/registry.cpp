@@ -1,6 +1,8 @@
 // The settings store's file (a root key's HKEY_CURRENT_USER.reg), in a store
 // folder of this process: its keys walked, every value read by its kind, a
 // value written and the store read back.
+#include "core/registry.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -8,7 +10,6 @@
 #include <string>
 
 #include "core/exceptions.h"
-#include "core/registry.h"
 #include "core/stringlist.h"
 #include "fuzz/fuzzsupport.h"
 
@@ -31,15 +32,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const std::string name = names.Strings(i);
                 tv::TRegDataInfo info;
                 if (!reg.GetDataInfo(name, info)) std::abort(); // a listed value is there
-                if (info.RegData == tv::TRegDataType::rdInteger) reg.ReadInteger(name);
-                else reg.ReadString(name);
+                if (info.RegData == tv::TRegDataType::rdInteger)
+                    reg.ReadInteger(name);
+                else
+                    reg.ReadString(name);
             }
             reg.GetKeyNames(names);
             for (int i = 0; i < names.Count(); ++i)
                 keys.push_back(key.empty() ? names.Strings(i) : key + "\\" + names.Strings(i));
         }
     } catch (const tv::Exception&) {
-        return 0;  // a damaged store is refused, and stays as it is
+        return 0; // a damaged store is refused, and stays as it is
     }
     // A store that was read is written back whole with a new value, and what
     // it writes reads back.

@@ -6,8 +6,8 @@
 #include "fuzz/fuzzsupport.h"
 #include "fuzz/targets/skinpaint.h"
 #include "platform/gdi/objects.h"
-#include "platform/picture/bitmapobject.h"
 #include "platform/picture/bitmap.h"
+#include "platform/picture/bitmapobject.h"
 #include "platform/picture/picturefile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -83,8 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (tv::TryStrToTime(text, dt, fs)) tv::TimeToStr(dt, fs);
         tv::FormatDateTime(format, 45000.75, fs);
         tv::FormatFloat(format, -1234567.891, fs);
-    } catch (const tv::Exception&) {
-    }
+    } catch (const tv::Exception&) {}
 
     static tv::TComponent owner(nullptr);
     static tv::TClientDataSet* fields = Fields(&owner);
@@ -97,16 +96,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (auto* flag = dynamic_cast<tv::TBooleanField*>(f)) {
                 try {
                     flag->SetDisplayValues(format);
-                } catch (const tv::Exception&) {
-                }
+                } catch (const tv::Exception&) {}
             } else {
                 f->SetDisplayFormat(format);
                 f->SetEditFormat(format);
             }
             try {
                 f->SetText(text);
-            } catch (const tv::Exception&) {
-            }
+            } catch (const tv::Exception&) {}
             f->DisplayText();
             f->Text();
         }

@@ -11,8 +11,15 @@ inline constexpr char kExchangeSignature[] = "VCLDBIF";
 inline constexpr int kExchangeHeaderSize = 12;
 inline constexpr std::uint8_t kExchangeVersion = 1;
 
-enum TExchangeTag : std::uint8_t { xtEnd = 0, xtUnassigned = 1, xtNull = 2, xtInteger = 3, xtFloat = 4,
-                                   xtString = 5, xtBinary = 6 };
+enum TExchangeTag : std::uint8_t {
+    xtEnd = 0,
+    xtUnassigned = 1,
+    xtNull = 2,
+    xtInteger = 3,
+    xtFloat = 4,
+    xtString = 5,
+    xtBinary = 6
+};
 
 inline void AppendLE16(std::string& out, std::uint16_t v) {
     out += static_cast<char>(v & 0xFF);

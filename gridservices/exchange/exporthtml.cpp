@@ -71,7 +71,7 @@ void TDBGridEhExportAsHTML::EmitPrefix() {
     PutLine("</HEAD>");
     PutLine("<BODY>");
     bool lines = g->Options().Contains(dgColLines) || g->Options().Contains(dgRowLines);
-    std::string border = !lines ? "BORDER=0 CELLSPACING=0 CELLPADDING="
+    std::string border = !lines       ? "BORDER=0 CELLSPACING=0 CELLPADDING="
                          : g->Ctl3D() ? "BORDER=1 CELLSPACING=0 CELLPADDING="
                                       : "BORDER=0 CELLSPACING=1 CELLPADDING=";
     PutLine("<TABLE " + border + (g->Flat() ? "1" : "2") + " BGCOLOR=#" + HTMLColorText(g->FixedColor()) + ">\r\n");
@@ -88,8 +88,8 @@ void TDBGridEhExportAsHTML::EmitTitle(TColumnsEhList& columns) {
     if (!DBGridEh()->UseMultiTitle() || !levels.Build(DBGridEh(), columns)) {
         PutLine("<TR>");
         for (TColumnEh* c : columns) {
-            Put("  <TD WIDTH=" + std::to_string(c->Width()) + " ALIGN=" + Quoted(AlignmentText(c->Title()->Alignment())) +
-                ">");
+            Put("  <TD WIDTH=" + std::to_string(c->Width()) +
+                " ALIGN=" + Quoted(AlignmentText(c->Title()->Alignment())) + ">");
             PutFontRun(c->Title()->Font(), c->Title()->Caption());
             PutLine("</TD>");
         }
@@ -102,7 +102,8 @@ void TDBGridEhExportAsHTML::EmitTitle(TColumnsEhList& columns) {
             int rowSpan = 1, colSpan = 1;
             if (!levels.Span(level, c, rowSpan, colSpan)) continue;
             TColumnEh* column = columns.Items(c);
-            std::string cell = level == 0 ? "  <TD WIDTH=" + std::to_string(column->Width()) + " ALIGN=" : "  <TD ALIGN=";
+            std::string cell =
+                level == 0 ? "  <TD WIDTH=" + std::to_string(column->Width()) + " ALIGN=" : "  <TD ALIGN=";
             cell += Quoted("CENTER");
             if (colSpan > 1) cell += " COLSPAN = " + Quoted(std::to_string(colSpan));
             if (rowSpan > 1) cell += " ROWSPAN = " + Quoted(std::to_string(rowSpan));
@@ -133,10 +134,10 @@ void TDBGridEhExportAsHTML::EmitDataCell(TColumnEh* column, TColCellParamsEh* pa
     PutLine("</TD>");
 }
 
-void TDBGridEhExportAsHTML::EmitFooterCell(int, int, const std::string& text, TAlignment alignment,
-                                           TColor background, TFont* font, TColumnEh* column) {
-    Put("  <TD WIDTH=" + std::to_string(column->Width()) + " ALIGN=" + Quoted(AlignmentText(alignment)) +
-        " BGCOLOR=#" + HTMLColorText(background) + ">");
+void TDBGridEhExportAsHTML::EmitFooterCell(int, int, const std::string& text, TAlignment alignment, TColor background,
+                                           TFont* font, TColumnEh* column) {
+    Put("  <TD WIDTH=" + std::to_string(column->Width()) + " ALIGN=" + Quoted(AlignmentText(alignment)) + " BGCOLOR=#" +
+        HTMLColorText(background) + ">");
     PutFontRun(font, text);
     PutLine("</TD>");
 }

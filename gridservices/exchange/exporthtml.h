@@ -15,8 +15,8 @@ public:
     void EmitRecord(TColumnsEhList& columns) override;
     void EmitDataCell(TColumnEh* column, TColCellParamsEh* params) override;
     void EmitFooter(TColumnsEhList& columns, int footerRow) override;
-    void EmitFooterCell(int dataCol, int footerRow, const std::string& text, TAlignment alignment,
-                        TColor background, TFont* font, TColumnEh* column) override;
+    void EmitFooterCell(int dataCol, int footerRow, const std::string& text, TAlignment alignment, TColor background,
+                        TFont* font, TColumnEh* column) override;
 
 private:
     void PutFontRun(TFont* font, const std::string& text);

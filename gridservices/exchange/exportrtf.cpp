@@ -216,8 +216,8 @@ void TDBGridEhExportAsRTF::EmitFooter(TColumnsEhList& columns, int footerRow) {
     PutLine("\\pard\\intbl\\row}");
 }
 
-void TDBGridEhExportAsRTF::EmitFooterCell(int, int, const std::string& text, TAlignment alignment,
-                                          TColor background, TFont* font, TColumnEh*) {
+void TDBGridEhExportAsRTF::EmitFooterCell(int, int, const std::string& text, TAlignment alignment, TColor background,
+                                          TFont* font, TColumnEh*) {
     PutParagraph(alignment, Margin(), TextRun(font, text, background));
 }
 

@@ -21,8 +21,8 @@ public:
     void EmitRecord(TColumnsEhList& columns) override;
     void EmitDataCell(TColumnEh* column, TColCellParamsEh* params) override;
     void EmitFooter(TColumnsEhList& columns, int footerRow) override;
-    void EmitFooterCell(int dataCol, int footerRow, const std::string& text, TAlignment alignment,
-                        TColor background, TFont* font, TColumnEh* column) override;
+    void EmitFooterCell(int dataCol, int footerRow, const std::string& text, TAlignment alignment, TColor background,
+                        TFont* font, TColumnEh* column) override;
     void ExportStream(TStream& stream, bool all) override;
 
     // Positions in the tables, adding what is new at the end.

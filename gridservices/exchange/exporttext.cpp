@@ -70,8 +70,7 @@ void TDBGridEhExportAsText::EmitDataCell(TColumnEh*, TColCellParamsEh* params) {
     Put(TextCellQuoted(params->Text));
 }
 
-void TDBGridEhExportAsText::EmitFooterCell(int, int, const std::string& text, TAlignment, TColor, TFont*,
-                                           TColumnEh*) {
+void TDBGridEhExportAsText::EmitFooterCell(int, int, const std::string& text, TAlignment, TColor, TFont*, TColumnEh*) {
     PutCellSeparator();
     Put(TextCellQuoted(text));
 }
@@ -116,8 +115,7 @@ void TDBGridEhExportAsCSV::EmitDataCell(TColumnEh*, TColCellParamsEh* params) {
     Put(CSVQuoted(params->Text));
 }
 
-void TDBGridEhExportAsCSV::EmitFooterCell(int, int, const std::string& text, TAlignment, TColor, TFont*,
-                                          TColumnEh*) {
+void TDBGridEhExportAsCSV::EmitFooterCell(int, int, const std::string& text, TAlignment, TColor, TFont*, TColumnEh*) {
     PutCellSeparator();
     Put(CSVQuoted(text));
 }

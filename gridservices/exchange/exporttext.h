@@ -17,8 +17,8 @@ public:
     void EmitRecord(TColumnsEhList& columns) override;
     void EmitDataCell(TColumnEh* column, TColCellParamsEh* params) override;
     void EmitFooter(TColumnsEhList& columns, int footerRow) override;
-    void EmitFooterCell(int dataCol, int footerRow, const std::string& text, TAlignment alignment,
-                        TColor background, TFont* font, TColumnEh* column) override;
+    void EmitFooterCell(int dataCol, int footerRow, const std::string& text, TAlignment alignment, TColor background,
+                        TFont* font, TColumnEh* column) override;
     void ExportStream(TStream& stream, bool all) override;
     bool WritesCellLook() const override { return false; }
 
@@ -39,8 +39,8 @@ public:
     static void Publish(TPublisher&) {}
     void EmitTitle(TColumnsEhList& columns) override;
     void EmitDataCell(TColumnEh* column, TColCellParamsEh* params) override;
-    void EmitFooterCell(int dataCol, int footerRow, const std::string& text, TAlignment alignment,
-                        TColor background, TFont* font, TColumnEh* column) override;
+    void EmitFooterCell(int dataCol, int footerRow, const std::string& text, TAlignment alignment, TColor background,
+                        TFont* font, TColumnEh* column) override;
     void PutCellSeparator() override;
 
     char Separator() const { return separator_; }

@@ -33,22 +33,41 @@ void TDBGridEhExportAsVCLDBIF::EmitDataCell(TColumnEh* column, TColCellParamsEh*
         out += static_cast<char>(xtNull);
     } else {
         switch (field->DataType()) {
-        case ftString: case ftBoolean: case ftMemo: case ftFixedChar: case ftLargeint: case ftOraClob: case ftGuid:
-            bytes(xtString, field->AsString());
-            break;
-        case ftSmallint: case ftInteger: case ftWord: case ftAutoInc:
+        case ftString:
+        case ftBoolean:
+        case ftMemo:
+        case ftFixedChar:
+        case ftLargeint:
+        case ftOraClob:
+        case ftGuid: bytes(xtString, field->AsString()); break;
+        case ftSmallint:
+        case ftInteger:
+        case ftWord:
+        case ftAutoInc:
             out += static_cast<char>(xtInteger);
             AppendLE32(out, static_cast<std::uint32_t>(field->AsInteger()));
             break;
-        case ftFloat: case ftCurrency: case ftBCD: case ftDate: case ftTime: case ftDateTime: case ftTimeStamp:
+        case ftFloat:
+        case ftCurrency:
+        case ftBCD:
+        case ftDate:
+        case ftTime:
+        case ftDateTime:
+        case ftTimeStamp:
         case ftFMTBcd:
             out += static_cast<char>(xtFloat);
             AppendLEDouble(out, field->AsFloat());
             break;
-        case ftBytes: case ftVarBytes: case ftBlob: case ftGraphic: case ftFmtMemo: case ftParadoxOle:
-        case ftDBaseOle: case ftTypedBinary: case ftWideString: case ftOraBlob:
-            bytes(xtBinary, field->AsString());
-            break;
+        case ftBytes:
+        case ftVarBytes:
+        case ftBlob:
+        case ftGraphic:
+        case ftFmtMemo:
+        case ftParadoxOle:
+        case ftDBaseOle:
+        case ftTypedBinary:
+        case ftWideString:
+        case ftOraBlob: bytes(xtBinary, field->AsString()); break;
         default: out += static_cast<char>(xtUnassigned); break;
         }
     }

@@ -10,14 +10,14 @@ namespace tv {
 
 namespace {
 
-constexpr std::uint16_t kBof = 0x0809, kEof = 0x000A, kLabel = 0x0204, kNumber = 0x0203, kRk = 0x027E,
-                        kBlank = 0x0201,
+constexpr std::uint16_t kBof = 0x0809, kEof = 0x000A, kLabel = 0x0204, kNumber = 0x0203, kRk = 0x027E, kBlank = 0x0201,
                         kCodePage = 0x0042;
 
 // The 0x80-0x9F block of cp1252, by Unicode character.
-constexpr char32_t kHighBlock[32] = {0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-                                     0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013,
-                                     0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+constexpr char32_t kHighBlock[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 } // namespace
 
@@ -128,15 +128,21 @@ void TDBGridEhExportAsXLS::EmitDataCell(TColumnEh* column, TColCellParamsEh* par
         WriteBlank();
     else
         switch (field->DataType()) {
-        case ftSmallint: case ftInteger: case ftWord: case ftAutoInc: WriteInteger(field->AsInteger()); break;
-        case ftFloat: case ftCurrency: case ftBCD: case ftFMTBcd: WriteNumber(field->AsFloat()); break;
+        case ftSmallint:
+        case ftInteger:
+        case ftWord:
+        case ftAutoInc: WriteInteger(field->AsInteger()); break;
+        case ftFloat:
+        case ftCurrency:
+        case ftBCD:
+        case ftFMTBcd: WriteNumber(field->AsFloat()); break;
         default: WriteText(params->Text); break;
         }
     IncColRow(column);
 }
 
-void TDBGridEhExportAsXLS::EmitFooterCell(int dataCol, int footerRow, const std::string& text, TAlignment,
-                                          TColor, TFont*, TColumnEh* column) {
+void TDBGridEhExportAsXLS::EmitFooterCell(int dataCol, int footerRow, const std::string& text, TAlignment, TColor,
+                                          TFont*, TColumnEh* column) {
     TFooterValueType type = column->FooterForRow(footerRow)->ValueType();
     if (type == fvtSum || type == fvtCount)
         WriteNumber(static_cast<double>(FooterValue(footerRow, dataCol)) / 10000.0);

@@ -16,8 +16,8 @@ public:
     void EmitSuffix() override;
     void EmitTitle(TColumnsEhList& columns) override;
     void EmitDataCell(TColumnEh* column, TColCellParamsEh* params) override;
-    void EmitFooterCell(int dataCol, int footerRow, const std::string& text, TAlignment alignment,
-                        TColor background, TFont* font, TColumnEh* column) override;
+    void EmitFooterCell(int dataCol, int footerRow, const std::string& text, TAlignment alignment, TColor background,
+                        TFont* font, TColumnEh* column) override;
     void ExportStream(TStream& stream, bool all) override;
 
 private:

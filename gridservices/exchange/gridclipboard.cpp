@@ -135,7 +135,7 @@ void ClearGridSelection(TCustomDBGridEh* grid, bool all) {
         std::string question;
         if (kind == gstRecordBookmarks)
             question = LoadResString(selection.GetRows().SelectedCount() == 1 ? SDeleteRecordQuestion
-                                                                               : SDeleteMultipleRecordsQuestion);
+                                                                              : SDeleteMultipleRecordsQuestion);
         else if (kind == gstRectangle)
             question = LoadResString(SClearSelectedCellsEh);
         if (!question.empty() && MessageDlg(question, mtConfirmation, mbOKCancel) != mrOk) return;

@@ -20,8 +20,7 @@ public:
     ~TPositionKept() {
         try {
             grid_->RestoreBookmark();
-        } catch (...) {
-        }
+        } catch (...) {}
     }
     TPositionKept(const TPositionKept&) = delete;
     TPositionKept& operator=(const TPositionKept&) = delete;
@@ -94,8 +93,7 @@ void TDBGridEhExport::ExportStream(TStream& stream, bool all) {
         // What was exported before the failure still reaches the stream.
         try {
             Flush();
-        } catch (...) {
-        }
+        } catch (...) {}
         throw;
     }
     Flush();
@@ -181,7 +179,8 @@ void TDBGridEhExport::EmitRecord(TColumnsEhList& columns) {
         }
         column->FillColCellParams(params_.get());
         TColor background = params_->Background;
-        if (grid_->OnGetCellParams) grid_->OnGetCellParams(grid_, column, params_->Font(), background, TGridDrawState{});
+        if (grid_->OnGetCellParams)
+            grid_->OnGetCellParams(grid_, column, params_->Font(), background, TGridDrawState{});
         column->GetColCellParams(false, params_.get());
         params_->Background = background;
         EmitDataCell(column, params_.get());
@@ -248,8 +247,7 @@ std::string TDBGridEhExport::FormatFooterValue(int footerRow, int position) {
     case ftSmallint:
     case ftInteger:
     case ftWord:
-    case ftAutoInc:
-        return format.empty() ? std::to_string(total / 10000) : FormatFloat(format, value);
+    case ftAutoInc: return format.empty() ? std::to_string(total / 10000) : FormatFloat(format, value);
     case ftFloat:
     case ftCurrency:
         if (!format.empty()) return FormatFloat(format, value);

@@ -34,7 +34,10 @@ public:
     virtual void EmitSuffix() {}
     virtual void EmitTitle(TColumnsEhList& columns) { (void)columns; }
     virtual void EmitRecord(TColumnsEhList& columns);
-    virtual void EmitDataCell(TColumnEh* column, TColCellParamsEh* params) { (void)column; (void)params; }
+    virtual void EmitDataCell(TColumnEh* column, TColCellParamsEh* params) {
+        (void)column;
+        (void)params;
+    }
     virtual void EmitFooter(TColumnsEhList& columns, int footerRow);
     virtual void EmitFooterCell(int dataCol, int footerRow, const std::string& text, TAlignment alignment,
                                 TColor background, TFont* font, TColumnEh* column) {

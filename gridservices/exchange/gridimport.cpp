@@ -146,8 +146,7 @@ void TDBGridEhImport::ImportStream(TStream& stream, bool all) {
         columns_ = nullptr;
         try {
             if (!insert) grid_->RestoreBookmark();
-        } catch (...) {
-        }
+        } catch (...) {}
         off.Release();
         throw;
     }
@@ -173,8 +172,8 @@ void TDBGridEhImport::WriteValue(TColumnEh* column, const Variant& value, bool a
         throw;
     } catch (const Exception& e) {
         if (ignoreAll_) return;
-        std::string question = LoadResString(SErrorDuringInsertValueEh) + "\n" + e.Message() + "\n\n" +
-                               LoadResString(SIgnoreErrorEh);
+        std::string question =
+            LoadResString(SErrorDuringInsertValueEh) + "\n" + e.Message() + "\n\n" + LoadResString(SIgnoreErrorEh);
         TModalResult answer = MessageDlg(question, mtError, TMsgDlgButtons{mbYes, mbNo, mbAll});
         if (answer == mrAll)
             ignoreAll_ = true;

@@ -101,8 +101,7 @@ void TDBGridEhImportAsText::ReadCell(TColumnEh* column) {
     if (shown->FieldKind() == fkLookup) {
         TDataSet* lookup = shown->LookupDataSet();
         if (shown->KeyFields().empty() || !lookup || !lookup->Active()) return;
-        if (!lookup->Locate(shown->LookupResultField(), text, TLocateOptions{loCaseInsensitive, loPartialKey}))
-            return;
+        if (!lookup->Locate(shown->LookupResultField(), text, TLocateOptions{loCaseInsensitive, loPartialKey})) return;
         WriteValue(column, lookup->FieldValues(shown->LookupKeyFields()), false);
         return;
     }

@@ -1,11 +1,11 @@
 #include "gridservices/find/finddialog.h"
 
-#include "editors/dbcheckbox.h"
-#include "editors/dbcombobox.h"
 #include "core/stringlist.h"
 #include "core/strutils.h"
 #include "core/sysformat.h"
 #include "core/unitinit.h"
+#include "editors/dbcheckbox.h"
+#include "editors/dbcombobox.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"
 #include "framework/ui/application.h"
@@ -130,8 +130,10 @@ void TDBGridEhFindDlg::FillFindIn() {
     if (grid_)
         if (TColumnEh* current = grid_->CurrentColumn())
             chosen = IndexOfText(cbFindIn->Items(), current->Title()->Caption());
-    if (chosen >= 0) cbFindIn->SelectItem(chosen);
-    else cbFindIn->Clear();
+    if (chosen >= 0)
+        cbFindIn->SelectItem(chosen);
+    else
+        cbFindIn->Clear();
 }
 
 void TDBGridEhFindDlg::RebuildColumns() {
@@ -145,8 +147,10 @@ void TDBGridEhFindDlg::RebuildColumns() {
         cbFindIn->SelectItem(chosen);
         cbFindIn->OnChange = onChange;
     }
-    if (chosen == count - 1) columns_ = findIn_;
-    else if (chosen >= 0 && chosen < int(findIn_.size())) columns_.push_back(findIn_[std::size_t(chosen)]);
+    if (chosen == count - 1)
+        columns_ = findIn_;
+    else if (chosen >= 0 && chosen < int(findIn_.size()))
+        columns_.push_back(findIn_[std::size_t(chosen)]);
     std::vector<TGridSearch::TCellText> cells;
     for (TColumnEh* c : columns_) cells.push_back([this, c] { return CellText(c); });
     search_.SetColumns(std::move(cells));

@@ -55,8 +55,8 @@ private:
     std::string CellText(TColumnEh* column) const;
 
     TCustomDBGridEh* grid_ = nullptr;
-    std::vector<TColumnEh*> findIn_;   // column of each "find in" entry but "<All>"
-    std::vector<TColumnEh*> columns_;  // the columns searched
+    std::vector<TColumnEh*> findIn_;  // column of each "find in" entry but "<All>"
+    std::vector<TColumnEh*> columns_; // the columns searched
     TGridSearch search_;
     bool focusText_ = false;
 };

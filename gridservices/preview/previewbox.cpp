@@ -295,8 +295,10 @@ void TPreviewBox::ScrollTo(bool horz, int pos) {
     if (delta == 0) return;
     current = pos;
     for (TControl* c : {static_cast<TControl*>(shadow_), static_cast<TControl*>(page_)}) {
-        if (horz) c->SetBounds(c->Left() + delta, c->Top(), c->Width(), c->Height());
-        else c->SetBounds(c->Left(), c->Top() + delta, c->Width(), c->Height());
+        if (horz)
+            c->SetBounds(c->Left() + delta, c->Top(), c->Width(), c->Height());
+        else
+            c->SetBounds(c->Left(), c->Top() + delta, c->Width(), c->Height());
     }
     if (HandleAllocated()) SetScrollPos(WindowHandle(), horz ? SB_HORZ : SB_VERT, pos, TRUE);
     Invalidate();
@@ -340,12 +342,8 @@ void TPreviewBox::MouseWheel(Message& msg) {
 
 void TPreviewBox::Dispatch(Message& msg) {
     switch (msg.Msg) {
-    case WM_GETDLGCODE:
-        msg.Result = DLGC_WANTARROWS;
-        return;
-    case CM_MOUSEWHEEL:
-        MouseWheel(msg);
-        return;
+    case WM_GETDLGCODE: msg.Result = DLGC_WANTARROWS; return;
+    case CM_MOUSEWHEEL: MouseWheel(msg); return;
     case WM_LBUTTONDOWN:
         if (CanFocus()) SetFocus();
         break;
@@ -373,8 +371,10 @@ void TPreviewBox::Dispatch(Message& msg) {
         TScrollBox::Dispatch(msg);
         if (laying_) return;
         bool covers = page_->Width() + 16 >= ClientWidth() && page_->Height() + 16 >= ClientHeight();
-        if (zoomMode_ < kZoomPageWidth && covers) UpdateScrollBars();
-        else UpdatePageLayout();
+        if (zoomMode_ < kZoomPageWidth && covers)
+            UpdateScrollBars();
+        else
+            UpdatePageLayout();
         return;
     }
     default: break;

@@ -196,8 +196,10 @@ void TPreviewFormEh::SplitterCanResize(TObject*, int& n, bool& accept) {
         if (n > 40) SetLook(tlImages);
         break;
     case tlImages:
-        if (n > 54) SetLook(tlImagesAndCaptions);
-        else if (n <= 24) SetLook(tlCaptions);
+        if (n > 54)
+            SetLook(tlImagesAndCaptions);
+        else if (n <= 24)
+            SetLook(tlCaptions);
         break;
     case tlImagesAndCaptions:
         if (n <= 41) SetLook(tlImages);
@@ -256,8 +258,10 @@ void TPreviewFormEh::Timer1Timer(TObject*) {
     Timer1->SetInterval(100);
     if (!repeating_ || !repeating_->ControlState().Contains(csLButtonDown)) return;
     try {
-        if (repeating_ == tbtPrevPage) tbtPrevPageClick(nullptr);
-        else tbtNextPageClick(nullptr);
+        if (repeating_ == tbtPrevPage)
+            tbtPrevPageClick(nullptr);
+        else
+            tbtNextPageClick(nullptr);
     } catch (...) {
         // A failing repeat stops repeating; the window carries on.
         Timer1->SetEnabled(false);
@@ -269,8 +273,10 @@ void TPreviewFormEh::tbCloseClick(TObject*) { Close(); }
 
 void TPreviewFormEh::FormKeyDown(TObject*, WORD& key, TShiftState) {
     if (key != VK_ESCAPE) return;
-    if (PreviewEh1->Printer()->GetPrinting()) PreviewEh1->Printer()->Abort();
-    else Close();
+    if (PreviewEh1->Printer()->GetPrinting())
+        PreviewEh1->Printer()->Abort();
+    else
+        Close();
 }
 
 void TPreviewFormEh::FormClose(TObject*, TCloseAction& action) {
@@ -291,8 +297,7 @@ void TPreviewFormEh::PreviewEh1PrinterPreviewChanged(TObject*) {
     tbStop->SetEnabled(printing);
     tbClose->SetEnabled(!printing);
     tbtPrint->SetEnabled(!printing && preview->GetPrinters()->Count() > 0);
-    tbtPrinterSetupDialog->SetEnabled(!printing &&
-                                      (PreviewEh1->PrinterSetupHandler || PreviewEh1->AfterSetupHandler) &&
+    tbtPrinterSetupDialog->SetEnabled(!printing && (PreviewEh1->PrinterSetupHandler || PreviewEh1->AfterSetupHandler) &&
                                       PreviewEh1->PrintComponent());
     tbtPrevPage->SetEnabled(PreviewEh1->CurrentPage() > 1);
     tbtNextPage->SetEnabled(PreviewEh1->CurrentPage() < PreviewEh1->PageCount());

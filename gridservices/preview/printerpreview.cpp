@@ -67,8 +67,12 @@ int TPrinterPreview::GetPixelsPerInchY() {
 
 int TPrinterPreview::FontResolution() { return std::min(GetPixelsPerInchX(), GetPixelsPerInchY()); }
 
-int TPrinterPreview::PageWidthMM() { return HasPrinter() ? win::GetDeviceCaps(printer_->Handle(), win::HORZSIZE) : kWidthMM; }
-int TPrinterPreview::PageHeightMM() { return HasPrinter() ? win::GetDeviceCaps(printer_->Handle(), win::VERTSIZE) : kHeightMM; }
+int TPrinterPreview::PageWidthMM() {
+    return HasPrinter() ? win::GetDeviceCaps(printer_->Handle(), win::HORZSIZE) : kWidthMM;
+}
+int TPrinterPreview::PageHeightMM() {
+    return HasPrinter() ? win::GetDeviceCaps(printer_->Handle(), win::VERTSIZE) : kHeightMM;
+}
 
 void TPrinterPreview::StartCanvas() {
     canvas_ = std::make_unique<TMetafileCanvas>(pages_.back().get(), HasPrinter() ? printer_->Handle() : nullptr);

@@ -7,13 +7,13 @@
 #include "core/sysformat.h"
 #include "framework/data/dataset.h"
 #include "framework/data/field.h"
+#include "framework/ui/imagelist.h"
+#include "framework/ui/picture.h"
 #include "grid/celltext.h"
 #include "grid/dbgrideh.h"
 #include "grid/headtreenode.h"
 #include "gridservices/print/gridprintjob.h"
 #include "gridservices/print/printcelltext.h"
-#include "framework/ui/imagelist.h"
-#include "framework/ui/picture.h"
 #include "platform/gdi/clipping.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/edges.h"
@@ -66,7 +66,7 @@ std::string TGridPrintJob::ShrinkToFit(RECT& box, TTextLayout layout, const std:
 }
 
 void TGridPrintJob::DrawCheckBox(RECT box, TCheckBoxState state) {
-    UINT flags = state == cbChecked ? DFCS_BUTTONCHECK | DFCS_CHECKED
+    UINT flags = state == cbChecked  ? DFCS_BUTTONCHECK | DFCS_CHECKED
                  : state == cbGrayed ? DFCS_BUTTON3STATE | DFCS_CHECKED
                                      : DFCS_BUTTONCHECK;
     int w = int(kCheckBoxWidth * scaleX_), h = int(kCheckBoxHeight * scaleY_);
@@ -168,7 +168,7 @@ int TGridPrintJob::Cell(RECT box, int colIndex, const TPrintRowCursor& row, int 
         }
         if (measure)
             return std::max(imageHeight, DrawCellText(canvas_, text, false, rtl, rtl, true, 0, 0, col->EndEllipsis(),
-                                                       wrap, col->Layout(), params->Alignment, params->Text, 0, 0) +
+                                                      wrap, col->Layout(), params->Alignment, params->Text, 0, 0) +
                                              2 * cellInset_);
         if (draw) {
             const bool amount = kind == 0 && IsNumericField(col->Field());
@@ -201,8 +201,8 @@ int TGridPrintJob::Cell(RECT box, int colIndex, const TPrintRowCursor& row, int 
     }
     bool ellipsis = footer && footer->EndEllipsis();
     if (measure)
-        return DrawCellText(canvas_, text, false, rtl, rtl, true, 0, 0, ellipsis, wrap, col->Layout(), alignment,
-                            value, 0, 0) +
+        return DrawCellText(canvas_, text, false, rtl, rtl, true, 0, 0, ellipsis, wrap, col->Layout(), alignment, value,
+                            0, 0) +
                2 * cellInset_;
     if (draw) {
         const TFooterValueType type = footer ? footer->ValueType() : fvtNon;
@@ -238,17 +238,16 @@ std::string TGridPrintJob::FooterSumText(int footerRow, int colIndex) {
     case ftCurrency:
         if (!format.empty()) return FormatFloat(format, value.ToDouble());
         if (!field->DisplayFormat().empty()) return FormatFloat(field->DisplayFormat(), value.ToDouble());
-        return field->Currency() ? FloatToStrF(value.ToDouble(), ffCurrency, field->Precision(),
-                                               FormatSettings.CurrencyDecimals)
-                                 : FloatToStrF(value.ToDouble(), ffGeneral, field->Precision(), 0);
+        return field->Currency()
+                   ? FloatToStrF(value.ToDouble(), ffCurrency, field->Precision(), FormatSettings.CurrencyDecimals)
+                   : FloatToStrF(value.ToDouble(), ffGeneral, field->Precision(), 0);
     case ftBCD:
     case ftFMTBcd:
         if (!format.empty()) return FormatFloat(format, value.ToDouble());
         if (!field->DisplayFormat().empty()) return FormatCurr(field->DisplayFormat(), value);
         return field->Currency() ? CurrToStrF(value, ffCurrency, FormatSettings.CurrencyDecimals)
                                  : CurrToStrF(value, ffGeneral, 0);
-    default:
-        return "";
+    default: return "";
     }
 }
 
@@ -325,8 +324,7 @@ void TGridPrintJob::DrawMultiTitles(int firstCol, int lastCol, int rowsTop) {
         // The parents above this column, as far as they start here.
         THeadTreeNode* node = leaf;
         int childLeft = x, childTop = rowsTop - h;
-        while (node && node->Parent && !node->Parent->IsRoot() &&
-               (i == firstCol || node->Parent->FirstChild == node)) {
+        while (node && node->Parent && !node->Parent->IsRoot() && (i == firstCol || node->Parent->FirstChild == node)) {
             THeadTreeNode* parent = node->Parent;
             int before = 0;
             for (THeadTreeNode* s = parent->FirstChild; s && s != node; s = s->NextSibling) before += s->Width;
@@ -339,9 +337,8 @@ void TGridPrintJob::DrawMultiTitles(int firstCol, int lastCol, int rowsTop) {
             RECT pbox = Mirror({boxLeft, childTop - parent->Height, boxRight, childTop});
             fill(grid_->TitleFont());
             if (draw)
-                DrawCellText(canvas_, pbox, true, grid_->IsRightToLeft(), grid_->IsRightToLeft(), false,
-                             padding_ - e, padding_ - d, false, true, tlCenter, taCenter, parent->Text(), titleInset_,
-                             0);
+                DrawCellText(canvas_, pbox, true, grid_->IsRightToLeft(), grid_->IsRightToLeft(), false, padding_ - e,
+                             padding_ - d, false, true, tlCenter, taCenter, parent->Text(), titleInset_, 0);
             AddLine({{pbox.left, pbox.top}, {pbox.left, pbox.bottom}, {pbox.right, pbox.bottom}});
             childLeft = start;
             childTop -= parent->Height;

@@ -9,28 +9,28 @@
 #include "core/datetime.h"
 #include "core/exceptions.h"
 #include "core/formatsettings.h"
+#include "core/streams.h"
 #include "core/strutils.h"
 #include "framework/data/controlsoff.h"
 #include "framework/data/dataset.h"
 #include "framework/data/datasource.h"
+#include "framework/data/field.h"
 #include "framework/ui/application.h"
 #include "framework/ui/metafile.h"
 #include "framework/ui/screen.h"
-#include "framework/data/field.h"
+#include "framework/ui/stdctrls/richedit.h"
 #include "grid/celltext.h"
 #include "grid/dbgrideh.h"
 #include "grid/headtreenode.h"
-#include "core/streams.h"
-#include "framework/ui/stdctrls/richedit.h"
 #include "gridservices/footertotal.h"
 #include "gridservices/print/printcelltext.h"
 #include "platform/controls/richedit.h"
 #include "platform/controls/richeditdoc.h"
-#include "platform/window/queue.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/mapping.h"
 #include "platform/gdi/shapes.h"
 #include "platform/gdi/text.h"
+#include "platform/window/queue.h"
 
 namespace tv {
 
@@ -62,8 +62,9 @@ void TGridPrintJob::ApplyPrintFont(TFont* font) {
 
 void TGridPrintJob::FillMacros(int pages) {
     TDateTime now = Now();
-    macroValues_ = {std::to_string(page_), DateToStr(now), DateToStr(now),
-                    FormatDateTime(FormatSettings.LongDateFormat, now), TimeToStr(now), std::to_string(pages)};
+    macroValues_ = {std::to_string(page_), DateToStr(now),
+                    DateToStr(now),        FormatDateTime(FormatSettings.LongDateFormat, now),
+                    TimeToStr(now),        std::to_string(pages)};
 }
 
 void TGridPrintJob::BuildPrintedColumns() {
@@ -72,7 +73,8 @@ void TGridPrintJob::BuildPrintedColumns() {
     if (sel.SelectionType() == gstRectangle) {
         for (int i = 0; i < visible.Count(); ++i) {
             int index = visible.GetColumn(i)->Index();
-            if (index >= sel.Rect().GetLeftCol() && index <= sel.Rect().GetRightCol()) columns_.Add(visible.GetColumn(i));
+            if (index >= sel.Rect().GetLeftCol() && index <= sel.Rect().GetRightCol())
+                columns_.Add(visible.GetColumn(i));
         }
     } else if (sel.SelectionType() == gstColumns) {
         for (int i = 0; i < sel.Columns().Count(); ++i) columns_.Add(sel.Columns().GetColumn(i));
@@ -108,9 +110,10 @@ void TGridPrintJob::Run() {
         };
         if (Screen) Screen->SetCursor(savedCursor);
         scratchCanvas_.reset();
-        if (beforeRaised) step([&] {
-            if (owner_->OnAfterPrint) owner_->OnAfterPrint(owner_);
-        });
+        if (beforeRaised)
+            step([&] {
+                if (owner_->OnAfterPrint) owner_->OnAfterPrint(owner_);
+            });
         step([&] { RestoreTexts(); });
         step([&] {
             if (!saved.empty() && data_->BookmarkValid(saved)) data_->GotoBookmark(saved);
@@ -233,8 +236,7 @@ void TGridPrintJob::ComputeGeometry() {
     left_ = int(std::lround(printerX_ * p->LeftMargin().ToDouble() / divisor)) - borderX;
     top_ = int(std::lround(printerY_ * p->TopMargin().ToDouble() / divisor)) - borderY;
     right_ = target_->GetPageWidth() + borderX - int(std::lround(printerX_ * p->RightMargin().ToDouble() / divisor));
-    bottom_ =
-        target_->GetPageHeight() + borderY - int(std::lround(printerY_ * p->BottomMargin().ToDouble() / divisor));
+    bottom_ = target_->GetPageHeight() + borderY - int(std::lround(printerY_ * p->BottomMargin().ToDouble() / divisor));
     // Margins wider than the paper would leave no room at all.
     if (right_ <= left_) right_ = left_ + 1;
     if (bottom_ <= top_) bottom_ = top_ + 1;
@@ -279,7 +281,8 @@ void TGridPrintJob::MeasureOptimalWidths() {
             continue;
         }
         std::string caption = col->Title()->Caption();
-        if (grid_->UseMultiTitle()) caption = caption.substr(caption.rfind('|') == std::string::npos ? 0 : caption.rfind('|') + 1);
+        if (grid_->UseMultiTitle())
+            caption = caption.substr(caption.rfind('|') == std::string::npos ? 0 : caption.rfind('|') + 1);
         canvas_->Font()->Assign(col->Title()->Font());
         ApplyPrintFont(canvas_->Font());
         need(i, gridprint::TextPixelWidth(canvas_, caption));
@@ -409,8 +412,8 @@ int TGridPrintJob::Colontitle(TPageColontitle* c, RECT box, bool header, bool me
         height = std::max(height, DrawCellText(canvas_, box, false, rtl, rtl, true, 0, 0, false, false, tlTop,
                                                aligns[i], text, 0, 0));
         if (!measure && !counting_)
-            DrawCellText(canvas_, box, false, rtl, rtl, false, 0, 0, false, false, header ? tlTop : tlBottom,
-                         aligns[i], text, 0, 0);
+            DrawCellText(canvas_, box, false, rtl, rtl, false, 0, 0, false, false, header ? tlTop : tlBottom, aligns[i],
+                         text, 0, 0);
     }
     int y20 = printerY_ / 20, y30 = printerY_ / 30;
     if (height != 0) height += y20;
@@ -706,9 +709,8 @@ void TGridPrintJob::Advance(TPrintRowCursor& c) {
             }
         } else {
             data_->Next();
-            ended = data_->Eof() ||
-                    (sel.SelectionType() == gstRectangle && !sel.Rect().GetBottomRow().empty() &&
-                     data_->CompareBookmarks(data_->GetBookmark(), sel.Rect().GetBottomRow()) > 0);
+            ended = data_->Eof() || (sel.SelectionType() == gstRectangle && !sel.Rect().GetBottomRow().empty() &&
+                                     data_->CompareBookmarks(data_->GetBookmark(), sel.Rect().GetBottomRow()) > 0);
         }
         if (!ended) {
             c.Position = data_->GetBookmark();
@@ -805,7 +807,8 @@ int TGridPrintJob::PrintBand(const TPrintRowCursor& first, const std::vector<int
                 Cell(box, i, cursor, int(r), false);
                 bool edge = rtl ? i == lastCol : i == firstCol;
                 if (edge)
-                    AddLine({{box.left, box.top}, {box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}});
+                    AddLine(
+                        {{box.left, box.top}, {box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}});
                 else
                     AddLine({{box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}});
                 if (!counting_) Application->ProcessMessages();

@@ -22,9 +22,7 @@ T* Place(TWinControl* parent, TComponent* owner, const char* name, int l, int t,
     return c;
 }
 
-Currency MarginOf(TEdit* edit) {
-    return Currency(std::round(StrToFloat(edit->Text()) * 10000.0) / 10000.0);
-}
+Currency MarginOf(TEdit* edit) { return Currency(std::round(StrToFloat(edit->Text()) * 10000.0) / 10000.0); }
 
 } // namespace
 
@@ -40,7 +38,14 @@ TfPrnDBGridEhSetupDialog::TfPrnDBGridEhSetupDialog(TComponent* owner) : TForm(ow
     Font()->SetSize(8);
     gbPrintFields = Place<TGroupBox>(this, this, "gbPrintFields", 8, 6, 149, 130);
     gbPrintFields->SetCaption(" &Margins ");
-    struct Row { TLabel** label; TEdit** edit; const char* ln; const char* en; const char* text; int lt, et; };
+    struct Row {
+        TLabel** label;
+        TEdit** edit;
+        const char* ln;
+        const char* en;
+        const char* text;
+        int lt, et;
+    };
     Row rows[] = {{&Label5, &seUpMargin, "Label5", "seUpMargin", "&Top", 26, 24},
                   {&Label6, &seLowMargin, "Label6", "seLowMargin", "&Bottom", 51, 49},
                   {&Label7, &seLeftMargin, "Label7", "seLeftMargin", "&Left", 77, 73},
@@ -67,7 +72,8 @@ TfPrnDBGridEhSetupDialog::TfPrnDBGridEhSetupDialog(TComponent* owner) : TForm(ow
     cbAutoStretch->SetCaption("&Stretch long lines");
     cbColored = Place<TCheckBox>(this, this, "cbColored", 300, 92, 57, 17);
     cbColored->SetCaption("&Colored");
-    for (TCheckBox* c : {cbFitWidthToPage, cbOptimalColWidths, cbAutoStretch, cbColored}) c->SetAlignment(taLeftJustify);
+    for (TCheckBox* c : {cbFitWidthToPage, cbOptimalColWidths, cbAutoStretch, cbColored})
+        c->SetAlignment(taLeftJustify);
     ePrintFont = Place<TEdit>(this, this, "ePrintFont", 174, 115, 161, 21);
     bPrintFont = Place<TButton>(this, this, "bPrintFont", 336, 115, 23, 21);
     bPrintFont->SetCaption("...");

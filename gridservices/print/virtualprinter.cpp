@@ -39,8 +39,7 @@ void TVirtualPrinter::BeginDoc() { Printer()->BeginDoc(); }
 void TVirtualPrinter::EndDoc() { Printer()->EndDoc(); }
 void TVirtualPrinter::NewPage() { Printer()->NewPage(); }
 
-void TVirtualPrinter::GetPrinter(std::string& device, std::string& driver, std::string& port,
-                                 win::DEVMODE*& mode) {
+void TVirtualPrinter::GetPrinter(std::string& device, std::string& driver, std::string& port, win::DEVMODE*& mode) {
     Printer()->GetPrinter(device, driver, port, mode);
 }
 

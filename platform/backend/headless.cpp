@@ -130,9 +130,12 @@ void QueueText(const std::string& utf8) {
         // Letters and digits come with their key, as a keyboard gives them;
         // the character itself is sent as typed.
         int vk = 0;
-        if (cp >= 'a' && cp <= 'z') vk = int(cp - 32);
-        else if ((cp >= 'A' && cp <= 'Z') || (cp >= '0' && cp <= '9')) vk = int(cp);
-        else if (cp == ' ') vk = VK_SPACE;
+        if (cp >= 'a' && cp <= 'z')
+            vk = int(cp - 32);
+        else if ((cp >= 'A' && cp <= 'Z') || (cp >= '0' && cp <= '9'))
+            vk = int(cp);
+        else if (cp == ' ')
+            vk = VK_SPACE;
         if (vk) InjectKey(vk | kTextKey, true);
         InjectChar(cp);
         if (vk) InjectKey(vk | kTextKey, false);

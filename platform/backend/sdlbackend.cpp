@@ -1,13 +1,12 @@
 #include "platform/backend/sdlbackend.h"
 
 #include <SDL2/SDL.h>
-#include <dlfcn.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <map>
 #include <string_view>
+#include <unistd.h>
 
 #include "core/exceptions.h"
 #include "core/strutils.h"
@@ -29,7 +28,8 @@ int VirtualKey(SDL_Keycode k) {
     if (k >= SDLK_F1 && k <= SDLK_F12) return VK_F1 + int(k - SDLK_F1);
     if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return (VK_NUMPAD0 + 1 + int(k - SDLK_KP_1)) | kTextKey;
     switch (k) {
-    case SDLK_RETURN: case SDLK_KP_ENTER: return VK_RETURN;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return VK_RETURN;
     case SDLK_ESCAPE: return VK_ESCAPE;
     case SDLK_BACKSPACE: return VK_BACK;
     case SDLK_TAB: return VK_TAB;
@@ -63,7 +63,8 @@ int VirtualKey(SDL_Keycode k) {
     case SDLK_KP_DIVIDE: return VK_DIVIDE | kTextKey;
     case SDLK_KP_PERIOD: return VK_DECIMAL | kTextKey;
     case SDLK_SEMICOLON: return VK_OEM_1 | kTextKey;
-    case SDLK_EQUALS: case SDLK_PLUS: return VK_OEM_PLUS | kTextKey;
+    case SDLK_EQUALS:
+    case SDLK_PLUS: return VK_OEM_PLUS | kTextKey;
     case SDLK_COMMA: return VK_OEM_COMMA | kTextKey;
     case SDLK_MINUS: return VK_OEM_MINUS | kTextKey;
     case SDLK_PERIOD: return VK_OEM_PERIOD | kTextKey;
@@ -134,8 +135,10 @@ struct SdlBackend::Impl {
             if (!PostMessage(GetApplicationWindow(), WM_CLOSE, 0, 0)) PostQuitMessage(0);
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SetScreenSize(e.window.data1, e.window.data2);
-            else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) Present();
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                SetScreenSize(e.window.data1, e.window.data2);
+            else if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
+                Present();
             break;
         case SDL_MOUSEMOTION: InjectMouseMove(e.motion.x, e.motion.y); break;
         case SDL_MOUSEBUTTONDOWN:
@@ -253,9 +256,9 @@ void SdlBackend::CursorChanged(HCURSOR cursor) {
     SDL_Cursor*& c = impl_->cursors[cursor];
     if (!c) {
         if (!cursor->pixels.empty()) {
-            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
-                const_cast<std::uint32_t*>(cursor->pixels.data()), cursor->width, cursor->height, 32,
-                cursor->width * 4, SDL_PIXELFORMAT_ARGB8888);
+            SDL_Surface* s =
+                SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(cursor->pixels.data()), cursor->width,
+                                                   cursor->height, 32, cursor->width * 4, SDL_PIXELFORMAT_ARGB8888);
             if (s) {
                 c = SDL_CreateColorCursor(s, cursor->hotX, cursor->hotY);
                 SDL_FreeSurface(s);

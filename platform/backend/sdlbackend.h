@@ -11,7 +11,7 @@ namespace tv::win {
 
 struct SdlOptions {
     std::string title = "Tallyvo POS";
-    int width = 1024;  // ignored in full screen, where the display's size is used
+    int width = 1024; // ignored in full screen, where the display's size is used
     int height = 768;
     bool fullScreen = false;
     bool resizable = true;

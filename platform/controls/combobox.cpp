@@ -52,7 +52,8 @@ DWORD Kind(HWND w) { return DWORD(GetWindowLong(w, GWL_STYLE)) & 3; }
 DWORD Style(HWND w) { return DWORD(GetWindowLong(w, GWL_STYLE)); }
 
 void Notify(HWND w, WORD code) {
-    if (HWND p = GetParent(w)) SendMessage(p, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(w), code), reinterpret_cast<LPARAM>(w));
+    if (HWND p = GetParent(w))
+        SendMessage(p, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(w), code), reinterpret_cast<LPARAM>(w));
 }
 
 int ButtonWidth() { return GetSystemMetrics(SM_CXVSCROLL); }
@@ -154,8 +155,10 @@ void Selected(HWND w, ComboState& s, int i) {
 bool ComboKey(HWND w, ComboState& s, int vk, bool alt) {
     int count = int(SendMessage(s.list, LB_GETCOUNT, 0, 0));
     if ((vk == VK_F4 && !alt) || (alt && (vk == VK_DOWN || vk == VK_UP))) {
-        if (s.dropped) CloseUp(w, s, true);
-        else DropDown(w, s);
+        if (s.dropped)
+            CloseUp(w, s, true);
+        else
+            DropDown(w, s);
         return true;
     }
     if (vk == VK_RETURN && s.dropped) {
@@ -172,8 +175,14 @@ bool ComboKey(HWND w, ComboState& s, int vk, bool alt) {
     case VK_DOWN: next = cur + 1; break;
     case VK_PRIOR: next = cur - 7; break;
     case VK_NEXT: next = cur + 7; break;
-    case VK_HOME: if (s.edit) return false; next = 0; break;
-    case VK_END: if (s.edit) return false; next = count - 1; break;
+    case VK_HOME:
+        if (s.edit) return false;
+        next = 0;
+        break;
+    case VK_END:
+        if (s.edit) return false;
+        next = count - 1;
+        break;
     default: return false;
     }
     if (count == 0) return true;
@@ -185,7 +194,8 @@ LRESULT EditSubclass(HWND e, UINT msg, WPARAM wp, LPARAM lp, HWND combo) {
     ComboState* s = State(combo);
     if (s) {
         switch (msg) {
-        case WM_KEYDOWN: case WM_SYSKEYDOWN:
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
             if (ComboKey(combo, *s, int(wp), msg == WM_SYSKEYDOWN || GetKeyState(VK_MENU) < 0)) return 0;
             break;
         case WM_CHAR:
@@ -195,8 +205,7 @@ LRESULT EditSubclass(HWND e, UINT msg, WPARAM wp, LPARAM lp, HWND combo) {
         case WM_KILLFOCUS:
             if (s->dropped && reinterpret_cast<HWND>(wp) != s->list) CloseUp(combo, *s, false);
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return CallWindowProc(s ? s->editPrev : nullptr, e, msg, wp, lp);
@@ -213,9 +222,11 @@ void Paint(HWND w, ComboState& s, HDC given) {
     SetBkColor(dc, GetSysColor(enabled ? COLOR_WINDOW : COLOR_BTNFACE));
     HBRUSH brush = nullptr;
     if (HWND p = GetParent(w))
-        brush = reinterpret_cast<HBRUSH>(SendMessage(p, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(w)));
+        brush = reinterpret_cast<HBRUSH>(
+            SendMessage(p, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(w)));
     RECT item = ItemRect(w);
-    if (brush) FillRect(dc, &item, brush);
+    if (brush)
+        FillRect(dc, &item, brush);
     else {
         HBRUSH b = CreateSolidBrush(GetBkColor(dc));
         FillRect(dc, &item, b);
@@ -232,7 +243,8 @@ void Paint(HWND w, ComboState& s, HDC given) {
             di.CtlID = UINT(GetDlgCtrlID(w));
             di.itemID = UINT(i);
             di.itemAction = ODA_DRAWENTIRE;
-            di.itemState = ODS_COMBOBOXEDIT | (focusedLook ? ODS_SELECTED | ODS_FOCUS_ITEM : 0) | (enabled ? 0 : ODS_DISABLED);
+            di.itemState =
+                ODS_COMBOBOXEDIT | (focusedLook ? ODS_SELECTED | ODS_FOCUS_ITEM : 0) | (enabled ? 0 : ODS_DISABLED);
             di.hwndItem = w;
             di.hDC = dc;
             di.rcItem = r;
@@ -253,7 +265,8 @@ void Paint(HWND w, ComboState& s, HDC given) {
     }
     if (Kind(w) != CBS_SIMPLE) {
         RECT b{c.right - ButtonWidth(), c.top, c.right, c.bottom};
-        DrawFrameControl(dc, &b, DFC_SCROLL, DFCS_SCROLLCOMBOBOX | (s.dropped ? DFCS_PUSHED : 0) | (enabled ? 0 : DFCS_INACTIVE));
+        DrawFrameControl(dc, &b, DFC_SCROLL,
+                         DFCS_SCROLLCOMBOBOX | (s.dropped ? DFCS_PUSHED : 0) | (enabled ? 0 : DFCS_INACTIVE));
     }
     SelectObject(dc, oldFont);
     if (!given) EndPaint(w, &ps);
@@ -420,10 +433,10 @@ LRESULT ComboProc(HWND w, ComboState& s, UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(s.font);
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: case WM_PRINTCLIENT:
-        Paint(w, s, reinterpret_cast<HDC>(wp));
-        return 0;
-    case WM_GETTEXT: case WM_GETTEXTLENGTH: {
+    case WM_PAINT:
+    case WM_PRINTCLIENT: Paint(w, s, reinterpret_cast<HDC>(wp)); return 0;
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH: {
         std::string t = s.edit ? GetWindowText(s.edit) : ItemText(s, CurSel(s));
         if (msg == WM_GETTEXT)
             if (auto* out = reinterpret_cast<std::string*>(lp)) *out = t;
@@ -453,18 +466,20 @@ LRESULT ComboProc(HWND w, ComboState& s, UINT msg, WPARAM wp, LPARAM lp) {
         Notify(w, CBN_KILLFOCUS);
         return 0;
     }
-    case WM_COMMAND:
-        ChildCommand(w, s, reinterpret_cast<HWND>(lp), HIWORD(wp));
-        return 0;
-    case WM_MEASUREITEM: case WM_DRAWITEM: case WM_CTLCOLORLISTBOX:
+    case WM_COMMAND: ChildCommand(w, s, reinterpret_cast<HWND>(lp), HIWORD(wp)); return 0;
+    case WM_MEASUREITEM:
+    case WM_DRAWITEM:
+    case WM_CTLCOLORLISTBOX:
         // The list's owner drawing and colours belong to the combo box's parent.
         if (msg == WM_MEASUREITEM) reinterpret_cast<MEASUREITEMSTRUCT*>(lp)->CtlID = UINT(GetDlgCtrlID(w));
         if (HWND p = GetParent(w)) return SendMessage(p, msg, WPARAM(GetDlgCtrlID(w)), lp);
         return 0;
-    case WM_CTLCOLOREDIT: case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
         if (HWND p = GetParent(w)) return SendMessage(p, msg, wp, reinterpret_cast<LPARAM>(w));
         return 0;
-    case WM_KEYDOWN: case WM_SYSKEYDOWN:
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
         if (ComboKey(w, s, int(wp), msg == WM_SYSKEYDOWN || GetKeyState(VK_MENU) < 0)) return 0;
         return DefWindowProc(w, msg, wp, lp);
     case WM_CHAR: {
@@ -475,7 +490,8 @@ LRESULT ComboProc(HWND w, ComboState& s, UINT msg, WPARAM wp, LPARAM lp) {
         if (i >= 0) Selected(w, s, i);
         return 0;
     }
-    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
         POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
         if (s.dropped) {
             ClickWhileDropped(w, s, msg, wp, p);
@@ -494,12 +510,12 @@ LRESULT ComboProc(HWND w, ComboState& s, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CAPTURECHANGED:
         if (s.dropped && reinterpret_cast<HWND>(lp) != w) CloseUp(w, s, false);
         return 0;
-    case WM_CANCELMODE:
-        CloseUp(w, s, false);
-        return 0;
+    case WM_CANCELMODE: CloseUp(w, s, false); return 0;
     case CB_SHOWDROPDOWN:
-        if (wp) DropDown(w, s);
-        else CloseUp(w, s, false);
+        if (wp)
+            DropDown(w, s);
+        else
+            CloseUp(w, s, false);
         return TRUE;
     case CB_GETDROPPEDSTATE: return s.dropped;
     case CB_GETCURSEL: return CurSel(s);
@@ -556,13 +572,17 @@ LRESULT ComboProc(HWND w, ComboState& s, UINT msg, WPARAM wp, LPARAM lp) {
     }
     case CB_SETDROPPEDWIDTH: s.droppedWidth = int(wp); return s.droppedWidth;
     case CB_GETDROPPEDWIDTH: return s.droppedWidth;
-    case CB_SETMINVISIBLE: if (int(wp) <= 0) return FALSE; s.minVisible = int(wp); return TRUE;
+    case CB_SETMINVISIBLE:
+        if (int(wp) <= 0) return FALSE;
+        s.minVisible = int(wp);
+        return TRUE;
     case CB_GETMINVISIBLE: return s.minVisible;
     case CB_GETCOMBOBOXINFO: return FillComboBoxInfo(w, s, reinterpret_cast<COMBOBOXINFO*>(lp));
     default:
         if (UINT lm = ListMessage(msg)) {
             LRESULT r = SendMessage(s.list, lm, wp, lp);
-            if (msg == CB_DELETESTRING || msg == CB_ADDSTRING || msg == CB_INSERTSTRING) InvalidateRect(w, nullptr, TRUE);
+            if (msg == CB_DELETESTRING || msg == CB_ADDSTRING || msg == CB_INSERTSTRING)
+                InvalidateRect(w, nullptr, TRUE);
             return r;
         }
         return DefWindowProc(w, msg, wp, lp);
@@ -571,8 +591,6 @@ LRESULT ComboProc(HWND w, ComboState& s, UINT msg, WPARAM wp, LPARAM lp) {
 
 } // namespace
 
-void RegisterComboBoxClass() {
-    RegisterControlClass(WC_COMBOBOX, CS_DBLCLKS, IDC_ARROW, kState.Procedure(ComboProc));
-}
+void RegisterComboBoxClass() { RegisterControlClass(WC_COMBOBOX, CS_DBLCLKS, IDC_ARROW, kState.Procedure(ComboProc)); }
 
 } // namespace tv::win

@@ -26,7 +26,8 @@ std::vector<EditLine> LayoutEditLines(const std::u32string& text, const EditMeas
         while (hardEnd < n && !IsLineBreakChar(text[size_t(hardEnd)])) ++hardEnd;
         int s = pos;
         if (wrapWidth > 0) {
-            while (s < hardEnd && m.Width(std::u32string_view(text).substr(size_t(s), size_t(hardEnd - s))) > wrapWidth) {
+            while (s < hardEnd &&
+                   m.Width(std::u32string_view(text).substr(size_t(s), size_t(hardEnd - s))) > wrapWidth) {
                 // The longest piece that fits, ended after a blank when there is one.
                 int fit = s + 1, lastBlank = -1;
                 for (int i = s + 1; i <= hardEnd; ++i) {
@@ -42,8 +43,10 @@ std::vector<EditLine> LayoutEditLines(const std::u32string& text, const EditMeas
         lines.push_back({s, hardEnd});
         if (hardEnd >= n) break;
         pos = hardEnd;
-        if (text[size_t(pos)] == U'\r' && pos + 1 < n && text[size_t(pos + 1)] == U'\n') pos += 2;
-        else ++pos;
+        if (text[size_t(pos)] == U'\r' && pos + 1 < n && text[size_t(pos + 1)] == U'\n')
+            pos += 2;
+        else
+            ++pos;
     }
     return lines;
 }

@@ -38,9 +38,9 @@ struct EditState {
     bool tracking = false;
     int leftMargin = 1, rightMargin = 1;
     bool rectSet = false;
-    RECT rect;          // the formatting rectangle, client coordinates
-    int scrollX = 0;    // pixels scrolled off the left
-    int firstLine = 0;  // first shown line (several lines)
+    RECT rect;         // the formatting rectangle, client coordinates
+    int scrollX = 0;   // pixels scrolled off the left
+    int firstLine = 0; // first shown line (several lines)
     std::vector<EditLine> lines;
     bool layoutDirty = true;
 };
@@ -87,8 +87,10 @@ std::u32string Shown(HWND wnd, EditState& s) {
 
 void Layout(HWND wnd, EditState& s, const EditMeasure& m) {
     if (!s.layoutDirty) return;
-    if (!Multi(wnd)) s.lines = {{0, s.buf.Length()}};
-    else s.lines = LayoutEditLines(s.buf.Text(), m, Wraps(wnd) ? FormatRect(wnd, s).Width() : 0);
+    if (!Multi(wnd))
+        s.lines = {{0, s.buf.Length()}};
+    else
+        s.lines = LayoutEditLines(s.buf.Text(), m, Wraps(wnd) ? FormatRect(wnd, s).Width() : 0);
     s.layoutDirty = false;
 }
 
@@ -125,7 +127,8 @@ POINT PosFromChar(HWND wnd, EditState& s, const EditMeasure& m, int pos) {
 // show on the next line, so it stops before the line's closing blank.
 int KeepOnLine(const std::vector<EditLine>& lines, int li, int pos) {
     const EditLine& l = lines[size_t(li)];
-    if (pos == l.end && pos > l.start && size_t(li) + 1 < lines.size() && lines[size_t(li) + 1].start == pos) return pos - 1;
+    if (pos == l.end && pos > l.start && size_t(li) + 1 < lines.size() && lines[size_t(li) + 1].start == pos)
+        return pos - 1;
     return pos;
 }
 
@@ -156,8 +159,10 @@ void ScrollCaret(HWND wnd, EditState& s) {
         int li = EditLineOf(s.lines, s.buf.Caret());
         int vis = VisibleLines(wnd, s, m);
         int first = s.firstLine;
-        if (li < first) first = li;
-        else if (li >= first + vis) first = li - vis + 1;
+        if (li < first)
+            first = li;
+        else if (li >= first + vis)
+            first = li - vis + 1;
         first = std::clamp(first, 0, std::max(0, int(s.lines.size()) - 1));
         if (first != s.firstLine) {
             s.firstLine = first;
@@ -175,8 +180,10 @@ void ScrollCaret(HWND wnd, EditState& s) {
                          s.buf.Caret() - l.start);
     int w = std::max(1, r.Width() - 1);
     int sx = s.scrollX;
-    if (caretX < sx) sx = std::max(0, caretX - w / 4);
-    else if (caretX > sx + w) sx = caretX - w + w / 4;
+    if (caretX < sx)
+        sx = std::max(0, caretX - w / 4);
+    else if (caretX > sx + w)
+        sx = caretX - w + w / 4;
     if (lineW <= w) sx = 0;
     if (sx != s.scrollX) {
         s.scrollX = sx;
@@ -223,8 +230,10 @@ std::u32string Admit(HWND wnd, std::u32string_view in, bool* refused) {
             if (refused) *refused = true;
             continue;
         }
-        if (st & ES_UPPERCASE) c = CharUpper(c);
-        else if (st & ES_LOWERCASE) c = CharLower(c);
+        if (st & ES_UPPERCASE)
+            c = CharUpper(c);
+        else if (st & ES_LOWERCASE)
+            c = CharLower(c);
         out += c;
     }
     return out;
@@ -325,21 +334,27 @@ void KeyDown(HWND wnd, EditState& s, int vk) {
     }
     switch (vk) {
     case VK_LEFT:
-        if (b.HasSelection() && !shift) s.buf.MoveTo(b.SelStart(), false);
-        else s.buf.MoveTo(ctrl ? b.PrevWordStart(b.Caret()) : b.CharLeft(b.Caret()), shift);
+        if (b.HasSelection() && !shift)
+            s.buf.MoveTo(b.SelStart(), false);
+        else
+            s.buf.MoveTo(ctrl ? b.PrevWordStart(b.Caret()) : b.CharLeft(b.Caret()), shift);
         break;
     case VK_RIGHT:
-        if (b.HasSelection() && !shift) s.buf.MoveTo(b.SelEnd(), false);
-        else s.buf.MoveTo(ctrl ? b.NextWordStart(b.Caret()) : b.CharRight(b.Caret()), shift);
+        if (b.HasSelection() && !shift)
+            s.buf.MoveTo(b.SelEnd(), false);
+        else
+            s.buf.MoveTo(ctrl ? b.NextWordStart(b.Caret()) : b.CharRight(b.Caret()), shift);
         break;
-    case VK_UP: case VK_DOWN:
+    case VK_UP:
+    case VK_DOWN:
         if (!multi) {
             KeyDown(wnd, s, vk == VK_UP ? VK_LEFT : VK_RIGHT);
             return;
         }
         MoveVertically(wnd, s, vk == VK_UP ? -1 : 1, shift);
         break;
-    case VK_PRIOR: case VK_NEXT: {
+    case VK_PRIOR:
+    case VK_NEXT: {
         if (!multi) return;
         EditMeasure m(s.font);
         int page = VisibleLines(wnd, s, m);
@@ -377,11 +392,12 @@ void KeyDown(HWND wnd, EditState& s, int vk) {
         if (s.buf.DeleteForward(ctrl)) Changed(wnd, s, true);
         return;
     case VK_INSERT:
-        if (ctrl) Copy(wnd, s);
-        else if (shift) Paste(wnd, s);
+        if (ctrl)
+            Copy(wnd, s);
+        else if (shift)
+            Paste(wnd, s);
         return;
-    default:
-        return;
+    default: return;
     }
     SelectionMoved(wnd, s);
 }
@@ -395,20 +411,19 @@ void Char(HWND wnd, EditState& s, char32_t c) {
     case 3: Copy(wnd, s); return;
     case 22: Paste(wnd, s); return;
     case 24: Cut(wnd, s); return;
-    case 26:
-        SendMessage(wnd, WM_UNDO, 0, 0);
-        return;
-    case 8: case 0x7F:
+    case 26: SendMessage(wnd, WM_UNDO, 0, 0); return;
+    case 8:
+    case 0x7F:
         if (ReadOnly(wnd)) return;
         s.buf.SaveUndo(false);
         if (s.buf.DeleteBack(c == 0x7F)) Changed(wnd, s, true);
         return;
-    case 13: case 10:
+    case 13:
+    case 10:
         if (!Multi(wnd) || ReadOnly(wnd)) return;
         InsertText(wnd, s, U"\r\n", false, true);
         return;
-    default:
-        break;
+    default: break;
     }
     if (ReadOnly(wnd)) return;
     bool refused = false;
@@ -538,18 +553,14 @@ LRESULT EditProc(HWND wnd, EditState& s, UINT msg, WPARAM wp, LPARAM lp) {
         if (auto* out = reinterpret_cast<std::string*>(lp)) *out = t;
         return LRESULT(t.size());
     }
-    case WM_GETTEXTLENGTH:
-        return LRESULT(s.buf.Utf8().size());
-    case WM_SETTEXT:
-        SetTextFrom(wnd, s, reinterpret_cast<const char*>(lp));
-        return TRUE;
+    case WM_GETTEXTLENGTH: return LRESULT(s.buf.Utf8().size());
+    case WM_SETTEXT: SetTextFrom(wnd, s, reinterpret_cast<const char*>(lp)); return TRUE;
     case WM_SETFONT:
         s.font = reinterpret_cast<HFONT>(wp);
         s.layoutDirty = true;
         if (LOWORD(lp)) InvalidateRect(wnd, nullptr, TRUE);
         return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(s.font);
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(s.font);
     case WM_SIZE:
         s.layoutDirty = true;
         ScrollCaret(wnd, s);
@@ -563,14 +574,9 @@ LRESULT EditProc(HWND wnd, EditState& s, UINT msg, WPARAM wp, LPARAM lp) {
         if (Multi(wnd)) code |= DLGC_WANTALLKEYS;
         return code;
     }
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT:
-        Paint(wnd, s, reinterpret_cast<HDC>(wp));
-        return 0;
-    case WM_PRINTCLIENT:
-        Paint(wnd, s, reinterpret_cast<HDC>(wp));
-        return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: Paint(wnd, s, reinterpret_cast<HDC>(wp)); return 0;
+    case WM_PRINTCLIENT: Paint(wnd, s, reinterpret_cast<HDC>(wp)); return 0;
     case WM_SETFOCUS:
         s.focused = true;
         InvalidateRect(wnd, nullptr, TRUE);
@@ -582,16 +588,11 @@ LRESULT EditProc(HWND wnd, EditState& s, UINT msg, WPARAM wp, LPARAM lp) {
         InvalidateRect(wnd, nullptr, TRUE);
         Notify(wnd, EN_KILLFOCUS);
         return 0;
-    case WM_ENABLE:
-        InvalidateRect(wnd, nullptr, TRUE);
-        return 0;
-    case WM_KEYDOWN:
-        KeyDown(wnd, s, int(wp));
-        return 0;
-    case WM_CHAR:
-        Char(wnd, s, char32_t(wp));
-        return 0;
-    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: {
+    case WM_ENABLE: InvalidateRect(wnd, nullptr, TRUE); return 0;
+    case WM_KEYDOWN: KeyDown(wnd, s, int(wp)); return 0;
+    case WM_CHAR: Char(wnd, s, char32_t(wp)); return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
         if (GetFocus() != wnd) {
             SetFocus(wnd);
             // The window losing the focus may have refused it, or shown a box
@@ -629,9 +630,7 @@ LRESULT EditProc(HWND wnd, EditState& s, UINT msg, WPARAM wp, LPARAM lp) {
             if (GetCapture() == wnd) ReleaseCapture();
         }
         return 0;
-    case WM_CAPTURECHANGED:
-        s.tracking = false;
-        return 0;
+    case WM_CAPTURECHANGED: s.tracking = false; return 0;
     case WM_MOUSEWHEEL:
         if (Multi(wnd)) {
             int lines = -std::int16_t(HIWORD(wp)) / WHEEL_DELTA * 3;
@@ -643,15 +642,13 @@ LRESULT EditProc(HWND wnd, EditState& s, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_COPY: Copy(wnd, s); return 0;
     case WM_PASTE: Paste(wnd, s); return 0;
     case WM_CLEAR: Clear(wnd, s); return 0;
-    case WM_UNDO: case EM_UNDO:
+    case WM_UNDO:
+    case EM_UNDO:
         if (ReadOnly(wnd) || !s.buf.Undo()) return FALSE;
         Changed(wnd, s, true);
         return TRUE;
-    case EM_CANUNDO:
-        return s.buf.CanUndo();
-    case EM_EMPTYUNDOBUFFER:
-        s.buf.EmptyUndo();
-        return 0;
+    case EM_CANUNDO: return s.buf.CanUndo();
+    case EM_EMPTYUNDOBUFFER: s.buf.EmptyUndo(); return 0;
     case EM_GETSEL: {
         if (auto* a = reinterpret_cast<DWORD*>(wp)) *a = DWORD(s.buf.SelStart());
         if (auto* e = reinterpret_cast<DWORD*>(lp)) *e = DWORD(s.buf.SelEnd());
@@ -663,7 +660,8 @@ LRESULT EditProc(HWND wnd, EditState& s, UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     case EM_REPLACESEL: {
         std::u32string t = Admit(wnd, Utf8ToUtf32(lp ? reinterpret_cast<const char*>(lp) : ""), nullptr);
-        if (wp) InsertText(wnd, s, std::move(t), false, true);
+        if (wp)
+            InsertText(wnd, s, std::move(t), false, true);
         else {
             bool clipped = false;
             if (s.buf.ReplaceSelection(std::move(t), s.limit, &clipped)) Changed(wnd, s, true);
@@ -674,11 +672,13 @@ LRESULT EditProc(HWND wnd, EditState& s, UINT msg, WPARAM wp, LPARAM lp) {
     case EM_GETRECT:
         if (auto* r = reinterpret_cast<RECT*>(lp)) *r = FormatRect(wnd, s);
         return 0;
-    case EM_SETRECT: case EM_SETRECTNP:
+    case EM_SETRECT:
+    case EM_SETRECTNP:
         if (auto* r = reinterpret_cast<const RECT*>(lp)) {
             s.rect = *r;
             s.rectSet = true;
-        } else s.rectSet = false;
+        } else
+            s.rectSet = false;
         s.layoutDirty = true;
         if (msg == EM_SETRECT) InvalidateRect(wnd, nullptr, TRUE);
         return 0;
@@ -708,13 +708,9 @@ LRESULT EditProc(HWND wnd, EditState& s, UINT msg, WPARAM wp, LPARAM lp) {
         SendMessage(wnd, EM_LINESCROLL, 0, d);
         return MAKELPARAM(s.firstLine - before, TRUE);
     }
-    case EM_GETFIRSTVISIBLELINE:
-        return Multi(wnd) ? s.firstLine : 0;
-    case EM_GETMODIFY:
-        return s.modified;
-    case EM_SETMODIFY:
-        s.modified = wp != 0;
-        return 0;
+    case EM_GETFIRSTVISIBLELINE: return Multi(wnd) ? s.firstLine : 0;
+    case EM_GETMODIFY: return s.modified;
+    case EM_SETMODIFY: s.modified = wp != 0; return 0;
     case EM_GETLINECOUNT: {
         EditMeasure m(s.font);
         Layout(wnd, s, m);
@@ -758,8 +754,7 @@ LRESULT EditProc(HWND wnd, EditState& s, UINT msg, WPARAM wp, LPARAM lp) {
         s.limit = (v <= 0 || v > EDIT_MAX_LIMIT) ? EDIT_MAX_LIMIT : int(v);
         return 0;
     }
-    case EM_GETLIMITTEXT:
-        return s.limit;
+    case EM_GETLIMITTEXT: return s.limit;
     case EM_SETPASSWORDCHAR:
         if (Multi(wnd)) return 0;
         s.passwordChar = char32_t(wp);
@@ -767,8 +762,7 @@ LRESULT EditProc(HWND wnd, EditState& s, UINT msg, WPARAM wp, LPARAM lp) {
         s.layoutDirty = true;
         InvalidateRect(wnd, nullptr, TRUE);
         return 0;
-    case EM_GETPASSWORDCHAR:
-        return LRESULT(s.passwordChar);
+    case EM_GETPASSWORDCHAR: return LRESULT(s.passwordChar);
     case EM_SETREADONLY:
         SetWindowLong(wnd, GWL_STYLE, wp ? (Style(wnd) | ES_READONLY) : (Style(wnd) & ~ES_READONLY));
         InvalidateRect(wnd, nullptr, TRUE);
@@ -780,8 +774,7 @@ LRESULT EditProc(HWND wnd, EditState& s, UINT msg, WPARAM wp, LPARAM lp) {
         InvalidateRect(wnd, nullptr, TRUE);
         return 0;
     }
-    case EM_GETMARGINS:
-        return MAKELPARAM(s.leftMargin, s.rightMargin);
+    case EM_GETMARGINS: return MAKELPARAM(s.leftMargin, s.rightMargin);
     case EM_POSFROMCHAR: {
         EditMeasure m(s.font);
         if (int(wp) > s.buf.Length() || std::intptr_t(wp) < 0) return -1;
@@ -793,15 +786,12 @@ LRESULT EditProc(HWND wnd, EditState& s, UINT msg, WPARAM wp, LPARAM lp) {
         int pos = CharFromPos(wnd, s, m, {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
         return MAKELPARAM(pos, EditLineOf(s.lines, pos));
     }
-    default:
-        return DefWindowProc(wnd, msg, wp, lp);
+    default: return DefWindowProc(wnd, msg, wp, lp);
     }
 }
 
 } // namespace
 
-void RegisterEditClass() {
-    RegisterControlClass(WC_EDIT, CS_DBLCLKS, IDC_IBEAM, kState.Procedure(EditProc));
-}
+void RegisterEditClass() { RegisterControlClass(WC_EDIT, CS_DBLCLKS, IDC_IBEAM, kState.Procedure(EditProc)); }
 
 } // namespace tv::win

@@ -382,8 +382,6 @@ LRESULT HeaderProc(HWND w, HeaderState& s, UINT msg, WPARAM wp, LPARAM lp) {
 
 } // namespace
 
-void RegisterHeaderClass() {
-    RegisterControlClass(WC_HEADER, CS_DBLCLKS, IDC_ARROW, kState.Procedure(HeaderProc));
-}
+void RegisterHeaderClass() { RegisterControlClass(WC_HEADER, CS_DBLCLKS, IDC_ARROW, kState.Procedure(HeaderProc)); }
 
 } // namespace tv::win

@@ -131,7 +131,8 @@ void SetTop(HWND w, ListState& s, int top) {
 
 void EnsureVisible(HWND w, ListState& s, int i) {
     if (i < 0) return;
-    if (i < s.top) SetTop(w, s, i);
+    if (i < s.top)
+        SetTop(w, s, i);
     else {
         while (i >= s.top + PageSize(w, s) && s.top < i) SetTop(w, s, s.top + 1);
     }
@@ -167,8 +168,10 @@ bool IsSelected(HWND w, ListState& s, int i) {
 int Insert(HWND w, ListState& s, int at, const char* text) {
     if (NoData(w)) return int(LB_ERR);
     Item it;
-    if (HasStrings(w)) it.text = text ? text : "";
-    else it.data = reinterpret_cast<UINT_PTR>(text);
+    if (HasStrings(w))
+        it.text = text ? text : "";
+    else
+        it.data = reinterpret_cast<UINT_PTR>(text);
     if (at < 0 || at > int(s.items.size())) at = int(s.items.size());
     if (at == int(s.items.size()) && (Style(w) & LBS_SORT) && HasStrings(w)) {
         // After the last item that does not sort after it, so equal texts keep their order.
@@ -227,9 +230,10 @@ void Paint(HWND w, ListState& s, HDC given) {
     SetBkColor(dc, GetSysColor(COLOR_WINDOW));
     HBRUSH brush = nullptr;
     if (HWND l = Listener(w))
-        brush = reinterpret_cast<HBRUSH>(SendMessage(l, WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc),
-                                                     reinterpret_cast<LPARAM>(w)));
-    if (brush) FillRect(dc, &c, brush);
+        brush = reinterpret_cast<HBRUSH>(
+            SendMessage(l, WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(w)));
+    if (brush)
+        FillRect(dc, &c, brush);
     else {
         HBRUSH b = CreateSolidBrush(GetBkColor(dc));
         FillRect(dc, &c, b);
@@ -248,7 +252,8 @@ void Paint(HWND w, ListState& s, HDC given) {
             di.CtlID = UINT(GetDlgCtrlID(combo ? l : w));
             di.itemID = UINT(i);
             di.itemAction = ODA_DRAWENTIRE;
-            di.itemState = (sel ? ODS_SELECTED : 0) | (s.focused && i == s.cur ? ODS_FOCUS_ITEM : 0) | (enabled ? 0 : ODS_DISABLED);
+            di.itemState = (sel ? ODS_SELECTED : 0) | (s.focused && i == s.cur ? ODS_FOCUS_ITEM : 0) |
+                           (enabled ? 0 : ODS_DISABLED);
             di.hwndItem = combo ? l : w;
             di.hDC = dc;
             di.rcItem = r;
@@ -340,7 +345,8 @@ void ScrollByCode(HWND w, ListState& s, WORD code, int thumb) {
     case SB_LINEDOWN: SetTop(w, s, s.top + 1); break;
     case SB_PAGEUP: SetTop(w, s, s.top - page); break;
     case SB_PAGEDOWN: SetTop(w, s, s.top + page); break;
-    case SB_THUMBTRACK: case SB_THUMBPOSITION: SetTop(w, s, thumb); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: SetTop(w, s, thumb); break;
     case SB_TOP: SetTop(w, s, 0); break;
     case SB_BOTTOM: SetTop(w, s, Count(w, s)); break;
     }
@@ -359,8 +365,10 @@ LRESULT InsertAtPlace(HWND w, ListState& s, int at, const char* text) {
 LRESULT DeleteItem(HWND w, ListState& s, int i) {
     if (i < 0 || i >= int(s.items.size())) return LB_ERR;
     s.items.erase(s.items.begin() + i);
-    if (s.cur == i) s.cur = -1;
-    else if (s.cur > i) --s.cur;
+    if (s.cur == i)
+        s.cur = -1;
+    else if (s.cur > i)
+        --s.cur;
     SetTop(w, s, s.top);
     InvalidateRect(w, nullptr, TRUE);
     return LRESULT(s.items.size());
@@ -401,8 +409,10 @@ LRESULT SetSelState(HWND w, ListState& s, bool select, int i) {
 // One item's height in a variable owner-drawn list, otherwise every item's.
 LRESULT SetItemHeight(HWND w, ListState& s, int i, int h) {
     if (h <= 0 || h > 255) return LB_ERR;
-    if ((Style(w) & LBS_OWNERDRAWVARIABLE) && i >= 0 && i < int(s.items.size())) s.items[size_t(i)].height = h;
-    else s.itemHeight = h;
+    if ((Style(w) & LBS_OWNERDRAWVARIABLE) && i >= 0 && i < int(s.items.size()))
+        s.items[size_t(i)].height = h;
+    else
+        s.itemHeight = h;
     SetTop(w, s, s.top);
     InvalidateRect(w, nullptr, TRUE);
     return 0;
@@ -427,12 +437,9 @@ LRESULT ListProc(HWND w, ListState& s, UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(s.font);
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: case WM_PRINTCLIENT:
-        Paint(w, s, reinterpret_cast<HDC>(wp));
-        return 0;
-    case WM_SIZE:
-        SetTop(w, s, s.top);
-        return DefWindowProc(w, msg, wp, lp);
+    case WM_PAINT:
+    case WM_PRINTCLIENT: Paint(w, s, reinterpret_cast<HDC>(wp)); return 0;
+    case WM_SIZE: SetTop(w, s, s.top); return DefWindowProc(w, msg, wp, lp);
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_SETFOCUS:
         s.focused = true;
@@ -455,15 +462,9 @@ LRESULT ListProc(HWND w, ListState& s, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDBLCLK:
         if (ItemAt(w, s, {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}) >= 0) Notify(w, LBN_DBLCLK);
         return 0;
-    case WM_MOUSEWHEEL:
-        SetTop(w, s, s.top - std::int16_t(HIWORD(wp)) / WHEEL_DELTA * 3);
-        return 0;
-    case WM_VSCROLL:
-        ScrollByCode(w, s, LOWORD(wp), HIWORD(wp));
-        return 0;
-    case WM_KEYDOWN:
-        KeyDown(w, s, int(wp));
-        return 0;
+    case WM_MOUSEWHEEL: SetTop(w, s, s.top - std::int16_t(HIWORD(wp)) / WHEEL_DELTA * 3); return 0;
+    case WM_VSCROLL: ScrollByCode(w, s, LOWORD(wp), HIWORD(wp)); return 0;
+    case WM_KEYDOWN: KeyDown(w, s, int(wp)); return 0;
     case WM_CHAR: {
         if (wp < 0x20 || NoData(w) || !HasStrings(w)) return 0;
         std::string prefix = Utf8Encode(char32_t(wp));
@@ -474,9 +475,7 @@ LRESULT ListProc(HWND w, ListState& s, UINT msg, WPARAM wp, LPARAM lp) {
     case LB_ADDSTRING: return Insert(w, s, -1, reinterpret_cast<const char*>(lp));
     case LB_INSERTSTRING: return InsertAtPlace(w, s, int(std::intptr_t(wp)), reinterpret_cast<const char*>(lp));
     case LB_DELETESTRING: return DeleteItem(w, s, int(std::intptr_t(wp)));
-    case LB_RESETCONTENT:
-        ResetContent(w, s);
-        return 0;
+    case LB_RESETCONTENT: ResetContent(w, s); return 0;
     case LB_SETCOUNT:
         if (!NoData(w)) return LB_ERR;
         s.virtualCount = std::max(0, int(wp));
@@ -485,7 +484,8 @@ LRESULT ListProc(HWND w, ListState& s, UINT msg, WPARAM wp, LPARAM lp) {
         InvalidateRect(w, nullptr, TRUE);
         return 0;
     case LB_GETCOUNT: return Count(w, s);
-    case LB_GETTEXT: case LB_GETTEXTLEN: {
+    case LB_GETTEXT:
+    case LB_GETTEXTLEN: {
         int i = int(std::intptr_t(wp));
         if (i < 0 || i >= int(s.items.size())) return LB_ERR;
         if (msg == LB_GETTEXT)
@@ -519,7 +519,8 @@ LRESULT ListProc(HWND w, ListState& s, UINT msg, WPARAM wp, LPARAM lp) {
     case LB_SELITEMRANGE: {
         if (!Multi(w) || NoData(w)) return LB_ERR;
         int a = LOWORD(lp), b = HIWORD(lp);
-        for (int i = std::min(a, b); i <= std::max(a, b) && i < int(s.items.size()); ++i) s.items[size_t(i)].selected = wp != 0;
+        for (int i = std::min(a, b); i <= std::max(a, b) && i < int(s.items.size()); ++i)
+            s.items[size_t(i)].selected = wp != 0;
         InvalidateRect(w, nullptr, TRUE);
         return 0;
     }
@@ -540,7 +541,8 @@ LRESULT ListProc(HWND w, ListState& s, UINT msg, WPARAM wp, LPARAM lp) {
             if (s.items[size_t(i)].selected) out[n++] = i;
         return n;
     }
-    case LB_FINDSTRING: case LB_FINDSTRINGEXACT:
+    case LB_FINDSTRING:
+    case LB_FINDSTRINGEXACT:
         return Find(w, s, int(std::intptr_t(wp)), reinterpret_cast<const char*>(lp), msg == LB_FINDSTRINGEXACT);
     case LB_SELECTSTRING: {
         if (Multi(w)) return LB_ERR;
@@ -562,8 +564,7 @@ LRESULT ListProc(HWND w, ListState& s, UINT msg, WPARAM wp, LPARAM lp) {
     case LB_SETITEMHEIGHT: return SetItemHeight(w, s, int(std::intptr_t(wp)), LOWORD(lp));
     case LB_GETITEMHEIGHT: return ItemHeight(w, s, int(std::intptr_t(wp)));
     case LB_ITEMFROMPOINT: return ItemFromPoint(w, s, {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
-    default:
-        return DefWindowProc(w, msg, wp, lp);
+    default: return DefWindowProc(w, msg, wp, lp);
     }
 }
 

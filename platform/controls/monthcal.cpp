@@ -66,8 +66,8 @@ const WindowStateProp<CalState> kState{"TvMonthCalState"};
 DWORD Style(HWND w) { return DWORD(GetWindowLong(w, GWL_STYLE)); }
 
 struct Layout {
-    int cw = 0, ch = 0, th = 0;     // cell width and height, title height
-    int left = 0;                   // x of the first day column
+    int cw = 0, ch = 0, th = 0; // cell width and height, title height
+    int left = 0;               // x of the first day column
     RECT title, prev, next, month, year, days, grid, today;
 };
 
@@ -93,8 +93,10 @@ Layout MakeLayout(HWND w, CalState& s) {
     l.days = {l.left, l.th, l.left + 7 * l.cw, l.th + l.ch};
     l.grid = {l.left, l.days.bottom + 2, l.left + 7 * l.cw, l.days.bottom + 2 + 6 * l.ch};
     int bottom = l.grid.bottom + 2;
-    if (!(Style(w) & MCS_NOTODAY)) l.today = {4, bottom, width - 4, bottom + l.ch};
-    else l.today = {0, bottom, 0, bottom};
+    if (!(Style(w) & MCS_NOTODAY))
+        l.today = {4, bottom, width - 4, bottom + l.ch};
+    else
+        l.today = {0, bottom, 0, bottom};
     return l;
 }
 
@@ -204,7 +206,7 @@ void Paint(HWND w, CalState& s, HDC given) {
     DrawFrameControl(dc, &l.next, DFC_SCROLL, DFCS_SCROLLRIGHT | DFCS_FLAT);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     for (int col = 0; col < 7; ++col) {
-        int dow = (s.firstDay + col) % 7;            // 0 Monday
+        int dow = (s.firstDay + col) % 7; // 0 Monday
         std::string name = FormatSettings.ShortDayNames[size_t((dow + 1) % 7)];
         if (!name.empty()) name = AnsiUpperCase(name.substr(0, 1)) + name.substr(1);
         RECT r{l.days.left + col * l.cw, l.days.top, l.days.left + (col + 1) * l.cw, l.days.bottom};
@@ -260,12 +262,16 @@ void KeyDown(HWND w, CalState& s, int vk) {
     case VK_PRIOR: MoveMonth(w, s, ctrl ? -12 : -1); break;
     case VK_NEXT: MoveMonth(w, s, ctrl ? 12 : 1); break;
     case VK_HOME:
-        if (ctrl) Pick(w, s, {s.sel.y, s.sel.m, 1}, false);
-        else Pick(w, s, FromDate(IncDay(t, -col)), false);
+        if (ctrl)
+            Pick(w, s, {s.sel.y, s.sel.m, 1}, false);
+        else
+            Pick(w, s, FromDate(IncDay(t, -col)), false);
         break;
     case VK_END:
-        if (ctrl) Pick(w, s, {s.sel.y, s.sel.m, DaysInAMonth(s.sel.y, s.sel.m)}, false);
-        else Pick(w, s, FromDate(IncDay(t, 6 - col)), false);
+        if (ctrl)
+            Pick(w, s, {s.sel.y, s.sel.m, DaysInAMonth(s.sel.y, s.sel.m)}, false);
+        else
+            Pick(w, s, FromDate(IncDay(t, 6 - col)), false);
         break;
     default: break;
     }
@@ -279,10 +285,14 @@ void ClickAt(HWND w, CalState& s, POINT p) {
     if (GetFocus() != w) SetFocus(w);
     Day d;
     UINT hit = HitTest(w, s, p, &d);
-    if (hit == MCHT_TITLEBTNPREV) MoveMonth(w, s, -1);
-    else if (hit == MCHT_TITLEBTNNEXT) MoveMonth(w, s, 1);
-    else if ((hit & MCHT_CALENDARDATE) == MCHT_CALENDARDATE && (hit & 0xFFFF) == 1) Pick(w, s, d, true);
-    else if (hit == MCHT_TODAYLINK) Pick(w, s, s.today, true);
+    if (hit == MCHT_TITLEBTNPREV)
+        MoveMonth(w, s, -1);
+    else if (hit == MCHT_TITLEBTNNEXT)
+        MoveMonth(w, s, 1);
+    else if ((hit & MCHT_CALENDARDATE) == MCHT_CALENDARDATE && (hit & 0xFFFF) == 1)
+        Pick(w, s, d, true);
+    else if (hit == MCHT_TODAYLINK)
+        Pick(w, s, s.today, true);
 }
 
 // A day outside the range is refused.
@@ -338,19 +348,12 @@ LRESULT CalProc(HWND w, CalState& s, UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(s.font);
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: case WM_PRINTCLIENT:
-        Paint(w, s, reinterpret_cast<HDC>(wp));
-        return 0;
+    case WM_PAINT:
+    case WM_PRINTCLIENT: Paint(w, s, reinterpret_cast<HDC>(wp)); return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
-    case WM_KEYDOWN:
-        KeyDown(w, s, int(wp));
-        return 0;
-    case WM_MOUSEWHEEL:
-        MoveMonth(w, s, std::int16_t(HIWORD(wp)) > 0 ? -1 : 1);
-        return 0;
-    case WM_LBUTTONDOWN:
-        ClickAt(w, s, {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
-        return 0;
+    case WM_KEYDOWN: KeyDown(w, s, int(wp)); return 0;
+    case WM_MOUSEWHEEL: MoveMonth(w, s, std::int16_t(HIWORD(wp)) > 0 ? -1 : 1); return 0;
+    case WM_LBUTTONDOWN: ClickAt(w, s, {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}); return 0;
     case MCM_GETCURSEL:
         if (auto* st = reinterpret_cast<SYSTEMTIME*>(lp)) *st = ToSystemTime(s.sel);
         return TRUE;
@@ -377,15 +380,12 @@ LRESULT CalProc(HWND w, CalState& s, UINT msg, WPARAM wp, LPARAM lp) {
     case MCM_GETFIRSTDAYOFWEEK: return MAKELPARAM(s.firstDay, 0);
     case MCM_SETRANGE: return SetRange(w, s, wp, reinterpret_cast<const SYSTEMTIME*>(lp));
     case MCM_GETRANGE: return GetRange(s, reinterpret_cast<SYSTEMTIME*>(lp));
-    default:
-        return DefWindowProc(w, msg, wp, lp);
+    default: return DefWindowProc(w, msg, wp, lp);
     }
 }
 
 } // namespace
 
-void RegisterMonthCalClass() {
-    RegisterControlClass(MONTHCAL_CLASS, CS_DBLCLKS, IDC_ARROW, kState.Procedure(CalProc));
-}
+void RegisterMonthCalClass() { RegisterControlClass(MONTHCAL_CLASS, CS_DBLCLKS, IDC_ARROW, kState.Procedure(CalProc)); }
 
 } // namespace tv::win

@@ -50,8 +50,10 @@ std::string RichDocument::Utf8(int start, int end, bool crlf) const {
     std::string out;
     for (int i = start; i < end; ++i) {
         char32_t c = text_[size_t(i)];
-        if (c == U'\r' && crlf) out += "\r\n";
-        else Utf8Append(out, c);
+        if (c == U'\r' && crlf)
+            out += "\r\n";
+        else
+            Utf8Append(out, c);
     }
     return out;
 }
@@ -188,8 +190,8 @@ int RichDocument::Find(std::u32string_view needle, int from, int to, bool forwar
         if (at < 0 || at + n > Length()) return false;
         for (int k = 0; k < n; ++k)
             if (fold(text_[size_t(at + k)]) != fold(needle[size_t(k)])) return false;
-        if (wholeWord && ((at > 0 && WordChar(text_[size_t(at - 1)])) ||
-                          (at + n < Length() && WordChar(text_[size_t(at + n)]))))
+        if (wholeWord &&
+            ((at > 0 && WordChar(text_[size_t(at - 1)])) || (at + n < Length() && WordChar(text_[size_t(at + n)]))))
             return false;
         return true;
     };

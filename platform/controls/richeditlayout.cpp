@@ -1,16 +1,15 @@
 #include "platform/controls/richeditlayout.h"
 
 // The platform types first: glib defines TRUE and FALSE as macros.
-#include "platform/gdi/devicecontext.h"
-#include "platform/gdi/fonts.h"
-#include "platform/gdi/recorder.h"
-#include "platform/gdi/text.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "core/strutils.h"
 #include "platform/controls/richedit.h"
+#include "platform/gdi/devicecontext.h"
+#include "platform/gdi/fonts.h"
+#include "platform/gdi/recorder.h"
+#include "platform/gdi/text.h"
 
 namespace tv::win {
 
@@ -42,8 +41,9 @@ void AddSpan(PangoAttrList* list, const RichSpan& s, double unitsPerHalfPoint, C
     if (s.format.underline) Insert(list, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), s.from, s.to);
     if (s.format.strike) Insert(list, pango_attr_strikethrough_new(TRUE), s.from, s.to);
     COLORREF c = force ? *force : s.format.autoColor ? autoColor : s.format.color;
-    Insert(list, pango_attr_foreground_new(guint16((c & 0xFF) * 257), guint16(((c >> 8) & 0xFF) * 257),
-                                           guint16(((c >> 16) & 0xFF) * 257)),
+    Insert(list,
+           pango_attr_foreground_new(guint16((c & 0xFF) * 257), guint16(((c >> 8) & 0xFF) * 257),
+                                     guint16(((c >> 16) & 0xFF) * 257)),
            s.from, s.to);
 }
 
@@ -98,8 +98,10 @@ RichParagraphLayout::RichParagraphLayout(const RichDocument& doc, int para, doub
     for (int i = start_; i < end_; ++i) {
         byteOfChar_.push_back(int(text_.size()));
         char32_t c = doc.Text()[size_t(i)];
-        if (c == U'\v') text_ += kLineSeparator;
-        else Utf8Append(text_, c);
+        if (c == U'\v')
+            text_ += kLineSeparator;
+        else
+            Utf8Append(text_, c);
     }
     byteOfChar_.push_back(int(text_.size()));
 

@@ -39,7 +39,7 @@ void DrawRichLines(HDC dc, std::shared_ptr<const std::vector<RichDrawnLine>> lin
                    std::optional<COLORREF> force = std::nullopt);
 
 struct RichLayoutLine {
-    int start = 0, end = 0; // characters of the document; end is past the last shown one
+    int start = 0, end = 0;                   // characters of the document; end is past the last shown one
     double top = 0, height = 0, baseline = 0; // within the paragraph
     double x = 0, width = 0;                  // the line's ink start and width after alignment
 };

@@ -27,6 +27,7 @@ constexpr int kDefaultHalfPoints = 24;
 
 // Destinations whose content is no text of the document.
 bool SkippedDestination(std::string_view w) {
+    // clang-format off
     static const char* const names[] = {
         "stylesheet", "info", "pict", "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr",
         "footerf", "footnote", "annotation", "object", "listtable", "listoverridetable", "rsidtbl", "generator",
@@ -34,6 +35,7 @@ bool SkippedDestination(std::string_view w) {
         "fldinst", "pntext", "pntxta", "pntxtb", "listtext", "nonshppict", "shppict", "shp", "userprops", "docvar",
         "bkmkstart", "bkmkend", "mmathPr", "operator", "author", "title", "subject", "comment", "keywords",
         "doccomm", "company", "category", "template", "fchars", "lchars", "private", "panose", "falt"};
+    // clang-format on
     for (const char* n : names)
         if (w == n) return true;
     return false;
@@ -41,9 +43,9 @@ bool SkippedDestination(std::string_view w) {
 
 char32_t SymbolWord(std::string_view w) {
     static const std::pair<const char*, char32_t> symbols[] = {
-        {"emdash", 0x2014},    {"endash", 0x2013},    {"bullet", 0x2022},  {"lquote", 0x2018},
-        {"rquote", 0x2019},    {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003},
-        {"enspace", 0x2002},   {"qmspace", 0x2005},   {"tab", U'\t'},      {"line", U'\v'}};
+        {"emdash", 0x2014},  {"endash", 0x2013},    {"bullet", 0x2022},    {"lquote", 0x2018},
+        {"rquote", 0x2019},  {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003},
+        {"enspace", 0x2002}, {"qmspace", 0x2005},   {"tab", U'\t'},        {"line", U'\v'}};
     for (const auto& s : symbols)
         if (w == s.first) return s.second;
     return 0;
@@ -150,8 +152,10 @@ private:
             doc_.Append(c, st_.chr, st_.para);
             return;
         case Dest::FontTable:
-            if (c == U';') EndFont();
-            else if (fontName_.size() < kMaxFontName) Utf8Append(fontName_, c);
+            if (c == U';')
+                EndFont();
+            else if (fontName_.size() < kMaxFontName)
+                Utf8Append(fontName_, c);
             return;
         case Dest::ColorTable:
             if (c == U';') {
@@ -160,8 +164,7 @@ private:
                 colorSeen_ = false;
             }
             return;
-        case Dest::Skip:
-            return;
+        case Dest::Skip: return;
         }
     }
 
@@ -193,12 +196,17 @@ private:
         if (!std::isalpha(static_cast<unsigned char>(c))) {
             ++pos_;
             switch (c) {
-            case '\\': case '{': case '}': Put(char32_t(c)); return;
+            case '\\':
+            case '{':
+            case '}': Put(char32_t(c)); return;
             case '~': Put(0xA0); return;
             case '_': Put(0x2011); return;
-            case '-': if (skip_ > 0) --skip_; return; // an optional hyphen
+            case '-':
+                if (skip_ > 0) --skip_;
+                return; // an optional hyphen
             case '*': st_.dest = Dest::Skip; return;
-            case '\r': case '\n': Put(U'\r'); return;
+            case '\r':
+            case '\n': Put(U'\r'); return;
             case '\'': {
                 int hi = pos_ < in_.size() ? HexValue(in_[pos_]) : -1;
                 int lo = pos_ + 1 < in_.size() ? HexValue(in_[pos_ + 1]) : -1;
@@ -269,9 +277,12 @@ private:
             }
         } else if (st_.dest == Dest::ColorTable) {
             int v = int(std::clamp<long long>(n, 0, 255));
-            if (w == "red") color_ = (color_ & 0xFFFF00) | COLORREF(v), colorSeen_ = true;
-            else if (w == "green") color_ = (color_ & 0xFF00FF) | (COLORREF(v) << 8), colorSeen_ = true;
-            else if (w == "blue") color_ = (color_ & 0x00FFFF) | (COLORREF(v) << 16), colorSeen_ = true;
+            if (w == "red")
+                color_ = (color_ & 0xFFFF00) | COLORREF(v), colorSeen_ = true;
+            else if (w == "green")
+                color_ = (color_ & 0xFF00FF) | (COLORREF(v) << 8), colorSeen_ = true;
+            else if (w == "blue")
+                color_ = (color_ & 0x00FFFF) | (COLORREF(v) << 16), colorSeen_ = true;
         } else if (w == "deff") {
             deff_ = int(std::clamp<long long>(n, 0, 1 << 20));
         } else if (w == "f") {
@@ -419,9 +430,12 @@ std::string WriteRtf(const RichDocument& whole, int start, int end) {
         const RichParaFormat& pf = doc.ParaFormat(p);
         if (p == 0 || !(pf == doc.ParaFormat(p - 1))) {
             word("pard");
-            if (pf.alignment == PFA_CENTER) word("qc");
-            else if (pf.alignment == PFA_RIGHT) word("qr");
-            else if (pf.alignment == PFA_JUSTIFY) word("qj");
+            if (pf.alignment == PFA_CENTER)
+                word("qc");
+            else if (pf.alignment == PFA_RIGHT)
+                word("qr");
+            else if (pf.alignment == PFA_JUSTIFY)
+                word("qj");
         }
         int from = doc.ParagraphStart(p), to = doc.ParagraphEnd(p);
         if (to < doc.Length()) ++to; // with its break

@@ -96,7 +96,8 @@ void EnsureLayout(HWND wnd, RichState& s) {
 std::vector<ShownLine> Lines(HWND wnd, RichState& s) {
     std::vector<ShownLine> out;
     if (!Wraps(wnd)) {
-        for (int p = 0; p < s.doc.ParagraphCount(); ++p) out.push_back({s.doc.ParagraphStart(p), s.doc.ParagraphEnd(p)});
+        for (int p = 0; p < s.doc.ParagraphCount(); ++p)
+            out.push_back({s.doc.ParagraphStart(p), s.doc.ParagraphEnd(p)});
         return out;
     }
     EnsureLayout(wnd, s);
@@ -173,8 +174,10 @@ void ScrollTo(HWND wnd, RichState& s, int y) {
 void ScrollCaret(HWND wnd, RichState& s) {
     if (!IsWindowVisible(wnd)) return; // a hidden window lays nothing out
     RECT c = CaretBox(wnd, s), r = FormatRect(wnd);
-    if (c.top < r.top) ScrollTo(wnd, s, s.scrollY - (r.top - c.top));
-    else if (c.bottom > r.bottom) ScrollTo(wnd, s, s.scrollY + (c.bottom - r.bottom));
+    if (c.top < r.top)
+        ScrollTo(wnd, s, s.scrollY - (r.top - c.top));
+    else if (c.bottom > r.bottom)
+        ScrollTo(wnd, s, s.scrollY + (c.bottom - r.bottom));
 }
 
 void SelectionMoved(HWND wnd, RichState& s) {
@@ -318,14 +321,20 @@ void MoveVertically(HWND wnd, RichState& s, int rows, bool extend) {
     double goal = s.goalX;
     while (rows != 0) {
         if (rows < 0) {
-            if (row > 0) --row;
-            else if (p > 0) row = int(s.layouts[size_t(--p)]->Lines().size()) - 1;
-            else break;
+            if (row > 0)
+                --row;
+            else if (p > 0)
+                row = int(s.layouts[size_t(--p)]->Lines().size()) - 1;
+            else
+                break;
             ++rows;
         } else {
-            if (row + 1 < int(s.layouts[size_t(p)]->Lines().size())) ++row;
-            else if (p + 1 < int(s.layouts.size())) p++, row = 0;
-            else break;
+            if (row + 1 < int(s.layouts[size_t(p)]->Lines().size()))
+                ++row;
+            else if (p + 1 < int(s.layouts.size()))
+                p++, row = 0;
+            else
+                break;
             --rows;
         }
     }
@@ -344,17 +353,21 @@ void KeyDown(HWND wnd, RichState& s, int vk) {
     };
     switch (vk) {
     case VK_LEFT:
-        if (a != b && !shift) moveTo(a);
-        else moveTo(ctrl ? PrevWord(s, s.caret) : std::max(0, s.caret - 1));
+        if (a != b && !shift)
+            moveTo(a);
+        else
+            moveTo(ctrl ? PrevWord(s, s.caret) : std::max(0, s.caret - 1));
         return;
     case VK_RIGHT:
-        if (a != b && !shift) moveTo(b);
-        else moveTo(ctrl ? NextWord(s, s.caret) : std::min(n, s.caret + 1));
+        if (a != b && !shift)
+            moveTo(b);
+        else
+            moveTo(ctrl ? NextWord(s, s.caret) : std::min(n, s.caret + 1));
         return;
-    case VK_UP: case VK_DOWN:
-        MoveVertically(wnd, s, vk == VK_UP ? -1 : 1, shift);
-        return;
-    case VK_PRIOR: case VK_NEXT: {
+    case VK_UP:
+    case VK_DOWN: MoveVertically(wnd, s, vk == VK_UP ? -1 : 1, shift); return;
+    case VK_PRIOR:
+    case VK_NEXT: {
         EnsureLayout(wnd, s);
         int p = s.doc.ParagraphOf(s.caret);
         double rowHeight = std::max(1.0, s.layouts[size_t(p)]->Lines()[0].height);
@@ -362,7 +375,8 @@ void KeyDown(HWND wnd, RichState& s, int vk) {
         MoveVertically(wnd, s, vk == VK_PRIOR ? -page : page, shift);
         return;
     }
-    case VK_HOME: case VK_END: {
+    case VK_HOME:
+    case VK_END: {
         if (ctrl) {
             moveTo(vk == VK_HOME ? 0 : n);
             return;
@@ -389,11 +403,12 @@ void KeyDown(HWND wnd, RichState& s, int vk) {
         DeleteSelection(wnd, s);
         return;
     case VK_INSERT:
-        if (ctrl) Copy(wnd, s);
-        else if (shift) Paste(wnd, s);
+        if (ctrl)
+            Copy(wnd, s);
+        else if (shift)
+            Paste(wnd, s);
         return;
-    default:
-        return;
+    default: return;
     }
 }
 
@@ -409,7 +424,8 @@ void Char(HWND wnd, RichState& s, char32_t c) {
         Copy(wnd, s);
         if (!ReadOnly(wnd)) DeleteSelection(wnd, s);
         return;
-    case 8: case 0x7F: {
+    case 8:
+    case 0x7F: {
         if (ReadOnly(wnd)) return;
         if (s.anchor == s.caret) {
             if (s.caret == 0) return;
@@ -418,11 +434,11 @@ void Char(HWND wnd, RichState& s, char32_t c) {
         DeleteSelection(wnd, s);
         return;
     }
-    case 13: case 10:
+    case 13:
+    case 10:
         if (!ReadOnly(wnd)) ReplaceSelection(wnd, s, U"\r");
         return;
-    default:
-        break;
+    default: break;
     }
     if (ReadOnly(wnd) || (c < 0x20 && c != U'\t') || c == 0x7F) return;
     ReplaceSelection(wnd, s, std::u32string(1, c));
@@ -658,8 +674,10 @@ RichCharFormat FromFont(HFONT font) {
     if (!font || GetObject(font, sizeof lf, &lf) == 0) return f;
     f.face = lf.lfFaceName.empty() ? f.face : lf.lfFaceName;
     int ppi = ScreenPixelsPerInch();
-    if (lf.lfHeight < 0) f.halfPoints = std::max(1, int(std::lround(-lf.lfHeight * 144.0 / ppi)));
-    else if (lf.lfHeight > 0) f.halfPoints = std::max(1, int(std::lround(lf.lfHeight * 0.85 * 144.0 / ppi)));
+    if (lf.lfHeight < 0)
+        f.halfPoints = std::max(1, int(std::lround(-lf.lfHeight * 144.0 / ppi)));
+    else if (lf.lfHeight > 0)
+        f.halfPoints = std::max(1, int(std::lround(lf.lfHeight * 0.85 * 144.0 / ppi)));
     f.bold = lf.lfWeight >= 600;
     f.italic = lf.lfItalic;
     f.underline = lf.lfUnderline;
@@ -714,7 +732,8 @@ void ScrollByCode(HWND wnd, RichState& s, WORD code, int thumb) {
     case SB_LINEDOWN: ScrollTo(wnd, s, s.scrollY + line); break;
     case SB_PAGEUP: ScrollTo(wnd, s, s.scrollY - page); break;
     case SB_PAGEDOWN: ScrollTo(wnd, s, s.scrollY + page); break;
-    case SB_THUMBTRACK: case SB_THUMBPOSITION: ScrollTo(wnd, s, thumb); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: ScrollTo(wnd, s, thumb); break;
     case SB_TOP: ScrollTo(wnd, s, 0); break;
     case SB_BOTTOM: ScrollTo(wnd, s, int(s.totalHeight)); break;
     default: break;
@@ -724,9 +743,12 @@ void ScrollByCode(HWND wnd, RichState& s, WORD code, int thumb) {
 // A negative start drops the selection; an end past the text selects to its end.
 LRESULT SelectRange(HWND wnd, RichState& s, long long a, long long b) {
     int n = s.doc.Length();
-    if (a < 0) SetSelection(s, s.caret, s.caret);
-    else if (b < 0 || b > n) SetSelection(s, int(std::min<long long>(a, n)), n);
-    else SetSelection(s, int(std::min<long long>(a, n)), int(b));
+    if (a < 0)
+        SetSelection(s, s.caret, s.caret);
+    else if (b < 0 || b > n)
+        SetSelection(s, int(std::min<long long>(a, n)), n);
+    else
+        SetSelection(s, int(std::min<long long>(a, n)), int(b));
     SelectionMoved(wnd, s);
     return SelEnd(s);
 }
@@ -843,11 +865,8 @@ LRESULT RichEditProc(HWND wnd, RichState& s, UINT msg, WPARAM wp, LPARAM lp) {
         if (auto* out = reinterpret_cast<std::string*>(lp)) *out = t;
         return LRESULT(t.size());
     }
-    case WM_GETTEXTLENGTH:
-        return LRESULT(s.doc.Utf8(0, s.doc.Length()).size());
-    case WM_SETTEXT:
-        SetAllText(wnd, s, reinterpret_cast<const char*>(lp));
-        return TRUE;
+    case WM_GETTEXTLENGTH: return LRESULT(s.doc.Utf8(0, s.doc.Length()).size());
+    case WM_SETTEXT: SetAllText(wnd, s, reinterpret_cast<const char*>(lp)); return TRUE;
     case WM_SETFONT: {
         s.font = reinterpret_cast<HFONT>(wp);
         RichCharFormat f = FromFont(s.font);
@@ -857,22 +876,16 @@ LRESULT RichEditProc(HWND wnd, RichState& s, UINT msg, WPARAM wp, LPARAM lp) {
         if (LOWORD(lp)) InvalidateRect(wnd, nullptr, TRUE);
         return 0;
     }
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(s.font);
-    case WM_SIZE:
-        Invalidate(s);
-        return DefWindowProc(wnd, msg, wp, lp);
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(s.font);
+    case WM_SIZE: Invalidate(s); return DefWindowProc(wnd, msg, wp, lp);
     case WM_STYLECHANGED:
         Invalidate(s);
         InvalidateRect(wnd, nullptr, TRUE);
         return 0;
-    case WM_GETDLGCODE:
-        return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS | DLGC_WANTALLKEYS;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT: case WM_PRINTCLIENT:
-        Paint(wnd, s, reinterpret_cast<HDC>(wp));
-        return 0;
+    case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS | DLGC_WANTALLKEYS;
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT:
+    case WM_PRINTCLIENT: Paint(wnd, s, reinterpret_cast<HDC>(wp)); return 0;
     case WM_SETFOCUS:
         s.focused = true;
         InvalidateRect(wnd, nullptr, TRUE);
@@ -883,17 +896,14 @@ LRESULT RichEditProc(HWND wnd, RichState& s, UINT msg, WPARAM wp, LPARAM lp) {
         InvalidateRect(wnd, nullptr, TRUE);
         NotifyCommand(wnd, EN_KILLFOCUS);
         return 0;
-    case WM_ENABLE:
-        InvalidateRect(wnd, nullptr, TRUE);
-        return 0;
+    case WM_ENABLE: InvalidateRect(wnd, nullptr, TRUE); return 0;
     case WM_KEYDOWN:
         if (wp != VK_UP && wp != VK_DOWN && wp != VK_PRIOR && wp != VK_NEXT && wp != VK_SHIFT) s.goalX = -1;
         KeyDown(wnd, s, int(wp));
         return 0;
-    case WM_CHAR:
-        Char(wnd, s, char32_t(wp));
-        return 0;
-    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK:
+    case WM_CHAR: Char(wnd, s, char32_t(wp)); return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
         ClickAt(wnd, s, {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}, msg == WM_LBUTTONDBLCLK, wp & MK_SHIFT);
         return 0;
     case WM_MOUSEMOVE:
@@ -908,15 +918,9 @@ LRESULT RichEditProc(HWND wnd, RichState& s, UINT msg, WPARAM wp, LPARAM lp) {
             if (GetCapture() == wnd) ReleaseCapture();
         }
         return 0;
-    case WM_CAPTURECHANGED:
-        s.tracking = false;
-        return 0;
-    case WM_MOUSEWHEEL:
-        ScrollByLines(wnd, s, -std::int16_t(HIWORD(wp)) / WHEEL_DELTA * 3);
-        return 0;
-    case WM_VSCROLL:
-        ScrollByCode(wnd, s, LOWORD(wp), std::int16_t(HIWORD(wp)));
-        return 0;
+    case WM_CAPTURECHANGED: s.tracking = false; return 0;
+    case WM_MOUSEWHEEL: ScrollByLines(wnd, s, -std::int16_t(HIWORD(wp)) / WHEEL_DELTA * 3); return 0;
+    case WM_VSCROLL: ScrollByCode(wnd, s, LOWORD(wp), std::int16_t(HIWORD(wp))); return 0;
     case WM_CUT:
         Copy(wnd, s);
         if (!ReadOnly(wnd)) DeleteSelection(wnd, s);
@@ -926,10 +930,10 @@ LRESULT RichEditProc(HWND wnd, RichState& s, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CLEAR:
         if (!ReadOnly(wnd)) DeleteSelection(wnd, s);
         return 0;
-    case WM_UNDO: case EM_UNDO: case EM_CANUNDO:
-        return FALSE;
-    case EM_EMPTYUNDOBUFFER:
-        return 0;
+    case WM_UNDO:
+    case EM_UNDO:
+    case EM_CANUNDO: return FALSE;
+    case EM_EMPTYUNDOBUFFER: return 0;
     case EM_GETSEL: {
         if (auto* a = reinterpret_cast<DWORD*>(wp)) *a = DWORD(SelStart(s));
         if (auto* e = reinterpret_cast<DWORD*>(lp)) *e = DWORD(SelEnd(s));
@@ -938,16 +942,13 @@ LRESULT RichEditProc(HWND wnd, RichState& s, UINT msg, WPARAM wp, LPARAM lp) {
     case EM_EXGETSEL:
         if (auto* cr = reinterpret_cast<CHARRANGE*>(lp)) *cr = {SelStart(s), SelEnd(s)};
         return 0;
-    case EM_SETSEL:
-        return SelectRange(wnd, s, (long long)(std::int32_t)(std::intptr_t)wp, (long long)(std::int32_t)lp);
+    case EM_SETSEL: return SelectRange(wnd, s, (long long)(std::int32_t)(std::intptr_t)wp, (long long)(std::int32_t)lp);
     case EM_EXSETSEL: {
         auto* cr = reinterpret_cast<CHARRANGE*>(lp);
         if (!cr) return SelEnd(s);
         return SelectRange(wnd, s, cr->cpMin, cr->cpMax);
     }
-    case EM_REPLACESEL:
-        ReplaceSelection(wnd, s, Utf8ToUtf32(lp ? reinterpret_cast<const char*>(lp) : ""));
-        return 0;
+    case EM_REPLACESEL: ReplaceSelection(wnd, s, Utf8ToUtf32(lp ? reinterpret_cast<const char*>(lp) : "")); return 0;
     case EM_GETSELTEXT: {
         std::string t = s.doc.Utf8(SelStart(s), SelEnd(s));
         if (auto* out = reinterpret_cast<std::string*>(lp)) *out = t;
@@ -960,8 +961,7 @@ LRESULT RichEditProc(HWND wnd, RichState& s, UINT msg, WPARAM wp, LPARAM lp) {
         if (g && (g->flags & GTL_USECRLF)) n += s.doc.ParagraphCount() - 1;
         return n;
     }
-    case EM_GETLINECOUNT:
-        return LRESULT(Lines(wnd, s).size());
+    case EM_GETLINECOUNT: return LRESULT(Lines(wnd, s).size());
     case EM_LINEINDEX: {
         auto lines = Lines(wnd, s);
         int li = int(std::intptr_t(wp));
@@ -969,7 +969,8 @@ LRESULT RichEditProc(HWND wnd, RichState& s, UINT msg, WPARAM wp, LPARAM lp) {
         if (li < 0 || li >= int(lines.size())) return -1;
         return lines[size_t(li)].start;
     }
-    case EM_LINEFROMCHAR: case EM_EXLINEFROMCHAR: {
+    case EM_LINEFROMCHAR:
+    case EM_EXLINEFROMCHAR: {
         auto lines = Lines(wnd, s);
         int pos = int(msg == EM_LINEFROMCHAR ? std::intptr_t(wp) : lp);
         if (pos < 0) pos = s.caret;
@@ -983,37 +984,27 @@ LRESULT RichEditProc(HWND wnd, RichState& s, UINT msg, WPARAM wp, LPARAM lp) {
         return l.end - l.start;
     }
     case EM_GETLINE: return CopyLine(wnd, s, int(wp), reinterpret_cast<std::string*>(lp));
-    case EM_LIMITTEXT: case EM_EXLIMITTEXT: {
+    case EM_LIMITTEXT:
+    case EM_EXLIMITTEXT: {
         long long v = msg == EM_LIMITTEXT ? (long long)wp : (long long)lp;
         s.limit = v <= 0 ? RICHEDIT_DEFAULT_LIMIT : int(std::min<long long>(v, EDIT_MAX_LIMIT));
         return 0;
     }
-    case EM_GETLIMITTEXT:
-        return s.limit;
-    case EM_GETMODIFY:
-        return s.modified;
-    case EM_SETMODIFY:
-        s.modified = wp != 0;
-        return 0;
+    case EM_GETLIMITTEXT: return s.limit;
+    case EM_GETMODIFY: return s.modified;
+    case EM_SETMODIFY: s.modified = wp != 0; return 0;
     case EM_SETREADONLY:
         SetWindowLong(wnd, GWL_STYLE, wp ? (Style(wnd) | ES_READONLY) : (Style(wnd) & ~ES_READONLY));
         InvalidateRect(wnd, nullptr, TRUE);
         return TRUE;
-    case EM_SETPASSWORDCHAR:
-        return 0;
+    case EM_SETPASSWORDCHAR: return 0;
     case EM_GETRECT:
         if (auto* r = reinterpret_cast<RECT*>(lp)) *r = FormatRect(wnd);
         return 0;
-    case EM_SCROLLCARET:
-        ScrollCaret(wnd, s);
-        return TRUE;
+    case EM_SCROLLCARET: ScrollCaret(wnd, s); return TRUE;
     case EM_GETFIRSTVISIBLELINE: return FirstVisibleLine(wnd, s);
-    case EM_LINESCROLL:
-        ScrollByLines(wnd, s, double(lp));
-        return TRUE;
-    case EM_POSFROMCHAR:
-        PointOfChar(wnd, s, int(lp), reinterpret_cast<POINT*>(wp));
-        return 0;
+    case EM_LINESCROLL: ScrollByLines(wnd, s, double(lp)); return TRUE;
+    case EM_POSFROMCHAR: PointOfChar(wnd, s, int(lp), reinterpret_cast<POINT*>(wp)); return 0;
     case EM_CHARFROMPOS: {
         auto* pt = reinterpret_cast<const POINT*>(lp);
         return pt ? CharFromPoint(wnd, s, *pt) : 0;
@@ -1023,8 +1014,7 @@ LRESULT RichEditProc(HWND wnd, RichState& s, UINT msg, WPARAM wp, LPARAM lp) {
         s.eventMask = DWORD(lp);
         return old;
     }
-    case EM_GETEVENTMASK:
-        return s.eventMask;
+    case EM_GETEVENTMASK: return s.eventMask;
     case EM_SETBKGNDCOLOR: {
         COLORREF old = Background(s);
         s.sysBackground = wp != 0;
@@ -1042,16 +1032,12 @@ LRESULT RichEditProc(HWND wnd, RichState& s, UINT msg, WPARAM wp, LPARAM lp) {
         pf->wAlignment = s.doc.ParaFormat(s.doc.ParagraphOf(SelStart(s))).alignment;
         return pf->dwMask;
     }
-    case EM_STREAMIN:
-        return StreamIn(wnd, s, wp, reinterpret_cast<EDITSTREAM*>(lp));
-    case EM_STREAMOUT:
-        return StreamOut(s, wp, reinterpret_cast<EDITSTREAM*>(lp));
-    case EM_FORMATRANGE:
-        return FormatRange(s, wp != 0, reinterpret_cast<FORMATRANGE*>(lp));
-    case EM_FINDTEXT: case EM_FINDTEXTEX:
-        return FindTextInRange(s, wp, reinterpret_cast<FINDTEXTEX*>(lp), msg == EM_FINDTEXTEX);
-    default:
-        return DefWindowProc(wnd, msg, wp, lp);
+    case EM_STREAMIN: return StreamIn(wnd, s, wp, reinterpret_cast<EDITSTREAM*>(lp));
+    case EM_STREAMOUT: return StreamOut(s, wp, reinterpret_cast<EDITSTREAM*>(lp));
+    case EM_FORMATRANGE: return FormatRange(s, wp != 0, reinterpret_cast<FORMATRANGE*>(lp));
+    case EM_FINDTEXT:
+    case EM_FINDTEXTEX: return FindTextInRange(s, wp, reinterpret_cast<FINDTEXTEX*>(lp), msg == EM_FINDTEXTEX);
+    default: return DefWindowProc(wnd, msg, wp, lp);
     }
 }
 

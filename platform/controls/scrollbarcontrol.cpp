@@ -30,8 +30,10 @@ void Paint(HWND w, HDC dc) {
 bool ScrollByKey(HWND w, int vk) {
     WPARAM code;
     switch (vk) {
-    case VK_LEFT: case VK_UP: code = SB_LINEUP; break;
-    case VK_RIGHT: case VK_DOWN: code = SB_LINEDOWN; break;
+    case VK_LEFT:
+    case VK_UP: code = SB_LINEUP; break;
+    case VK_RIGHT:
+    case VK_DOWN: code = SB_LINEDOWN; break;
     case VK_PRIOR: code = SB_PAGEUP; break;
     case VK_NEXT: code = SB_PAGEDOWN; break;
     case VK_HOME: code = SB_TOP; break;
@@ -48,8 +50,7 @@ bool ScrollByKey(HWND w, int vk) {
 
 LRESULT ScrollBarProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
-    case WM_ERASEBKGND:
-        return 1;
+    case WM_ERASEBKGND: return 1;
     case WM_PAINT:
     case WM_PRINTCLIENT:
         if (wp) {
@@ -62,9 +63,7 @@ LRESULT ScrollBarProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         }
         return 0;
     case WM_SIZE:
-    case WM_ENABLE:
-        InvalidateRect(w, nullptr, FALSE);
-        return DefWindowProc(w, msg, wp, lp);
+    case WM_ENABLE: InvalidateRect(w, nullptr, FALSE); return DefWindowProc(w, msg, wp, lp);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
         if ((GetWindowLong(w, GWL_STYLE) & WS_TABSTOP) && GetFocus() != w) SetFocus(w);
@@ -74,20 +73,16 @@ LRESULT ScrollBarProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         TrackScrollBar(w, SB_CTL, pt);
         return 0;
     }
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_KEYDOWN:
         if (!ScrollByKey(w, int(wp))) return DefWindowProc(w, msg, wp, lp);
         return 0;
-    default:
-        return DefWindowProc(w, msg, wp, lp);
+    default: return DefWindowProc(w, msg, wp, lp);
     }
 }
 
 } // namespace
 
-void RegisterScrollBarClass() {
-    RegisterControlClass(WC_SCROLLBAR, CS_DBLCLKS, IDC_ARROW, &ScrollBarProc);
-}
+void RegisterScrollBarClass() { RegisterControlClass(WC_SCROLLBAR, CS_DBLCLKS, IDC_ARROW, &ScrollBarProc); }
 
 } // namespace tv::win

@@ -77,7 +77,8 @@ void Paint(HWND w, TipState& s, HDC given) {
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
         RECT t{4, 2, c.right - 4, c.bottom - 2};
-        DrawText(dc, s.tools[size_t(s.tracked)].text, &t, DT_NOPREFIX | (s.maxWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE));
+        DrawText(dc, s.tools[size_t(s.tracked)].text, &t,
+                 DT_NOPREFIX | (s.maxWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE));
         SelectObject(dc, old);
     }
     if (!given) EndPaint(w, &ps);
@@ -102,8 +103,10 @@ void DeleteTool(HWND w, TipState& s, const TOOLINFO* ti) {
 void UpdateTool(HWND w, TipState& s, const TOOLINFO* ti, bool text) {
     int i = FindTool(s, ti);
     if (i < 0) return;
-    if (text) s.tools[size_t(i)].text = ti->lpszText;
-    else s.tools[size_t(i)].rect = ti->rect;
+    if (text)
+        s.tools[size_t(i)].text = ti->lpszText;
+    else
+        s.tools[size_t(i)].rect = ti->rect;
     if (i == s.tracked) {
         Place(w, s);
         InvalidateRect(w, nullptr, TRUE);
@@ -132,22 +135,18 @@ LRESULT TipProc(HWND w, TipState& s, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SETFONT: s.font = reinterpret_cast<HFONT>(wp); return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(s.font);
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: case WM_PRINTCLIENT:
-        Paint(w, s, reinterpret_cast<HDC>(wp));
-        return 0;
+    case WM_PAINT:
+    case WM_PRINTCLIENT: Paint(w, s, reinterpret_cast<HDC>(wp)); return 0;
     case TTM_ADDTOOL: {
         auto* ti = reinterpret_cast<const TOOLINFO*>(lp);
         if (!ti || FindTool(s, ti) >= 0) return FALSE;
         s.tools.push_back({ti->uFlags, ti->hwnd, ti->uId, ti->rect, ti->lpszText});
         return TRUE;
     }
-    case TTM_DELTOOL:
-        DeleteTool(w, s, reinterpret_cast<const TOOLINFO*>(lp));
-        return 0;
+    case TTM_DELTOOL: DeleteTool(w, s, reinterpret_cast<const TOOLINFO*>(lp)); return 0;
     case TTM_GETTOOLCOUNT: return LRESULT(s.tools.size());
-    case TTM_UPDATETIPTEXT: case TTM_NEWTOOLRECT:
-        UpdateTool(w, s, reinterpret_cast<const TOOLINFO*>(lp), msg == TTM_UPDATETIPTEXT);
-        return 0;
+    case TTM_UPDATETIPTEXT:
+    case TTM_NEWTOOLRECT: UpdateTool(w, s, reinterpret_cast<const TOOLINFO*>(lp), msg == TTM_UPDATETIPTEXT); return 0;
     case TTM_GETTEXT: {
         auto* ti = reinterpret_cast<TOOLINFO*>(lp);
         int i = FindTool(s, ti);
@@ -162,12 +161,8 @@ LRESULT TipProc(HWND w, TipState& s, UINT msg, WPARAM wp, LPARAM lp) {
         s.pos = {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
         Place(w, s);
         return 0;
-    case TTM_TRACKACTIVATE:
-        TrackActivate(w, s, wp != 0, reinterpret_cast<const TOOLINFO*>(lp));
-        return 0;
-    case TTM_POP:
-        ShowWindow(w, SW_HIDE);
-        return 0;
+    case TTM_TRACKACTIVATE: TrackActivate(w, s, wp != 0, reinterpret_cast<const TOOLINFO*>(lp)); return 0;
+    case TTM_POP: ShowWindow(w, SW_HIDE); return 0;
     case TTM_SETMAXTIPWIDTH: {
         int old = s.maxWidth;
         s.maxWidth = int(lp);
@@ -179,15 +174,12 @@ LRESULT TipProc(HWND w, TipState& s, UINT msg, WPARAM wp, LPARAM lp) {
         Place(w, s);
         InvalidateRect(w, nullptr, TRUE);
         return 0;
-    default:
-        return DefWindowProc(w, msg, wp, lp);
+    default: return DefWindowProc(w, msg, wp, lp);
     }
 }
 
 } // namespace
 
-void RegisterToolTipClass() {
-    RegisterControlClass(TOOLTIPS_CLASS, CS_SAVEBITS, IDC_ARROW, kState.Procedure(TipProc));
-}
+void RegisterToolTipClass() { RegisterControlClass(TOOLTIPS_CLASS, CS_SAVEBITS, IDC_ARROW, kState.Procedure(TipProc)); }
 
 } // namespace tv::win

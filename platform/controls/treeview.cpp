@@ -732,8 +732,6 @@ LRESULT TreeProc(HWND w, TreeState& s, UINT msg, WPARAM wp, LPARAM lp) {
 
 } // namespace
 
-void RegisterTreeViewClass() {
-    RegisterControlClass(WC_TREEVIEW, CS_DBLCLKS, IDC_ARROW, kState.Procedure(TreeProc));
-}
+void RegisterTreeViewClass() { RegisterControlClass(WC_TREEVIEW, CS_DBLCLKS, IDC_ARROW, kState.Procedure(TreeProc)); }
 
 } // namespace tv::win

@@ -35,8 +35,7 @@ DeviceContext* Dc(HDC dc) { return dc && LiveDeviceContexts().count(dc) ? dc : n
 
 static void ClipToRects(cairo_t* cr, const std::vector<RECT>& rects, double dx, double dy) {
     cairo_new_path(cr);
-    for (const RECT& r : rects)
-        cairo_rectangle(cr, r.left + dx, r.top + dy, r.right - r.left, r.bottom - r.top);
+    for (const RECT& r : rects) cairo_rectangle(cr, r.left + dx, r.top + dy, r.right - r.left, r.bottom - r.top);
     cairo_clip(cr);
 }
 
@@ -259,8 +258,8 @@ void PaintWithRop(DeviceContext* dc, int rop2, COLORREF color, const std::functi
     int mstride = cairo_image_surface_get_stride(mask);
     BYTE* data = cairo_image_surface_get_data(target);
     int stride = cairo_image_surface_get_stride(target);
-    std::uint32_t pen = (std::uint32_t(GetRValue(color)) << 16) | (std::uint32_t(GetGValue(color)) << 8) |
-                        GetBValue(color);
+    std::uint32_t pen =
+        (std::uint32_t(GetRValue(color)) << 16) | (std::uint32_t(GetGValue(color)) << 8) | GetBValue(color);
     for (int y = y0; y < y1; ++y) {
         const BYTE* mrow = mdata + std::size_t(y - y0) * mstride;
         auto* row = reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * stride);

@@ -2,12 +2,11 @@
 // The device context behind HDC: its target, its state and the stack of saved
 // states. Shared by the files of the drawing layer only.
 #include <cairo.h>
-
 #include <functional>
 #include <memory>
 #include <optional>
-#include <unordered_set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/wintypes.h"
@@ -61,7 +60,7 @@ struct DeviceContext {
     double deviceScale = 1; // printer: points per device pixel
     int originX = 0, originY = 0;
     std::shared_ptr<std::vector<RECT>> deviceClip; // surface pixels; null: whole surface
-    HBITMAP bitmap = nullptr;                       // memory DCs
+    HBITMAP bitmap = nullptr;                      // memory DCs
     HWND wnd = nullptr;
 
     // What GetDeviceCaps tells.

@@ -53,7 +53,8 @@ public:
             std::size_t tab = s.find('\t', start);
             std::string seg = s.substr(start, tab == std::string::npos ? s.npos : tab - start);
             int ul = -1;
-            if (line.underline >= int(start) && line.underline < int(start + seg.size())) ul = line.underline - int(start);
+            if (line.underline >= int(start) && line.underline < int(start + seg.size()))
+                ul = line.underline - int(start);
             DrawTextAt(dc, font_, std::round(x + at), y, seg, rtl, ul, ul < 0 ? -1 : ul + line.underlineLen);
             at += TextWidth(font_, seg);
             if (tab == std::string::npos) return;
@@ -174,15 +175,18 @@ std::string LongestFitting(const std::string& s, Fits fits) {
     std::size_t lo = 0, hi = cuts.size() - 1;
     while (lo < hi) {
         std::size_t mid = (lo + hi + 1) / 2;
-        if (fits(s.substr(0, cuts[mid]))) lo = mid;
-        else hi = mid - 1;
+        if (fits(s.substr(0, cuts[mid])))
+            lo = mid;
+        else
+            hi = mid - 1;
     }
     return s.substr(0, cuts[lo]);
 }
 
 void EndEllipsis(Line& line, const Layouter& lay, double limit) {
     if (lay.Width(line.text) <= limit + 1e-6) return;
-    std::string s = LongestFitting(line.text, [&](const std::string& p) { return lay.Width(p + "...") <= limit + 1e-6; });
+    std::string s =
+        LongestFitting(line.text, [&](const std::string& p) { return lay.Width(p + "...") <= limit + 1e-6; });
     line.text = s + "...";
     if (line.underline >= int(s.size())) line.underline = -1;
 }
@@ -195,8 +199,8 @@ void PathEllipsis(Line& line, const Layouter& lay, double limit) {
         return;
     }
     std::string tail = line.text.substr(sep);
-    std::string head = LongestFitting(line.text.substr(0, sep),
-                                      [&](const std::string& p) { return lay.Width(p + "..." + tail) <= limit + 1e-6; });
+    std::string head = LongestFitting(
+        line.text.substr(0, sep), [&](const std::string& p) { return lay.Width(p + "..." + tail) <= limit + 1e-6; });
     line.text = head + "..." + tail;
     line.underline = -1;
     if (lay.Width(line.text) > limit + 1e-6) EndEllipsis(line, lay, limit);
@@ -243,8 +247,10 @@ int DrawTextEx(HDC hdc, const std::string& text, RECT* rect, UINT format, DRAWTE
     }
     if (fmt & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS)) {
         for (Line& l : lines) {
-            if (fmt & DT_PATH_ELLIPSIS) PathEllipsis(l, lay, limit);
-            else EndEllipsis(l, lay, limit);
+            if (fmt & DT_PATH_ELLIPSIS)
+                PathEllipsis(l, lay, limit);
+            else
+                EndEllipsis(l, lay, limit);
         }
     }
     double total = double(lineHeight) * double(lines.size());
@@ -267,8 +273,10 @@ int DrawTextEx(HDC hdc, const std::string& text, RECT* rect, UINT format, DRAWTE
     double top = dr.top;
     double offset = 0;
     if (fmt & DT_SINGLELINE) {
-        if (fmt & DT_VCENTER) offset = std::floor((dr.bottom - dr.top - total) / 2);
-        else if (fmt & DT_BOTTOM) offset = dr.bottom - dr.top - total;
+        if (fmt & DT_VCENTER)
+            offset = std::floor((dr.bottom - dr.top - total) / 2);
+        else if (fmt & DT_BOTTOM)
+            offset = dr.bottom - dr.top - total;
     }
     cairo_t* cr = BeginDraw(dc);
     if (!cr) return heightLogical;
@@ -282,14 +290,15 @@ int DrawTextEx(HDC hdc, const std::string& text, RECT* rect, UINT format, DRAWTE
         // the width) and draws it; a right-to-left line is measured as written.
         std::shared_ptr<PangoLayout> layout;
         const bool tabs = (fmt & DT_EXPANDTABS) && l.text.find('\t') != std::string::npos;
-        if (!tabs && !l.text.empty())
-            layout = MakeLayout(font, l.text, rtl, l.underline, l.underline + l.underlineLen);
+        if (!tabs && !l.text.empty()) layout = MakeLayout(font, l.text, rtl, l.underline, l.underline + l.underlineLen);
         double w = 0;
         if ((fmt & (DT_CENTER | DT_RIGHT)) || (opaque && !l.text.empty()))
             w = layout && !rtl ? LayoutWidth(layout.get()) : lay.Width(l.text);
         double x = left;
-        if (fmt & DT_CENTER) x = left + std::floor((limit - w) / 2);
-        else if (fmt & DT_RIGHT) x = right - std::ceil(w);
+        if (fmt & DT_CENTER)
+            x = left + std::floor((limit - w) / 2);
+        else if (fmt & DT_RIGHT)
+            x = right - std::ceil(w);
         x = std::round(x);
         if (opaque && !l.text.empty())
             FillDeviceRect(dc, RECT{LONG(x), LONG(y), LONG(x + std::ceil(w)), LONG(y + lineHeight)}, dc->st.bkColor);

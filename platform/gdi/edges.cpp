@@ -62,13 +62,17 @@ RECT Edge(DeviceContext* dc, RECT r, UINT edge, UINT flags) {
     } else {
         bool soft = (flags & BF_SOFT) != 0;
         if (edge & BDR_OUTER) {
-            if (edge & BDR_RAISEDOUTER) Ring(dc, r, sides, soft ? hilight : light, dark);
-            else Ring(dc, r, sides, shadow, hilight);
+            if (edge & BDR_RAISEDOUTER)
+                Ring(dc, r, sides, soft ? hilight : light, dark);
+            else
+                Ring(dc, r, sides, shadow, hilight);
             Shrink(r, sides);
         }
         if (edge & BDR_INNER) {
-            if (edge & BDR_RAISEDINNER) Ring(dc, r, sides, soft ? light : hilight, shadow);
-            else Ring(dc, r, sides, soft ? shadow : dark, light);
+            if (edge & BDR_RAISEDINNER)
+                Ring(dc, r, sides, soft ? light : hilight, shadow);
+            else
+                Ring(dc, r, sides, soft ? shadow : dark, light);
             Shrink(r, sides);
         }
     }
@@ -283,8 +287,10 @@ BOOL DrawFrameControl(HDC hdc, RECT* rect, UINT type, UINT state) {
     }
     case DFC_MENU: {
         COLORREF c = GlyphColor(state);
-        if (kind == DFCS_MENUARROW) Arrow(dc, d, 3, c);
-        else if (kind == DFCS_MENUCHECK) CheckMark(dc, d, c);
+        if (kind == DFCS_MENUARROW)
+            Arrow(dc, d, 3, c);
+        else if (kind == DFCS_MENUCHECK)
+            CheckMark(dc, d, c);
         else {
             int n = std::max(2, std::min(d.right - d.left, d.bottom - d.top) / 3);
             int x = d.left + (d.right - d.left - n) / 2, y = d.top + (d.bottom - d.top - n) / 2;

@@ -1,10 +1,9 @@
 #include "platform/gdi/fonts.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
+#include <fontconfig/fontconfig.h>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -157,9 +156,8 @@ DeviceFont CurrentDeviceFont(DeviceContext* dc) {
         return last;
     // Fonts are measured once per look and size: the grid draws hundreds of cells with one font.
     std::string key = lf.lfFaceName + "|" + std::to_string(lf.lfHeight) + "|" + std::to_string(sy) + "|" +
-                      std::to_string(lf.lfWeight) + "|" + std::to_string(lf.lfItalic) +
-                      std::to_string(lf.lfUnderline) + std::to_string(lf.lfStrikeOut) + "|" +
-                      std::to_string(lf.lfEscapement);
+                      std::to_string(lf.lfWeight) + "|" + std::to_string(lf.lfItalic) + std::to_string(lf.lfUnderline) +
+                      std::to_string(lf.lfStrikeOut) + "|" + std::to_string(lf.lfEscapement);
     auto remember = [&](const DeviceFont& f) {
         last = f, haveLast = true, lastLf = lf, lastSy = sy;
         return f;
@@ -273,8 +271,10 @@ std::shared_ptr<PangoLayout> MakeLayout(const DeviceFont& font, std::string_view
     if (rtl) s = "\u200F"; // a right-to-left mark sets the paragraph direction
     int shift = int(s.size());
     // Pango draws nothing for broken UTF-8: such text is read as Latin-1.
-    if (IsValidUtf8(text)) s.append(text);
-    else s += EnsureUtf8(text);
+    if (IsValidUtf8(text))
+        s.append(text);
+    else
+        s += EnsureUtf8(text);
     pango_layout_set_text(layout, s.data(), int(s.size()));
     PangoAttrList* attrs = pango_attr_list_new();
     if (font.lf.lfUnderline) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));

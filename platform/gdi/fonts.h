@@ -3,14 +3,13 @@
 // with Pango. Metrics are unhinted, so what is measured at one resolution
 // scales to any other.
 // The platform types first: glib defines TRUE and FALSE as macros.
-#include "platform/gdi/devicecontext.h"
-#include "platform/gdi/objects.h"
-
-#include <pango/pangocairo.h>
-
 #include <memory>
+#include <pango/pangocairo.h>
 #include <string>
 #include <string_view>
+
+#include "platform/gdi/devicecontext.h"
+#include "platform/gdi/objects.h"
 
 namespace tv::win {
 

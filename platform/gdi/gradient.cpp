@@ -39,10 +39,14 @@ BOOL GradientFill(HDC hdc, const TRIVERTEX* vertices, ULONG vertexCount, const v
             cairo_mesh_pattern_begin_patch(p);
             for (int i = 0; i < 3; ++i) {
                 auto [x, y] = dev(*t[i]);
-                if (i == 0) cairo_mesh_pattern_move_to(p, x, y);
-                else cairo_mesh_pattern_line_to(p, x, y);
-                if (i == 0) cairo_move_to(cr, x, y);
-                else cairo_line_to(cr, x, y);
+                if (i == 0)
+                    cairo_mesh_pattern_move_to(p, x, y);
+                else
+                    cairo_mesh_pattern_line_to(p, x, y);
+                if (i == 0)
+                    cairo_move_to(cr, x, y);
+                else
+                    cairo_line_to(cr, x, y);
             }
             cairo_close_path(cr);
             for (int i = 0; i < 3; ++i)

@@ -2,7 +2,6 @@
 // Pens and brushes applied to Cairo paths in device pixels; shared by shapes,
 // edges and text backgrounds.
 #include <cairo.h>
-
 #include <functional>
 
 #include "platform/gdi/devicecontext.h"

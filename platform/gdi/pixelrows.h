@@ -3,7 +3,6 @@
 // fills and the focus rectangle's dots give the pixels Cairo would, without a
 // path, a mask or a composite for each rectangle.
 #include <cairo.h>
-
 #include <cstdint>
 #include <optional>
 

@@ -162,8 +162,10 @@ void Blit(DeviceContext* dc, RECT d, bool flipX, bool flipY, cairo_surface_t* sr
     int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
     RECT area{d.left + dc->originX, d.top + dc->originY, d.right + dc->originX, d.bottom + dc->originY};
     std::vector<RECT> clips;
-    if (auto clip = EffectiveClip(dc)) clips = *clip;
-    else clips.push_back(RECT{0, 0, tw, th});
+    if (auto clip = EffectiveClip(dc))
+        clips = *clip;
+    else
+        clips.push_back(RECT{0, 0, tw, th});
     const BYTE* tdata = tile ? cairo_image_surface_get_data(tile.get()) : nullptr;
     int tstride = tile ? cairo_image_surface_get_stride(tile.get()) : 0;
     for (const RECT& c : clips) {
@@ -235,13 +237,17 @@ SourceRect SourceBox(DeviceContext* src, const Source& s, int sx, int sy, int sc
     double x1 = sx, y1 = sy, x2 = double(sx) + scx, y2 = double(sy) + scy;
     LogicalToDevice(src, x1, y1);
     LogicalToDevice(src, x2, y2);
-    SourceRect r{std::min(x1, x2) + s.originX, std::min(y1, y2) + s.originY, std::abs(x2 - x1), std::abs(y2 - y1),
-                 x2 < x1, y2 < y1};
+    SourceRect r{std::min(x1, x2) + s.originX,
+                 std::min(y1, y2) + s.originY,
+                 std::abs(x2 - x1),
+                 std::abs(y2 - y1),
+                 x2 < x1,
+                 y2 < y1};
     return r;
 }
 
-BOOL StretchImpl(const char* name, HDC hdest, int x, int y, int cx, int cy, HDC hsrc, int sx, int sy, int scx,
-                 int scy, DWORD rop, const COLORREF* key, int constAlpha = -1, bool srcAlpha = false) {
+BOOL StretchImpl(const char* name, HDC hdest, int x, int y, int cx, int cy, HDC hsrc, int sx, int sy, int scx, int scy,
+                 DWORD rop, const COLORREF* key, int constAlpha = -1, bool srcAlpha = false) {
     DeviceContext* dc = Dc(hdest);
     DeviceContext* src = Dc(hsrc);
     if (!dc) return FALSE;
@@ -290,8 +296,7 @@ BOOL StretchImpl(const char* name, HDC hdest, int x, int y, int cx, int cy, HDC 
     if (needSource && !s.surface) return FALSE;
     flipX ^= sr.flipX;
     flipY ^= sr.flipY;
-    Blit(dc, d, flipX, flipY, needSource ? s.surface : nullptr, sr.x, sr.y, sr.w, sr.h, rop, key, constAlpha,
-         srcAlpha);
+    Blit(dc, d, flipX, flipY, needSource ? s.surface : nullptr, sr.x, sr.y, sr.w, sr.h, rop, key, constAlpha, srcAlpha);
     return TRUE;
 }
 
@@ -326,8 +331,9 @@ BOOL PatBlt(HDC hdc, int x, int y, int cx, int cy, DWORD rop) {
     bool fx, fy;
     RECT d = DeviceBox(dc, x, y, cx, cy, fx, fy);
     if (rop == PATCOPY) {
-        FillPath(dc, dc->st.brush,
-                 [&](cairo_t* cr) { cairo_rectangle(cr, d.left, d.top, d.right - d.left, d.bottom - d.top); }, false);
+        FillPath(
+            dc, dc->st.brush,
+            [&](cairo_t* cr) { cairo_rectangle(cr, d.left, d.top, d.right - d.left, d.bottom - d.top); }, false);
         return TRUE;
     }
     if (rop == BLACKNESS || rop == WHITENESS) {

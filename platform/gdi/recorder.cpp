@@ -7,8 +7,7 @@
 
 namespace tv::win {
 
-CallScope::CallScope(DeviceContext* dc, const char* name, std::string args, std::function<void(HDC)> play)
-    : dc_(dc) {
+CallScope::CallScope(DeviceContext* dc, const char* name, std::string args, std::function<void(HDC)> play) : dc_(dc) {
     if (dc_->recorder && dc_->callDepth == 0)
         captured_ = dc_->recorder->Capture(dc_, MetaRecord{name, std::move(args), std::move(play)});
     dc_->callDepth++;
@@ -52,8 +51,7 @@ std::string DescribeObject(HGDIOBJ obj) {
     case GdiKind::Pen:
     case GdiKind::ExtPen: {
         auto* p = static_cast<PenObject*>(obj);
-        return std::string("pen ") + penStyles[p->style] + " " + std::to_string(p->width) + " " +
-               FormatColor(p->color);
+        return std::string("pen ") + penStyles[p->style] + " " + std::to_string(p->width) + " " + FormatColor(p->color);
     }
     case GdiKind::Brush: {
         auto* b = static_cast<BrushObject*>(obj);
@@ -63,8 +61,8 @@ std::string DescribeObject(HGDIOBJ obj) {
     }
     case GdiKind::Font: {
         const LOGFONT& lf = static_cast<FontObject*>(obj)->lf;
-        return "font \"" + lf.lfFaceName + "\" " + std::to_string(lf.lfHeight) + " " +
-               std::to_string(lf.lfWeight) + (lf.lfItalic ? " italic" : "") + (lf.lfUnderline ? " underline" : "") +
+        return "font \"" + lf.lfFaceName + "\" " + std::to_string(lf.lfHeight) + " " + std::to_string(lf.lfWeight) +
+               (lf.lfItalic ? " italic" : "") + (lf.lfUnderline ? " underline" : "") +
                (lf.lfEscapement ? " esc " + std::to_string(lf.lfEscapement) : "");
     }
     case GdiKind::Bitmap: {
@@ -79,8 +77,8 @@ std::string DescribeObject(HGDIOBJ obj) {
 std::string DescribeObjects(const DeviceContext* dc) {
     const DCState& s = dc->st;
     return DescribeObject(s.pen) + "; " + DescribeObject(s.brush) + "; " + DescribeObject(s.font) + "; text " +
-           FormatColor(s.textColor) + "; bk " + (s.bkMode == 1 ? "transparent " : "opaque ") +
-           FormatColor(s.bkColor) + "; rop2 " + std::to_string(s.rop2);
+           FormatColor(s.textColor) + "; bk " + (s.bkMode == 1 ? "transparent " : "opaque ") + FormatColor(s.bkColor) +
+           "; rop2 " + std::to_string(s.rop2);
 }
 
 } // namespace tv::win

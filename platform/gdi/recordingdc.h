@@ -3,7 +3,6 @@
 // memory device context and logs every call with its arguments and the
 // objects current at that moment.
 #include <cairo.h>
-
 #include <string>
 #include <vector>
 

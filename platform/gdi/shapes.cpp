@@ -237,8 +237,8 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
         FillDeviceRect(dc, d, color);
         return TRUE;
     }
-    FillPath(dc, brush, [&](cairo_t* cr) { cairo_rectangle(cr, d.left, d.top, d.right - d.left, d.bottom - d.top); },
-             false);
+    FillPath(
+        dc, brush, [&](cairo_t* cr) { cairo_rectangle(cr, d.left, d.top, d.right - d.left, d.bottom - d.top); }, false);
     return TRUE;
 }
 
@@ -252,12 +252,15 @@ int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     if (scope.Captured()) return TRUE;
     RECT d = RectToDevice(dc, rc);
     if (d.right <= d.left || d.bottom <= d.top) return TRUE;
-    FillPath(dc, brush, [&](cairo_t* cr) {
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        cairo_rectangle(cr, d.left, d.top, d.right - d.left, d.bottom - d.top);
-        if (d.right - d.left > 2 && d.bottom - d.top > 2)
-            cairo_rectangle(cr, d.left + 1, d.top + 1, d.right - d.left - 2, d.bottom - d.top - 2);
-    }, false, CAIRO_FILL_RULE_EVEN_ODD);
+    FillPath(
+        dc, brush,
+        [&](cairo_t* cr) {
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_rectangle(cr, d.left, d.top, d.right - d.left, d.bottom - d.top);
+            if (d.right - d.left > 2 && d.bottom - d.top > 2)
+                cairo_rectangle(cr, d.left + 1, d.top + 1, d.right - d.left - 2, d.bottom - d.top - 2);
+        },
+        false, CAIRO_FILL_RULE_EVEN_ODD);
     return TRUE;
 }
 
@@ -334,7 +337,7 @@ COLORREF GetPixel(HDC hdc, int x, int y) {
         return CLR_INVALID;
     cairo_surface_flush(s);
     auto px = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s) +
-                                                      std::size_t(sy) * cairo_image_surface_get_stride(s))[sx];
+                                                     std::size_t(sy) * cairo_image_surface_get_stride(s))[sx];
     return RGB(BYTE(px >> 16), BYTE(px >> 8), BYTE(px));
 }
 

@@ -29,11 +29,14 @@ struct TRIVERTEX {
     LONG x = 0, y = 0;
     COLOR16 Red = 0, Green = 0, Blue = 0, Alpha = 0; // 0..0xFF00
 };
-struct GRADIENT_RECT { ULONG UpperLeft = 0, LowerRight = 0; };
-struct GRADIENT_TRIANGLE { ULONG Vertex1 = 0, Vertex2 = 0, Vertex3 = 0; };
+struct GRADIENT_RECT {
+    ULONG UpperLeft = 0, LowerRight = 0;
+};
+struct GRADIENT_TRIANGLE {
+    ULONG Vertex1 = 0, Vertex2 = 0, Vertex3 = 0;
+};
 constexpr ULONG GRADIENT_FILL_RECT_H = 0, GRADIENT_FILL_RECT_V = 1, GRADIENT_FILL_TRIANGLE = 2;
 // `mesh` points to GRADIENT_RECT or GRADIENT_TRIANGLE records.
-BOOL GradientFill(HDC dc, const TRIVERTEX* vertices, ULONG vertexCount, const void* mesh, ULONG meshCount,
-                  ULONG mode);
+BOOL GradientFill(HDC dc, const TRIVERTEX* vertices, ULONG vertexCount, const void* mesh, ULONG meshCount, ULONG mode);
 
 } // namespace tv::win

@@ -50,10 +50,14 @@ static void OutputText(DeviceContext* dc, int x, int y, UINT options, const RECT
     px = std::round(px);
     py = std::round(py);
     double origin = px;
-    if ((align & TA_CENTER) == TA_CENTER) px -= std::round(width / 2);
-    else if (align & TA_RIGHT) px -= std::ceil(width);
-    if ((align & TA_BASELINE) == TA_BASELINE) py -= font.ascent;
-    else if (align & TA_BOTTOM) py -= font.height;
+    if ((align & TA_CENTER) == TA_CENTER)
+        px -= std::round(width / 2);
+    else if (align & TA_RIGHT)
+        px -= std::ceil(width);
+    if ((align & TA_BASELINE) == TA_BASELINE)
+        py -= font.ascent;
+    else if (align & TA_BOTTOM)
+        py -= font.height;
 
     cairo_t* cr = BeginDraw(dc);
     if (!cr) return;
@@ -134,8 +138,8 @@ BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* tm) {
     tm->tmStruckOut = f.lf.lfStrikeOut ? 1 : 0;
     bool fixed = pango_font_description_get_family(f.desc.get()) && f.family.find("Mono") != std::string::npos;
     // As in Windows, the low bit set means a variable pitch.
-    tm->tmPitchAndFamily = BYTE((fixed ? 0 : TMPF_FIXED_PITCH) | TMPF_VECTOR | TMPF_TRUETYPE |
-                                (fixed ? FF_MODERN : FF_SWISS));
+    tm->tmPitchAndFamily =
+        BYTE((fixed ? 0 : TMPF_FIXED_PITCH) | TMPF_VECTOR | TMPF_TRUETYPE | (fixed ? FF_MODERN : FF_SWISS));
     tm->tmCharSet = f.lf.lfCharSet == DEFAULT_CHARSET ? ANSI_CHARSET : f.lf.lfCharSet;
     return TRUE;
 }

@@ -13,8 +13,7 @@ namespace tv::win {
 
 BitmapObject::BitmapObject(int w, int h, int bitsPerPixel)
     : GdiObject(GdiKind::Bitmap), width(w), height(h), bpp(bitsPerPixel) {
-    if (w < 0 || h < 0)
-        throw EInvalidGraphic("Invalid bitmap size " + std::to_string(w) + " x " + std::to_string(h));
+    if (w < 0 || h < 0) throw EInvalidGraphic("Invalid bitmap size " + std::to_string(w) + " x " + std::to_string(h));
     if (bpp != 24 && bpp != 32)
         throw EInvalidGraphic("Unsupported bitmap depth: " + std::to_string(bpp) + " bits per pixel");
     if (std::size_t(w) * std::size_t(h) > std::size_t(1) << 28)
@@ -45,7 +44,8 @@ BitmapObject::BitmapObject(int w, int h, cairo_surface_t* surface)
 
 BitmapObject* BitmapObject::OverSurfaceRows(int w, int h, SurfaceRows rows) {
     static cairo_user_data_key_t owner;
-    cairo_surface_t* s = cairo_image_surface_create_for_data(rows.get(), CAIRO_FORMAT_RGB24, w, h, BytesPerSurfaceRow(w));
+    cairo_surface_t* s =
+        cairo_image_surface_create_for_data(rows.get(), CAIRO_FORMAT_RGB24, w, h, BytesPerSurfaceRow(w));
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
         throw EOutOfResources("Bitmap too large: " + std::to_string(w) + " x " + std::to_string(h));

@@ -3,7 +3,6 @@
 // Cairo surface; callers reach the rows directly. Both views are kept and the
 // one written last is copied into the other when the other is asked for.
 #include <cairo.h>
-
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -19,7 +18,9 @@ struct BitmapObject : GdiObject {
     // layout (RGB24, rows of BytesPerSurfaceRow(width) bytes, taken from
     // std::malloc): the decoders write there, so nothing is copied until the
     // rows are asked for.
-    struct FreeRows { void operator()(unsigned char* p) const { std::free(p); } };
+    struct FreeRows {
+        void operator()(unsigned char* p) const { std::free(p); }
+    };
     using SurfaceRows = std::unique_ptr<unsigned char[], FreeRows>;
     static BitmapObject* OverSurfaceRows(int width, int height, SurfaceRows rows);
     static int BytesPerSurfaceRow(int width) { return cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width); }
@@ -47,7 +48,7 @@ private:
     BitmapObject(int width, int height, cairo_surface_t* surface);
     void SyncToSurface();
     void SyncToBits();
-    std::vector<BYTE> bits_; // left empty until asked for when the surface came first
+    std::vector<BYTE> bits_;             // left empty until asked for when the surface came first
     cairo_surface_t* surface_ = nullptr; // ARGB32 (32 bits) or RGB24 (24 bits), premultiplied
     enum class Newer { Same, Bits, Surface } newer_ = Newer::Same;
 };

@@ -83,9 +83,12 @@ HBITMAP ReadBmp(const BYTE* data, std::size_t size) {
                 continue;
             }
             unsigned index;
-            if (bpp == 8) index = src[x];
-            else if (bpp == 4) index = (src[x / 2] >> ((x % 2) ? 0 : 4)) & 0xF;
-            else index = (src[x / 8] >> (7 - x % 8)) & 1;
+            if (bpp == 8)
+                index = src[x];
+            else if (bpp == 4)
+                index = (src[x / 2] >> ((x % 2) ? 0 : 4)) & 0xF;
+            else
+                index = (src[x / 8] >> (7 - x % 8)) & 1;
             if (index >= paletteCount) index = 0;
             std::memcpy(dst + x * 3, palette + index * paletteEntry, 3);
         }

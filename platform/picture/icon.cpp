@@ -1,11 +1,10 @@
 #include "platform/picture/icon.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <zlib.h>
 
 #include "core/exceptions.h"
 #include "platform/gdi/devicecontext.h"
@@ -93,7 +92,8 @@ std::size_t NearestIconImage(const std::vector<IconImage>& images, int wantedSiz
     for (std::size_t i = 1; i < images.size(); ++i) {
         const IconImage& img = images[i];
         const IconImage& b = images[best];
-        int d = wantedSize <= 0 ? b.width - img.width : std::abs(img.width - wantedSize) - std::abs(b.width - wantedSize);
+        int d =
+            wantedSize <= 0 ? b.width - img.width : std::abs(img.width - wantedSize) - std::abs(b.width - wantedSize);
         if (d < 0 || (d == 0 && img.width == b.width && img.bitsPerPixel > b.bitsPerPixel)) best = i;
     }
     return best;
@@ -186,8 +186,9 @@ IconImage ReadDibImage(const BYTE* p, std::size_t n) {
         for (int x = 0; x < w; ++x) {
             unsigned b, g, r, a = 255;
             if (bpp <= 8) {
-                unsigned index = bpp == 8 ? row[x] : bpp == 4 ? (row[x / 2] >> (x % 2 ? 0 : 4)) & 0xF
-                                                             : (row[x / 8] >> (7 - x % 8)) & 1;
+                unsigned index = bpp == 8   ? row[x]
+                                 : bpp == 4 ? (row[x / 2] >> (x % 2 ? 0 : 4)) & 0xF
+                                            : (row[x / 8] >> (7 - x % 8)) & 1;
                 if (index >= paletteSize) BadFile("índice de paleta fuera de rango");
                 b = palette[index * 4];
                 g = palette[index * 4 + 1];
@@ -224,8 +225,8 @@ std::vector<IconImage> ReadIconFile(const BYTE* data, std::size_t size) {
         std::uint32_t length = Get32(e + 8), offset = Get32(e + 12);
         if (offset > size || length > size - offset || length < 8) BadFile("imagen fuera del archivo");
         const BYTE* p = data + offset;
-        IconImage img = DetectPictureFormat(p, length) == PictureFormat::Png ? ReadPngImage(p, length)
-                                                                             : ReadDibImage(p, length);
+        IconImage img =
+            DetectPictureFormat(p, length) == PictureFormat::Png ? ReadPngImage(p, length) : ReadDibImage(p, length);
         if (cursor) {
             img.hotX = std::min(int(Get16(e + 4)), img.width - 1);
             img.hotY = std::min(int(Get16(e + 6)), img.height - 1);
@@ -258,7 +259,9 @@ std::vector<BYTE> WriteIconFile(const std::vector<IconImage>& images) {
             for (int x = 0; x < img.width; ++x) {
                 std::uint32_t p = img.argb[std::size_t(y) * img.width + x];
                 std::uint32_t a = p >> 24;
-                auto un = [a](std::uint32_t c) { return a ? BYTE(std::min<std::uint32_t>(255, (c * 255 + a / 2) / a)) : BYTE(0); };
+                auto un = [a](std::uint32_t c) {
+                    return a ? BYTE(std::min<std::uint32_t>(255, (c * 255 + a / 2) / a)) : BYTE(0);
+                };
                 b.push_back(un(p & 0xFF));
                 b.push_back(un((p >> 8) & 0xFF));
                 b.push_back(un((p >> 16) & 0xFF));
@@ -267,7 +270,8 @@ std::vector<BYTE> WriteIconFile(const std::vector<IconImage>& images) {
         for (int y = img.height - 1; y >= 0; --y) {
             std::vector<BYTE> row(andStride, 0);
             for (int x = 0; x < img.width; ++x)
-                if ((img.argb[std::size_t(y) * img.width + x] >> 24) == 0) row[std::size_t(x / 8)] |= BYTE(0x80 >> (x % 8));
+                if ((img.argb[std::size_t(y) * img.width + x] >> 24) == 0)
+                    row[std::size_t(x / 8)] |= BYTE(0x80 >> (x % 8));
             b.insert(b.end(), row.begin(), row.end());
         }
         bodies.push_back(std::move(b));
@@ -302,10 +306,9 @@ BOOL DrawIconEx(HDC hdc, int x, int y, HICON icon, int cx, int cy, UINT, HBRUSH,
     if (cx <= 0) cx = w;
     if (cy <= 0) cy = h;
     Cursor copy = *icon;
-    CallScope scope(dc, "DrawIconEx", Args(x, y, cx, cy) + ", " + Args(flags),
-                    [copy, x, y, cx, cy, flags](HDC t) {
-                        DrawIconEx(t, x, y, const_cast<Cursor*>(&copy), cx, cy, 0, nullptr, flags);
-                    });
+    CallScope scope(dc, "DrawIconEx", Args(x, y, cx, cy) + ", " + Args(flags), [copy, x, y, cx, cy, flags](HDC t) {
+        DrawIconEx(t, x, y, const_cast<Cursor*>(&copy), cx, cy, 0, nullptr, flags);
+    });
     if (scope.Captured()) return TRUE;
     cairo_t* cr = BeginDraw(dc);
     if (!cr) return TRUE;

@@ -14,7 +14,7 @@ namespace tv::win {
 struct IconImage {
     int width = 0, height = 0;
     int hotX = 0, hotY = 0;
-    int bitsPerPixel = 32; // as stored in a file; what was read is 32-bit ARGB anyway
+    int bitsPerPixel = 32;           // as stored in a file; what was read is 32-bit ARGB anyway
     std::vector<std::uint32_t> argb; // premultiplied, row by row from the top
 };
 

@@ -4,10 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
-
 #include <jerror.h>
 #include <jpeglib.h>
+#include <string>
 
 #include "core/exceptions.h"
 #include "platform/picture/bitmap.h"
@@ -39,8 +38,7 @@ void OnError(j_common_ptr cinfo) {
 // ends or its data stops at the end marker. (A few bytes of a hostile file can
 // otherwise stand for millions of blank pixels.)
 void OnMessage(j_common_ptr cinfo, int level) {
-    if (level < 0 && (cinfo->err->msg_code == JWRN_JPEG_EOF || cinfo->err->msg_code == JWRN_HIT_MARKER))
-        OnError(cinfo);
+    if (level < 0 && (cinfo->err->msg_code == JWRN_JPEG_EOF || cinfo->err->msg_code == JWRN_HIT_MARKER)) OnError(cinfo);
 }
 
 // Plain C data only between setjmp and longjmp. The rows are written in the

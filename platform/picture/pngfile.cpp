@@ -1,9 +1,8 @@
-#include <png.h>
-
 #include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <png.h>
 
 #include "core/exceptions.h"
 #include "platform/picture/bitmap.h"

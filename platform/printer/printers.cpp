@@ -2,13 +2,12 @@
 
 #include <cairo-pdf.h>
 #include <cairo-ps.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/exceptions.h"
 #include "platform/gdi/dc.h"
@@ -188,7 +187,7 @@ int StartDoc(HDC dc, const DOCINFO& info) {
     } else {
         // The file the user named changes only when the document is complete.
         job->outputNamed = !info.lpszOutput.empty() || !job->settings.outputFile.empty();
-        job->output = !info.lpszOutput.empty()       ? info.lpszOutput
+        job->output = !info.lpszOutput.empty()            ? info.lpszOutput
                       : !job->settings.outputFile.empty() ? job->settings.outputFile
                                                           : FileNameFor(info.lpszDocName);
         job->partial = PartialBeside(job->output);
@@ -284,8 +283,8 @@ int EndDoc(HDC dc) {
         int copies = std::max<int>(1, job->settings.dmCopies);
         // The queue shows the job under its title, not the spool file's name.
         std::string title = job->title.empty() ? "Documento" : job->title;
-        int rc = RunCommand(
-            {"lp", "-s", "-d", job->printer.name, "-n", std::to_string(copies), "-t", title, job->output});
+        int rc =
+            RunCommand({"lp", "-s", "-d", job->printer.name, "-n", std::to_string(copies), "-t", title, job->output});
         std::error_code ec;
         std::filesystem::remove(job->output, ec);
         if (rc != 0) throw EPrinter("La impresora \"" + job->printer.name + "\" no aceptó el documento");

@@ -1,9 +1,8 @@
 // Cursors: standard shapes and cursors made from pictures.
 #include "platform/window/cursor.h"
 
-#include <cairo.h>
-
 #include <algorithm>
+#include <cairo.h>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -23,9 +22,20 @@ std::map<int, std::unique_ptr<Cursor>>& Standard() {
 
 HCURSOR LoadCursor(int id) {
     switch (id) {
-    case IDC_ARROW: case IDC_IBEAM: case IDC_WAIT: case IDC_CROSS: case IDC_UPARROW: case IDC_SIZENWSE:
-    case IDC_SIZENESW: case IDC_SIZEWE: case IDC_SIZENS: case IDC_SIZEALL: case IDC_NO: case IDC_HAND:
-    case IDC_APPSTARTING: case IDC_HELP: break;
+    case IDC_ARROW:
+    case IDC_IBEAM:
+    case IDC_WAIT:
+    case IDC_CROSS:
+    case IDC_UPARROW:
+    case IDC_SIZENWSE:
+    case IDC_SIZENESW:
+    case IDC_SIZEWE:
+    case IDC_SIZENS:
+    case IDC_SIZEALL:
+    case IDC_NO:
+    case IDC_HAND:
+    case IDC_APPSTARTING:
+    case IDC_HELP: break;
     default: return nullptr;
     }
     auto& s = Standard();
@@ -58,7 +68,7 @@ HCURSOR LoadCursorFromFile(const std::string& path, int hotX, int hotY) {
         return nullptr;
     }
     cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(s),
-                                                        cairo_image_surface_get_height(s));
+                                                       cairo_image_surface_get_height(s));
     cairo_t* cr = cairo_create(argb);
     cairo_set_source_surface(cr, s, 0, 0);
     cairo_paint(cr);
@@ -77,7 +87,9 @@ HCURSOR LoadCursorFromFile(const std::string& path, int hotX, int hotY) {
 
 namespace {
 
-std::uint32_t U32(const unsigned char* p) { return std::uint32_t(p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24); }
+std::uint32_t U32(const unsigned char* p) {
+    return std::uint32_t(p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24);
+}
 std::uint16_t U16(const unsigned char* p) { return std::uint16_t(p[0] | p[1] << 8); }
 
 struct PngReader {
@@ -160,8 +172,10 @@ bool DecodeDib(const unsigned char* data, size_t size, int* w, int* h, std::vect
                 // Masked and black: see-through. Masked and coloured would
                 // invert the screen; shown black instead.
                 if (transparent) {
-                    if (r || g || b) r = g = b = 0;
-                    else a = 0;
+                    if (r || g || b)
+                        r = g = b = 0;
+                    else
+                        a = 0;
                 }
             }
             (*px)[size_t(y) * size_t(width) + size_t(x)] =
@@ -209,7 +223,7 @@ HCURSOR LoadCursorFromMemory(const std::string& name, const unsigned char* data,
     std::vector<std::uint32_t> px;
     static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     bool ok = length >= 8 && std::memcmp(image, kPng, 8) == 0 ? DecodePng(image, length, &w, &h, &px)
-                                                               : DecodeDib(image, length, &w, &h, &px);
+                                                              : DecodeDib(image, length, &w, &h, &px);
     if (!ok) return nullptr;
     return CreateCursorFromPixels(name, w, h, hotX, hotY, px.data());
 }

@@ -9,8 +9,8 @@
 namespace tv::win {
 
 struct Cursor {
-    int standardId = 0;          // IDC_* for a standard cursor, 0 otherwise
-    std::string name;            // resource name of a custom cursor
+    int standardId = 0; // IDC_* for a standard cursor, 0 otherwise
+    std::string name;   // resource name of a custom cursor
     int width = 0, height = 0;
     int hotX = 0, hotY = 0;
     std::vector<std::uint32_t> pixels; // ARGB, premultiplied; empty for standard shapes

@@ -85,8 +85,8 @@ void CaptureLoop(Window* w, Step step) {
             PostQuitMessage(int(msg.wParam));
             break;
         }
-        if (msg.hwnd == w && ((msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) ||
-                              msg.message == WM_KEYDOWN)) {
+        if (msg.hwnd == w &&
+            ((msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) || msg.message == WM_KEYDOWN)) {
             if (!step(msg)) break;
             continue;
         }
@@ -180,12 +180,10 @@ void TrackCaptionButton(Window* w, LRESULT hit) {
         if (!(w->cls->wc.style & CS_NOCLOSE)) Send(w, WM_SYSCOMMAND, SC_CLOSE, lp);
         break;
     case HTMINBUTTON:
-        if (w->style & WS_MINIMIZEBOX)
-            Send(w, WM_SYSCOMMAND, (w->style & WS_MINIMIZE) ? SC_RESTORE : SC_MINIMIZE, lp);
+        if (w->style & WS_MINIMIZEBOX) Send(w, WM_SYSCOMMAND, (w->style & WS_MINIMIZE) ? SC_RESTORE : SC_MINIMIZE, lp);
         break;
     case HTMAXBUTTON:
-        if (w->style & WS_MAXIMIZEBOX)
-            Send(w, WM_SYSCOMMAND, (w->style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE, lp);
+        if (w->style & WS_MAXIMIZEBOX) Send(w, WM_SYSCOMMAND, (w->style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE, lp);
         break;
     case HTHELP: Send(w, WM_SYSCOMMAND, SC_CONTEXTHELP, lp); break;
     default: break;
@@ -194,10 +192,14 @@ void TrackCaptionButton(Window* w, LRESULT hit) {
 
 HCURSOR CursorForHit(LRESULT hit) {
     switch (hit) {
-    case HTLEFT: case HTRIGHT: return LoadCursor(IDC_SIZEWE);
-    case HTTOP: case HTBOTTOM: return LoadCursor(IDC_SIZENS);
-    case HTTOPLEFT: case HTBOTTOMRIGHT: return LoadCursor(IDC_SIZENWSE);
-    case HTTOPRIGHT: case HTBOTTOMLEFT: return LoadCursor(IDC_SIZENESW);
+    case HTLEFT:
+    case HTRIGHT: return LoadCursor(IDC_SIZEWE);
+    case HTTOP:
+    case HTBOTTOM: return LoadCursor(IDC_SIZENS);
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT: return LoadCursor(IDC_SIZENWSE);
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT: return LoadCursor(IDC_SIZENESW);
     default: return LoadCursor(IDC_ARROW);
     }
 }
@@ -223,8 +225,10 @@ void KeyMenu(Window* w, std::uint32_t ch) {
     int i = MenuItemFromMnemonic(w->menu, char32_t(ch));
     if (i < 0) return;
     const MenuItem& item = items[size_t(i)];
-    if (item.flags & MF_POPUP) TrackMenuBarMode(w, i, true, true);
-    else Send(w, WM_COMMAND, MAKEWPARAM(int(item.id), 0), 0);
+    if (item.flags & MF_POPUP)
+        TrackMenuBarMode(w, i, true, true);
+    else
+        Send(w, WM_COMMAND, MAKEWPARAM(int(item.id), 0), 0);
 }
 
 // F10 or Alt pressed with no other key before its release starts the menu.
@@ -282,9 +286,7 @@ LRESULT DefWindowProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
         return 1;
     case WM_PRINT: PrintWindow(w, reinterpret_cast<HDC>(wp), lp); return 0;
     case WM_CLOSE: DestroyWindow(w); return 0;
-    case WM_SETREDRAW:
-        w->redrawOff = wp == 0;
-        return 0;
+    case WM_SETREDRAW: w->redrawOff = wp == 0; return 0;
     case WM_WINDOWPOSCHANGING: {
         auto* pos = reinterpret_cast<WINDOWPOS*>(lp);
         if (pos && !(pos->flags & SWP_NOSIZE) && HasSizingFrameOrCaption(w->style) && IsTopLevel(w) &&
@@ -302,15 +304,15 @@ LRESULT DefWindowProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
         if (!(pos->flags & SWP_NOCLIENTMOVE))
             Send(w, WM_MOVE, 0, MAKELPARAM(w->rect.left + w->client.left, w->rect.top + w->client.top));
         if (W(w) && !(pos->flags & SWP_NOCLIENTSIZE)) {
-            WPARAM type = (w->style & WS_MINIMIZE) ? SIZE_MINIMIZED : (w->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED
-                                                                                            : SIZE_RESTORED;
+            WPARAM type = (w->style & WS_MINIMIZE)   ? SIZE_MINIMIZED
+                          : (w->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED
+                                                     : SIZE_RESTORED;
             Send(w, WM_SIZE, type, MAKELPARAM(w->client.Width(), w->client.Height()));
         }
         return 0;
     }
     case WM_ACTIVATE:
-        if (LOWORD(wp) != WA_INACTIVE && !(w->style & WS_MINIMIZE) && !(d.focus && IsChild(w, d.focus)) &&
-            d.focus != w)
+        if (LOWORD(wp) != WA_INACTIVE && !(w->style & WS_MINIMIZE) && !(d.focus && IsChild(w, d.focus)) && d.focus != w)
             SetFocus(w);
         return 0;
     case WM_MOUSEACTIVATE:
@@ -334,8 +336,7 @@ LRESULT DefWindowProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
         if (d.capture == w) ReleaseCapture();
         return 0;
     case WM_CONTEXTMENU:
-        if (reinterpret_cast<HWND>(wp) == w && ScrollBarContextMenu(w, {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}))
-            return 0;
+        if (reinterpret_cast<HWND>(wp) == w && ScrollBarContextMenu(w, {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)})) return 0;
         if ((w->style & WS_CHILD) && W(w->parent)) Send(w->parent, WM_CONTEXTMENU, wp, lp);
         return 0;
     case WM_RBUTTONUP: {
@@ -357,11 +358,18 @@ LRESULT DefWindowProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
         if (!W(w)) return 0;
         switch (hit) {
         case HTCAPTION: Send(w, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, lp); break;
-        case HTLEFT: case HTRIGHT: case HTTOP: case HTTOPLEFT: case HTTOPRIGHT: case HTBOTTOM: case HTBOTTOMLEFT:
-        case HTBOTTOMRIGHT:
-            Send(w, WM_SYSCOMMAND, SC_SIZE + WPARAM(hit - HTLEFT + WMSZ_LEFT), lp);
-            break;
-        case HTCLOSE: case HTMINBUTTON: case HTMAXBUTTON: case HTHELP: TrackCaptionButton(w, hit); break;
+        case HTLEFT:
+        case HTRIGHT:
+        case HTTOP:
+        case HTTOPLEFT:
+        case HTTOPRIGHT:
+        case HTBOTTOM:
+        case HTBOTTOMLEFT:
+        case HTBOTTOMRIGHT: Send(w, WM_SYSCOMMAND, SC_SIZE + WPARAM(hit - HTLEFT + WMSZ_LEFT), lp); break;
+        case HTCLOSE:
+        case HTMINBUTTON:
+        case HTMAXBUTTON:
+        case HTHELP: TrackCaptionButton(w, hit); break;
         case HTVSCROLL: Send(w, WM_SYSCOMMAND, SC_VSCROLL + HTVSCROLL, lp); break;
         case HTHSCROLL: Send(w, WM_SYSCOMMAND, SC_HSCROLL + HTHSCROLL, lp); break;
         case HTMENU: Send(w, WM_SYSCOMMAND, SC_MOUSEMENU + HTMENU, lp); break;
@@ -372,8 +380,10 @@ LRESULT DefWindowProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_NCLBUTTONDBLCLK:
         if (wp == HTCAPTION && (w->style & WS_MAXIMIZEBOX))
             Send(w, WM_SYSCOMMAND, (w->style & (WS_MAXIMIZE | WS_MINIMIZE)) ? SC_RESTORE : SC_MAXIMIZE, lp);
-        else if (wp == HTSYSMENU && !(w->cls->wc.style & CS_NOCLOSE)) Send(w, WM_SYSCOMMAND, SC_CLOSE, lp);
-        else if (wp == HTVSCROLL || wp == HTHSCROLL) return DefWindowProc(wnd, WM_NCLBUTTONDOWN, wp, lp);
+        else if (wp == HTSYSMENU && !(w->cls->wc.style & CS_NOCLOSE))
+            Send(w, WM_SYSCOMMAND, SC_CLOSE, lp);
+        else if (wp == HTVSCROLL || wp == HTHSCROLL)
+            return DefWindowProc(wnd, WM_NCLBUTTONDOWN, wp, lp);
         return 0;
     case WM_SYSCOMMAND: {
         POINT pt{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
@@ -404,9 +414,7 @@ LRESULT DefWindowProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
             if (root) Send(root, WM_SYSCOMMAND, SC_CLOSE, 0);
         }
         return 0;
-    case WM_KEYDOWN:
-        g_menuKey = 0;
-        return 0;
+    case WM_KEYDOWN: g_menuKey = 0; return 0;
     case WM_SYSKEYUP:
     case WM_KEYUP:
         if ((wp == VK_MENU || wp == VK_F10) && g_menuKey == int(wp) && GetKeyState(VK_SHIFT) >= 0 &&

@@ -26,8 +26,8 @@ void MakeSurface(DesktopState& d) {
 }
 
 void CreateApplicationWindow() {
-    D().appWnd = CreateWindowEx(WS_EX_TOOLWINDOW, "TApplication", "", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
-                                0, 0, nullptr, nullptr);
+    D().appWnd = CreateWindowEx(WS_EX_TOOLWINDOW, "TApplication", "", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 0, 0,
+                                nullptr, nullptr);
 }
 
 } // namespace
@@ -108,8 +108,11 @@ void ResetDesktop() {
     ResetSystemSettings();
     // Zombies kept for stale handles can go now: nobody is inside them.
     for (auto it = d.graveyard.begin(); it != d.graveyard.end();) {
-        if ((*it)->activeCalls == 0) { delete *it; it = d.graveyard.erase(it); }
-        else ++it;
+        if ((*it)->activeCalls == 0) {
+            delete *it;
+            it = d.graveyard.erase(it);
+        } else
+            ++it;
     }
     CreateApplicationWindow();
     RedrawWindow(d.desktopWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);

@@ -3,7 +3,6 @@
 // window paints on, the desktop window, the queue and the input state. A
 // display backend shows the surface and feeds input back.
 #include <cairo.h>
-
 #include <string>
 
 #include "platform/wintypes.h"

@@ -73,8 +73,7 @@ void ActivateTopLevel(HWND top, WORD how) {
     Deactivate(old, t);
     if (!W(t)) return;
     d.active = t;
-    if (t->style & WS_VISIBLE)
-        SetWindowPos(t, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (t->style & WS_VISIBLE) SetWindowPos(t, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (!W(t) || d.active != t) return;
     SetAppActive(true);
     Send(t, WM_NCACTIVATE, TRUE, reinterpret_cast<LPARAM>(old));
@@ -232,13 +231,17 @@ void OnWindowHiddenOrDisabled(Window* w) {
     if (d.capture && Within(w, W(d.capture))) ReleaseCapture();
     if (d.focus && Within(w, W(d.focus))) {
         bool hidden = !(w->style & WS_VISIBLE);
-        if (hidden && (w->style & WS_CHILD) && W(w->parent)) SetFocus(w->parent);
-        else SetFocus(nullptr);
+        if (hidden && (w->style & WS_CHILD) && W(w->parent))
+            SetFocus(w->parent);
+        else
+            SetFocus(nullptr);
     }
     if (d.active == w && (!(w->style & WS_VISIBLE) || (w->style & WS_DISABLED))) {
         Window* next = NextActivatable(w);
-        if (next) ActivateTopLevel(next, WA_ACTIVE);
-        else if (!(w->style & WS_VISIBLE)) SetActiveWindow(nullptr);
+        if (next)
+            ActivateTopLevel(next, WA_ACTIVE);
+        else if (!(w->style & WS_VISIBLE))
+            SetActiveWindow(nullptr);
     }
 }
 
@@ -256,8 +259,10 @@ void OnWindowDestroyedInput(Window* w) {
         if (in.taken && in.msg.hwnd == w) in.dropped = true;
     if (d.active == w) {
         d.active = nullptr;
-        if (Window* next = NextActivatable(w)) ActivateTopLevel(next, WA_ACTIVE);
-        else SetAppActive(false);
+        if (Window* next = NextActivatable(w))
+            ActivateTopLevel(next, WA_ACTIVE);
+        else
+            SetAppActive(false);
     }
 }
 
@@ -379,8 +384,9 @@ bool TranslateRawInput(const RawInput& in, MSG& m, bool take) {
         Window* target = W(d.capture);
         if (!target) target = WindowFromPointHit(in.pt, &hit);
         if (!W(target)) return false;
-        UINT base = in.kind == RawInput::MouseMove ? WM_MOUSEMOVE
-                    : in.kind == RawInput::ButtonDown ? kDown[in.button] : kDown[in.button] + 1;
+        UINT base = in.kind == RawInput::MouseMove    ? WM_MOUSEMOVE
+                    : in.kind == RawInput::ButtonDown ? kDown[in.button]
+                                                      : kDown[in.button] + 1;
         if (take && in.kind == RawInput::MouseMove) CheckMouseLeave(target, hit, in.pt);
         if (take && !d.capture) {
             Send(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target), MAKELPARAM(int(hit), int(base)));
@@ -395,8 +401,8 @@ bool TranslateRawInput(const RawInput& in, MSG& m, bool take) {
         if (take && in.kind == RawInput::ButtonDown && !d.capture && target != d.desktopWnd) {
             Window* top = RootOf(target);
             if (top != d.active || MdiChildNeedsActivation(target)) {
-                LRESULT r = Send(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top),
-                                 MAKELPARAM(int(hit), int(base)));
+                LRESULT r =
+                    Send(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top), MAKELPARAM(int(hit), int(base)));
                 if (!W(target)) return false;
                 if ((r == MA_ACTIVATE || r == MA_ACTIVATEANDEAT) && top != d.active)
                     ActivateTopLevel(top, WA_CLICKACTIVE);
@@ -410,8 +416,9 @@ bool TranslateRawInput(const RawInput& in, MSG& m, bool take) {
             bool dblAllowed = !client || (target->cls->wc.style & CS_DBLCLKS);
             const ClickRecord& last = d.lastClick;
             int cx = GetSystemMetrics(SM_CXDOUBLECLK) / 2, cy = GetSystemMetrics(SM_CYDOUBLECLK) / 2;
-            bool dbl = dblAllowed && last.wnd == target && last.msg == base && in.time - last.time <= d.doubleClickTime &&
-                       std::abs(in.pt.x - last.pt.x) <= cx && std::abs(in.pt.y - last.pt.y) <= cy;
+            bool dbl = dblAllowed && last.wnd == target && last.msg == base &&
+                       in.time - last.time <= d.doubleClickTime && std::abs(in.pt.x - last.pt.x) <= cx &&
+                       std::abs(in.pt.y - last.pt.y) <= cy;
             if (dbl) msg = base + 2;
             if (take) d.lastClick = dbl ? ClickRecord{} : ClickRecord{target, base, in.time, in.pt};
         }
@@ -464,8 +471,10 @@ bool TranslateRawInput(const RawInput& in, MSG& m, bool take) {
         m.wParam = WPARAM(vk);
         LPARAM lp = 1;
         if (alt) lp |= LPARAM(1) << 29;
-        if (!down) lp |= (LPARAM(1) << 30) | (LPARAM(1) << 31);
-        else if (d.keys[vk] & 0x80) lp |= LPARAM(1) << 30;
+        if (!down)
+            lp |= (LPARAM(1) << 30) | (LPARAM(1) << 31);
+        else if (d.keys[vk] & 0x80)
+            lp |= LPARAM(1) << 30;
         if (in.value & kTextKey) lp |= KF_TEXT_FROM_BACKEND;
         m.lParam = lp;
         return true;
@@ -513,8 +522,10 @@ void InjectMouseMove(int x, int y) {
 void InjectMouseButton(int button, bool down, int x, int y) {
     auto& d = D();
     button = std::clamp(button, 0, 2);
-    if (down) d.asyncKeys[kButtonVk[button]] |= 0x80;
-    else d.asyncKeys[kButtonVk[button]] &= ~0x80;
+    if (down)
+        d.asyncKeys[kButtonVk[button]] |= 0x80;
+    else
+        d.asyncKeys[kButtonVk[button]] &= ~0x80;
     d.cursorPos = {x, y};
     RawInput in{};
     in.kind = down ? RawInput::ButtonDown : RawInput::ButtonUp;
@@ -541,11 +552,17 @@ void InjectKey(int vk, bool down) {
     } else {
         d.asyncKeys[k] &= ~0x80;
     }
-    for (auto [side, both] : {std::pair{VK_LSHIFT, VK_SHIFT}, {VK_RSHIFT, VK_SHIFT}, {VK_LCONTROL, VK_CONTROL},
-                              {VK_RCONTROL, VK_CONTROL}, {VK_LMENU, VK_MENU}, {VK_RMENU, VK_MENU}}) {
+    for (auto [side, both] : {std::pair{VK_LSHIFT, VK_SHIFT},
+                              {VK_RSHIFT, VK_SHIFT},
+                              {VK_LCONTROL, VK_CONTROL},
+                              {VK_RCONTROL, VK_CONTROL},
+                              {VK_LMENU, VK_MENU},
+                              {VK_RMENU, VK_MENU}}) {
         if (k == side) {
-            if (down) d.asyncKeys[both] |= 0x80;
-            else d.asyncKeys[both] &= ~0x80;
+            if (down)
+                d.asyncKeys[both] |= 0x80;
+            else
+                d.asyncKeys[both] &= ~0x80;
             k = both;
         }
     }

@@ -2,7 +2,6 @@
 // State of the virtual desktop shared by the files of the window system.
 // Nothing outside platform/window and platform/backend includes this.
 #include <cairo.h>
-
 #include <deque>
 #include <map>
 #include <memory>
@@ -12,8 +11,8 @@
 
 #include "platform/region.h"
 #include "platform/window/cursor.h"
-#include "platform/window/menu.h"
 #include "platform/window/mdi.h"
+#include "platform/window/menu.h"
 #include "platform/window/scrollbar.h"
 #include "platform/window/timer.h"
 #include "platform/window/window.h"
@@ -61,16 +60,16 @@ struct Window {
     Window* parent = nullptr; // the desktop window for top-level windows
     Window* owner = nullptr;
     std::vector<Window*> children; // z-order: front is on top
-    RECT rect;   // window rectangle in the parent's client coordinates
-    RECT client; // client rectangle relative to the window's top-left corner
+    RECT rect;                     // window rectangle in the parent's client coordinates
+    RECT client;                   // client rectangle relative to the window's top-left corner
     std::vector<ProcLayer> procs;
     std::map<WindowProcInstance*, WNDPROC> removedLayers; // removed layer -> what it saved
     std::vector<ProcPtr> keepAlive;
     LONG_PTR userData = 0;
     std::vector<LONG_PTR> extra;
     std::map<std::string, void*> props;
-    std::unique_ptr<RegionObject> windowRgn;     // window coordinates
-    std::unique_ptr<RegionObject> updateRgn;     // window coordinates
+    std::unique_ptr<RegionObject> windowRgn; // window coordinates
+    std::unique_ptr<RegionObject> updateRgn; // window coordinates
     bool ncDirty = false;
     bool eraseDirty = false;
     bool internalPaint = false;
@@ -170,14 +169,14 @@ void EnsureDesktop();
 inline Window* W(HWND h) { return (h && D().live.count(h)) ? h : nullptr; }
 
 // Coordinates.
-POINT WindowOrigin(const Window* w);  // window's top-left in screen coordinates
-POINT ClientOrigin(const Window* w);  // client's top-left in screen coordinates
+POINT WindowOrigin(const Window* w); // window's top-left in screen coordinates
+POINT ClientOrigin(const Window* w); // client's top-left in screen coordinates
 RECT ScreenWindowRect(const Window* w);
 RECT ScreenClientRect(const Window* w);
 bool IsTopLevel(const Window* w);
 // Whether the tracking sizes bind the window: a sizing frame or a caption.
 inline bool HasSizingFrameOrCaption(DWORD style) { return (style & WS_THICKFRAME) || HasCaption(style); }
-bool ReallyVisible(const Window* w);  // the window and all its ancestors visible
+bool ReallyVisible(const Window* w); // the window and all its ancestors visible
 // The window under a screen point and its hit-test code.
 HWND WindowFromPointHit(POINT pt, LRESULT* hit);
 bool InsideWindowShape(const Window* w, POINT screenPt);
@@ -217,8 +216,8 @@ int FrameWidth(const Window* w);
 int FrameHeight(const Window* w);
 int CaptionHeight(const Window* w);
 bool HasMenuBar(const Window* w);
-RECT MenuBarRect(Window* w);                 // window coordinates
-RECT ScrollBarRect(Window* w, int bar);      // window coordinates; empty when not shown
+RECT MenuBarRect(Window* w);            // window coordinates
+RECT ScrollBarRect(Window* w, int bar); // window coordinates; empty when not shown
 bool ScrollBarShown(const Window* w, int bar);
 RECT SizeBoxRect(Window* w);
 void CaptionButtonRects(Window* w, RECT* close, RECT* max, RECT* min, RECT* help, RECT* sysMenu);

@@ -32,8 +32,7 @@ void RefreshWindowMenu(Window* client) {
         return !(it.flags & MF_POPUP) && it.id >= s->idFirstChild && it.id < s->idFirstChild + 0x100;
     });
     if (first != items.end()) {
-        if (first != items.begin() && ((first - 1)->flags & MF_SEPARATOR) && (first - 1)->data == 0x4D44)
-            --first;
+        if (first != items.begin() && ((first - 1)->flags & MF_SEPARATOR) && (first - 1)->data == 0x4D44) --first;
         items.erase(first, items.end());
     }
     std::vector<HWND> shown;
@@ -269,8 +268,8 @@ HWND CreateMDIWindow(const std::string& className, const std::string& title, DWO
         width = std::max(cw * 3 / 4, GetSystemMetrics(SM_CXMINTRACK));
         height = std::max(ch * 3 / 4, GetSystemMetrics(SM_CYMINTRACK));
     }
-    DWORD st = (style & ~(WS_POPUP | WS_MAXIMIZE | WS_VISIBLE)) | WS_CHILD | WS_CLIPSIBLINGS | WS_CAPTION |
-               WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+    DWORD st = (style & ~(WS_POPUP | WS_MAXIMIZE | WS_VISIBLE)) | WS_CHILD | WS_CLIPSIBLINGS | WS_CAPTION | WS_SYSMENU |
+               WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
     UINT id = s->idFirstChild + UINT(n);
     HWND h = CreateWindowEx(WS_EX_MDICHILD | WS_EX_WINDOWEDGE, className, title, st, x, y, width, height, client,
                             reinterpret_cast<HMENU>(std::uintptr_t(id)), param);

@@ -26,8 +26,8 @@ constexpr WPARAM MDITILE_SKIPDISABLED = 0x0002;
 // and a CLIENTCREATESTRUCT* as creation parameter.
 inline constexpr const char* MDICLIENT_CLASS = "MDICLIENT";
 
-HWND CreateMDIWindow(const std::string& className, const std::string& title, DWORD style, int x, int y,
-                     int width, int height, HWND mdiClient, LONG_PTR param = 0);
+HWND CreateMDIWindow(const std::string& className, const std::string& title, DWORD style, int x, int y, int width,
+                     int height, HWND mdiClient, LONG_PTR param = 0);
 LRESULT DefFrameProc(HWND frame, HWND mdiClient, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT DefMDIChildProc(HWND child, UINT msg, WPARAM wParam, LPARAM lParam);
 

@@ -1,9 +1,8 @@
 // Menus: items, the menu bar of a window and its layout.
 #include "platform/window/menu.h"
 
-#include <pango/pangocairo.h>
-
 #include <algorithm>
+#include <pango/pangocairo.h>
 #include <set>
 
 #include "core/strutils.h"

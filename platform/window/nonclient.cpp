@@ -9,8 +9,8 @@
 #include "platform/gdi/shapes.h"
 #include "platform/gdi/text.h"
 #include "platform/window/internal.h"
-#include "platform/window/paint.h"
 #include "platform/window/menu.h"
+#include "platform/window/paint.h"
 #include "platform/window/queue.h"
 #include "platform/window/sysmetrics.h"
 
@@ -63,8 +63,10 @@ void DefNcCalcSize(Window* w, RECT* rc) {
     int e = EdgeWidth(w);
     InflateRect(rc, -e, -e);
     if (ScrollBarShown(w, SB_VERT) && rc->right - rc->left >= GetSystemMetrics(SM_CXVSCROLL)) {
-        if (w->exStyle & WS_EX_LEFTSCROLLBAR) rc->left += GetSystemMetrics(SM_CXVSCROLL);
-        else rc->right -= GetSystemMetrics(SM_CXVSCROLL);
+        if (w->exStyle & WS_EX_LEFTSCROLLBAR)
+            rc->left += GetSystemMetrics(SM_CXVSCROLL);
+        else
+            rc->right -= GetSystemMetrics(SM_CXVSCROLL);
     }
     if (ScrollBarShown(w, SB_HORZ) && rc->bottom - rc->top >= GetSystemMetrics(SM_CYHSCROLL))
         rc->bottom -= GetSystemMetrics(SM_CYHSCROLL);
@@ -245,8 +247,11 @@ void PaintMenuBar(HDC dc, Window* w, const LOGFONT& font) {
             continue;
         }
         if (hot) Fill(dc, ir, COLOR_HIGHLIGHT);
-        Label(dc, item.text, ir, GetSysColor(grayed ? COLOR_GRAYTEXT : hot ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT), font,
-              DT_CENTER);
+        Label(dc, item.text, ir,
+              GetSysColor(grayed ? COLOR_GRAYTEXT
+                          : hot  ? COLOR_HIGHLIGHTTEXT
+                                 : COLOR_MENUTEXT),
+              font, DT_CENTER);
     }
 }
 
@@ -261,9 +266,12 @@ void DrawNonClient(Window* w, HDC dc) {
     SystemParametersInfo(SPI_GETNONCLIENTMETRICS, 0, &ncm, 0);
     RECT all{0, 0, width, height};
     if (fx || fy) {
-        Fill(dc, all, (w->style & WS_THICKFRAME) ? (active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER) : COLOR_BTNFACE);
-        if (fx >= 2) DrawEdge(dc, &all, EDGE_RAISED, BF_RECT);
-        else FrameRect(dc, &all, SysBrush(COLOR_WINDOWFRAME));
+        Fill(dc, all,
+             (w->style & WS_THICKFRAME) ? (active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER) : COLOR_BTNFACE);
+        if (fx >= 2)
+            DrawEdge(dc, &all, EDGE_RAISED, BF_RECT);
+        else
+            FrameRect(dc, &all, SysBrush(COLOR_WINDOWFRAME));
     }
     int cap = CaptionHeight(w);
     if (cap) {
@@ -271,10 +279,15 @@ void DrawNonClient(Window* w, HDC dc) {
         COLORREF c1 = GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
         COLORREF c2 = GetSysColor(active ? COLOR_GRADIENTACTIVECAPTION : COLOR_GRADIENTINACTIVECAPTION);
         TRIVERTEX v[2];
-        v[0] = {band.left, band.top, COLOR16(GetRValue(c1) << 8), COLOR16(GetGValue(c1) << 8),
-                COLOR16(GetBValue(c1) << 8), 0};
-        v[1] = {band.right, band.bottom, COLOR16(GetRValue(c2) << 8), COLOR16(GetGValue(c2) << 8),
-                COLOR16(GetBValue(c2) << 8), 0};
+        v[0] = {
+            band.left, band.top, COLOR16(GetRValue(c1) << 8), COLOR16(GetGValue(c1) << 8), COLOR16(GetBValue(c1) << 8),
+            0};
+        v[1] = {band.right,
+                band.bottom,
+                COLOR16(GetRValue(c2) << 8),
+                COLOR16(GetGValue(c2) << 8),
+                COLOR16(GetBValue(c2) << 8),
+                0};
         GRADIENT_RECT gr{0, 1};
         GradientFill(dc, v, 2, &gr, 1, GRADIENT_FILL_RECT_H);
         Fill(dc, {fx, fy + cap - 1, width - fx, fy + cap}, COLOR_BTNFACE);
@@ -287,8 +300,11 @@ void DrawNonClient(Window* w, HDC dc) {
             Fill(dc, ic, COLOR_BTNFACE);
             DrawEdge(dc, &ic, EDGE_RAISED, BF_RECT);
         }
-        int textRight = (!IsRectEmpty(&mn) ? mn.left : !IsRectEmpty(&hp) ? hp.left
-                         : !IsRectEmpty(&cl) ? cl.left : width - fx) - 2;
+        int textRight = (!IsRectEmpty(&mn)   ? mn.left
+                         : !IsRectEmpty(&hp) ? hp.left
+                         : !IsRectEmpty(&cl) ? cl.left
+                                             : width - fx) -
+                        2;
         Label(dc, w->text, {textLeft, fy, textRight, fy + cap - 1},
               GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT),
               (w->exStyle & WS_EX_TOOLWINDOW) ? ncm.lfSmCaptionFont : ncm.lfCaptionFont,

@@ -34,8 +34,8 @@ int ReleaseDC(HWND wnd, HDC dc);
 // children (WS_CLIPCHILDREN) and by its window region. The caller frees it.
 HRGN GetVisibleRegion(HWND wnd, bool clientOnly, bool clipChildren, bool clipSiblings);
 
-int ScrollWindowEx(HWND wnd, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN updateRgn,
-                   RECT* update, UINT flags);
+int ScrollWindowEx(HWND wnd, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN updateRgn, RECT* update,
+                   UINT flags);
 BOOL ScrollWindow(HWND wnd, int dx, int dy, const RECT* scroll, const RECT* clip);
 
 // Paints every window that needs it now (WM_NCPAINT, WM_ERASEBKGND, WM_PAINT),

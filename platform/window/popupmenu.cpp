@@ -43,7 +43,7 @@ struct Tracking {
     int barHot = -1;
     bool barPressed = false; // a plain bar item pressed with the mouse
     bool system = false;
-    HWND active = nullptr;  // leaving this activation leaves the menu
+    HWND active = nullptr; // leaving this activation leaves the menu
     HWND capture = nullptr;
     std::vector<std::unique_ptr<Popup>> chain; // the open menu and its open submenus
     bool done = false;
@@ -152,7 +152,8 @@ void DrawItem(HDC dc, Popup& p, size_t i, HWND owner) {
     if (it.flags & MF_OWNERDRAW) {
         DRAWITEMSTRUCT dis;
         dis.itemID = UINT(it.id);
-        dis.itemState = (hot ? ODS_SELECTED : 0) | (grayed ? ODS_GRAYED : 0) | ((it.flags & MF_CHECKED) ? ODS_CHECKED : 0);
+        dis.itemState =
+            (hot ? ODS_SELECTED : 0) | (grayed ? ODS_GRAYED : 0) | ((it.flags & MF_CHECKED) ? ODS_CHECKED : 0);
         dis.hwndItem = p.wnd;
         dis.hMenu = p.menu;
         dis.hDC = dc;
@@ -161,7 +162,8 @@ void DrawItem(HDC dc, Popup& p, size_t i, HWND owner) {
         SendMessage(owner, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
         return;
     }
-    HBRUSH back = reinterpret_cast<HBRUSH>(std::intptr_t((hot && !(it.flags & MF_SEPARATOR) ? COLOR_HIGHLIGHT : COLOR_MENU) + 1));
+    HBRUSH back =
+        reinterpret_cast<HBRUSH>(std::intptr_t((hot && !(it.flags & MF_SEPARATOR) ? COLOR_HIGHLIGHT : COLOR_MENU) + 1));
     FillRect(dc, &r, back);
     if (it.flags & MF_SEPARATOR) {
         RECT line{r.left + 2, r.top + kSeparatorHeight / 2 - 1, r.right - 2, r.top + kSeparatorHeight / 2 + 1};
@@ -234,16 +236,20 @@ void Open(Tracking& t, HMENU menu, int x, int y, UINT flags, const RECT* avoid, 
     if (!IsMenu(menu) || !IsWindow(t.owner) || p->rects.size() != menu->items.size()) return;
     int frame = GetSystemMetrics(SM_CXFIXEDFRAME);
     int w = size.cx + 2 * frame, h = size.cy + 2 * frame;
-    if (flags & TPM_RIGHTALIGN) x -= w;
-    else if (flags & TPM_CENTERALIGN) x -= w / 2;
-    if (flags & TPM_BOTTOMALIGN) y -= h;
-    else if (flags & TPM_VCENTERALIGN) y -= h / 2;
+    if (flags & TPM_RIGHTALIGN)
+        x -= w;
+    else if (flags & TPM_CENTERALIGN)
+        x -= w / 2;
+    if (flags & TPM_BOTTOMALIGN)
+        y -= h;
+    else if (flags & TPM_VCENTERALIGN)
+        y -= h / 2;
     if (x + w > ScreenWidth()) x = avoid ? avoid->left - w : ScreenWidth() - w;
     if (y + h > ScreenHeight()) y = ScreenHeight() - h;
     x = std::max(0, x);
     y = std::max(0, y);
-    p->wnd = CreateWindowEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME, POPUPMENU_CLASS, "", WS_POPUP, x,
-                            y, w, h, nullptr, nullptr);
+    p->wnd = CreateWindowEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME, POPUPMENU_CLASS, "", WS_POPUP, x, y,
+                            w, h, nullptr, nullptr);
     if (!p->wnd) return;
     HWND wnd = p->wnd;
     t.chain.push_back(std::move(p));
@@ -433,7 +439,8 @@ void Key(Tracking& t, const MSG& msg) {
         switch (vk) {
         case VK_LEFT: SelectBar(t, NextBarItem(t, -1), false, false); break;
         case VK_RIGHT: SelectBar(t, NextBarItem(t, 1), false, false); break;
-        case VK_DOWN: case VK_UP:
+        case VK_DOWN:
+        case VK_UP:
             if (t.barHot >= 0 && t.barMenu->items[size_t(t.barHot)].subMenu) ChooseBar(t, t.barHot, true);
             break;
         case VK_RETURN: ChooseBar(t, t.barHot, true); break;
@@ -450,19 +457,25 @@ void Key(Tracking& t, const MSG& msg) {
     case VK_RIGHT:
         if (p.hot >= 0 && p.menu->items[size_t(p.hot)].subMenu && Selectable(p.menu->items[size_t(p.hot)]))
             Choose(t, level, p.hot, true);
-        else if (t.bar) SelectBar(t, NextBarItem(t, 1), true, true);
+        else if (t.bar)
+            SelectBar(t, NextBarItem(t, 1), true, true);
         break;
     case VK_LEFT:
-        if (level > 0) CloseFrom(t, level);
-        else if (t.bar) SelectBar(t, NextBarItem(t, -1), true, true);
+        if (level > 0)
+            CloseFrom(t, level);
+        else if (t.bar)
+            SelectBar(t, NextBarItem(t, -1), true, true);
         break;
     case VK_RETURN:
         if (p.hot >= 0) Choose(t, level, p.hot, true);
         break;
     case VK_ESCAPE:
-        if (level > 0) CloseFrom(t, level);
-        else if (t.bar) CloseFrom(t, 0); // back to the highlighted bar
-        else t.done = true;
+        if (level > 0)
+            CloseFrom(t, level);
+        else if (t.bar)
+            CloseFrom(t, 0); // back to the highlighted bar
+        else
+            t.done = true;
         break;
     default: break;
     }
@@ -484,7 +497,10 @@ void Mouse(Tracking& t, const MSG& msg) {
             SelectBar(t, barIndex, !t.chain.empty(), false);
         }
         break;
-    case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
         if (inPopup) break;
         if (barIndex >= 0) {
             if (barIndex == t.barHot && !t.chain.empty()) {
@@ -497,7 +513,8 @@ void Mouse(Tracking& t, const MSG& msg) {
         }
         t.done = true;
         break;
-    case WM_LBUTTONUP: case WM_RBUTTONUP:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
         if (inPopup) {
             if (index >= 0) Choose(t, level, index, false);
         } else if (t.barPressed) {
@@ -648,8 +665,10 @@ void TrackMenuBarMode(HWND wnd, int item, bool open, bool keyboard) {
         t.capture = w;
         SetCapture(w);
         if (keyboard) {
-            if (open) ChooseBar(t, item, true);
-            else SelectBar(t, item, false, false);
+            if (open)
+                ChooseBar(t, item, true);
+            else
+                SelectBar(t, item, false, false);
         } else {
             // A pressed plain item runs when the button is let go over it.
             SelectBar(t, item, true, false);

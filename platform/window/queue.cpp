@@ -78,16 +78,27 @@ void UpdateKeyState(const MSG& m) {
         }
     };
     switch (m.message) {
-    case WM_KEYDOWN: case WM_SYSKEYDOWN: press(int(m.wParam), true); break;
-    case WM_KEYUP: case WM_SYSKEYUP: press(int(m.wParam), false); break;
-    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_NCLBUTTONDOWN: case WM_NCLBUTTONDBLCLK:
-        press(VK_LBUTTON, true); break;
-    case WM_LBUTTONUP: case WM_NCLBUTTONUP: press(VK_LBUTTON, false); break;
-    case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK: case WM_NCRBUTTONDOWN: case WM_NCRBUTTONDBLCLK:
-        press(VK_RBUTTON, true); break;
-    case WM_RBUTTONUP: case WM_NCRBUTTONUP: press(VK_RBUTTON, false); break;
-    case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK: case WM_NCMBUTTONDOWN: press(VK_MBUTTON, true); break;
-    case WM_MBUTTONUP: case WM_NCMBUTTONUP: press(VK_MBUTTON, false); break;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: press(int(m.wParam), true); break;
+    case WM_KEYUP:
+    case WM_SYSKEYUP: press(int(m.wParam), false); break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK: press(VK_LBUTTON, true); break;
+    case WM_LBUTTONUP:
+    case WM_NCLBUTTONUP: press(VK_LBUTTON, false); break;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONDBLCLK: press(VK_RBUTTON, true); break;
+    case WM_RBUTTONUP:
+    case WM_NCRBUTTONUP: press(VK_RBUTTON, false); break;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+    case WM_NCMBUTTONDOWN: press(VK_MBUTTON, true); break;
+    case WM_MBUTTONUP:
+    case WM_NCMBUTTONUP: press(VK_MBUTTON, false); break;
     default: break;
     }
 }
@@ -151,7 +162,8 @@ BOOL PeekMessage(MSG* out, HWND wnd, UINT min, UINT max, UINT flags) {
             continue;
         }
         MSG m;
-        if (in.taken) m = in.msg;
+        if (in.taken)
+            m = in.msg;
         else if (!TranslateRawInput(in, m, false)) {
             ++i;
             continue;
@@ -243,11 +255,16 @@ BOOL TranslateMessage(const MSG* msg) {
     case VK_TAB: ch = 9; break;
     case VK_ESCAPE: ch = 27; break;
     default:
-        if (vk >= 'A' && vk <= 'Z' && ctrl && !(msg->message == WM_SYSKEYDOWN)) ch = std::uint32_t(vk - 'A' + 1);
-        else if (textFromBackend) ch = 0;
-        else if (vk >= 'A' && vk <= 'Z') ch = std::uint32_t((shift != caps) ? vk : std::tolower(vk));
-        else if (vk >= '0' && vk <= '9' && !shift) ch = std::uint32_t(vk);
-        else if (vk == VK_SPACE) ch = ' ';
+        if (vk >= 'A' && vk <= 'Z' && ctrl && !(msg->message == WM_SYSKEYDOWN))
+            ch = std::uint32_t(vk - 'A' + 1);
+        else if (textFromBackend)
+            ch = 0;
+        else if (vk >= 'A' && vk <= 'Z')
+            ch = std::uint32_t((shift != caps) ? vk : std::tolower(vk));
+        else if (vk >= '0' && vk <= '9' && !shift)
+            ch = std::uint32_t(vk);
+        else if (vk == VK_SPACE)
+            ch = ' ';
         break;
     }
     if (!ch) return FALSE;

@@ -57,13 +57,13 @@ int MulDiv(int a, int b, int c) { return c ? int((long long)a * b / c) : 0; }
 
 int MaxPos(const SCROLLINFO& i) { return i.nMax - std::max(int(i.nPage) - 1, 0); }
 
-bool Scrollable(const SCROLLINFO& i) {
-    return i.nMax > i.nMin && (i.nPage == 0 || i.nPage <= UINT(i.nMax - i.nMin));
-}
+bool Scrollable(const SCROLLINFO& i) { return i.nMax > i.nMin && (i.nPage == 0 || i.nPage <= UINT(i.nMax - i.nMin)); }
 
 void RepaintBars(Window* w, int bar) {
-    if (bar == SB_CTL) InvalidateRect(w, nullptr, FALSE);
-    else w->ncDirty = ReallyVisible(w);
+    if (bar == SB_CTL)
+        InvalidateRect(w, nullptr, FALSE);
+    else
+        w->ncDirty = ReallyVisible(w);
 }
 
 struct Geometry {
@@ -250,7 +250,8 @@ void PaintScrollBar(HDC dc, HWND wnd, int bar, const RECT& r) {
     int arrow = sbi.dxyLineButton;
     fill(r, COLOR_SCROLLBAR);
     RECT a1 = vert ? RECT{r.left, r.top, r.right, r.top + arrow} : RECT{r.left, r.top, r.left + arrow, r.bottom};
-    RECT a2 = vert ? RECT{r.left, r.bottom - arrow, r.right, r.bottom} : RECT{r.right - arrow, r.top, r.right, r.bottom};
+    RECT a2 =
+        vert ? RECT{r.left, r.bottom - arrow, r.right, r.bottom} : RECT{r.right - arrow, r.top, r.right, r.bottom};
     bool up = enabled && !(sbi.rgstate[1] & STATE_SYSTEM_UNAVAILABLE);
     bool down = enabled && !(sbi.rgstate[5] & STATE_SYSTEM_UNAVAILABLE);
     DrawFrameControl(dc, &a1, DFC_SCROLL, (vert ? DFCS_SCROLLUP : DFCS_SCROLLLEFT) | (up ? 0 : DFCS_INACTIVE));
@@ -355,8 +356,7 @@ void TrackScrollBar(Window* w, int bar, POINT pt) {
             }
             continue;
         }
-        if (msg.hwnd == w && (msg.message == WM_LBUTTONUP ||
-                              (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE)))
+        if (msg.hwnd == w && (msg.message == WM_LBUTTONUP || (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE)))
             break;
         TranslateMessage(&msg);
         DispatchMessage(&msg);

@@ -50,9 +50,9 @@ struct SCROLLINFO {
 
 struct SCROLLBARINFO {
     DWORD cbSize = sizeof(SCROLLBARINFO);
-    RECT rcScrollBar;     // screen coordinates
+    RECT rcScrollBar; // screen coordinates
     int dxyLineButton = 0;
-    int xyThumbTop = 0;   // relative to the bar
+    int xyThumbTop = 0; // relative to the bar
     int xyThumbBottom = 0;
     int reserved = 0;
     // 0 the bar, 1 top arrow, 2 page up, 3 thumb, 4 page down, 5 bottom arrow

@@ -110,9 +110,9 @@ ATOM RegisterClass(const WNDCLASS& wc) {
     cls->wc = wc;
     cls->atom = d.nextAtom++;
     cls->proc = std::make_shared<WindowProcInstance>();
-    cls->proc->fn = wc.lpfnWndProc ? wc.lpfnWndProc : WindowProcFn([](HWND h, UINT m, WPARAM wp, LPARAM lp) {
-        return DefWindowProc(h, m, wp, lp);
-    });
+    cls->proc->fn =
+        wc.lpfnWndProc ? wc.lpfnWndProc
+                       : WindowProcFn([](HWND h, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProc(h, m, wp, lp); });
     d.classes[key] = cls;
     return cls->atom;
 }
@@ -160,13 +160,13 @@ HCURSOR GetClassCursor(HWND wnd) {
     return w ? w->cls->wc.hCursor : nullptr;
 }
 
-HWND CreateWindow(const std::string& className, const std::string& windowName, DWORD style, int x, int y,
-                  int width, int height, HWND parent, HMENU menuOrId, LONG_PTR param) {
+HWND CreateWindow(const std::string& className, const std::string& windowName, DWORD style, int x, int y, int width,
+                  int height, HWND parent, HMENU menuOrId, LONG_PTR param) {
     return CreateWindowEx(0, className, windowName, style, x, y, width, height, parent, menuOrId, param);
 }
 
-HWND CreateWindowEx(DWORD exStyle, const std::string& className, const std::string& windowName, DWORD style,
-                    int x, int y, int width, int height, HWND parentWnd, HMENU menuOrId, LONG_PTR param) {
+HWND CreateWindowEx(DWORD exStyle, const std::string& className, const std::string& windowName, DWORD style, int x,
+                    int y, int width, int height, HWND parentWnd, HMENU menuOrId, LONG_PTR param) {
     auto& d = D();
     auto it = d.classes.find(Lower(className));
     if (it == d.classes.end()) return nullptr;
@@ -266,9 +266,12 @@ HWND CreateWindowEx(DWORD exStyle, const std::string& className, const std::stri
     }
     if (!W(w)) return nullptr;
     if (style & WS_VISIBLE) {
-        if (style & WS_MAXIMIZE) ShowWindow(w, SW_SHOWMAXIMIZED);
-        else if (style & WS_MINIMIZE) ShowWindow(w, SW_SHOWMINIMIZED);
-        else ShowWindow(w, SW_SHOW);
+        if (style & WS_MAXIMIZE)
+            ShowWindow(w, SW_SHOWMAXIMIZED);
+        else if (style & WS_MINIMIZE)
+            ShowWindow(w, SW_SHOWMINIMIZED);
+        else
+            ShowWindow(w, SW_SHOW);
     }
     return W(w);
 }
@@ -310,8 +313,7 @@ BOOL DestroyWindow(HWND wnd) {
     }
     if (!W(w)) return TRUE;
     if (w->style & WS_VISIBLE)
-        SetWindowPos(w, nullptr, 0, 0, 0, 0,
-                     SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(w, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (!W(w)) return TRUE;
     DestroyWindowTree(w);
     return TRUE;
@@ -498,8 +500,7 @@ LONG_PTR SetWindowLongPtr(HWND wnd, int index, LONG_PTR value) {
     Window* w = W(wnd);
     if (!w) return 0;
     switch (index) {
-    case GWL_WNDPROC:
-        return reinterpret_cast<LONG_PTR>(SetWindowProc(w, reinterpret_cast<WNDPROC>(value)));
+    case GWL_WNDPROC: return reinterpret_cast<LONG_PTR>(SetWindowProc(w, reinterpret_cast<WNDPROC>(value)));
     case GWL_HWNDPARENT: {
         LONG_PTR old = reinterpret_cast<LONG_PTR>(w->owner);
         if (!(w->style & WS_CHILD)) w->owner = W(reinterpret_cast<HWND>(value));

@@ -54,10 +54,10 @@ struct CREATESTRUCT {
 
 // Children take their id from `menuOrId` (cast); other windows their menu.
 // Fails with nullptr when the class is unknown or WM_NCCREATE/WM_CREATE refuse.
-HWND CreateWindowEx(DWORD exStyle, const std::string& className, const std::string& windowName, DWORD style,
-                    int x, int y, int width, int height, HWND parent, HMENU menuOrId, LONG_PTR param = 0);
-HWND CreateWindow(const std::string& className, const std::string& windowName, DWORD style, int x, int y,
-                  int width, int height, HWND parent, HMENU menuOrId, LONG_PTR param = 0);
+HWND CreateWindowEx(DWORD exStyle, const std::string& className, const std::string& windowName, DWORD style, int x,
+                    int y, int width, int height, HWND parent, HMENU menuOrId, LONG_PTR param = 0);
+HWND CreateWindow(const std::string& className, const std::string& windowName, DWORD style, int x, int y, int width,
+                  int height, HWND parent, HMENU menuOrId, LONG_PTR param = 0);
 BOOL DestroyWindow(HWND wnd);
 
 BOOL IsWindow(HWND wnd);

@@ -179,22 +179,30 @@ namespace {
 
 void ChangeZOrder(Window* w, HWND after) {
     auto& c = w->parent->children;
-    if (after == HWND_TOPMOST) w->exStyle |= WS_EX_TOPMOST;
-    else if (after == HWND_NOTOPMOST) w->exStyle &= ~WS_EX_TOPMOST;
+    if (after == HWND_TOPMOST)
+        w->exStyle |= WS_EX_TOPMOST;
+    else if (after == HWND_NOTOPMOST)
+        w->exStyle &= ~WS_EX_TOPMOST;
     c.erase(std::remove(c.begin(), c.end(), w), c.end());
     auto firstNormal = [&] {
         return std::find_if(c.begin(), c.end(), [](Window* s) { return !(s->exStyle & WS_EX_TOPMOST); });
     };
     if (after == HWND_BOTTOM) {
-        if (w->exStyle & WS_EX_TOPMOST && IsTopLevel(w)) c.insert(firstNormal(), w);
-        else c.push_back(w);
+        if (w->exStyle & WS_EX_TOPMOST && IsTopLevel(w))
+            c.insert(firstNormal(), w);
+        else
+            c.push_back(w);
     } else if (after == HWND_TOP || after == HWND_TOPMOST || after == HWND_NOTOPMOST) {
-        if (IsTopLevel(w) && !(w->exStyle & WS_EX_TOPMOST)) c.insert(firstNormal(), w);
-        else c.insert(c.begin(), w);
+        if (IsTopLevel(w) && !(w->exStyle & WS_EX_TOPMOST))
+            c.insert(firstNormal(), w);
+        else
+            c.insert(c.begin(), w);
     } else {
         auto it = std::find(c.begin(), c.end(), after);
-        if (it == c.end()) c.insert(c.begin(), w);
-        else c.insert(it + 1, w);
+        if (it == c.end())
+            c.insert(c.begin(), w);
+        else
+            c.insert(it + 1, w);
     }
 }
 
@@ -275,8 +283,14 @@ BOOL SetWindowPos(HWND wnd, HWND insertAfter, int x, int y, int cx, int cy, UINT
     if (!(flags & SWP_NOMOVE) && x == w->rect.left && y == w->rect.top) flags |= SWP_NOMOVE;
 
     WINDOWPOS wp{w, insertAfter, x, y, cx, cy, flags};
-    if (flags & SWP_NOMOVE) { wp.x = w->rect.left; wp.y = w->rect.top; }
-    if (flags & SWP_NOSIZE) { wp.cx = w->rect.Width(); wp.cy = w->rect.Height(); }
+    if (flags & SWP_NOMOVE) {
+        wp.x = w->rect.left;
+        wp.y = w->rect.top;
+    }
+    if (flags & SWP_NOSIZE) {
+        wp.cx = w->rect.Width();
+        wp.cy = w->rect.Height();
+    }
     if (!(flags & SWP_NOSENDCHANGING) &&
         (flags & (SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW | SWP_HIDEWINDOW | SWP_FRAMECHANGED)) !=
             (SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER)) {
@@ -313,8 +327,7 @@ BOOL SetWindowPos(HWND wnd, HWND insertAfter, int x, int y, int cx, int cy, UINT
     if (flags & SWP_SHOWWINDOW) w->style |= WS_VISIBLE;
     if (flags & SWP_HIDEWINDOW) w->style &= ~WS_VISIBLE;
 
-    if (w->client.Width() == oldClient.Width() && w->client.Height() == oldClient.Height())
-        flags |= SWP_NOCLIENTSIZE;
+    if (w->client.Width() == oldClient.Width() && w->client.Height() == oldClient.Height()) flags |= SWP_NOCLIENTSIZE;
     if (w->rect.left + w->client.left == oldRect.left + oldClient.left &&
         w->rect.top + w->client.top == oldRect.top + oldClient.top)
         flags |= SWP_NOCLIENTMOVE;
@@ -415,8 +428,8 @@ BOOL ShowWindow(HWND wnd, int cmd) {
         int cw = GetSystemMetrics(SM_CXMINIMIZED), ch = GetSystemMetrics(SM_CYMINIMIZED);
         int slot = MinimizedSlot(w);
         int ph = IsTopLevel(w) ? d.workArea.bottom : w->parent->client.Height();
-        UINT flags = SWP_SHOWWINDOW | SWP_FRAMECHANGED | SWP_NOZORDER |
-                     (cmd == SW_SHOWMINIMIZED ? act : SWP_NOACTIVATE);
+        UINT flags =
+            SWP_SHOWWINDOW | SWP_FRAMECHANGED | SWP_NOZORDER | (cmd == SW_SHOWMINIMIZED ? act : SWP_NOACTIVATE);
         SetWindowPos(w, nullptr, slot * GetSystemMetrics(SM_CXMINSPACING), ph - ch, cw, ch, flags);
         if (!W(w)) return wasVisible;
         if (d.focus && (d.focus == w || IsChild(w, d.focus))) SetFocus(nullptr);
@@ -465,8 +478,10 @@ BOOL ShowWindow(HWND wnd, int cmd) {
 BOOL GetWindowPlacement(HWND wnd, WINDOWPLACEMENT* wp) {
     Window* w = W(wnd);
     if (!w || !wp) return FALSE;
-    wp->showCmd = (w->style & WS_MINIMIZE) ? SW_SHOWMINIMIZED : (w->style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED
-                  : (w->style & WS_VISIBLE) ? SW_SHOWNORMAL : SW_HIDE;
+    wp->showCmd = (w->style & WS_MINIMIZE)   ? SW_SHOWMINIMIZED
+                  : (w->style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED
+                  : (w->style & WS_VISIBLE)  ? SW_SHOWNORMAL
+                                             : SW_HIDE;
     wp->rcNormalPosition = (w->style & (WS_MINIMIZE | WS_MAXIMIZE)) && w->hasNormalRect ? w->normalRect : w->rect;
     wp->ptMinPosition = (w->style & WS_MINIMIZE) ? POINT{w->rect.left, w->rect.top} : POINT{-1, -1};
     wp->ptMaxPosition = (w->style & WS_MAXIMIZE) ? POINT{w->rect.left, w->rect.top} : POINT{-1, -1};
@@ -502,7 +517,12 @@ int SetWindowRgn(HWND wnd, HRGN rgn, BOOL redraw) {
     w->windowRgn.reset(rgn);
     // The change is announced like a frame change, so the window can react
     // to its new shape.
-    WINDOWPOS wp{w, nullptr, w->rect.left, w->rect.top, w->rect.Width(), w->rect.Height(),
+    WINDOWPOS wp{w,
+                 nullptr,
+                 w->rect.left,
+                 w->rect.top,
+                 w->rect.Width(),
+                 w->rect.Height(),
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCLIENTSIZE | SWP_NOCLIENTMOVE |
                      (redraw ? 0 : SWP_NOREDRAW)};
     Send(w, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&wp));

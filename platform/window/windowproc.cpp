@@ -92,7 +92,10 @@ LRESULT CallWindowProc(WNDPROC proc, HWND wnd, UINT msg, WPARAM wParam, LPARAM l
     ProcPtr p = Find(w, Resolve(w, proc));
     if (!p || !p->fn) return 0;
     ++w->activeCalls;
-    struct Guard { Window* w; ~Guard() { --w->activeCalls; } } guard{w};
+    struct Guard {
+        Window* w;
+        ~Guard() { --w->activeCalls; }
+    } guard{w};
     return p->fn(wnd, msg, wParam, lParam);
 }
 
@@ -101,10 +104,16 @@ void CallWindowProc(WNDPROC proc, HWND wnd, Message& msg) {
 }
 
 void InvokeProcs(Window* w, Message& m) {
-    if (w->procs.empty()) { m.Result = 0; return; }
+    if (w->procs.empty()) {
+        m.Result = 0;
+        return;
+    }
     ProcPtr top = w->procs.back().proc; // kept alive while it runs
     ++w->activeCalls;
-    struct Guard { Window* w; ~Guard() { --w->activeCalls; } } guard{w};
+    struct Guard {
+        Window* w;
+        ~Guard() { --w->activeCalls; }
+    } guard{w};
     m.Result = top->fn ? top->fn(w, m.Msg, m.WParam, m.LParam) : 0;
 }
 

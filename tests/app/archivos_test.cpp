@@ -1,11 +1,9 @@
 // The station's local files in the application directory the registry names.
-#include <gtest/gtest.h>
-
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
+#include <signal.h>
 #include <sstream>
+#include <sys/resource.h>
 
 #include "app/data/archivos.h"
 #include "core/datetime.h"
@@ -49,8 +47,8 @@ TEST(Archivos, ServerListOneEntryPerLineWhateverTheLineEnds) {
     const std::pair<const char*, std::vector<std::string>> casos[] = {
         {"localhost:/srv/a\nservidor2:/srv/b\n", {"localhost:/srv/a", "servidor2:/srv/b"}},
         {"localhost:/srv/a\r\nservidor2:/srv/b\r\n", {"localhost:/srv/a", "servidor2:/srv/b"}},
-        {"localhost:/srv/a\rservidor2:/srv/b", {"localhost:/srv/a", "servidor2:/srv/b"}},  // no byte swallowed
-        {"/srv/solo", {"/srv/solo"}},                                                        // last line without end
+        {"localhost:/srv/a\rservidor2:/srv/b", {"localhost:/srv/a", "servidor2:/srv/b"}}, // no byte swallowed
+        {"/srv/solo", {"/srv/solo"}},                                                     // last line without end
         {"a\n\nb\n", {"a", "", "b"}},
         {"", {}},
     };
@@ -68,8 +66,9 @@ TEST(Archivos, ServerLinesThatAreNoTextAndOversizedFilesAreRefusedInSpanish) {
     Escriba(ruta, std::string("uno\r\nlocal\0host:/srv\r\n", 23) + std::string(256, 'x') + "\r\n" +
                       std::string(255, 'y') + "\r\nta\bb\r\n");
     EXPECT_EQ(lea_servidores(ruta), (std::vector<std::string>{"uno", std::string(255, 'y')}));
-    EXPECT_EQ(avisos.Textos(), std::vector<std::string>{"Se omitieron las líneas 2, 3, 5 del archivo " + ruta +
-                                                        ": tienen caracteres que no son texto o más de 255 caracteres."});
+    EXPECT_EQ(avisos.Textos(),
+              std::vector<std::string>{"Se omitieron las líneas 2, 3, 5 del archivo " + ruta +
+                                       ": tienen caracteres que no son texto o más de 255 caracteres."});
     avisos.mostrados.clear();
     Escriba(ruta, std::string(10 << 20, 'a'));
     EXPECT_TRUE(lea_servidores(ruta).empty());
@@ -114,7 +113,8 @@ TEST(Archivos, ConnectionAndPrinterValuesThatAreNoTextAreRefusedInSpanish) {
     AvisosGuionados avisos;
     DirectorioAplicacion dir;
     const std::string conexion = dir.Ruta("conexion.cfg"), impresoras = dir.Ruta("impresoras.cfg");
-    const std::string no_es_ubicacion = "El archivo " + conexion + " no tiene la ubicación de una base de datos: tiene "
+    const std::string no_es_ubicacion = "El archivo " + conexion +
+                                        " no tiene la ubicación de una base de datos: tiene "
                                         "caracteres que no son texto, varias líneas o más de 255 caracteres.";
     const std::string grande = std::string(10 << 20, 'a');
     const struct {
@@ -128,8 +128,9 @@ TEST(Archivos, ConnectionAndPrinterValuesThatAreNoTextAreRefusedInSpanish) {
         {"localhost:/srv/tallyvo\r\notro:/srv/b\r\n", false, "", no_es_ubicacion},
         {"localhost:/srv/\ttallyvo", false, "", no_es_ubicacion},
         {grande, false, "",
-         "El archivo " + conexion + " tiene 10485760 bytes, más de lo que cabe en la ubicación de una base de datos; "
-                                    "no se leyó."},
+         "El archivo " + conexion +
+             " tiene 10485760 bytes, más de lo que cabe en la ubicación de una base de datos; "
+             "no se leyó."},
     };
     for (const auto& caso : ubicaciones) {
         SCOPED_TRACE(caso.bytes.substr(0, 40));
@@ -138,7 +139,8 @@ TEST(Archivos, ConnectionAndPrinterValuesThatAreNoTextAreRefusedInSpanish) {
         std::string ubicacion = "previa";
         EXPECT_EQ(lea_ubicacion(conexion, ubicacion), caso.leida);
         EXPECT_EQ(ubicacion, caso.ubicacion);
-        EXPECT_EQ(avisos.Textos(), caso.aviso.empty() ? std::vector<std::string>{} : std::vector<std::string>{caso.aviso});
+        EXPECT_EQ(avisos.Textos(),
+                  caso.aviso.empty() ? std::vector<std::string>{} : std::vector<std::string>{caso.aviso});
     }
 
     auto omitidas = [&](const std::string& lineas) {
@@ -159,7 +161,8 @@ TEST(Archivos, ConnectionAndPrinterValuesThatAreNoTextAreRefusedInSpanish) {
         {std::string("REMISION,\x01\nFAC\tTURA,C\nFACTURA,Epson\nMAS\0\n", 41), true, "Epson", omitidas("1, 2")},
         {"FACTURA,Epson\x7f\n", true, "", omitidas("1")},
         {grande, false, "queda",
-         "El archivo " + impresoras + " tiene 10485760 bytes, más de lo que cabe en un mapa de impresoras; no se leyó."},
+         "El archivo " + impresoras +
+             " tiene 10485760 bytes, más de lo que cabe en un mapa de impresoras; no se leyó."},
     };
     for (const auto& caso : mapas) {
         SCOPED_TRACE(caso.bytes.substr(0, 40));
@@ -168,7 +171,8 @@ TEST(Archivos, ConnectionAndPrinterValuesThatAreNoTextAreRefusedInSpanish) {
         std::string impresora = "queda";
         EXPECT_EQ(lea_impresora(impresoras, "FACTURA", impresora), caso.leido);
         EXPECT_EQ(impresora, caso.impresora);
-        EXPECT_EQ(avisos.Textos(), caso.aviso.empty() ? std::vector<std::string>{} : std::vector<std::string>{caso.aviso});
+        EXPECT_EQ(avisos.Textos(),
+                  caso.aviso.empty() ? std::vector<std::string>{} : std::vector<std::string>{caso.aviso});
     }
 }
 

@@ -28,7 +28,7 @@ protected:
         Sql("insert into articulo_unidad values ('PT1', 'CAJA', 12, 1)");
         Sql("insert into barras_articulo values ('7709990001', 'PT1', 'CAJA')");
         Sql("insert into precios_articulo values ('PT1', 1, 1025, 0, 0)");
-        Sql("insert into precios_articulo values ('PT1', 2, 1075, 40, 6)");  // branch 1, from 6 units
+        Sql("insert into precios_articulo values ('PT1', 2, 1075, 40, 6)"); // branch 1, from 6 units
         Sql("insert into precios_articulo values ('PT1', 3, 1250, 0, 0)");
         Sql("insert into precios_articulo values ('PT1', 4, 1350, 0, 0)");
         Sql("insert into movimiento_articulo (moar_id, arti_cod, bode_cod, moar_fecha, moar_cant, moar_costo) "
@@ -139,18 +139,18 @@ TEST_F(Articulos, UnitsAndTheirFactors) {
 TEST_F(Articulos, ListPriceRoundedAndItsConsumptionTax) {
     Configure("FACTURACION", "ARTICULOS", "REDONDEO AL MULTIPLO DE DIEZ EN PRECIOS", "5");
     EXPECT_EQ(Precio(1), Currency(1000));
-    EXPECT_EQ(consumo_->AsCurrency(), Currency(30));  // the list has none: the article's
+    EXPECT_EQ(consumo_->AsCurrency(), Currency(30)); // the list has none: the article's
     EXPECT_EQ(Precio(2), Currency(1100));
     EXPECT_EQ(consumo_->AsCurrency(), Currency(40));
     Configure("FACTURACION", "ARTICULOS", "REDONDEO AL MULTIPLO DE DIEZ EN PRECIOS", "2");
     EXPECT_EQ(Precio(3), Currency(1200));
     EXPECT_EQ(Precio(4), Currency(1400));
-    EXPECT_EQ(Precio(4, 1, 2), Currency(700));  // 675 to hundreds
+    EXPECT_EQ(Precio(4, 1, 2), Currency(700)); // 675 to hundreds
     Configure("FACTURACION", "ARTICULOS", "REDONDEO AL MULTIPLO DE DIEZ EN PRECIOS", "-1");
-    EXPECT_EQ(Precio(4, 1, 3), Currency::FromRaw(4500000));  // 450,0
+    EXPECT_EQ(Precio(4, 1, 3), Currency::FromRaw(4500000)); // 450,0
 
     consumo_->SetAsCurrency(Currency(7));
-    EXPECT_EQ(Precio(99), Currency(0));  // no price in that list
+    EXPECT_EQ(Precio(99), Currency(0)); // no price in that list
     EXPECT_EQ(consumo_->AsCurrency(), Currency(7));
     EXPECT_EQ(fdmArt->precio_articulo("", "UNIDAD", 1, consumo_, 1, 1, 1), Currency(0));
     EXPECT_EQ(fdmArt->precio_articulo("PT1'", "UNIDAD", 1, consumo_, 1, 1, 1), Currency(0));
@@ -158,10 +158,10 @@ TEST_F(Articulos, ListPriceRoundedAndItsConsumptionTax) {
 
 TEST_F(Articulos, QuantityPriceWithAndWithoutAMatch) {
     Configure("FACTURACION", "DOCUMENTOS", "TRAER PRECIO MINIMO SEGUN CANTIDAD", "SI");
-    EXPECT_EQ(Precio(3, 10), Currency(1100));  // list 2 rules from 6 units at point of sale 1
+    EXPECT_EQ(Precio(3, 10), Currency(1100)); // list 2 rules from 6 units at point of sale 1
     EXPECT_EQ(consumo_->AsCurrency(), Currency(40));
-    EXPECT_EQ(Precio(3, 2), Currency(1200));   // no quantity price: the list's own
-    EXPECT_EQ(Precio(3, -5), Currency(1200));  // a negative quantity finds none either
+    EXPECT_EQ(Precio(3, 2), Currency(1200));  // no quantity price: the list's own
+    EXPECT_EQ(Precio(3, -5), Currency(1200)); // a negative quantity finds none either
     // The exempt list never looks at the quantity.
     EXPECT_EQ(Precio(1, 10), Currency(1000));
     // Half a box is six units.
@@ -178,16 +178,16 @@ TEST_F(Articulos, PriceOfTheHourAtThePointOfSale) {
         return fdmArt->precio_articulo_pos("PT1", "UNIDAD", lista, consumo_, cantidad, 1);
     };
     ahora_ = Sabado(15);
-    EXPECT_EQ(pos(1), Currency(1200));  // "Sábado feliz" rules on Saturday from 14 to 18
+    EXPECT_EQ(pos(1), Currency(1200)); // "Sábado feliz" rules on Saturday from 14 to 18
     ahora_ = Sabado(19);
     EXPECT_EQ(pos(1), Currency(1000));
     ahora_ = Lunes(7);
-    EXPECT_EQ(pos(1), Currency(1400));  // "Madrugadores" on Monday from 6 to 9
-    ahora_ = Lunes(9) + 1.0 / 24 / 60;  // 09:01
+    EXPECT_EQ(pos(1), Currency(1400)); // "Madrugadores" on Monday from 6 to 9
+    ahora_ = Lunes(9) + 1.0 / 24 / 60; // 09:01
     EXPECT_EQ(pos(1), Currency(1000));
     ahora_ = Lunes(12);
     Configure("FACTURACION", "DOCUMENTOS", "TRAER PRECIO MINIMO SEGUN CANTIDAD", "SI");
-    EXPECT_EQ(pos(1, 10), Currency(1100));  // no exempt list here
+    EXPECT_EQ(pos(1, 10), Currency(1100)); // no exempt list here
 }
 
 TEST_F(Articulos, MinimumPriceFromCost) {
@@ -196,14 +196,14 @@ TEST_F(Articulos, MinimumPriceFromCost) {
     EXPECT_EQ(fdmArt->costo_promedio("PT1", "UNIDAD", Date()), Currency(850));
     EXPECT_EQ(fdmArt->costo_promedio("PT1", "CAJA", Date()), Currency(10200));
     EXPECT_EQ(fdmArt->ultimo_costo("PT1", "", Date()), Currency(0));
-    EXPECT_EQ(fdmArt->precio_minimo("PT1", "UNIDAD", "S", 1), Currency(1000));  // 1011,50
-    EXPECT_EQ(fdmArt->precio_minimo("PT1", "UNIDAD", "N", 1), Currency(800));   // 850, half to even
+    EXPECT_EQ(fdmArt->precio_minimo("PT1", "UNIDAD", "S", 1), Currency(1000)); // 1011,50
+    EXPECT_EQ(fdmArt->precio_minimo("PT1", "UNIDAD", "N", 1), Currency(800));  // 850, half to even
     Configure("FACTURACION", "ARTICULOS", "COSTO BASE PARA CALCULO DE PRECIOS DE VENTA AUTOMATICOS", "ULTIMO");
-    EXPECT_EQ(fdmArt->precio_minimo("PT1", "UNIDAD", "S", 1), Currency(1100));  // 1071
+    EXPECT_EQ(fdmArt->precio_minimo("PT1", "UNIDAD", "S", 1), Currency(1100)); // 1071
     Configure("FACTURACION", "ARTICULOS", "COSTO BASE PARA CALCULO DE PRECIOS DE VENTA AUTOMATICOS", "MAYOR");
     EXPECT_EQ(fdmArt->precio_minimo("PT1", "UNIDAD", "N", 1), Currency(900));
     Configure("FACTURACION", "ARTICULOS", "REDONDEO AL MULTIPLO DE DIEZ EN PRECIOS", "5");
-    EXPECT_EQ(fdmArt->precio_minimo("PT1", "UNIDAD", "N", 4), Currency(200));  // 225: half to the even fifty
+    EXPECT_EQ(fdmArt->precio_minimo("PT1", "UNIDAD", "N", 4), Currency(200)); // 225: half to the even fifty
 
     auto* r = Registro({"COSTO:c", "MARGEN:c"});
     fdmArt->utilidad_doc("PT1", "UNIDAD", Date(), Currency(2), Currency(1200), r->FieldByName("COSTO"),
@@ -225,13 +225,14 @@ TEST_F(Articulos, StockCheckOfADocumentLine) {
     };
     EXPECT_TRUE(chequeo("PT1", "01", 5));
     EXPECT_TRUE(avisos_.mostrados.empty());
-    EXPECT_TRUE(chequeo("PT1", "01", 25));  // AVISAR
+    EXPECT_TRUE(chequeo("PT1", "01", 25)); // AVISAR
     EXPECT_EQ(barra_.texto, "Advertencia: la existencia del artículo PT1 es insuficiente en la bodega 01. "
                             "Disponible: 20,00");
     Configure("INVENTARIO", "EXISTENCIAS", "ACCION A TOMAR SI LA EXISTENCIA ES INSUFICIENTE", "PROHIBIR");
     EXPECT_FALSE(chequeo("PT1", "01", 25));
-    EXPECT_EQ(avisos_.Textos(), std::vector<std::string>{
-                                    "la existencia del artículo PT1 es insuficiente en la bodega 01\nDisponible: 20,00"});
+    EXPECT_EQ(
+        avisos_.Textos(),
+        std::vector<std::string>{"la existencia del artículo PT1 es insuficiente en la bodega 01\nDisponible: 20,00"});
     // A policy none of the three proceeds silently to the reservation check...
     Configure("INVENTARIO", "EXISTENCIAS", "ACCION A TOMAR SI LA EXISTENCIA ES INSUFICIENTE", "");
     barra_.Tic();
@@ -271,7 +272,7 @@ TEST_F(Articulos, LotsWhenNoneSuffices) {
     Sql("insert into lotes values ('PT1', 'L1', '2026/06/30')");
     Sql("insert into movimiento_articulo (moar_id, arti_cod, bode_cod, moar_fecha, moar_cant, moar_costo, lote_cod) "
         "values (90003, 'PT1', '01', '2026/02/01', 24, 900, 'L1')");
-    cantidad->SetAsCurrency(Currency(3));  // three boxes are 36 units: more than the lot holds
+    cantidad->SetAsCurrency(Currency(3)); // three boxes are 36 units: more than the lot holds
     fdmArt->seleccione_lote("PT1", "01", cantidad, "CAJA", lote);
     EXPECT_EQ(lote, "L1");
     EXPECT_EQ(cantidad->AsCurrency(), Currency(2));

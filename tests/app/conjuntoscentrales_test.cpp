@@ -73,9 +73,8 @@ TEST_F(ConjuntosCentrales, TheStoredProceduresExistAndTheParentOfAnAccountIsFoun
     for (int i = 0; i < fdm->ComponentCount(); ++i) {
         auto* sp = dynamic_cast<TSQLStoredProc*>(fdm->Components(i));
         if (!sp) continue;
-        EXPECT_EQ(Valor("select count(*) from rdb$procedures where rdb$procedure_name = '" + sp->StoredProcName() +
-                        "'"),
-                  "1")
+        EXPECT_EQ(
+            Valor("select count(*) from rdb$procedures where rdb$procedure_name = '" + sp->StoredProcName() + "'"), "1")
             << sp->Name();
     }
     TSQLStoredProc* padre = fdm->SPCtaPadre;

@@ -12,15 +12,21 @@ TEST(DigitoVerificacion, KnownNits) {
         int dv;
     };
     const Caso casos[] = {
-        {"12345", 8}, {"1", 8}, {"10", 4}, {"4", 1} /* remainder 1 stands */, {"0", 0}, {"", 0}, {"900", 4},
+        {"12345", 8},
+        {"1", 8},
+        {"10", 4},
+        {"4", 1} /* remainder 1 stands */,
+        {"0", 0},
+        {"", 0},
+        {"900", 4},
         // published NITs
-        {"800197268", 4},  // DIAN, the tax authority
-        {"890903938", 8},  // Bancolombia
-        {"899999068", 1},  // Ecopetrol
-        {"890904996", 1},  // Empresas Públicas de Medellín
-        {"890900608", 9},  // Almacenes Éxito
-        {"860034313", 7},  // Davivienda
-        {"890100577", 6},  // Avianca
+        {"800197268", 4}, // DIAN, the tax authority
+        {"890903938", 8}, // Bancolombia
+        {"899999068", 1}, // Ecopetrol
+        {"890904996", 1}, // Empresas Públicas de Medellín
+        {"890900608", 9}, // Almacenes Éxito
+        {"860034313", 7}, // Davivienda
+        {"890100577", 6}, // Avianca
     };
     for (const Caso& c : casos) EXPECT_EQ(digito_verificacion(c.nit), c.dv) << c.nit;
 }

@@ -1,9 +1,8 @@
 // Failures reach the central handler: the log line, the status bar and the
 // Spanish text in an error box.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 #include "app/data/archivos.h"
@@ -78,15 +77,17 @@ TEST_F(Errores, BeforeLoginTheUserColumnIsEmptyAndNoMainWindowIsNeeded) {
     fdm->principal = nullptr;
     ComoElBucle([] { throw EConvertError("'x' is not a valid integer value"); });
     EXPECT_NE(Bitacora().find(",,'x' is not a valid integer value\n"), std::string::npos);
-    EXPECT_EQ(avisos_.Textos(), std::vector<std::string>{"Se presento el siguiente error: 'x' is not a valid integer value"});
+    EXPECT_EQ(avisos_.Textos(),
+              std::vector<std::string>{"Se presento el siguiente error: 'x' is not a valid integer value"});
 }
 
 TEST_F(Errores, AnUnwritableLogDoesNotHideTheError) {
-    std::filesystem::create_directory(diraplicacion() + "/ERRORES.TXT");  // a folder in its place
+    std::filesystem::create_directory(diraplicacion() + "/ERRORES.TXT"); // a folder in its place
     ComoElBucle([] { throw EDatabaseError("falla real"); });
-    EXPECT_EQ(avisos_.Textos(), std::vector<std::string>{"Se presento el siguiente error: falla real\n\nNo se pudo "
-                                                         "escribir el registro de errores " +
-                                                         diraplicacion() + "/ERRORES.TXT: en su lugar hay una carpeta."});
+    EXPECT_EQ(avisos_.Textos(),
+              std::vector<std::string>{"Se presento el siguiente error: falla real\n\nNo se pudo "
+                                       "escribir el registro de errores " +
+                                       diraplicacion() + "/ERRORES.TXT: en su lugar hay una carpeta."});
 }
 
 TEST_F(Errores, ProviderKeyViolationNamesTheTable) {
@@ -103,14 +104,14 @@ TEST_F(Errores, ProviderKeyViolationNamesTheTable) {
     c->SetProviderName("PBodega");
     fdm->ConfigurarProviders(&ventana);
     c->Open();
-    Sql("insert into bodega values ('09', 'Llegó primero', 1)");  // another station's row
+    Sql("insert into bodega values ('09', 'Llegó primero', 1)"); // another station's row
     c->Append();
     c->FieldByName("BODE_COD")->SetAsString("09");
     c->FieldByName("BODE_NOMBRE")->SetAsString("Repetida");
     c->Post();
     try {
         c->ApplyUpdates(0);
-    } catch (const EAbort&) {  // the handler aborts the apply, silently
+    } catch (const EAbort&) { // the handler aborts the apply, silently
     }
     ASSERT_FALSE(avisos_.mostrados.empty());
     EXPECT_EQ(avisos_.mostrados.back().second, "Ya existe el registro en la tabla Bodega");
@@ -147,16 +148,16 @@ TEST_F(Errores, StatusBarStates) {
     fdm->mostrar_alerta("revise el stand");
     EXPECT_EQ(barra_.aviso, TAvisoBarra::abRecordatorio);
     EXPECT_EQ(barra_.texto, "RECORDAR: revise el stand");
-    EXPECT_EQ(barra_.intervalo, 5000);  // "DURACION DE LAS ADVERTENCIAS" 50 tenths
+    EXPECT_EQ(barra_.intervalo, 5000); // "DURACION DE LAS ADVERTENCIAS" 50 tenths
     fdm->mostrar_advertencia("cuidado");
     EXPECT_EQ(barra_.aviso, TAvisoBarra::abAdvertencia);
     EXPECT_EQ(barra_.texto, "Advertencia: cuidado");
     int pitidos = avisos_.Pitidos();
-    fdm->mostrar_alerta("se pierde");  // a reminder over a warning is dropped, its beep still sounds
+    fdm->mostrar_alerta("se pierde"); // a reminder over a warning is dropped, its beep still sounds
     EXPECT_EQ(barra_.texto, "Advertencia: cuidado");
     EXPECT_EQ(avisos_.Pitidos(), pitidos + 1);
     Variant nada;
-    fdm->mostrar_mensaje(nullptr, nada);  // only from idle
+    fdm->mostrar_mensaje(nullptr, nada); // only from idle
     EXPECT_EQ(barra_.aviso, TAvisoBarra::abAdvertencia);
     barra_.Tic();
     fdm->mostrar_mensaje(nullptr, nada);

@@ -1,13 +1,11 @@
 // Logging in through the suite's own Firebird server on the loopback address
 // (scripts/services/firebird.sh): the server checks the password, the central
 // handler words its refusal, and a confirmed login leaves its audit row.
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
+#include <unistd.h>
 
 #include "app/data/archivos.h"
 #include "app/data/dm.h"

@@ -4,8 +4,8 @@
 
 #include "app/data/dm.h"
 #include "app/data/dmart.h"
-#include "app/data/dmter.h"
 #include "app/data/dminv.h"
+#include "app/data/dmter.h"
 #include "core/formatsettings.h"
 #include "core/sysformat.h"
 #include "framework/data/field.h"
@@ -39,7 +39,7 @@ TEST_F(ModuloCentral, CreationSetsPeriodsDateFormatAndPacketSize) {
 
 TEST_F(ModuloCentral, ModulesComeFromTheirStoredDefinitionsInStartUpOrder) {
     ASSERT_EQ(aplicacion_.ComponentCount(), 11);
-    const char* orden[] = {"fdm", "fdmArt", "fdmbnc", "fdmcar", "fdmcja", "fdmcmp",
+    const char* orden[] = {"fdm",    "fdmArt", "fdmbnc",  "fdmcar", "fdmcja", "fdmcmp",
                            "fdmcnt", "fdmcxp", "fdmfact", "fdmInv", "fdmter"};
     for (int i = 0; i < 11; ++i) EXPECT_EQ(aplicacion_.Components(i)->Name(), orden[i]);
     EXPECT_EQ(fdm->Tallyvo->Owner(), fdm);

@@ -16,8 +16,8 @@ namespace {
 class Numeracion : public apptest::ModulosTest {
 protected:
     void Entrada(int id, const std::string& prefijo, const std::string& numero) {
-        Sql("insert into entradas (entr_id, pref_pre, entr_numero, entr_fecha) values (" + std::to_string(id) +
-            ", '" + prefijo + "', '" + numero + "', '2026/01/10')");
+        Sql("insert into entradas (entr_id, pref_pre, entr_numero, entr_fecha) values (" + std::to_string(id) + ", '" +
+            prefijo + "', '" + numero + "', '2026/01/10')");
     }
 };
 
@@ -44,7 +44,7 @@ TEST_F(Numeracion, ExisteNumeroFillsTheSlotOfItsModule) {
     EXPECT_EQ(fdmInv->id_entr, "501");
     EXPECT_FALSE(fdm->existe_numero(11, "0000", "11"));
     EXPECT_EQ(fdmInv->id_entr, "");
-    EXPECT_FALSE(fdm->existe_numero(11, "AB'C", "10"));  // a quote in the prefix is one literal
+    EXPECT_FALSE(fdm->existe_numero(11, "AB'C", "10")); // a quote in the prefix is one literal
     // Types outside the table (bank documents, unknown codes) are not found.
     EXPECT_FALSE(fdm->existe_numero(71, "0000", "10"));
     EXPECT_FALSE(fdm->existe_numero(99, "0000", "10"));
@@ -98,10 +98,10 @@ TEST_F(Numeracion, LockDateAndFutureDates) {
     auto* r = Registro({"FECHA:d"});
     TField* f = r->FieldByName("FECHA");
 
-    f->SetAsDateTime(EncodeDate(2026, 3, 1));  // exactly on the lock date
+    f->SetAsDateTime(EncodeDate(2026, 3, 1)); // exactly on the lock date
     fdm->valide_fecha(f);
     EXPECT_EQ(f->AsDateTime(), EncodeDate(2026, 3, 1));
-    f->SetAsDateTime(EncodeDate(2026, 3, 15));  // today + 5 days is allowed
+    f->SetAsDateTime(EncodeDate(2026, 3, 15)); // today + 5 days is allowed
     fdm->valide_fecha(f);
     EXPECT_EQ(f->AsDateTime(), EncodeDate(2026, 3, 15));
     EXPECT_TRUE(avisos_.mostrados.empty());
@@ -165,7 +165,7 @@ TEST_F(Numeracion, SmallLookUps) {
     EXPECT_EQ(texto, "FC000123");
     fdm->num_documento(21, 78, texto);
     EXPECT_EQ(texto, "");
-    fdm->num_documento(11, 77, texto);  // inventory types are not among its documents
+    fdm->num_documento(11, 77, texto); // inventory types are not among its documents
     EXPECT_EQ(texto, "");
     auto* r = Registro({"PREFIJO:s", "NUMERO:s"});
     fdm->numero_documento(21, 77, r->FieldByName("PREFIJO"), r->FieldByName("NUMERO"));
@@ -182,7 +182,7 @@ TEST_F(Numeracion, AnnulmentReason) {
     EXPECT_EQ(texto, "Precio errado. Anulado por:ADMIN");
     fdm->razon_anulacion(31, 6, texto);
     EXPECT_EQ(texto, "Sin explicación del usuario. Anulado por:CAJERO");
-    fdm->razon_anulacion(31, 7, texto);  // not annulled
+    fdm->razon_anulacion(31, 7, texto); // not annulled
     EXPECT_EQ(texto, "");
 }
 

@@ -14,7 +14,7 @@ Currency Pesos(long long entero, int centesimos = 0) { return Currency::FromRaw(
 TEST(NumeroALetras, WordsAcrossTheRanges) {
     struct Caso {
         Currency monto;
-        const char* palabras;  // before the currency name
+        const char* palabras; // before the currency name
     };
     const Caso casos[] = {
         {Pesos(1), "UN "},

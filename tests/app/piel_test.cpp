@@ -66,9 +66,8 @@ TEST_F(PielModulo, EachBusinessModuleTintsTheSkin) {
     struct Caso {
         const char* modulo;
         int matiz, saturacion;
-    } casos[] = {{"INVENTARIO", 220, 50}, {"COMPRAS", 80, 0},      {"CARTERA", 200, 40},
-                 {"C. X PAGAR", 160, 0},  {"CONTABILIDAD", 40, 0}, {"TESORERIA", 250, 0},
-                 {"FACTURACION", 0, 0}};
+    } casos[] = {{"INVENTARIO", 220, 50}, {"COMPRAS", 80, 0},    {"CARTERA", 200, 40}, {"C. X PAGAR", 160, 0},
+                 {"CONTABILIDAD", 40, 0}, {"TESORERIA", 250, 0}, {"FACTURACION", 0, 0}};
     for (const Caso& c : casos) {
         fdm->modulo = c.modulo;
         fdm->tono_modulo();
@@ -76,19 +75,19 @@ TEST_F(PielModulo, EachBusinessModuleTintsTheSkin) {
         EXPECT_EQ(sm().Saturation(), c.saturacion) << c.modulo;
         EXPECT_TRUE(sm().SkinData.Active) << c.modulo;
     }
-    EXPECT_EQ(sm().GetGlobalColor(), sinTono);  // back to no tint
+    EXPECT_EQ(sm().GetGlobalColor(), sinTono); // back to no tint
     fdm->modulo = "INVENTARIO";
     fdm->tono_modulo();
     EXPECT_NE(sm().GetGlobalColor(), sinTono);
     fdm->modulo = "OTRO";
-    fdm->tono_modulo();  // no entry: left as it is
+    fdm->tono_modulo(); // no entry: left as it is
     EXPECT_EQ(sm().HueOffset(), 220);
 }
 
 TEST_F(PielModulo, FetchingShowsTheSkinsGlobalColourOnTheStatusBar) {
     EXPECT_EQ(fdm->color_solicitando(), sm().GetGlobalColor());
     registre_ventanas();
-    InitializeUI();  // the window's controls by class; the application stays the fixture's
+    InitializeUI(); // the window's controls by class; the application stays the fixture's
     auto* principal = NewForm<Tfprincipal>(&aplicacion_);
     ASSERT_NE(principal->StatusBar1, nullptr);
     Variant nada;

@@ -1,11 +1,10 @@
 // A serial port in the running station: its events reach their handlers
 // through the application's own message loop, and what fails there reaches the
 // central handler (the error log and the error box).
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <thread>
 
@@ -14,8 +13,8 @@
 #include "framework/ui/basiccontrols.h"
 #include "serial/comerror.h"
 #include "serial/comport.h"
-#include "tests/support/app/modulos.h"
 #include "tests/serial/pty.h"
+#include "tests/support/app/modulos.h"
 
 using namespace tv;
 using namespace tv::app;

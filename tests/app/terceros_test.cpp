@@ -124,7 +124,7 @@ TEST_F(Terceros, CollectorsAndOverdueBalances) {
     EXPECT_EQ(fdmter->cobrador_cliente("860001234"), 0);
     fdmter->valide_clientCartera("52345678", F("COBRADOR"), nombre);
     EXPECT_EQ(F("COBRADOR")->AsString(), "1");
-    fdmter->valide_clientCartera("900555111", F("COBRADOR"), nombre);  // collector 2 has retired
+    fdmter->valide_clientCartera("900555111", F("COBRADOR"), nombre); // collector 2 has retired
     EXPECT_TRUE(F("COBRADOR")->IsNull());
     EXPECT_EQ(nombre, "Restaurante El Fogón S.A.S.");
     F("COBRADOR")->SetAsString("1");

@@ -28,7 +28,7 @@ protected:
 TEST_F(Bancos, EachAccountKeepsItsOwnNumbering) {
     fdmbnc->registre_prefijoBnco(72, 1);
     fdmbnc->registre_prefijoBnco(72, 2);
-    fdmbnc->registre_prefijoBnco(72, 1);  // a second time changes nothing
+    fdmbnc->registre_prefijoBnco(72, 1); // a second time changes nothing
     EXPECT_EQ(Valor("select count(*) from prefijos_bancos where tido_cod = 72"), "2");
     EXPECT_EQ(Consecutivo(72, 1), "000001");
 
@@ -65,14 +65,14 @@ TEST_F(Bancos, ATypedNumberInUseOffersTheDocument) {
     Cheque(801, 1, "000012");
     auto* r = Registro({"NUMERO:s"});
     TField* numero = r->FieldByName("NUMERO");
-    numero->SetAsString("12");  // differs from "000012" as typed
+    numero->SetAsString("12"); // differs from "000012" as typed
     avisos_.respuestas = {true, false};
     EXPECT_TRUE(fdmbnc->valide_numerobnco(72, "1", "0000", numero, "000012"));
     EXPECT_EQ(fdmbnc->id_cheq, "801");
     EXPECT_FALSE(fdmbnc->valide_numerobnco(72, "1", "0000", numero, "000012"));
     EXPECT_EQ(fdmbnc->id_cheq, "");
     EXPECT_EQ(avisos_.Textos(), (std::vector<std::string>{"Documento 12 previamente registrado. Consultar?",
-                                                  "Documento 12 previamente registrado. Consultar?"}));
+                                                          "Documento 12 previamente registrado. Consultar?"}));
     // An empty field is accepted and keeps what was found before.
     fdmbnc->id_cheq = "801";
     numero->SetAsString("");
@@ -97,11 +97,12 @@ TEST_F(Bancos, InterfacesAreFilteredByAccountExceptSharedReturnedCheques) {
     Sql("insert into interfaz_bancos values (503, 'Devoluciones', 77, 'A''B', 2)");
     EXPECT_EQ(fdmbnc->abre_interfaz(72, 1, "0000", true), 501);
     EXPECT_EQ(fdmbnc->abre_interfaz(72, 2, "0000", true), 502);
-    EXPECT_EQ(fdmbnc->abre_interfaz(72, 2, "0000", false), 0);  // not asked: none taken
+    EXPECT_EQ(fdmbnc->abre_interfaz(72, 2, "0000", false), 0); // not asked: none taken
     EXPECT_TRUE(avisos_.mostrados.empty());
-    EXPECT_EQ(fdmbnc->abre_interfaz(77, 1, "A'B", true), 0);  // per account: account 1 has none
-    EXPECT_EQ(avisos_.Textos(), std::vector<std::string>{
-                            "No se han definido interfaces para el documento. No podrá grabar hasta no definirla."});
+    EXPECT_EQ(fdmbnc->abre_interfaz(77, 1, "A'B", true), 0); // per account: account 1 has none
+    EXPECT_EQ(avisos_.Textos(),
+              std::vector<std::string>{
+                  "No se han definido interfaces para el documento. No podrá grabar hasta no definirla."});
     Configure("BANCOS", "DEVOLUCIONES", "CONSECUTIVOS POR CUENTA", "si");
     EXPECT_EQ(fdmbnc->abre_interfaz(77, 1, "A'B", true), 503);
 }

@@ -22,8 +22,10 @@ protected:
         fdmcnt->ano_actual = ano;
         fdmcnt->mes_actual = mes;
         std::string f;
-        if (admin) fdmcnt->compone_fecha_admin(dia, f);
-        else fdmcnt->compone_fecha(dia, f);
+        if (admin)
+            fdmcnt->compone_fecha_admin(dia, f);
+        else
+            fdmcnt->compone_fecha(dia, f);
         return f;
     }
     std::string PeriodoGuardado() {
@@ -45,10 +47,10 @@ TEST_F(Contabilidad, ComposesDatesInsideThePeriod) {
         int pitidos;
     } casos[] = {
         {"2026", 0, 5, "20260105", 0},   {"2026", 11, 31, "20261231", 0},
-        {"2026", 12, 31, "20261331", 0},  // adjustments: month 13, 31 days
-        {"2024", 1, 29, "20240229", 0},   {"2026", 1, 29, "20260228", 1},
-        {"2000", 1, 29, "20000229", 0},   {"2100", 1, 29, "21000228", 1},  // Gregorian leap rule
-        {"2026", 3, 31, "20260430", 1},   {"2026", 3, 0, "20260401", 1},   // no day 0
+        {"2026", 12, 31, "20261331", 0}, // adjustments: month 13, 31 days
+        {"2024", 1, 29, "20240229", 0},  {"2026", 1, 29, "20260228", 1},
+        {"2000", 1, 29, "20000229", 0},  {"2100", 1, 29, "21000228", 1}, // Gregorian leap rule
+        {"2026", 3, 31, "20260430", 1},  {"2026", 3, 0, "20260401", 1},  // no day 0
     };
     for (const Caso& c : casos) {
         int antes = pitidos();
@@ -126,7 +128,7 @@ TEST_F(Contabilidad, ValideCuentaAnswersEachErrorCode) {
         {"123", false, "El código de cuenta está incompleto o demasiado largo."},
         {"1105", false, "La cuenta es de nivel inferior al mínimo afectable."},
         {"110505", false, "La cuenta indicada tiene auxiliares definidos."},
-        {"1105'1", false, "La cuenta especificada no existe."},  // the quote is part of the code
+        {"1105'1", false, "La cuenta especificada no existe."}, // the quote is part of the code
     };
     for (const Caso& c : casos) {
         avisos_.mostrados.clear();
@@ -155,7 +157,7 @@ TEST_F(Contabilidad, AMissingAccountIsOfferedToTheNewAccountWindow) {
     EXPECT_EQ(abiertas, 1);
     EXPECT_EQ(vista, "999999");
     EXPECT_EQ(avisos_.Textos(), (std::vector<std::string>{"La cuenta especificada no existe. Desea Crearla?",
-                                                  "La cuenta especificada no existe. Desea Crearla?"}));
+                                                          "La cuenta especificada no existe. Desea Crearla?"}));
 }
 
 TEST_F(Contabilidad, NamesCentresAndAssets) {

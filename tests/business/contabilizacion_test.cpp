@@ -1,7 +1,6 @@
 // Posting documents to accounting and choosing their interfaces.
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "app/data/contabilizacion.h"
 #include "app/data/dm.h"
@@ -44,7 +43,8 @@ TEST_F(Contabilizacion, APostedInvoiceWritesItsVoucher) {
     EXPECT_EQ(Valor("select enco_tiporef || '/' || enco_idref from comprobante_encabezado where enco_consec = " + c),
               "31/1");
     EXPECT_EQ(Valor("select case when sum(deco_debito) = 119000 and sum(deco_credito) = 119000 then 'cuadra' end "
-                    "from comprobante_detalle where enco_consec = " + c),
+                    "from comprobante_detalle where enco_consec = " +
+                    c),
               "cuadra");
 }
 
@@ -117,7 +117,8 @@ TEST_F(Contabilizacion, EveryPostingCallsItsProcedureAndListsItsOwnErrors) {
         fdm->contabilizado = true;
         EXPECT_EQ(c.contabilice(-5, 1), 0) << c.nombre;
         EXPECT_FALSE(fdm->contabilizado) << c.nombre;
-        EXPECT_EQ(avisos_.Textos(), std::vector<std::string>{std::string(kEncabezado) + "1:No se encontró el documento -5 "})
+        EXPECT_EQ(avisos_.Textos(),
+                  std::vector<std::string>{std::string(kEncabezado) + "1:No se encontró el documento -5 "})
             << c.nombre;
     }
 }
@@ -132,13 +133,15 @@ TEST_F(Contabilizacion, CashReceiptsFindTheirInterfaceByPrefix) {
 
     EXPECT_EQ(fdmcja->contabilice_recicaja(41, "00'0"), 0);
     EXPECT_FALSE(fdm->contabilizado);
-    EXPECT_EQ(avisos_.Textos(), std::vector<std::string>{"Interfaz de recibo no encontrada. No se contabilizará el recibo."});
+    EXPECT_EQ(avisos_.Textos(),
+              std::vector<std::string>{"Interfaz de recibo no encontrada. No se contabilizará el recibo."});
 
     // The server's errors are shown here as for every other posting.
     avisos_.mostrados.clear();
     EXPECT_EQ(fdmcja->contabilice_recicaja(42, "0000"), 0);
     EXPECT_FALSE(fdm->contabilizado);
-    EXPECT_EQ(avisos_.Textos(), std::vector<std::string>{std::string(kEncabezado) + "1:No se encontró el documento 42 "});
+    EXPECT_EQ(avisos_.Textos(),
+              std::vector<std::string>{std::string(kEncabezado) + "1:No se encontró el documento 42 "});
 }
 
 TEST_F(Contabilizacion, ChoosingAnInterface) {
@@ -163,12 +166,14 @@ TEST_F(Contabilizacion, ChoosingAnInterface) {
     EXPECT_TRUE(avisos_.mostrados.empty());
 
     EXPECT_EQ(fdmcar->abre_interfaz(41, "A'B", true), 0);
-    EXPECT_EQ(avisos_.Textos(), std::vector<std::string>{
-                            "No se han definido interfaces para el documento. No podrá grabar hasta no definirla."});
+    EXPECT_EQ(avisos_.Textos(),
+              std::vector<std::string>{
+                  "No se han definido interfaces para el documento. No podrá grabar hasta no definirla."});
     avisos_.mostrados.clear();
     Sql("insert into interfaz_compras values (0, 'Sin id', 21, '0000')");
     EXPECT_EQ(fdmcmp->abre_interfaz(21, "0000", true), 0);
-    EXPECT_EQ(avisos_.Textos(), std::vector<std::string>{"La interfaz contable para este documento es incorrecta (ID=0)."});
+    EXPECT_EQ(avisos_.Textos(),
+              std::vector<std::string>{"La interfaz contable para este documento es incorrecta (ID=0)."});
     Sql("insert into interfaz_cxpagar values (7, 'Nota débito', 51, '0000')");
     EXPECT_EQ(fdmcxp->abre_interfaz(51, "0000", true), 7);
     Sql("insert into interfaz_caja values (8, 'Egreso', 62, '0000')");

@@ -1,13 +1,12 @@
 // The document datasets of the business modules.
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "app/data/dmbnc.h"
 #include "app/data/dmcar.h"
 #include "app/data/dmcja.h"
-#include "app/data/dmcnt.h"
 #include "app/data/dmcmp.h"
+#include "app/data/dmcnt.h"
 #include "app/data/dmcxp.h"
 #include "app/data/dmfact.h"
 #include "app/data/dminv.h"
@@ -37,8 +36,8 @@ TEST_F(Documentos, EveryModuleOpensItsHeadersAndTheirLines) {
     struct Caso {
         TComponent* modulo;
         int encabezados, lineas;
-    } casos[] = {{fdmInv, 8, 8}, {fdmcmp, 5, 5}, {fdmfact, 9, 11}, {fdmcar, 4, 1},
-                 {fdmcxp, 4, 1}, {fdmcja, 9, 14}, {fdmbnc, 8, 2}, {fdmcnt, 1, 1}};
+    } casos[] = {{fdmInv, 8, 8}, {fdmcmp, 5, 5},  {fdmfact, 9, 11}, {fdmcar, 4, 1},
+                 {fdmcxp, 4, 1}, {fdmcja, 9, 14}, {fdmbnc, 8, 2},   {fdmcnt, 1, 1}};
     for (const Caso& c : casos) {
         int encabezados = 0, lineas = 0;
         for (int i = 0; i < c.modulo->ComponentCount(); ++i) {
@@ -47,7 +46,7 @@ TEST_F(Documentos, EveryModuleOpensItsHeadersAndTheirLines) {
             auto* encabezado = static_cast<TSQLQuery*>(e);
             ++encabezados;
             EXPECT_NO_THROW(encabezado->Open()) << e->Name();
-            EXPECT_TRUE(encabezado->IsEmpty()) << e->Name();  // no document has id 0
+            EXPECT_TRUE(encabezado->IsEmpty()) << e->Name(); // no document has id 0
             for (int j = 0; j < c.modulo->ComponentCount(); ++j) {
                 auto* l = dynamic_cast<TSQLQuery*>(c.modulo->Components(j));
                 if (!l || !l->DataSource() || l->DataSource()->DataSet() != encabezado) continue;
@@ -92,16 +91,23 @@ TEST_F(Documentos, AnInvoiceOpensWithItsLinesAndNewIdsComeFromTheServer) {
 }
 
 TEST_F(Documentos, TablesReadWholeAndTheBankNumberingUnderItsType) {
-    const std::pair<TComponent*, const char*> tablas[] = {
-        {fdmInv, "TImportacion"}, {fdmInv, "TMaquinas"},     {fdmInv, "TOperarios"},     {fdmfact, "TAutorizaciones"},
-        {fdmfact, "TPresupuesto"}, {fdmfact, "THistorico"}, {fdmfact, "TTrasportadores"}, {fdmfact, "TPuntoequilibrio"},
-        {fdmfact, "TRutas"},       {fdmcar, "TGrupocartera"}, {fdmcar, "TComisiones"},   {fdmcja, "TTarjetas"},
-        {fdmcja, "TClaseegreso"},  {fdmcja, "TCajas"},        {fdmbnc, "TBancos"},        {fdmbnc, "TOperaciones"},
-        {fdmbnc, "TCuentasbanco"}, {fdmcnt, "TEstructura"}, {fdmcnt, "TUsuarios"}, {fdmcnt, "TPlantilla"},
-        {fdmcnt, "TPlantilladetalle"}, {fdmcnt, "TAjustesinf"}, {fdmcnt, "TCierterc"}, {fdmcnt, "TCieranual"},
-        {fdmcnt, "TImportacion"}, {fdmcnt, "TConceptoconta"}, {fdmcnt, "TPresupuesto"}, {fdmcnt, "TCambiosit"},
-        {fdmcnt, "TFlujoefe"}, {fdmcnt, "TCtasexport"}, {fdmcnt, "TPrefexport"}, {fdmcnt, "Tbuscconc"},
-        {fdmcnt, "TFtomediosm"}};
+    const std::pair<TComponent*, const char*> tablas[] = {{fdmInv, "TImportacion"},      {fdmInv, "TMaquinas"},
+                                                          {fdmInv, "TOperarios"},        {fdmfact, "TAutorizaciones"},
+                                                          {fdmfact, "TPresupuesto"},     {fdmfact, "THistorico"},
+                                                          {fdmfact, "TTrasportadores"},  {fdmfact, "TPuntoequilibrio"},
+                                                          {fdmfact, "TRutas"},           {fdmcar, "TGrupocartera"},
+                                                          {fdmcar, "TComisiones"},       {fdmcja, "TTarjetas"},
+                                                          {fdmcja, "TClaseegreso"},      {fdmcja, "TCajas"},
+                                                          {fdmbnc, "TBancos"},           {fdmbnc, "TOperaciones"},
+                                                          {fdmbnc, "TCuentasbanco"},     {fdmcnt, "TEstructura"},
+                                                          {fdmcnt, "TUsuarios"},         {fdmcnt, "TPlantilla"},
+                                                          {fdmcnt, "TPlantilladetalle"}, {fdmcnt, "TAjustesinf"},
+                                                          {fdmcnt, "TCierterc"},         {fdmcnt, "TCieranual"},
+                                                          {fdmcnt, "TImportacion"},      {fdmcnt, "TConceptoconta"},
+                                                          {fdmcnt, "TPresupuesto"},      {fdmcnt, "TCambiosit"},
+                                                          {fdmcnt, "TFlujoefe"},         {fdmcnt, "TCtasexport"},
+                                                          {fdmcnt, "TPrefexport"},       {fdmcnt, "Tbuscconc"},
+                                                          {fdmcnt, "TFtomediosm"}};
     for (const auto& [modulo, nombre] : tablas) {
         auto* q = dynamic_cast<TSQLQuery*>(modulo->FindComponent(nombre));
         ASSERT_TRUE(q) << nombre;

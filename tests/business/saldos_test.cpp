@@ -31,9 +31,8 @@ protected:
             std::to_string(tipo) + ", " + std::to_string(idref) + ", 54, 1, '" + fecha + "', null, " + valor + ")");
     }
     void MovimientoCliente(int id, int tipo, int idref, const char* fecha, const char* valor) {
-        Sql("insert into movimiento_clientes values (" + std::to_string(id) + ", '52345678', " +
-            std::to_string(tipo) + ", " + std::to_string(idref) + ", 44, 1, '" + fecha + "', null, " + valor +
-            ", 'Principal')");
+        Sql("insert into movimiento_clientes values (" + std::to_string(id) + ", '52345678', " + std::to_string(tipo) +
+            ", " + std::to_string(idref) + ", 44, 1, '" + fecha + "', null, " + valor + ", 'Principal')");
     }
     static TDateTime Dia(int a, int m, int d) { return EncodeDate(a, m, d); }
 };
@@ -52,8 +51,8 @@ TEST_F(Saldos, AReceivableAfterPartialPayments) {
     EXPECT_EQ(fdmcar->saldo_doc, Currency(49000));
 
     Campos c = NuevosCampos();
-    EXPECT_TRUE(fdmcar->valide_doc_cartera("52345678", 31, "0000", "000001", Dia(2025, 3, 1), c.id, c.rtfte,
-                                           c.rtiva, c.rtica, c.dtof, c.saldo, c.texto));
+    EXPECT_TRUE(fdmcar->valide_doc_cartera("52345678", 31, "0000", "000001", Dia(2025, 3, 1), c.id, c.rtfte, c.rtiva,
+                                           c.rtica, c.dtof, c.saldo, c.texto));
     EXPECT_EQ(c.id->AsInteger(), 1);
     EXPECT_EQ(c.saldo->AsCurrency(), Currency(49000));
     EXPECT_EQ(c.texto->AsString(), "Principal");
@@ -70,7 +69,7 @@ TEST_F(Saldos, RefusedReceivablesClearTheAmountsButNotTheText) {
         {"52345678", "000099", 1, "No se encontró el documento indicado."},
         {"900555111", "000001", 1, "El documento indicado pertenece a otro Cliente."},
         {"52345678", "000001", -1, "La fecha del abono es anterior al documento."},
-        {"52345678'", "000001", 1, "El documento indicado pertenece a otro Cliente."},  // a quote stays a literal
+        {"52345678'", "000001", 1, "El documento indicado pertenece a otro Cliente."}, // a quote stays a literal
     };
     for (const Caso& k : casos) {
         Campos c = NuevosCampos();
@@ -93,8 +92,8 @@ TEST_F(Saldos, RefusedReceivablesClearTheAmountsButNotTheText) {
     MovimientoCliente(9001, 31, 1, "2025/01/20", "-119000");
     Campos c = NuevosCampos();
     avisos_.mostrados.clear();
-    EXPECT_FALSE(fdmcar->valide_doc_cartera("52345678", 31, "0000", "000001", Dia(2025, 3, 1), c.id, c.rtfte,
-                                            c.rtiva, c.rtica, c.dtof, c.saldo, c.texto));
+    EXPECT_FALSE(fdmcar->valide_doc_cartera("52345678", 31, "0000", "000001", Dia(2025, 3, 1), c.id, c.rtfte, c.rtiva,
+                                            c.rtica, c.dtof, c.saldo, c.texto));
     EXPECT_EQ(avisos_.Textos(), std::vector<std::string>{"Documento totalmente cancelado."});
 }
 
@@ -107,22 +106,22 @@ TEST_F(Saldos, APayableAfterPartialPayments) {
     EXPECT_EQ(fdmcxp->saldo_doc_cxpagar(21, 301, Dia(2025, 3, 15)), Currency(75000));
     EXPECT_EQ(fdmcxp->saldo_doc_cxpagar(21, 301, Dia(2025, 3, 31)), Currency::FromDouble(49999.50));
 
-    EXPECT_EQ(fdmcxp->id_doc(21, "0000", "45", "860001234", Dia(2025, 3, 31)), 0);  // numbers are not padded
+    EXPECT_EQ(fdmcxp->id_doc(21, "0000", "45", "860001234", Dia(2025, 3, 31)), 0); // numbers are not padded
     EXPECT_EQ(fdmcxp->id_doc(21, "0000", "000045", "860001234", Dia(2025, 3, 31)), 301);
     EXPECT_EQ(fdmcxp->saldo_doc, Currency::FromDouble(49999.50));
     EXPECT_EQ(fdmcxp->rtfte_doc, Currency(2500));
 
     Campos c = NuevosCampos();
-    EXPECT_TRUE(fdmcxp->valide_doc_cxpagar("860001234", 21, "0000", "000045", Dia(2025, 3, 31), c.id, c.rtfte,
-                                           c.rtiva, c.rtica, c.dtof, c.saldo, c.texto));
+    EXPECT_TRUE(fdmcxp->valide_doc_cxpagar("860001234", 21, "0000", "000045", Dia(2025, 3, 31), c.id, c.rtfte, c.rtiva,
+                                           c.rtica, c.dtof, c.saldo, c.texto));
     EXPECT_EQ(c.id->AsInteger(), 301);
     EXPECT_EQ(c.rtfte->AsCurrency(), Currency(2500));
     EXPECT_EQ(c.texto->AsString(), "FV-778");
 
     // Refused: the fields, the text among them, are cleared.
     avisos_.mostrados.clear();
-    EXPECT_FALSE(fdmcxp->valide_doc_cxpagar("79888777", 21, "0000", "000045", Dia(2025, 3, 31), c.id, c.rtfte,
-                                            c.rtiva, c.rtica, c.dtof, c.saldo, c.texto));
+    EXPECT_FALSE(fdmcxp->valide_doc_cxpagar("79888777", 21, "0000", "000045", Dia(2025, 3, 31), c.id, c.rtfte, c.rtiva,
+                                            c.rtica, c.dtof, c.saldo, c.texto));
     EXPECT_EQ(avisos_.Textos(), std::vector<std::string>{"El documento indicado pertenece a otro Cliente."});
     EXPECT_EQ(c.id->AsInteger(), 0);
     EXPECT_EQ(c.texto->AsString(), "");
@@ -134,8 +133,8 @@ TEST_F(Saldos, SupplierAdvancesWithoutACashDocumentCountReversed) {
     MovimientoProveedor(9001, 55, 71, "2025/04/01", "150");
     EXPECT_EQ(fdmcxp->saldo_doc_cxpagar(55, 71, Dia(2025, 4, 30)), Currency(-150));
     Campos c = NuevosCampos();
-    EXPECT_TRUE(fdmcxp->valide_doc_cxpagar("860001234", 55, "0000", "000003", Dia(2025, 4, 30), c.id, c.rtfte,
-                                           c.rtiva, c.rtica, c.dtof, c.saldo, c.texto));
+    EXPECT_TRUE(fdmcxp->valide_doc_cxpagar("860001234", 55, "0000", "000003", Dia(2025, 4, 30), c.id, c.rtfte, c.rtiva,
+                                           c.rtica, c.dtof, c.saldo, c.texto));
     EXPECT_EQ(c.saldo->AsCurrency(), Currency(-150));
     EXPECT_EQ(c.dtof->AsCurrency(), Currency());
     // From a disbursement it counts as it is.
@@ -162,10 +161,12 @@ TEST_F(Saldos, TillCashAndPaymentDocuments) {
     Sql("insert into movimiento_caja values (9001, 1, '2024/02/29', 1, 10, 61, 0)");
     EXPECT_EQ(fdmcja->efectivo_caja(1, Currency(), Dia(2024, 2, 29)), Currency(10));
 
-    Sql("insert into documentos_pago_caja values (1, 2, 1, '07', '1234''5', '000777', '2025/05/02', 35000, 61, 4, 0, 0)");
-    Sql("insert into documentos_pago_caja values (2, 2, 1, '07', '1234''5', '000778', '2025/05/02', 9000, 61, 5, 62, 8)");
+    Sql("insert into documentos_pago_caja values (1, 2, 1, '07', '1234''5', '000777', '2025/05/02', 35000, 61, 4, 0, "
+        "0)");
+    Sql("insert into documentos_pago_caja values (2, 2, 1, '07', '1234''5', '000778', '2025/05/02', 9000, 61, 5, 62, "
+        "8)");
     EXPECT_TRUE(fdmcja->valide_doc_en_caja(1, 2, "07", "1234'5", "000777"));
-    EXPECT_FALSE(fdmcja->valide_doc_en_caja(1, 2, "07", "1234'5", "000778"));  // it left the till
+    EXPECT_FALSE(fdmcja->valide_doc_en_caja(1, 2, "07", "1234'5", "000778")); // it left the till
     EXPECT_FALSE(fdmcja->valide_doc_en_caja(2, 2, "07", "1234'5", "000777"));
     EXPECT_FALSE(fdmcja->valide_doc_en_caja(1, 1, "07", "1234'5", "000777"));
     EXPECT_FALSE(fdmcja->valide_doc_en_caja(1, 2, "07", "", "000777"));

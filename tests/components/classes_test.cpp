@@ -138,8 +138,9 @@ protected:
     }
     std::vector<std::string> log;
     void Register(const char* name, int rank) {
-        RegisterUnit(name, rank, [this, name] { log.push_back(std::string("init ") + name); },
-                     [this, name] { log.push_back(std::string("done ") + name); });
+        RegisterUnit(
+            name, rank, [this, name] { log.push_back(std::string("init ") + name); },
+            [this, name] { log.push_back(std::string("done ") + name); });
     }
 };
 
@@ -151,23 +152,24 @@ TEST_F(UnitStartup, RunsByRankWhateverTheRegistrationOrderAndFinalizesInReverse)
     Register("skinning", urSkinning);
     InitializeUnits();
     EXPECT_TRUE(UnitsInitialized());
-    InitializeUnits();  // a second call runs nothing again
-    EXPECT_EQ(log, (std::vector<std::string>{"init skinning", "init grid", "init translation", "init serial",
-                                             "init zeta"}));
+    InitializeUnits(); // a second call runs nothing again
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"init skinning", "init grid", "init translation", "init serial", "init zeta"}));
     log.clear();
     // A unit that arrives later is started at once, and finalized first.
     Register("late", urGrid);
     EXPECT_EQ(log, (std::vector<std::string>{"init late"}));
     log.clear();
     FinalizeUnits();
-    EXPECT_EQ(log, (std::vector<std::string>{"done late", "done zeta", "done serial", "done translation",
-                                             "done grid", "done skinning"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"done late", "done zeta", "done serial", "done translation", "done grid",
+                                             "done skinning"}));
     EXPECT_FALSE(UnitsInitialized());
 }
 
 TEST_F(UnitStartup, AFailingStartStopsThereAndWhatRanIsStillFinalized) {
     Register("grid", urGrid);
-    RegisterUnit("broken", urTranslation, [] { throw EOutOfResources("Cannot load cursor resource"); }, nullptr);
+    RegisterUnit(
+        "broken", urTranslation, [] { throw EOutOfResources("Cannot load cursor resource"); }, nullptr);
     Register("after", urOther);
     EXPECT_THROW(InitializeUnits(), EOutOfResources);
     EXPECT_EQ(log, (std::vector<std::string>{"init grid"}));

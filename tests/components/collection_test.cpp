@@ -40,7 +40,7 @@ TEST(Collection, UpdatesInsideBeginEndCollapseIntoOneAtTheLastEnd) {
     EXPECT_EQ(c.updates[0], nullptr);
     a->SetCaption("x");
     ASSERT_EQ(c.updates.size(), 2u);
-    EXPECT_EQ(c.updates[1], a);  // a change of one item names it
+    EXPECT_EQ(c.updates[1], a); // a change of one item names it
 
     c.updates.clear();
     c.BeginUpdate();
@@ -66,12 +66,12 @@ TEST(Collection, IndexMovesAndIdsStayWithTheirItems) {
     EXPECT_EQ(Item(c, 1)->Caption(), "a");
     EXPECT_EQ(d->Index(), 0);
     EXPECT_EQ(c.FindItemID(idOfD), d);
-    d->SetIndex(99);  // clamped to the end
+    d->SetIndex(99); // clamped to the end
     EXPECT_EQ(d->Index(), 3);
 
     c.Delete(0);
     auto* e = dynamic_cast<TTestItem*>(c.Add());
-    EXPECT_GT(e->ID(), idOfD);  // ids are not reused
+    EXPECT_GT(e->ID(), idOfD); // ids are not reused
     EXPECT_EQ(c.FindItemID(0), nullptr);
 
     auto* inserted = c.Insert(1);
@@ -149,7 +149,7 @@ TEST(Collection, EqualWhenStoredAlike) {
     EXPECT_TRUE(CollectionsEqual(a.Items(), b.Items()));
     TCollection plain;
     plain.Add();
-    EXPECT_FALSE(CollectionsEqual(a.Items(), &plain));  // other item class
+    EXPECT_FALSE(CollectionsEqual(a.Items(), &plain)); // other item class
 }
 
 } // namespace

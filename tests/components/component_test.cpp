@@ -1,6 +1,5 @@
 // Component ownership, names and free notification.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -73,7 +72,7 @@ TEST_F(Components, FreeingAComponentLeavesItsOwnerAndTellsTheSiblings) {
     TProbe owner(nullptr, "owner");
     auto* a = new TProbe(&owner, "a");
     auto* b = new TProbe(&owner, "b");
-    EXPECT_EQ(a->inserts, 1);  // b's arrival
+    EXPECT_EQ(a->inserts, 1); // b's arrival
     delete b;
     EXPECT_EQ(owner.ComponentCount(), 1);
     EXPECT_EQ(owner.removes, 1);
@@ -92,7 +91,7 @@ TEST_F(Components, ComponentsInsertedOrFreedTogetherAreAnnouncedOnlyToThoseThatS
     owner.InsertComponents({a, b});
     EXPECT_EQ(owner.ComponentCount(), 3);
     EXPECT_EQ(owner.Components(2), b);
-    EXPECT_EQ(owner.inserts, 3);  // staying, a and b
+    EXPECT_EQ(owner.inserts, 3); // staying, a and b
     EXPECT_EQ(staying->inserts, 2);
     EXPECT_EQ(a->inserts + b->inserts, 0);
     // A name already taken stops the insertion there; those before it are in and announced.
@@ -106,7 +105,7 @@ TEST_F(Components, ComponentsInsertedOrFreedTogetherAreAnnouncedOnlyToThoseThatS
     // A watch across the freed ones is still cleared by free notification.
     a->Watch(b);
     staying->Watch(b);
-    owner.DestroyComponents({b, a, &owner});  // the owner itself is not one it owns
+    owner.DestroyComponents({b, a, &owner}); // the owner itself is not one it owns
     EXPECT_EQ(events, (std::vector<std::string>{"free b", "free a"}));
     EXPECT_EQ(owner.ComponentCount(), 2);
     EXPECT_EQ(owner.removes, 2);
@@ -121,7 +120,7 @@ TEST_F(Components, FreeNotificationClearsAReferenceAcrossOwners) {
     auto* source = new TProbe(module, "source");
     auto* grid = new TProbe(&form1, "grid");
     grid->Watch(source);
-    delete module;  // frees source as well
+    delete module; // frees source as well
     EXPECT_EQ(grid->watched, nullptr);
     EXPECT_TRUE(grid->sawDestroying);
 }
@@ -142,7 +141,7 @@ TEST_F(Components, RemoveFreeNotificationStopsTheNotice) {
     a.Watch(b);
     b->RemoveFreeNotification(&a);
     delete b;
-    EXPECT_NE(a.watched, nullptr);  // not told: the reference is the caller's business now
+    EXPECT_NE(a.watched, nullptr); // not told: the reference is the caller's business now
     EXPECT_EQ(a.removes, 0);
     a.watched = nullptr;
 }
@@ -169,7 +168,7 @@ TEST_F(Components, NamesAreValidIdentifiersUniqueWithinTheOwner) {
         }
     }
     EXPECT_EQ(b->Name(), "");
-    a->SetName("BUTTON1");  // a change of case only is allowed
+    a->SetName("BUTTON1"); // a change of case only is allowed
     EXPECT_EQ(a->Name(), "BUTTON1");
     b->SetName("_Edit2");
     a->SetName("");

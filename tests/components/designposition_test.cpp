@@ -18,7 +18,9 @@ public:
     using TComponent::TComponent;
     int Interval() const { return interval_; }
     void SetInterval(int v) { interval_ = v; }
-    static void Publish(TPublisher& p) { p.Integer("Interval", &TTestTimer::Interval, &TTestTimer::SetInterval).Default(1000); }
+    static void Publish(TPublisher& p) {
+        p.Integer("Interval", &TTestTimer::Interval, &TTestTimer::SetInterval).Default(1000);
+    }
 
 private:
     int interval_ = 1000;

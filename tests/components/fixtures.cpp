@@ -29,9 +29,7 @@ void TTestItem::Assign(tv::TPersistent* source) {
 }
 
 TTestControl::TTestControl(tv::TComponent* owner)
-    : TComponent(owner),
-      font_(new TTestFont),
-      lines_(new tv::TStringList),
+    : TComponent(owner), font_(new TTestFont), lines_(new tv::TStringList),
       items_(new tv::TOwnedCollection(this, TTestItem::StaticClass())) {}
 
 TTestControl::~TTestControl() {
@@ -80,8 +78,7 @@ void TTestControl::DefineProperties(tv::TFiler& filer) {
     auto* ancestor = dynamic_cast<TTestControl*>(filer.Ancestor());
     filer.DefineBinaryProperty(
         "SecretData", [this](tv::TStream& s) { secret = s.ReadToEnd(); },
-        [this](tv::TStream& s) { s.WriteString(secret); },
-        ancestor ? ancestor->secret != secret : !secret.empty());
+        [this](tv::TStream& s) { s.WriteString(secret); }, ancestor ? ancestor->secret != secret : !secret.empty());
     filer.DefineProperty(
         "Checksum", [this](tv::TReader& r) { checksum = static_cast<int>(r.ReadInteger()); },
         [this](tv::TWriter& w) { w.WriteInteger(checksum); },
@@ -100,8 +97,8 @@ void TTestForm::Loaded() {
 }
 
 void RegisterFixtures() {
-    tv::RegisterClasses({TTestControl::StaticClass(), TTestForm::StaticClass(), TTestForm2::StaticClass(),
-                         TTestItem::StaticClass()});
+    tv::RegisterClasses(
+        {TTestControl::StaticClass(), TTestForm::StaticClass(), TTestForm2::StaticClass(), TTestItem::StaticClass()});
 }
 
 } // namespace fx

@@ -52,9 +52,15 @@ class TTestItem : public tv::TCollectionItem {
 public:
     using TCollectionItem::TCollectionItem;
     const std::string& Caption() const { return caption_; }
-    void SetCaption(const std::string& v) { caption_ = v; Changed(false); }
+    void SetCaption(const std::string& v) {
+        caption_ = v;
+        Changed(false);
+    }
     double Value() const { return value_; }
-    void SetValue(double v) { value_ = v; Changed(false); }
+    void SetValue(double v) {
+        value_ = v;
+        Changed(false);
+    }
     std::string DisplayName() const override { return caption_.empty() ? TCollectionItem::DisplayName() : caption_; }
     void Assign(tv::TPersistent* source) override;
     tv::TComponent* Link() const { return link_; }
@@ -113,8 +119,8 @@ public:
     std::function<void(tv::TObject*, int&)> OnMeasure;
 
     // Not published: stored through DefineProperties.
-    std::string secret;      // "SecretData", binary
-    int checksum = 0;        // "Checksum", an integer of its own
+    std::string secret; // "SecretData", binary
+    int checksum = 0;   // "Checksum", an integer of its own
     int widthDuringLoad = -1;
     bool loadingWhenSet = false;
 

@@ -1,8 +1,7 @@
 // Stored form definitions: reading, writing, round trips, inherited
 // definitions, defined properties, scaling and errors.
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <memory>
 
 #include "components/fixtures.h"
@@ -186,8 +185,8 @@ TEST_F(FormDefinition, ScalingRoundsHalvesAwayFromZero) {
                      "Left = 2\n end\nend\n",
                      120);
     auto* b = Control(form.get(), "B");
-    EXPECT_EQ(b->Font()->Height(), -14);  // -13.75
-    EXPECT_EQ(b->Left(), 3);              // 2.5
+    EXPECT_EQ(b->Font()->Height(), -14); // -13.75
+    EXPECT_EQ(b->Left(), 3);             // 2.5
 }
 
 // Positions and sizes beyond any screen are brought within what window
@@ -257,8 +256,7 @@ TEST_F(InheritedDefinition, ReadsTheAncestorsDefinitionFirstAndCallsLoadedOnce) 
     EXPECT_EQ(b->Width(), 200);
     EXPECT_EQ(b->checksum, 9);
     EXPECT_EQ(Control(&form, "Extra")->Buddy(), b);
-    EXPECT_EQ(Journal(),
-              (std::vector<std::string>{"Loaded Form2", "Loaded Button1", "Loaded Edit1", "Loaded Extra"}));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Loaded Form2", "Loaded Button1", "Loaded Edit1", "Loaded Extra"}));
 }
 
 TEST_F(InheritedDefinition, WritesOnlyWhatDiffersFromTheAncestorAndReadsBack) {
@@ -268,17 +266,16 @@ TEST_F(InheritedDefinition, WritesOnlyWhatDiffersFromTheAncestorAndReadsBack) {
     InitInheritedComponent(&ancestor, TComponent::StaticClass());
 
     std::string written = WriteComponentText(&form, &ancestor);
-    EXPECT_EQ(written,
-              "inherited Form2: TTestForm2\n"
-              "  Caption = 'Derived'\n"
-              "  inherited Button1: TTestControl\n"
-              "    Width = 200\n"
-              "    Checksum = 9\n"
-              "  end\n"
-              "  object Extra: TTestControl\n"
-              "    Buddy = Button1\n"
-              "  end\n"
-              "end\n");
+    EXPECT_EQ(written, "inherited Form2: TTestForm2\n"
+                       "  Caption = 'Derived'\n"
+                       "  inherited Button1: TTestControl\n"
+                       "    Width = 200\n"
+                       "    Checksum = 9\n"
+                       "  end\n"
+                       "  object Extra: TTestControl\n"
+                       "    Buddy = Button1\n"
+                       "  end\n"
+                       "end\n");
 
     // The written definition over a fresh copy of the ancestor rebuilds the window.
     TTestForm2 copy;
@@ -360,8 +357,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"thing F: TTestForm\nend\n", "'object' expected on line 1"},
         BadCase{"object F: TNoForm\nend\n", "Class TNoForm not found on line 1"},
         BadCase{"object F: TTestForm\n  object B: TFoo\n  end\nend\n", "Class TFoo not found on line 2"},
-        BadCase{"object F: TTestForm\n  Foo = 1\nend\n",
-                "Error reading F.Foo: Property Foo does not exist on line 2"},
+        BadCase{"object F: TTestForm\n  Foo = 1\nend\n", "Error reading F.Foo: Property Foo does not exist on line 2"},
         BadCase{"object F: TTestForm\n  object B: TTestControl\n    Font.Size = 1\n  end\nend\n",
                 "Error reading B.Font.Size: Property Size does not exist on line 3"},
         BadCase{"object F: TTestForm\n  object B: TTestControl\n    Caption.Size = 1\n  end\nend\n",
@@ -412,15 +408,14 @@ TEST_F(FormDefinition, OnErrorMaySkipABadProperty) {
 }
 
 TEST_F(FormDefinition, AnUnknownPropertyCanBeSkippedOrSentElsewhere) {
-    TReader reader(
-        "object F: TTestForm\n"
-        "  object B: TTestControl\n"
-        "    OldCaption = 'renamed'\n"
-        "    Obsolete = [x, y]\n"
-        "    Typeface.Name = 'Courier'\n"
-        "    Stash = 'kept aside'\n"
-        "  end\n"
-        "end\n");
+    TReader reader("object F: TTestForm\n"
+                   "  object B: TTestControl\n"
+                   "    OldCaption = 'renamed'\n"
+                   "    Obsolete = [x, y]\n"
+                   "    Typeface.Name = 'Courier'\n"
+                   "    Stash = 'kept aside'\n"
+                   "  end\n"
+                   "end\n");
     TTestControl aside;
     reader.OnPropertyNotFound = [&](TReader&, TPropertyNotFoundArgs& a) {
         if (a.name == "OldCaption") {
@@ -537,9 +532,7 @@ TEST_F(FormDefinition, AWaitingReferenceIsForgottenWhenItsComponentIsFreed) {
         ++asked;
         return visible ? &later : nullptr;
     });
-    {
-        auto form = Read("object F: TTestForm\n  object B: TTestControl\n    Buddy = Later.X\n  end\nend\n");
-    }
+    { auto form = Read("object F: TTestForm\n  object B: TTestControl\n    Buddy = Later.X\n  end\nend\n"); }
     // Would write into the freed component if the waiting reference stayed.
     asked = 0;
     visible = true;
@@ -556,18 +549,18 @@ TEST_F(FormDefinition, AWaitingReferenceOfACollectionItemFreedMeanwhileIsDropped
     bool visible = false;
     int id = RegisterFindGlobalComponent(
         [&](std::string_view name) -> TComponent* { return visible && name == "Far" ? &module : nullptr; });
-    auto form = Read(
-        "object F: TTestForm\n"
-        "  object B: TTestControl\n"
-        "    Items = <\n      item\n        Link = Far.X\n      end\n      item\n        Link = B\n      end>\n"
-        "    Items = <\n      item\n        Caption = 'again'\n      end>\n"
-        "  end\n"
-        "  object K: TTestControl\n"
-        "    Items = <\n      item\n        Link = Far.X\n      end>\n"
-        "  end\n"
-        "end\n");
+    auto form =
+        Read("object F: TTestForm\n"
+             "  object B: TTestControl\n"
+             "    Items = <\n      item\n        Link = Far.X\n      end\n      item\n        Link = B\n      end>\n"
+             "    Items = <\n      item\n        Caption = 'again'\n      end>\n"
+             "  end\n"
+             "  object K: TTestControl\n"
+             "    Items = <\n      item\n        Link = Far.X\n      end>\n"
+             "  end\n"
+             "end\n");
     visible = true;
-    GlobalFixupReferences();  // the first item of B is gone; K's item waits still
+    GlobalFixupReferences(); // the first item of B is gone; K's item waits still
     auto* k = Control(form.get(), "K");
     EXPECT_EQ(dynamic_cast<TTestItem*>(k->Items()->Items(0))->Link(), x);
     auto* b = Control(form.get(), "B");

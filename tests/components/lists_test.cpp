@@ -68,7 +68,7 @@ TEST(ObjectList, FreesWhatItOwnsButNotWhatIsExtracted) {
         EXPECT_EQ(list.Extract(keep), keep);
         EXPECT_EQ(alive, 2);
         delete keep;
-        list.SetItems(0, new TCounted(4));  // replacing frees the old one
+        list.SetItems(0, new TCounted(4)); // replacing frees the old one
         EXPECT_EQ(alive, 1);
     }
     EXPECT_EQ(alive, 0);

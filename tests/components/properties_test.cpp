@@ -113,17 +113,17 @@ TEST(PropertyValues, BadNamesAndValuesRaise) {
         EXPECT_EQ(e.Message(), "Invalid property element: akNowhere");
     }
     EXPECT_THROW(SetPropValueText(&c, "Width", "wide"), EPropertyError);
-    EXPECT_THROW(SetStrProp(&c, "Summary", "x"), EPropertyError);  // read-only
+    EXPECT_THROW(SetStrProp(&c, "Summary", "x"), EPropertyError); // read-only
     EXPECT_FALSE(GetPropInfo(&c, "Summary")->IsWritable());
-    EXPECT_THROW(GetStrProp(&c, "Width"), EPropertyError);         // not a string
+    EXPECT_THROW(GetStrProp(&c, "Width"), EPropertyError); // not a string
     TTestForm form;
-    EXPECT_THROW(SetObjectProp(&c, "Buddy", &form), EPropertyError);  // not a TTestControl
+    EXPECT_THROW(SetObjectProp(&c, "Buddy", &form), EPropertyError); // not a TTestControl
 }
 
 TEST(PropertyStoring, DefaultsAndTheStoredRule) {
     TWideControl c;
     const TPropInfo* width = GetPropInfo(&c, "Width");
-    EXPECT_FALSE(width->IsDefaultValue(&c));  // 75, and this class's default is 300
+    EXPECT_FALSE(width->IsDefaultValue(&c)); // 75, and this class's default is 300
     c.SetWidth(300);
     EXPECT_TRUE(width->IsDefaultValue(&c));
     const TPropInfo* caption = GetPropInfo(&c, "Caption");
@@ -146,7 +146,7 @@ TEST(PublishedMethods, BindToEventsOfTheSameSignatureOnly) {
     TTestControl button(&form);
     const TMethodInfo* click = FindMethod(TTestForm::StaticClass(), "buttonclick");
     ASSERT_NE(click, nullptr);
-    EXPECT_EQ(FindMethod(TTestForm2::StaticClass(), "ButtonClick"), click);  // inherited
+    EXPECT_EQ(FindMethod(TTestForm2::StaticClass(), "ButtonClick"), click); // inherited
     EXPECT_EQ(FindMethod(TTestForm::StaticClass(), "Nope"), nullptr);
 
     const TPropInfo* onClick = GetPropInfo(&button, "OnClick");

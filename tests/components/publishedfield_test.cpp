@@ -1,8 +1,7 @@
 // Published fields: the reader sets a root's fields to the components its
 // definition creates, and refuses a definition that does not match them.
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 
 #include "components/fixtures.h"
 #include "core/exceptions.h"

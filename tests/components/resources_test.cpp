@@ -1,7 +1,6 @@
 // Named resources: lookup by path, by path ignoring case, by bare name.
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 
 #include "core/resources.h"
 
@@ -23,7 +22,7 @@ TEST(Resources, FoundByPathByCaseAndByBareName) {
     EXPECT_TRUE(FindResource("TPreviewFormEh.dfm"));
     auto bytes = FindResource("MagnifierEh");
     ASSERT_TRUE(bytes);
-    EXPECT_EQ(bytes->size(), 3u);  // binary data keeps its zero bytes
+    EXPECT_EQ(bytes->size(), 3u); // binary data keeps its zero bytes
     EXPECT_EQ((*bytes)[2], '\xFF');
     EXPECT_FALSE(FindResource("MAGNIFIEREH.bmp"));
     EXPECT_FALSE(FindResource("HANDEH"));

@@ -1,9 +1,7 @@
 // Streams: errors, memory growth, files, copying and little-endian values.
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "core/exceptions.h"
 #include "core/streams.h"
@@ -70,9 +68,7 @@ TEST(FileStream, ExclusiveOpeningKeepsOtherOpenersOut) {
 
 TEST(FileStream, CreateEmptiesAndSizeFollowsWrites) {
     tvtest::TempDir dir;
-    {
-        std::ofstream(dir.file("f.bin")) << "old contents";
-    }
+    { std::ofstream(dir.file("f.bin")) << "old contents"; }
     TFileStream f(dir.file("f.bin"), fmCreate);
     EXPECT_EQ(f.Size(), 0);
     WriteU32LE(f, 0xA1B2C3D4);
@@ -80,7 +76,7 @@ TEST(FileStream, CreateEmptiesAndSizeFollowsWrites) {
     WriteDoubleLE(f, 2.5);
     EXPECT_EQ(f.Size(), 14);
     f.SetPosition(0);
-    EXPECT_EQ(ReadU8(f), 0xD4);  // little-endian: low byte first
+    EXPECT_EQ(ReadU8(f), 0xD4); // little-endian: low byte first
     f.SetPosition(0);
     EXPECT_EQ(ReadU32LE(f), 0xA1B2C3D4u);
     EXPECT_EQ(ReadI16LE(f), -2);
@@ -129,7 +125,7 @@ TEST(Streams, CopyFromAndSaveLoad) {
     tvtest::TempDir dir;
     TStringStream source(std::string(100000, 'a') + "fin");
     TMemoryStream m;
-    EXPECT_EQ(m.CopyFrom(source, 0), 100003);  // 0: the whole source from its start
+    EXPECT_EQ(m.CopyFrom(source, 0), 100003); // 0: the whole source from its start
     EXPECT_EQ(m.Size(), 100003);
     m.SaveToFile(dir.file("copy.bin"));
     TMemoryStream back;

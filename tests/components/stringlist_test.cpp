@@ -1,8 +1,7 @@
 // String lists: sorting with the duplicate rules, case, quoting of comma and
 // delimited texts, name=value pairs, change events and files.
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 
 #include "core/collection.h"
 #include "core/exceptions.h"
@@ -44,7 +43,7 @@ TEST(SortedStringList, KeepsOrderAndAppliesTheDuplicateRule) {
     EXPECT_EQ(list.Count(), 6);
     int index = -1;
     ASSERT_TRUE(list.Find("PERA", index));
-    EXPECT_EQ(index, 2);  // the first of the equal entries
+    EXPECT_EQ(index, 2); // the first of the equal entries
     EXPECT_EQ(list.Strings(5), "uva");
 }
 
@@ -54,7 +53,7 @@ TEST(SortedStringList, SpanishLettersSortAndMatchWithoutRegardToCase) {
     for (const char* s : {"oso", "Ñandú", "nube", "Ábaco", "avión", "zorro"}) list.Add(s);
     EXPECT_EQ(Items(list), (std::vector<std::string>{"Ábaco", "avión", "nube", "Ñandú", "oso", "zorro"}));
     EXPECT_EQ(list.IndexOf("ñANDÚ"), 3);
-    EXPECT_EQ(list.IndexOf("ABACO"), -1);  // accents are letters of their own
+    EXPECT_EQ(list.IndexOf("ABACO"), -1); // accents are letters of their own
 
     list.SetCaseSensitive(true);
     EXPECT_EQ(list.IndexOf("ñANDÚ"), -1);
@@ -106,13 +105,14 @@ TEST_P(CommaText, QuotesWhatNeedsQuotingAndReadsItBack) {
     EXPECT_EQ(Items(back), c.items);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CommaText,
-    ::testing::Values(CommaCase{{"a", "b", "c"}, "a,b,c"}, CommaCase{{"una frase", "x"}, "\"una frase\",x"},
-                      CommaCase{{"dijo \"sí\"", "y"}, "\"dijo \"\"sí\"\"\",y"},
-                      CommaCase{{"1,5", "2"}, "\"1,5\",2"}, CommaCase{{"a", "", "b"}, "a,,b"},
-                      CommaCase{{""}, "\"\""}, CommaCase{{}, ""}, CommaCase{{"tab\there"}, "\"tab\there\""},
-                      CommaCase{{"año", "niño"}, "año,niño"}, CommaCase{{"a", ""}, "a,"}));
+INSTANTIATE_TEST_SUITE_P(Cases, CommaText,
+                         ::testing::Values(CommaCase{{"a", "b", "c"}, "a,b,c"},
+                                           CommaCase{{"una frase", "x"}, "\"una frase\",x"},
+                                           CommaCase{{"dijo \"sí\"", "y"}, "\"dijo \"\"sí\"\"\",y"},
+                                           CommaCase{{"1,5", "2"}, "\"1,5\",2"}, CommaCase{{"a", "", "b"}, "a,,b"},
+                                           CommaCase{{""}, "\"\""}, CommaCase{{}, ""},
+                                           CommaCase{{"tab\there"}, "\"tab\there\""},
+                                           CommaCase{{"año", "niño"}, "año,niño"}, CommaCase{{"a", ""}, "a,"}));
 
 TEST(CommaTextReading, BlanksSeparateUnquotedItemsAndAreTrimmed) {
     TStringList list;
@@ -194,7 +194,7 @@ TEST(StringListEvents, ChangeComesOnceAfterTheLastEndUpdate) {
     list.SetCommaText("x,y,z");
     EXPECT_EQ(changed, 3);
     list.Clear();
-    list.Clear();  // nothing to clear: no notice
+    list.Clear(); // nothing to clear: no notice
     EXPECT_EQ(changed, 4);
 }
 
@@ -231,9 +231,7 @@ TEST(StringList, ObjectsTravelWithTheirStrings) {
 TEST(StringList, CustomSortOrdersByTheCallersRule) {
     TStringList list;
     list.SetCommaText("10,9,100,1");
-    list.CustomSort([](TStringList& l, int i, int j) {
-        return std::stoi(l.Strings(i)) - std::stoi(l.Strings(j));
-    });
+    list.CustomSort([](TStringList& l, int i, int j) { return std::stoi(l.Strings(i)) - std::stoi(l.Strings(j)); });
     EXPECT_EQ(list.CommaText(), "1,9,10,100");
     // A rule that is not an order does not run off the list.
     list.SetCommaText("e,d,c,b,a,f,g");
@@ -264,7 +262,8 @@ TEST(StringListFiles, SaveAndLoadKeepAccentsAndReadLatin1) {
 
     {
         std::ofstream f(dir.file("latin1.txt"), std::ios::binary);
-        f << "Espa\xF1" "a\r\n\xEF\xBB\xBFx";
+        f << "Espa\xF1"
+             "a\r\n\xEF\xBB\xBFx";
     }
     back.LoadFromFile(dir.file("latin1.txt"));
     EXPECT_EQ(back.Strings(0), "España");

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "formatsettings_guard.h"
 #include "core/bcd.h"
+#include "formatsettings_guard.h"
 
 using namespace tv;
 
@@ -83,7 +83,7 @@ TEST_F(BcdTest, ConversionsToDoubleAndCurrency) {
     UseDotDecimals();
     EXPECT_DOUBLE_EQ(BcdToDouble(StrToBcd("-1234.5678")), -1234.5678);
     EXPECT_EQ(BcdToCurr(StrToBcd("1234.5678")).Raw(), 12345678);
-    EXPECT_EQ(BcdToCurr(StrToBcd("0.00005")).Raw(), 0);   // half to even
+    EXPECT_EQ(BcdToCurr(StrToBcd("0.00005")).Raw(), 0); // half to even
     EXPECT_EQ(BcdToCurr(StrToBcd("0.00015")).Raw(), 2);
     EXPECT_EQ(BcdToStr(CurrToBcd(Currency::FromRaw(-12345))), "-1.2345");
     EXPECT_EQ(BcdToStr(DoubleToBcd(0.1)), "0.1");

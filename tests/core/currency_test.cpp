@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "core/currency.h"
 #include "core/exceptions.h"
@@ -23,15 +22,15 @@ TEST(CurrencyTest, ConversionFromDoubleRoundsToTheNearestTenThousandth) {
 TEST(CurrencyTest, ArithmeticRoundsLikeTheFramework) {
     // Sums are exact where doubles are not.
     Currency sum;
-    for (int i = 0; i < 10; ++i) sum += Currency::FromRaw(1000);  // 0.1
+    for (int i = 0; i < 10; ++i) sum += Currency::FromRaw(1000); // 0.1
     EXPECT_EQ(sum, Currency(1));
     // Products and quotients round to the ten-thousandth, halves to even.
-    EXPECT_EQ((Currency::FromRaw(5) * Currency::FromRaw(5000)).Raw(), 2);      // 0.0005 × 0.5 = 0.00025
-    EXPECT_EQ((Currency::FromRaw(15) * Currency::FromRaw(5000)).Raw(), 8);     // 0.00075 → 0.0008
+    EXPECT_EQ((Currency::FromRaw(5) * Currency::FromRaw(5000)).Raw(), 2);  // 0.0005 × 0.5 = 0.00025
+    EXPECT_EQ((Currency::FromRaw(15) * Currency::FromRaw(5000)).Raw(), 8); // 0.00075 → 0.0008
     EXPECT_EQ((Currency::FromRaw(-15) * Currency::FromRaw(5000)).Raw(), -8);
     EXPECT_EQ((Currency(10) / Currency(3)).Raw(), 33333);
     EXPECT_EQ((Currency(2) / Currency(3)).Raw(), 6667);
-    EXPECT_EQ((Currency(19000) * Currency::FromRaw(1900)).Raw(), 36100000);  // 19% VAT of 19000
+    EXPECT_EQ((Currency(19000) * Currency::FromRaw(1900)).Raw(), 36100000); // 19% VAT of 19000
     EXPECT_EQ(Currency::FromRaw(25000).Round(), 2);
     EXPECT_EQ(Currency::FromRaw(35000).Round(), 4);
     EXPECT_EQ(Currency::FromRaw(-25000).Round(), -2);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "formatsettings_guard.h"
 #include "core/datetime.h"
 #include "core/exceptions.h"
+#include "formatsettings_guard.h"
 
 using namespace tv;
 
@@ -51,9 +51,9 @@ TEST_F(DateTimeTest, CalendarRules) {
     EXPECT_EQ(DaysInAMonth(2024, 2), 29);
     EXPECT_EQ(DaysInAMonth(2023, 2), 28);
     EXPECT_EQ(MonthDays(false)[4], 30);
-    EXPECT_EQ(DayOfWeek(EncodeDate(1899, 12, 30)), 7);  // Saturday
-    EXPECT_EQ(DayOfWeek(EncodeDate(2026, 3, 15)), 1);   // Sunday
-    EXPECT_EQ(DayOfWeek(EncodeDate(1899, 12, 25)), 2);  // Monday, before the epoch
+    EXPECT_EQ(DayOfWeek(EncodeDate(1899, 12, 30)), 7); // Saturday
+    EXPECT_EQ(DayOfWeek(EncodeDate(2026, 3, 15)), 1);  // Sunday
+    EXPECT_EQ(DayOfWeek(EncodeDate(1899, 12, 25)), 2); // Monday, before the epoch
     EXPECT_EQ(IncMonth(EncodeDate(2024, 1, 31)), EncodeDate(2024, 2, 29));
     EXPECT_EQ(IncMonth(EncodeDate(2024, 3, 31), -13), EncodeDate(2023, 2, 28));
     EXPECT_EQ(IncMonth(EncodeDate(2024, 12, 15), 1), EncodeDate(2025, 1, 15));
@@ -129,7 +129,7 @@ TEST_F(DateTimeTest, DateTextUnderTheShortDateFormat) {
     EXPECT_EQ(StrToDate(" 2024/1/9 "), EncodeDate(2024, 1, 9));
     EXPECT_EQ(StrToDate("24/2/29"), EncodeDate(2024, 2, 29));
     EXPECT_EQ(StrToDate("80/2/29"), EncodeDate(1980, 2, 29));
-    EXPECT_EQ(StrToDate("5/6"), EncodeDate(2026, 5, 6));  // this year
+    EXPECT_EQ(StrToDate("5/6"), EncodeDate(2026, 5, 6)); // this year
     EXPECT_DOUBLE_EQ(StrToDateTime("2024/01/09 08:05"), EncodeDateTime(2024, 1, 9, 8, 5, 0, 0));
     EXPECT_DOUBLE_EQ(StrToDateTime("2024/01/09"), EncodeDate(2024, 1, 9));
     EXPECT_DOUBLE_EQ(StrToDateTime("08:05:03"), EncodeTime(8, 5, 3, 0));
@@ -152,7 +152,8 @@ TEST_F(DateTimeTest, DateRoundTripsThroughText) {
 }
 
 TEST_F(DateTimeTest, MalformedDatesRaiseTheFrameworkText) {
-    for (const char* bad : {"", "x", "2024-01-09", "2024/13/01", "2023/02/29", "2024/01/09x", "2024//09", "2024/1/9 x"}) {
+    for (const char* bad :
+         {"", "x", "2024-01-09", "2024/13/01", "2023/02/29", "2024/01/09x", "2024//09", "2024/1/9 x"}) {
         TDateTime v = 0;
         EXPECT_FALSE(TryStrToDate(bad, v)) << bad;
         try {

@@ -1,15 +1,14 @@
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <sys/stat.h>
 
-#include "formatsettings_guard.h"
 #include "core/exceptions.h"
 #include "core/inifiles.h"
 #include "core/stringlist.h"
+#include "formatsettings_guard.h"
 #include "support/tempdir.h"
 
 using namespace tv;
@@ -23,9 +22,7 @@ std::string ReadAll(const std::string& path) {
     return ss.str();
 }
 
-void WriteAll(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+void WriteAll(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 class IniFileTest : public FormatSettingsTest {
 protected:
@@ -38,13 +35,18 @@ TEST_F(IniFileTest, WritingCreatesTheFileAndKeepsTheKeyOrder) {
         TIniFile ini(path);
         EXPECT_FALSE(std::filesystem::exists(path));
         EXPECT_EQ(ini.ReadString("ComPort1", "Port", "COM9"), "COM9");
-        for (auto [key, value] : {std::pair{"Port", "COM1"}, {"BaudRate", "9600"}, {"StopBits", "1"},
-                                  {"DataBits", "8"}, {"Parity", "None"}, {"FlowControl", "None"}})
+        for (auto [key, value] : {std::pair{"Port", "COM1"},
+                                  {"BaudRate", "9600"},
+                                  {"StopBits", "1"},
+                                  {"DataBits", "8"},
+                                  {"Parity", "None"},
+                                  {"FlowControl", "None"}})
             ini.WriteString("ComPort1", key, value);
     }
-    EXPECT_EQ(ReadAll(path), "[ComPort1]\nPort=COM1\nBaudRate=9600\nStopBits=1\nDataBits=8\nParity=None\nFlowControl=None\n");
+    EXPECT_EQ(ReadAll(path),
+              "[ComPort1]\nPort=COM1\nBaudRate=9600\nStopBits=1\nDataBits=8\nParity=None\nFlowControl=None\n");
     TIniFile again(path);
-    again.WriteString("COMPORT1", "baudrate", "115200");  // same section and key, other case
+    again.WriteString("COMPORT1", "baudrate", "115200"); // same section and key, other case
     EXPECT_EQ(again.ReadString("comport1", "BAUDRATE", ""), "115200");
     TStringList keys;
     again.ReadSection("ComPort1", keys);
@@ -66,7 +68,9 @@ TEST_F(IniFileTest, AccentsRoundTrip) {
 
 TEST_F(IniFileTest, LatinOneFilesAndWindowsLineEndsRead) {
     const std::string path = dir.file("viejo.ini");
-    WriteAll(path, "; configuración\r\n[General]\r\nNombre = Jos\xe9 Pe\xf1" "a \r\n\r\n[Vac\xed" "a]\r\n");
+    WriteAll(path, "; configuración\r\n[General]\r\nNombre = Jos\xe9 Pe\xf1"
+                   "a \r\n\r\n[Vac\xed"
+                   "a]\r\n");
     TIniFile ini(path);
     EXPECT_EQ(ini.ReadString("General", "Nombre", ""), "José Peña");
     EXPECT_TRUE(ini.SectionExists("vacía"));

@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 #include "core/exceptions.h"
 #include "core/registry.h"
@@ -75,7 +74,7 @@ TEST_F(RegistryTest, ValuesOfBothKinds) {
     EXPECT_EQ(ErrorOf([&] { reg.ReadInteger("Falta"); }), "Failed to get data for 'Falta'");
     EXPECT_EQ(ErrorOf([&] { reg.ReadInteger("Port"); }), "Invalid data type for 'Port'");
     EXPECT_EQ(ErrorOf([&] { reg.ReadString("CustomBaudRate"); }), "Invalid data type for 'CustomBaudRate'");
-    reg.WriteString("CustomBaudRate", "9600");  // a value may change kind
+    reg.WriteString("CustomBaudRate", "9600"); // a value may change kind
     EXPECT_EQ(reg.ReadString("CustomBaudRate"), "9600");
     TStringList names;
     reg.GetValueNames(names);

@@ -1,7 +1,6 @@
 // Room reserved in memory and string streams: what a stream holds stays as it
 // was, and writes up to the reserved size leave the bytes where they are.
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "core/streams.h"

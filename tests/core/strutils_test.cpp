@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "core/exceptions.h"
@@ -37,10 +36,12 @@ TEST(StrUtilsTest, PositionsCountCharactersFromOneAndClamp) {
 }
 
 TEST(StrUtilsTest, BrokenUtf8NeverLoopsOrCrashes) {
-    const std::string bad = "a\xff\xc3" "b\xe2\x82";  // stray byte, cut sequences
+    const std::string bad = "a\xff\xc3"
+                            "b\xe2\x82"; // stray byte, cut sequences
     EXPECT_EQ(Length(bad), 6);
     EXPECT_EQ(Copy(bad, 2, 1), "\xff");
-    EXPECT_EQ(AnsiUpperCase(bad), "A\xff\xc3" "B\xe2\x82");
+    EXPECT_EQ(AnsiUpperCase(bad), "A\xff\xc3"
+                                  "B\xe2\x82");
     EXPECT_FALSE(IsValidUtf8(bad));
     EXPECT_EQ(EnsureUtf8("Jos\xe9"), "José");
     EXPECT_EQ(EnsureUtf8("José"), "José");
@@ -77,21 +78,23 @@ TEST(StrUtilsTest, CompareTextOrdersByFoldedCodePoints) {
         }
         return pa < a.size() ? 1 : (pb < b.size() ? -1 : 0);
     };
+    // clang-format off
     const std::vector<std::string> texts = {"", "a", "A", "Z", "[", "_", "ab", "AB", "abc", "ARTI_COD", "arti_des",
                                             "ARTI_CODIGO", "árbol", "ÁRBOL", "arbol", "abÑ", "ABñ", "abn", "ab\xC3",
                                             "AB\xC3", "ab\x80", "ab\xFF", std::string("a\0b", 3), "€", "ab€"};
+    // clang-format on
     for (const std::string& a : texts)
         for (const std::string& b : texts) EXPECT_EQ(CompareText(a, b), reference(a, b)) << a << " | " << b;
 }
 
 TEST(StrUtilsTest, CollationKeysOrderAsTheComparisons) {
-    const std::vector<std::string> texts = {
-        "", "a", "A", "á", "Á", "à", "ab", "aB", "Ab", "abc", "ab ", "n", "ñ", "Ñ", "nz", "o", "0", "9", "10",
-        "\x01", std::string("a\0b", 3), "\xE9", "é", "e", "ê", "\xC3", "\xF0\x9F\x98\x80", "zz", "Zanahoria",
-        "árbol", "arbol", "Arbol", "mamá", "mama", "MAMÁ", "mamas", "ç", "c", "ÿ", "y", "ø", "ß", "€",
-        // the ends of the one-byte weights and the characters past them
-        " ", "~", "\x7F", "\x80", "÷", "Ā", "ā", "a€", "a\x80b", "a b", "\xC3\x83", "Ã", "ã", "zzzzzzzzzzzzzzzzzzzzzz",
-        "zzzzzzzzzzzzzzzzzzzzzzé"};
+    const std::vector<std::string> texts = {"", "a", "A", "á", "Á", "à", "ab", "aB", "Ab", "abc", "ab ", "n", "ñ", "Ñ",
+                                            "nz", "o", "0", "9", "10", "\x01", std::string("a\0b", 3), "\xE9", "é", "e",
+                                            "ê", "\xC3", "\xF0\x9F\x98\x80", "zz", "Zanahoria", "árbol", "arbol",
+                                            "Arbol", "mamá", "mama", "MAMÁ", "mamas", "ç", "c", "ÿ", "y", "ø", "ß", "€",
+                                            // the ends of the one-byte weights and the characters past them
+                                            " ", "~", "\x7F", "\x80", "÷", "Ā", "ā", "a€", "a\x80b", "a b", "\xC3\x83",
+                                            "Ã", "ã", "zzzzzzzzzzzzzzzzzzzzzz", "zzzzzzzzzzzzzzzzzzzzzzé"};
     auto sign = [](int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); };
     for (const std::string& a : texts)
         for (const std::string& b : texts) {
@@ -107,12 +110,12 @@ TEST(StrUtilsTest, CollationKeysOrderAsTheComparisons) {
 }
 
 TEST(StrUtilsTest, AnsiCompareTextOrdersAsASpanishReader) {
-    std::vector<std::string> words = {"oso", "Ñandú", "nube", "árbol", "Zapato", "ala", "Número", "niño", "ave",
-                                      "ñame", "Éxito", "elefante"};
+    std::vector<std::string> words = {"oso",    "Ñandú", "nube", "árbol", "Zapato", "ala",
+                                      "Número", "niño",  "ave",  "ñame",  "Éxito",  "elefante"};
     std::sort(words.begin(), words.end(), [](auto& a, auto& b) { return AnsiCompareText(a, b) < 0; });
-    EXPECT_EQ(words, (std::vector<std::string>{"ala", "árbol", "ave", "elefante", "Éxito", "niño", "nube",
-                                               "Número", "ñame", "Ñandú", "oso", "Zapato"}));
-    EXPECT_EQ(AnsiCompareText("MAMÁ", "mama"), 1);  // the accent decides only when all else ties
+    EXPECT_EQ(words, (std::vector<std::string>{"ala", "árbol", "ave", "elefante", "Éxito", "niño", "nube", "Número",
+                                               "ñame", "Ñandú", "oso", "Zapato"}));
+    EXPECT_EQ(AnsiCompareText("MAMÁ", "mama"), 1); // the accent decides only when all else ties
     EXPECT_EQ(AnsiCompareText("mamá", "mamas"), -1);
     EXPECT_EQ(AnsiCompareText("", "a"), -1);
     EXPECT_EQ(AnsiCompareText("10", "9"), -1);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "formatsettings_guard.h"
 #include "core/exceptions.h"
 #include "core/sysformat.h"
+#include "formatsettings_guard.h"
 
 using namespace tv;
 
@@ -85,7 +85,7 @@ TEST_F(FormatFloatTest, FollowsTheSettingsSeparators) {
 
 TEST_F(FormatFloatTest, FormatCurrIsExact) {
     UseDotDecimals();
-    EXPECT_EQ(FormatCurr("#,##0.00", Currency::FromRaw(26750)), "2.68");  // 2.675
+    EXPECT_EQ(FormatCurr("#,##0.00", Currency::FromRaw(26750)), "2.68"); // 2.675
     EXPECT_EQ(FormatCurr("#,##0.00", Currency::FromRaw(-26750)), "-2.68");
     EXPECT_EQ(FormatCurr("#,##0.00", Currency::FromRaw(26749)), "2.67");
     EXPECT_EQ(FormatCurr("0.0000", Currency::MaxValue()), "922337203685477.5807");
@@ -126,10 +126,10 @@ TEST_F(FormatFloatTest, CurrToStrAndCurrToStrF) {
     EXPECT_EQ(CurrToStrF(Currency::FromRaw(12345678), ffCurrency, 2), "$1,234.57");
     EXPECT_EQ(CurrToStrF(Currency(7), ffGeneral, 0), "7");
     // CurrToStr writes the general form itself: the same text as the general formatting.
-    for (const std::int64_t raw : {std::int64_t{0}, std::int64_t{1}, std::int64_t{-1}, std::int64_t{10}, std::int64_t{100},
-                                   std::int64_t{1000}, std::int64_t{10000}, std::int64_t{-10000}, std::int64_t{12340},
-                                   std::int64_t{100001}, std::int64_t{-123456789}, std::int64_t{5000000000},
-                                   INT64_MAX, INT64_MIN, INT64_MIN + 1, INT64_MAX - 9999})
+    for (const std::int64_t raw :
+         {std::int64_t{0}, std::int64_t{1}, std::int64_t{-1}, std::int64_t{10}, std::int64_t{100}, std::int64_t{1000},
+          std::int64_t{10000}, std::int64_t{-10000}, std::int64_t{12340}, std::int64_t{100001},
+          std::int64_t{-123456789}, std::int64_t{5000000000}, INT64_MAX, INT64_MIN, INT64_MIN + 1, INT64_MAX - 9999})
         for (const char separator : {'.', ','}) {
             TFormatSettings fs = FormatSettings;
             fs.DecimalSeparator = separator;

@@ -1,8 +1,7 @@
 // The settings store and application folder every test program makes for
 // itself before its first test (tests/support/testprocess.cpp).
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 #include "core/registry.h"
 #include "tests/support/testprocess.h"

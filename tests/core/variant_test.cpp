@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "formatsettings_guard.h"
 #include "core/variant.h"
+#include "formatsettings_guard.h"
 
 using namespace tv;
 
@@ -47,7 +47,7 @@ TEST_F(VariantTest, KindsAndTypes) {
 TEST_F(VariantTest, ConversionsFollowTheFrameworkRules) {
     UseDotDecimals();
     EXPECT_EQ(Variant("42").AsInteger(), 42);
-    EXPECT_EQ(Variant("2.5").AsInteger(), 2);      // halves to even
+    EXPECT_EQ(Variant("2.5").AsInteger(), 2); // halves to even
     EXPECT_EQ(Variant(3.5).AsInteger(), 4);
     EXPECT_EQ(Variant(true).AsInteger(), -1);
     EXPECT_EQ(Variant().AsInteger(), 0);
@@ -82,7 +82,9 @@ TEST_F(VariantTest, FailedConversionsRaiseTheFrameworkTexts) {
               "Overflow while converting variant of type (Int64) into type (Integer)");
     EXPECT_EQ(ErrorOf([] { Variant(1e300).AsCurrency(); }),
               "Overflow while converting variant of type (Double) into type (Currency)");
-    EXPECT_EQ(ErrorOf([] { VarArrayOf({1, 2}).AsString(); }),
+    EXPECT_EQ(ErrorOf([] {
+                  VarArrayOf({1, 2}).AsString();
+              }),
               "Could not convert variant of type (Array Variant) into type (String)");
 }
 
@@ -101,8 +103,8 @@ TEST_F(VariantTest, ComparisonsWithNullAndMixedKinds) {
     EXPECT_TRUE(Variant(3) == Variant(3.0));
     EXPECT_TRUE(Variant(3) == Variant(Currency(3)));
     EXPECT_TRUE(Variant("10") == Variant(10));
-    EXPECT_TRUE(Variant("9") < Variant(10));       // read as a number beside a number
-    EXPECT_TRUE(Variant("10") < Variant("9"));     // texts compare as texts
+    EXPECT_TRUE(Variant("9") < Variant(10));   // read as a number beside a number
+    EXPECT_TRUE(Variant("10") < Variant("9")); // texts compare as texts
     EXPECT_FALSE(Variant("abc") == Variant("ABC"));
     EXPECT_TRUE(Variant("árbol") < Variant("bote"));
     EXPECT_TRUE(Variant(Currency::FromRaw(1)) > Variant(0));
@@ -149,7 +151,9 @@ TEST_F(VariantTest, VariantArrays) {
     EXPECT_EQ(ErrorOf([] { Variant(5)[0]; }), "Variant is not an array");
     EXPECT_EQ(ErrorOf([] { VarArrayCreate({0}, varInteger); }), "Error creating variant or safe array");
     EXPECT_EQ(ErrorOf([] { VarArrayCreate({3, 1}, varInteger); }), "Error creating variant or safe array");
-    EXPECT_EQ(ErrorOf([&] { VarArrayPut(m, Variant("x"), {1, 1}); }),
+    EXPECT_EQ(ErrorOf([&] {
+                  VarArrayPut(m, Variant("x"), {1, 1});
+              }),
               "Could not convert variant of type (String) into type (Integer)");
 }
 

@@ -14,8 +14,11 @@ struct WindowTest : ::testing::Test {
 
     void SetUp() override {
         // A B C D E: codes 1..5 in this order.
-        m.Fill({{1, "A", "1", nullptr, true}, {2, "B", "1", nullptr, true}, {3, "C", "1", nullptr, true},
-                {4, "D", "1", nullptr, true}, {5, "E", "1", nullptr, true}});
+        m.Fill({{1, "A", "1", nullptr, true},
+                {2, "B", "1", nullptr, true},
+                {3, "C", "1", nullptr, true},
+                {4, "D", "1", nullptr, true},
+                {5, "E", "1", nullptr, true}});
         m.OpenClient();
         link.SetBufferCount(3);
         link.SetDataSource(m.source);
@@ -47,7 +50,7 @@ TEST_F(WindowTest, ScrollingReportsHowFarTheRowsMoved) {
     };
     // From the contract's table: moves inside the rows scroll 0, at the edge 1.
     const Step steps[] = {
-        {1, 1, "ABC", 1, 0},  {1, 1, "ABC", 2, 0},  {1, 1, "BCD", 2, 1},   {-1, -1, "BCD", 1, 0},
+        {1, 1, "ABC", 1, 0},   {1, 1, "ABC", 2, 0},    {1, 1, "BCD", 2, 1}, {-1, -1, "BCD", 1, 0},
         {-1, -1, "BCD", 0, 0}, {-1, -1, "ABC", 0, -1}, {4, 4, "CDE", 2, 2}, {-4, -4, "ABC", 0, -2},
     };
     EXPECT_EQ(Rows(), "ABC");

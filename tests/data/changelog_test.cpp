@@ -90,7 +90,8 @@ TEST_F(ChangeLogTest, FailedChangesReachReconcileAndItsActionDecides) {
     SetName(6, "Café tostado");
 
     std::vector<std::string> seen;
-    m.cds->OnReconcileError = [&](TCustomClientDataSet* ds, EReconcileError& e, TUpdateKind kind, TReconcileAction& action) {
+    m.cds->OnReconcileError = [&](TCustomClientDataSet* ds, EReconcileError& e, TUpdateKind kind,
+                                  TReconcileAction& action) {
         seen.push_back(std::to_string(ds->FieldByName("CODIGO")->AsInteger()) + " " + e.Message() +
                        (kind == ukModify ? " modify" : " other"));
         action = ds->FieldByName("CODIGO")->AsInteger() == 3 ? raCancel : raSkip;
@@ -118,7 +119,9 @@ TEST_F(ChangeLogTest, TheProviderHandlerSeesTheSourceAndCanAbort) {
         r = rrAbort;
     };
     int reconciled = 0;
-    m.cds->OnReconcileError = [&](TCustomClientDataSet*, EReconcileError&, TUpdateKind, TReconcileAction&) { ++reconciled; };
+    m.cds->OnReconcileError = [&](TCustomClientDataSet*, EReconcileError&, TUpdateKind, TReconcileAction&) {
+        ++reconciled;
+    };
     EXPECT_EQ(m.cds->ApplyUpdates(-1), 1);
     EXPECT_EQ(sender, m.provider);
     EXPECT_EQ(dataSet, m.tabla);
@@ -132,9 +135,11 @@ TEST_F(ChangeLogTest, BeforeUpdateRecordMayApplyAChangeItself) {
     SetName(2, "Azúcar");
     SetName(5, "Nabo");
     std::vector<std::string> seen;
-    m.provider->BeforeUpdateRecord = [&](TObject*, TDataSet*, TCustomClientDataSet* delta, TUpdateKind kind, bool& applied) {
+    m.provider->BeforeUpdateRecord = [&](TObject*, TDataSet*, TCustomClientDataSet* delta, TUpdateKind kind,
+                                         bool& applied) {
         EXPECT_EQ(kind, ukModify);
-        seen.push_back(VarToStr(delta->FieldByName("NOMBRE")->OldValue()) + " > " + delta->FieldByName("NOMBRE")->AsString());
+        seen.push_back(VarToStr(delta->FieldByName("NOMBRE")->OldValue()) + " > " +
+                       delta->FieldByName("NOMBRE")->AsString());
         delta->Last(); // moving the delta does not skip a change
         applied = true;
     };

@@ -2,9 +2,9 @@
 // persistent fields, and bad input that must leave the data alone.
 #include <gtest/gtest.h>
 
-#include "data/fixture.h"
 #include "core/formatsettings.h"
 #include "core/streams.h"
+#include "data/fixture.h"
 #include "framework/data/fields_blob.h"
 #include "framework/data/fields_boolean.h"
 #include "framework/data/fields_numeric.h"

@@ -1,10 +1,9 @@
 // The filter language over a client dataset filled through a provider.
 #include <gtest/gtest.h>
-
 #include <set>
 
-#include "data/fixture.h"
 #include "core/formatsettings.h"
+#include "data/fixture.h"
 
 using namespace tv;
 using namespace tvtest;
@@ -107,7 +106,9 @@ TEST_F(FilterTest, RecNoAndRecordCountCountOnlyWhatPasses) {
 
 TEST_F(FilterTest, OnFilterRecordNarrowsTheFilterText) {
     m.cds->SetFilter("ACTIVO");
-    m.cds->OnFilterRecord = [](TDataSet* ds, bool& accept) { accept = ds->FieldByName("CODIGO")->AsInteger() % 2 == 0; };
+    m.cds->OnFilterRecord = [](TDataSet* ds, bool& accept) {
+        accept = ds->FieldByName("CODIGO")->AsInteger() % 2 == 0;
+    };
     m.cds->SetFiltered(true);
     EXPECT_EQ(Codes(), (std::set<int>{2, 4, 6, 8}));
 }
@@ -118,8 +119,8 @@ TEST_F(FilterTest, BadFiltersRaiseAndLeaveTheOldFilterInForce) {
     m.cds->Last();
     const int before = m.cds->FieldByName("CODIGO")->AsInteger();
     const char* bad[] = {
-        "CODIGO = ", "NOMBRE = 'abc", "(CODIGO = 1", "CODIGO = 1)", "[NOMBRE = 'x'", "CODIGO # 2",
-        "CODIGO > NULL", "NOMBRE", "AND CODIGO = 1", "PRECIOX > 1", "FECHA > 'mañana'", "CODIGO = 'abc'",
+        "CODIGO = ",     "NOMBRE = 'abc", "(CODIGO = 1",    "CODIGO = 1)", "[NOMBRE = 'x'",    "CODIGO # 2",
+        "CODIGO > NULL", "NOMBRE",        "AND CODIGO = 1", "PRECIOX > 1", "FECHA > 'mañana'", "CODIGO = 'abc'",
     };
     for (const char* text : bad) {
         SCOPED_TRACE(text);

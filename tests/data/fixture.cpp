@@ -10,11 +10,16 @@ namespace tvtest {
 
 const std::vector<Articulo>& Articulos() {
     static const std::vector<Articulo> rows = {
-        {7, "Zanahoria", "1500.00", "2026/01/15", true},  {3, "árbol de Navidad", "89900.50", "2025/12/01", false},
-        {9, "Ñame", "3200.00", "2026/02/01", true},       {1, "Arroz", "2100.00", "2026/01/02", true},
-        {5, "nabo", "800.25", nullptr, true},             {2, "azúcar", "2800.00", "2026/01/10", true},
-        {10, "ñoquis", "4500.00", "2026/03/05", false},   {4, "Éxito 'especial'", "12000.00", "2026/01/20", true},
-        {8, "Oliva", "15000.00", "2026/02/14", true},     {6, "Café", "9800.00", "2025/11/30", true},
+        {7, "Zanahoria", "1500.00", "2026/01/15", true},
+        {3, "árbol de Navidad", "89900.50", "2025/12/01", false},
+        {9, "Ñame", "3200.00", "2026/02/01", true},
+        {1, "Arroz", "2100.00", "2026/01/02", true},
+        {5, "nabo", "800.25", nullptr, true},
+        {2, "azúcar", "2800.00", "2026/01/10", true},
+        {10, "ñoquis", "4500.00", "2026/03/05", false},
+        {4, "Éxito 'especial'", "12000.00", "2026/01/20", true},
+        {8, "Oliva", "15000.00", "2026/02/14", true},
+        {6, "Café", "9800.00", "2025/11/30", true},
     };
     return rows;
 }
@@ -52,9 +57,10 @@ void ArticleModule::Fill(const std::vector<Articulo>& rows) {
         tabla->FieldByName("CODIGO")->SetAsInteger(a.codigo);
         tabla->FieldByName("NOMBRE")->SetAsString(a.nombre);
         tabla->FieldByName("PRECIO")->SetAsBCD(StrToBcd(a.precio, TFormatSettings::Invariant()));
-        if (a.fecha) tabla->FieldByName("FECHA")->SetAsDateTime(EncodeDate(std::stoi(std::string(a.fecha).substr(0, 4)),
-                                                                          std::stoi(std::string(a.fecha).substr(5, 2)),
-                                                                          std::stoi(std::string(a.fecha).substr(8, 2))));
+        if (a.fecha)
+            tabla->FieldByName("FECHA")->SetAsDateTime(EncodeDate(std::stoi(std::string(a.fecha).substr(0, 4)),
+                                                                  std::stoi(std::string(a.fecha).substr(5, 2)),
+                                                                  std::stoi(std::string(a.fecha).substr(8, 2))));
         tabla->FieldByName("ACTIVO")->SetAsBoolean(a.activo);
         tabla->Post();
     }
@@ -89,8 +95,6 @@ void RecordingLink::DataSetScrolled(int distance) {
     log.push_back("scrolled " + std::to_string(distance));
 }
 
-void RecordingLink::RecordChanged(TField* field) {
-    log.push_back(field ? "record " + field->FieldName() : "record");
-}
+void RecordingLink::RecordChanged(TField* field) { log.push_back(field ? "record " + field->FieldName() : "record"); }
 
 } // namespace tvtest

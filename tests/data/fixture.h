@@ -50,12 +50,19 @@ public:
     std::vector<std::string> log;
     std::vector<int> scrolls;
     int changes = 0;
-    void Clear() { log.clear(); scrolls.clear(); changes = 0; }
+    void Clear() {
+        log.clear();
+        scrolls.clear();
+        changes = 0;
+    }
     void DataEvent(tv::TDataEvent event, std::intptr_t info) override;
 
 protected:
     void ActiveChanged() override { log.push_back(Active() ? "active" : "inactive"); }
-    void DataSetChanged() override { ++changes; log.push_back("changed"); }
+    void DataSetChanged() override {
+        ++changes;
+        log.push_back("changed");
+    }
     void DataSetScrolled(int distance) override;
     void EditingChanged() override { log.push_back(Editing() ? "editing" : "browsing"); }
     void RecordChanged(tv::TField* field) override;

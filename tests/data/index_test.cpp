@@ -1,12 +1,11 @@
 // Indexes of the client dataset: Spanish order, descending and
 // case-insensitive fields, bookmarks and RecNo across re-indexing, searching.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <numeric>
 
-#include "data/fixture.h"
 #include "core/variant.h"
+#include "data/fixture.h"
 #include "framework/data/valuecompare.h"
 
 using namespace tv;
@@ -163,10 +162,12 @@ TEST(IndexOrderTest, SortingAgreesWithTheRowByRowComparison) {
     // outside Latin-1, ill-formed bytes, empty texts, nulls and repeats: the
     // sorted order must be the one the comparison of field values gives, ties
     // in the order rows were added, or searching the index would miss rows.
+    // clang-format off
     const char* const texts[] = {"Aceite de oliva extra virgen 1", "ACEITE DE OLIVA EXTRA VIRGEN 1",
                                  "Aceite de oliva extra virgén 1", "Aceite de oliva extra virgen", "Aceite de oliva",
                                  "aceite", "Ñame", "nabo", "", "€ 100", "\xC3", "\xC3\x83", "Ã", "zz\x80", nullptr,
                                  "Aceite de oliva extra virgen 1", "ñame", "Árbol", "arbol", nullptr, "10", "9"};
+    // clang-format on
     TComponent owner(nullptr);
     auto* data = new TClientDataSet(&owner);
     data->FieldDefs().Add("N", ftInteger);
@@ -193,8 +194,8 @@ TEST(IndexOrderTest, SortingAgreesWithTheRowByRowComparison) {
         const char* desc;
         const char* caseIns;
     };
-    const Case cases[] = {{"A;B", {}, "", "A;B"},          {"A;B", {}, "", ""}, {"A", {}, "A", "A"},
-                          {"B;A", {}, "B", "A"},            {"B", {}, "", ""},   {"B;A", {ixDescending}, "", "B"},
+    const Case cases[] = {{"A;B", {}, "", "A;B"},         {"A;B", {}, "", ""}, {"A", {}, "A", "A"},
+                          {"B;A", {}, "B", "A"},          {"B", {}, "", ""},   {"B;A", {ixDescending}, "", "B"},
                           {"A;B", {ixDescending}, "", ""}};
     int n = 0;
     for (const Case& c : cases) {

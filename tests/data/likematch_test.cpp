@@ -1,6 +1,5 @@
 // LIKE patterns: '%' for any run, '_' for one character.
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "framework/data/valuecompare.h"
@@ -13,12 +12,23 @@ TEST(LikeMatch, WildcardsMatchAsTheFilterLanguageSays) {
         const char* pattern;
         bool match;
     } cases[] = {
-        {"Arroz", "Ar%", true},     {"Arroz", "%z", true},       {"Arroz", "%r_o%", true},
-        {"Arroz", "A_roz", true},   {"Arroz", "Arroz_", false},  {"", "%", true},
-        {"", "_", false},           {"", "", true},              {"a", "", false},
-        {"aab", "%ab", true},       {"abab", "%ab%ab", true},    {"abac", "%ab%ab", false},
-        {"mississippi", "m%iss%ppi", true}, {"mississippi", "m%iss%pi_", false},
-        {"año", "a_o", true},       {"x%y", "x%%y", true},       {"abc", "%%%", true},
+        {"Arroz", "Ar%", true},
+        {"Arroz", "%z", true},
+        {"Arroz", "%r_o%", true},
+        {"Arroz", "A_roz", true},
+        {"Arroz", "Arroz_", false},
+        {"", "%", true},
+        {"", "_", false},
+        {"", "", true},
+        {"a", "", false},
+        {"aab", "%ab", true},
+        {"abab", "%ab%ab", true},
+        {"abac", "%ab%ab", false},
+        {"mississippi", "m%iss%ppi", true},
+        {"mississippi", "m%iss%pi_", false},
+        {"año", "a_o", true},
+        {"x%y", "x%%y", true},
+        {"abc", "%%%", true},
     };
     for (const auto& c : cases) EXPECT_EQ(LikeMatch(c.text, c.pattern), c.match) << c.text << " LIKE " << c.pattern;
     EXPECT_TRUE(LikeMatch("ARROZ", "ar%", true));

@@ -2,10 +2,10 @@
 // persistent fields belong to the module and sit inside their dataset.
 #include <gtest/gtest.h>
 
-#include "data/fixture.h"
 #include "core/formreader.h"
 #include "core/formwriter.h"
 #include "core/unitinit.h"
+#include "data/fixture.h"
 
 using namespace tv;
 using namespace tvtest;

@@ -3,7 +3,6 @@
 // another grid, cancelled with Esc), a press that never moves is a click on
 // the selection, and a press elsewhere selects as always.
 #include "mousefixture.h"
-
 #include "platform/window/input.h"
 
 namespace tvtest {

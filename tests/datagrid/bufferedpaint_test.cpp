@@ -3,10 +3,9 @@
 // straight on it; a plain grid keeps painting on its window.
 #include <cairo.h>
 
-#include "gridfixture.h"
-
 #include "grid/gridunit.h"
 #include "grid/treememtable.h"
+#include "gridfixture.h"
 #include "platform/gdi/surfacedc.h"
 #include "platform/window/desktop.h"
 #include "platform/window/paint.h"

@@ -1,11 +1,10 @@
 // The column model: fallbacks and assigned values, widths, key and pick
 // lists, check boxes, stepping values, and titles with their sort markers.
-#include "gridfixture.h"
-
 #include "core/stringlist.h"
 #include "core/sysformat.h"
 #include "framework/data/fields_numeric.h"
 #include "framework/data/fields_string.h"
+#include "gridfixture.h"
 
 namespace tvtest {
 
@@ -36,9 +35,9 @@ TEST_F(ColumnTest, ValuesFallBackUntilAssigned) {
     EXPECT_FALSE(c->EndEllipsis());
     grid->ColumnDefValues()->SetEndEllipsis(true);
     EXPECT_TRUE(c->EndEllipsis());
-    EXPECT_TRUE(c->WordWrap());  // a string field
+    EXPECT_TRUE(c->WordWrap()); // a string field
     EXPECT_FALSE(Col(0)->WordWrap());
-    EXPECT_TRUE(Col(3)->Checkboxes());  // a boolean field
+    EXPECT_TRUE(Col(3)->Checkboxes()); // a boolean field
     EXPECT_EQ(Col(3)->GetColumnType(), ctCheckboxes);
 }
 
@@ -75,9 +74,9 @@ TEST_F(ColumnTest, KeyListNamesAndWholeEntries) {
     EXPECT_EQ(c->DisplayText(), "Bebida");
     EXPECT_EQ(c->GetImageIndex(), 1);
     EXPECT_EQ(c->GetCheckboxState(), cbUnchecked);
-    data->Next();  // "Panela" is in neither entry
+    data->Next(); // "Panela" is in neither entry
     EXPECT_EQ(c->GetCheckboxState(), cbGrayed);
-    EXPECT_EQ(c->GetImageIndex(), 1);  // not found: NotInKeyListIndex
+    EXPECT_EQ(c->GetImageIndex(), 1); // not found: NotInKeyListIndex
     // Checking writes the first name of the first entry.
     data->Edit();
     c->ApplyCheckboxState(cbChecked);
@@ -272,7 +271,7 @@ TEST_F(DataGridTest, SteppingALookupCellMovesItsKeyAndShowsTheNewText) {
     column->StepValue(1);
     EXPECT_EQ(lines->FieldByName("GRUPO")->AsInteger(), 12);
     EXPECT_EQ(shown->AsString(), "Aseo");
-    column->StepValue(1);  // past the last: back to the first
+    column->StepValue(1); // past the last: back to the first
     EXPECT_EQ(lines->FieldByName("GRUPO")->AsInteger(), 10);
     EXPECT_EQ(column->DisplayText(), "Granos");
     lines->Cancel();

@@ -1,8 +1,7 @@
 // The dataset-features registry and the client-dataset strategy: lookups by
 // nearest class, replacement, sorting through an index and local filtering.
-#include <gtest/gtest.h>
-
 #include <climits>
+#include <gtest/gtest.h>
 
 #include "framework/data/clientdataset.h"
 #include "framework/data/field.h"

@@ -1,10 +1,9 @@
 // Painting a grid over a client dataset on the headless desktop: titles,
 // data cells with their colours and events, the indicator, sort markers and
 // check boxes; and the text routines.
-#include "gridfixture.h"
-
 #include "framework/ui/graphics.h"
 #include "grid/celltext.h"
+#include "gridfixture.h"
 #include "platform/gdi/gdi.h"
 
 namespace tvtest {
@@ -43,10 +42,10 @@ protected:
 TEST_F(DrawingTest, TitlesDataAndIndicatorArePainted) {
     RECT title = grid->CellRect(2, 0);
     EXPECT_EQ(PixelAt(title.right - 4, title.bottom - 4), ColorToRGB(clBtnFace));
-    EXPECT_GT(DarkPixels(title), 10);  // "NOMBRE"
+    EXPECT_GT(DarkPixels(title), 10); // "NOMBRE"
     RECT name1 = grid->CellRect(2, 1), name2 = grid->CellRect(2, 2);
     EXPECT_EQ(PixelAt(name2.right - 3, name2.bottom - 3), ColorToRGB(clYellow));
-    EXPECT_GT(DarkPixels(name1), 10);  // "Arroz"
+    EXPECT_GT(DarkPixels(name1), 10); // "Arroz"
     // The indicator shows on the current record's row only.
     RECT ind1 = grid->CellRect(0, 1), ind2 = grid->CellRect(0, 2);
     EXPECT_GT(DarkPixels(ind1), 3);
@@ -172,8 +171,8 @@ TEST_F(DataGridTest, HiddenDuplicatesAndTheRequiredMark) {
                 if (IsDark(PixelAt(x, y))) ++n;
         return n;
     };
-    EXPECT_GT(dark(1), 5);   // first row always shows its text
-    EXPECT_EQ(dark(2), 0);   // the same as the row above
+    EXPECT_GT(dark(1), 5); // first row always shows its text
+    EXPECT_EQ(dark(2), 0); // the same as the row above
     EXPECT_GT(dark(3), 5);
     // A handler that changes the text changes what counts as a duplicate.
     name->OnGetCellParams = [](TObject*, bool, TColCellParamsEh* p) { p->Text += std::to_string(p->Row); };

@@ -2,18 +2,17 @@
 // pick lists (with and without keys), the calendar, the calculator, up/down
 // stepping and the column's further edit buttons; each choice reaches the
 // field only when taken, and Esc leaves the field as it was.
-#include "gridfixture.h"
-
 #include <cmath>
 
+#include "core/datetime.h"
+#include "core/sysformat.h"
 #include "editors/calculator.h"
 #include "editors/editbuttoncontrol.h"
 #include "editors/mrulist.h"
 #include "editors/popupcalendar.h"
 #include "editors/popuplistbox.h"
-#include "core/datetime.h"
-#include "core/sysformat.h"
 #include "grid/gridinplaceedit.h"
+#include "gridfixture.h"
 #include "platform/backend/backend.h"
 #include "platform/backend/headless.h"
 #include "platform/window/input.h"

@@ -2,7 +2,6 @@
 // edit through the link and the text reaches the field when the record is
 // posted; a read-only column refuses.
 #include "gridfixture.h"
-
 #include "platform/backend/headless.h"
 #include "platform/window/input.h"
 

@@ -1,8 +1,7 @@
 // Filter-cell conditions: parsing, their display form, the dataset filter
 // text built from the columns, and a local filter applied to a client dataset.
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 
 #include "core/exceptions.h"
 #include "core/formatsettings.h"
@@ -171,8 +170,9 @@ TEST(FilterConditionText, BuildsEachOperatorForTheDataset) {
     // A quote inside a value cannot end the text early.
     EXPECT_EQ(build(fopEqual, Variant("O'Neil")), " [F] = 'O''Neil'");
     std::string s;
-    BuildConditionText(fopEqual, Variant(TDateTime(45000.0)), "F", s, true,
-                       [](TDataSet*, TDateTime) { return std::string("'2023/03/15'"); }, nullptr);
+    BuildConditionText(
+        fopEqual, Variant(TDateTime(45000.0)), "F", s, true,
+        [](TDataSet*, TDateTime) { return std::string("'2023/03/15'"); }, nullptr);
     EXPECT_EQ(s, " [F] = '2023/03/15'");
 }
 

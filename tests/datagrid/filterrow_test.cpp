@@ -1,16 +1,15 @@
 // The filter row by a person's hand: conditions typed into filter cells
 // filter the dataset and the footer sums follow; the cells are walked with
 // the keys; a list drops down with its extra items.
-#include "gridfixture.h"
-
-#include "support/headless_ui.h"
 #include "core/stringlist.h"
 #include "core/sysformat.h"
 #include "framework/ui/dialogs.h"
 #include "grid/inplacefilteredit.h"
+#include "gridfixture.h"
 #include "platform/backend/headless.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/window/input.h"
+#include "support/headless_ui.h"
 
 namespace tvtest {
 
@@ -94,7 +93,7 @@ TEST_F(FilterRowTest, ConditionsTypedIntoTheFilterRowFilterTheRecordsAndTheSums)
     EXPECT_EQ(grid->FilterColumn(), 1);
     Type("~ 'A%'");
     Key(VK_RETURN);
-    EXPECT_EQ(Codes(), (std::vector<int>{4, 6}));  // Aceite, Azúcar; Arroz is code 1
+    EXPECT_EQ(Codes(), (std::vector<int>{4, 6})); // Aceite, Azúcar; Arroz is code 1
     EXPECT_EQ(Footer(2), FloatToStr(4000.5 + 6000.5));
 
     // An emptied cell drops its condition.
@@ -120,13 +119,13 @@ TEST_F(FilterRowTest, AClickOpensACellAndDownGoesBackToTheRecords) {
     EXPECT_EQ(Col(1)->STFilter()->ExpressionText(), "Sal");
     EXPECT_EQ(grid->SelectedIndex(), 1);
     EXPECT_EQ(data->RecNo(), 1);
-    EXPECT_EQ(Codes().size(), 8u);  // not applied yet
+    EXPECT_EQ(Codes().size(), 8u); // not applied yet
     grid->ApplyFilter();
     EXPECT_EQ(Codes(), (std::vector<int>{5}));
 
     // Walking the cells: Home and End go to the first and the last, Left at the start to the previous.
     ClickFilterCell(1);
-    ASSERT_TRUE(grid->FilterEditorShown());  // a second click so soon is a double click: it opens the cell too
+    ASSERT_TRUE(grid->FilterEditorShown()); // a second click so soon is a double click: it opens the cell too
     Key(VK_END, false, true);
     EXPECT_EQ(grid->FilterColumn(), 2);
     Key(VK_HOME, false, true);
@@ -144,7 +143,8 @@ TEST_F(FilterRowTest, ABadConditionKeepsTheColumnsFilterAsItWas) {
     struct Case {
         const char* text;
         const char* error;
-    } cases[] = {{"In (1,2", "')' expected: "}, {"> NULL", "Unexpected expression before Null: "},
+    } cases[] = {{"In (1,2", "')' expected: "},
+                 {"> NULL", "Unexpected expression before Null: "},
                  {"'abc", "Quote is absent: "}};
     for (const Case& c : cases) {
         try {
@@ -174,7 +174,7 @@ TEST_F(FilterRowTest, TheApplicationMayFilterItselfAndClearingShowsEverything) {
     Key(VK_RETURN);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(Codes(), (std::vector<int>{1, 2}));
-    EXPECT_EQ(Footer(0), "2");  // the sums follow whoever filtered
+    EXPECT_EQ(Footer(0), "2"); // the sums follow whoever filtered
     grid->OnApplyFilter = nullptr;
     grid->ClearFilter();
     EXPECT_FALSE(grid->FilterEditorShown());
@@ -203,7 +203,7 @@ TEST_F(FilterRowTest, AListDropsDownWithItsExtraItemsFirst) {
 
     ClickFilterCell(1);
     ASSERT_TRUE(grid->FilterEditorShown());
-    Key(VK_DOWN, false, false);  // a plain Down leaves the row; the list opens with Alt+Down
+    Key(VK_DOWN, false, false); // a plain Down leaves the row; the list opens with Alt+Down
     ClickFilterCell(1);
     PressKey(VK_DOWN, false, false, true);
     Pump();
@@ -212,8 +212,8 @@ TEST_F(FilterRowTest, AListDropsDownWithItsExtraItemsFirst) {
     TStrings* items = editor->Items();
     std::vector<std::string> shown;
     for (int i = 0; i < items->Count(); ++i) shown.push_back(items->Strings(i));
-    EXPECT_EQ(shown, (std::vector<std::string>{"(Clear filter)", "(All)", "(Not empty)", "(Empty)", "Arroz", "Café",
-                                               "Sal"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"(Clear filter)", "(All)", "(Not empty)", "(Empty)", "Arroz", "Café", "Sal"}));
     // "(Clear filter)" clears every condition and applies at once.
     editor->PopupList()->SetItemIndex(0);
     Key(VK_RETURN);

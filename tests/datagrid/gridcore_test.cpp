@@ -1,8 +1,7 @@
 // The grid object: its columns built from the dataset, the field map, option
 // and property rules, and the layout brackets.
-#include "gridfixture.h"
-
 #include "grid/gridstyle.h"
+#include "gridfixture.h"
 
 namespace tvtest {
 

@@ -2,7 +2,6 @@
 // A shown form on the headless desktop holding a data grid over a client
 // dataset filled in memory (code, name, price, active flag).
 #include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <memory>
 #include <string>

@@ -1,13 +1,12 @@
 // The grid unit's process-wide objects, the drawing style's registered grids
 // and the row colours.
-#include "gridfixture.h"
-
 #include "core/propertyinterceptor.h"
 #include "grid/column.h"
 #include "grid/columninterceptors.h"
 #include "grid/griddataservice.h"
 #include "grid/gridstyle.h"
 #include "grid/gridunit.h"
+#include "gridfixture.h"
 
 namespace tvtest {
 

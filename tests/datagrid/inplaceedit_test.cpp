@@ -1,10 +1,9 @@
 // The data grid's own cell editor: it takes the current column's font,
 // alignment and read-only state with the field's text, and Ctrl+Enter on a
 // cell with a button fires the grid's button event.
-#include "gridfixture.h"
-
 #include "grid/gridinplaceedit.h"
 #include "grid/gridunit.h"
+#include "gridfixture.h"
 #include "platform/backend/headless.h"
 #include "platform/controls/edit.h"
 #include "platform/window/input.h"

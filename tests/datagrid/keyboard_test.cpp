@@ -1,14 +1,13 @@
 // The grid's keyboard: the keys move the dataset's record, append and insert
 // records, delete after asking, Esc cancels, and typed characters walk the
 // records by the current column's text.
-#include "gridfixture.h"
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "framework/ui/actions.h"
 #include "framework/ui/application.h"
+#include "gridfixture.h"
 #include "platform/backend/headless.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/window/input.h"
@@ -45,9 +44,9 @@ TEST_F(KeyboardTest, NavigationKeysMoveTheDatasetRecord) {
         bool shift, ctrl;
         int recNo;
     } cases[] = {
-        {VK_DOWN, false, false, 2},  {VK_DOWN, false, false, 3},   {VK_UP, false, false, 2},
-        {VK_END, false, true, 8},    {VK_HOME, false, true, 1},    {VK_NEXT, false, false, std::min(8, 1 + page)},
-        {VK_PRIOR, false, false, 1}, {VK_END, false, true, 8},     {VK_UP, false, false, 7},
+        {VK_DOWN, false, false, 2},  {VK_DOWN, false, false, 3}, {VK_UP, false, false, 2},
+        {VK_END, false, true, 8},    {VK_HOME, false, true, 1},  {VK_NEXT, false, false, std::min(8, 1 + page)},
+        {VK_PRIOR, false, false, 1}, {VK_END, false, true, 8},   {VK_UP, false, false, 7},
     };
     for (const Case& c : cases) {
         Key(c.vk, c.shift, c.ctrl);

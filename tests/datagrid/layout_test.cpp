@@ -1,7 +1,6 @@
 // The layout: multi-level titles, row counts with and without data and
 // footers, auto-fit widths and the vertical scroll bar.
 #include "gridfixture.h"
-
 #include "platform/window/scrollbar.h"
 
 namespace tvtest {

@@ -2,8 +2,6 @@
 // lookup dataset and the key goes to the key field; Delete clears the cell
 // only as a whole; the special row stands for an empty key. A column's drop-down
 // box lists its own columns over its own list source.
-#include "gridfixture.h"
-
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "grid/columndropdownbox.h"
 #include "grid/gridinplaceedit.h"
 #include "grid/lookupcelldropdown.h"
+#include "gridfixture.h"
 #include "platform/backend/backend.h"
 #include "platform/backend/headless.h"
 #include "platform/clipboard/clipboard.h"
@@ -193,7 +192,6 @@ TEST_F(LookupEditingTest, TheButtonOpensTheListAndARowClickedIsPosted) {
     EXPECT_EQ(e->Text(), "Empleados");
     EXPECT_EQ(Lista().AsInteger(), 3);
 }
-
 
 // A press in the open list released outside it does the same whether the
 // press, the move and the release come one by one or all at once.

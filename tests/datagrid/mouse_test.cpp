@@ -1,13 +1,12 @@
 // The grid under the mouse: a press moves the dataset's record with the
 // grid's row, title buttons sort, borders size columns, check cells step.
-#include "mousefixture.h"
-
 #include "framework/ui/menus.h"
 #include "framework/ui/screen.h"
 #include "grid/cdsfeatures.h"
 #include "grid/datasetfeatures.h"
 #include "grid/griddataservice.h"
 #include "grid/gridunit.h"
+#include "mousefixture.h"
 #include "platform/backend/backend.h"
 #include "platform/window/cursor.h"
 #include "platform/window/input.h"

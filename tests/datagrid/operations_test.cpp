@@ -1,9 +1,8 @@
 // Public operations and routines of the grid: record numbers of rows, column
 // moves, scaling, deferred relayout, hint measuring and the small helpers.
-#include "gridfixture.h"
-
 #include "core/properties.h"
 #include "grid/platformwrappers.h"
+#include "gridfixture.h"
 #include "platform/window/messages.h"
 #include "platform/window/queue.h"
 

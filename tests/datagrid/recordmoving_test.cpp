@@ -2,10 +2,9 @@
 // drop, the selection that goes with the moved records, and the drags that
 // must not move anything.
 #include "gridfixture.h"
-
-#include "support/headless_ui.h"
 #include "platform/backend/headless.h"
 #include "platform/window/input.h"
+#include "support/headless_ui.h"
 
 namespace tvtest {
 
@@ -97,7 +96,7 @@ TEST_F(RecordMovingTest, TheApplicationMayMoveTheRecordsItself) {
         EXPECT_EQ(list->SelectedCount(), 1);
         EXPECT_EQ(level, -1);
         if (!checkOnly) targets.push_back(target);
-        return target != 4;  // a drop before record 4 is refused
+        return target != 4; // a drop before record 4 is refused
     };
     // The marker stops at the last row that was accepted: after record 2.
     DragRecord(1, 3);

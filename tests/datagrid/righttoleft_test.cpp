@@ -79,8 +79,7 @@ TEST_F(RightToLeftGridTest, TextsStandMirroredInTheirCells) {
         {2, bdRightToLeft, bdRightToLeft, true},  // a name, left-justified: at the cell's right
         {1, bdRightToLeft, bdRightToLeft, false}, // a number, right-justified: at the left
         {2, bdRightToLeft, bdLeftToRight, false}, // a column that reads left to right keeps its side
-        {2, bdLeftToRight, bdLeftToRight, false},
-        {1, bdLeftToRight, bdLeftToRight, true},
+        {2, bdLeftToRight, bdLeftToRight, false}, {1, bdLeftToRight, bdLeftToRight, true},
     };
     for (const Case& c : cases) {
         grid->SetBiDiMode(c.grid);
@@ -189,7 +188,8 @@ TEST_F(RightToLeftGridTest, ACutOffTextsTipLiesOverTheCellsRightEnd) {
     RECT r;
     GetWindowRect(tip->WindowHandle(), &r);
     POINT right = grid->ClientToScreen({cell.right, cell.top});
-    EXPECT_LE(std::abs(r.right - right.x), 3) << r.left << " " << r.right << " " << right.x << " " << grid->ClientWidth();
+    EXPECT_LE(std::abs(r.right - right.x), 3)
+        << r.left << " " << r.right << " " << right.x << " " << grid->ClientWidth();
     EXPECT_LT(r.left, grid->ClientToScreen({cell.left, 0}).x);
 }
 

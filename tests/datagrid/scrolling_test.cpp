@@ -1,9 +1,8 @@
 // Scrolling the grid: the wheel and the scroll bar move the dataset's record,
 // the grid follows a resize, and a walk over the records leaves the current
 // record on its row.
-#include "mousefixture.h"
-
 #include "framework/ui/stdctrls/scrollbar.h"
+#include "mousefixture.h"
 #include "platform/window/input.h"
 #include "platform/window/scrollbar.h"
 

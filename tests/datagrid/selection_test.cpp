@@ -2,9 +2,8 @@
 // rectangle of cells, selected columns, everything; which cells count as
 // selected; fitting column widths; copying the value of the record above.
 #include "gridfixture.h"
-
-#include "support/headless_ui.h"
 #include "platform/window/input.h"
+#include "support/headless_ui.h"
 
 namespace tvtest {
 
@@ -143,7 +142,7 @@ TEST_F(SelectionTest, ColumnsExtendFromTheirAnchorAndShrinkBackOnlyWhatTheGestur
     sel.SelectColumn(cols->Items(1), false);
     sel.SelectShift(cols->Items(3));
     EXPECT_EQ(selected(), (std::vector<int>{1, 2, 3}));
-    sel.SelectShift(cols->Items(0));  // past the anchor: 2 and 3 go, 0 comes
+    sel.SelectShift(cols->Items(0)); // past the anchor: 2 and 3 go, 0 comes
     EXPECT_EQ(selected(), (std::vector<int>{0, 1}));
     EXPECT_EQ(Kind(), gstColumns);
 
@@ -174,10 +173,10 @@ TEST_F(SelectionTest, WhichCellsCountAsSelected) {
     int title = 0, data1 = grid->TitleRowCount();
     SelectRecord(1);
     TBookmark b1 = Mark(1), b2 = Mark(2);
-    EXPECT_TRUE(grid->CellSelected(0, data1, b1, -1));   // indicator of a selected record
+    EXPECT_TRUE(grid->CellSelected(0, data1, b1, -1)); // indicator of a selected record
     EXPECT_FALSE(grid->CellSelected(0, data1 + 1, b2, -1));
     EXPECT_TRUE(grid->CellSelected(2, data1, b1, 1));
-    EXPECT_FALSE(grid->CellSelected(2, title, b1, 1));   // titles only for columns
+    EXPECT_FALSE(grid->CellSelected(2, title, b1, 1)); // titles only for columns
     grid->Selection().Columns().SelectColumn(grid->Columns()->Items(1), false);
     EXPECT_TRUE(grid->CellSelected(2, title, {}, 1));
     EXPECT_FALSE(grid->CellSelected(1, title, {}, 0));
@@ -195,8 +194,12 @@ TEST_F(SelectionTest, CellAreasFromTitlesToFooters) {
         int row;
         TCellAreaEh area;
         int areaRow;
-    } cases[] = {{0, caTitleEh, 0},       {1, caFilterEh, 0},      {2, caDataEh, 0},
-                 {rows - 4, caDataEh, rows - 6}, {rows - 3, caSeparatorEh, 0}, {rows - 2, caFooterEh, 1},
+    } cases[] = {{0, caTitleEh, 0},
+                 {1, caFilterEh, 0},
+                 {2, caDataEh, 0},
+                 {rows - 4, caDataEh, rows - 6},
+                 {rows - 3, caSeparatorEh, 0},
+                 {rows - 2, caFooterEh, 1},
                  {rows - 1, caFooterEh, 2}};
     for (const Case& c : cases) {
         int dataCol = -9, areaRow = -9;
@@ -231,7 +234,7 @@ TEST_F(SelectionTest, FittingWidthsReadsEveryRecordAndTheFooters) {
     name->SetWidth(300);
     grid->SetDataSource(nullptr);
     name->OptimizeWidth();
-    EXPECT_EQ(name->Width(), 300);  // nothing to read: nothing changes
+    EXPECT_EQ(name->Width(), 300); // nothing to read: nothing changes
 
     grid->SetDataSource(source);
     Mark(8);
@@ -261,7 +264,7 @@ TEST_F(SelectionTest, FittingWidthsReadsEveryRecordAndTheFooters) {
 TEST_F(SelectionTest, ThePreviousRecordsValueIsCopiedIntoTheCurrentOne) {
     grid->SetSelectedIndex(1);
     Mark(1);
-    grid->CopyPreviousRecordValue();  // nothing above the first record
+    grid->CopyPreviousRecordValue(); // nothing above the first record
     EXPECT_EQ(data->State(), dsBrowse);
     SelectRecord(3);
     Mark(4);

@@ -2,13 +2,12 @@
 // rows; its indicator images; its lines in the style's colours with frozen
 // columns and the footer band; buttons in cells, the incremental-search
 // text and the filter row's cells.
-#include "gridfixture.h"
-
-#include "support/headless_ui.h"
 #include "grid/celltext.h"
 #include "grid/gridstyle.h"
+#include "gridfixture.h"
 #include "platform/window/input.h"
 #include "platform/window/sysmetrics.h"
+#include "support/headless_ui.h"
 
 namespace tvtest {
 
@@ -89,7 +88,7 @@ TEST_F(SelectionPaintTest, SelectedCurrentAndPlainRowsByTheKeys) {
 TEST_F(SelectionPaintTest, WhileARecordIsEditedOnlyItsIndicatorSaysSo) {
     Key(VK_DOWN, true);
     Key(VK_DOWN, true);
-    Key(VK_UP);  // clears: select again by the calls
+    Key(VK_UP); // clears: select again by the calls
     for (int code : {1, 2, 3}) {
         Mark(code);
         grid->SelectedBookmarks().SetCurrentRowSelected(true);
@@ -97,7 +96,7 @@ TEST_F(SelectionPaintTest, WhileARecordIsEditedOnlyItsIndicatorSaysSo) {
     Mark(2);
     data->Edit();
     Pump();
-    EXPECT_GT(Other(0, 2, dark), 5);  // the pencil
+    EXPECT_GT(Other(0, 2, dark), 5); // the pencil
     EXPECT_EQ(Other(0, 1, dark), 0);
     EXPECT_EQ(Other(0, 3, dark), 0);
     data->Cancel();
@@ -138,8 +137,8 @@ TEST_F(SelectionPaintTest, LinesTakeTheStylesColours) {
         return PixelAt((r.left + r.right) / 2, r.bottom);
     };
     Pump();
-    EXPECT_EQ(vline(0, 2), RGB(0, 0, 0));        // fixed
-    EXPECT_EQ(vline(1, 2), RGB(192, 192, 192));  // data
+    EXPECT_EQ(vline(0, 2), RGB(0, 0, 0));       // fixed
+    EXPECT_EQ(vline(1, 2), RGB(192, 192, 192)); // data
     grid->SetFlat(true);
     Pump();
     EXPECT_EQ(vline(0, 2), ColorToRGB(clBtnShadow));
@@ -235,7 +234,7 @@ TEST_F(SelectionPaintTest, FilterCellsShowTheirConditionInBlue) {
             if ((p >> 16) > 150 && (p & 0xFF) < 100) ++blue;
         }
     EXPECT_GT(blue, 5);
-    EXPECT_LT(Other(1, 1, back), 3);  // an empty condition
+    EXPECT_LT(Other(1, 1, back), 3); // an empty condition
 }
 
 } // namespace tvtest

@@ -1,11 +1,10 @@
 // Columns in stored form definitions, and the column interceptors.
-#include "gridfixture.h"
-
 #include "core/formreader.h"
 #include "core/formwriter.h"
 #include "core/propertyinterceptor.h"
 #include "grid/columndropdownbox.h"
 #include "grid/columninterceptors.h"
+#include "gridfixture.h"
 
 namespace tvtest {
 
@@ -18,7 +17,6 @@ TEST_F(DataGridTest, ColumnsAreStoredOnlyWhenCustomised) {
     std::string plain = WriteComponentText(form);
     EXPECT_EQ(plain.find("Columns"), std::string::npos) << plain;
     EXPECT_NE(plain.find("DataSource = dsArticulos"), std::string::npos) << plain;
-
 
     // A form of its own holding a grid with one customised column.
     auto* own = new TForm(nullptr);

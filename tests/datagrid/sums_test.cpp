@@ -2,7 +2,6 @@
 // updates on insert, edit, delete and cancel, the dataset's own handlers, and
 // the footer texts.
 #include <gtest/gtest.h>
-
 #include <memory>
 
 #include "core/formatsettings.h"
@@ -73,7 +72,8 @@ protected:
     };
     Snapshot Take() {
         Snapshot s;
-        for (int i = 0; i < list->SumCollection()->Count(); ++i) s.v.push_back(list->SumCollection()->Items(i)->SumValue);
+        for (int i = 0; i < list->SumCollection()->Count(); ++i)
+            s.v.push_back(list->SumCollection()->Items(i)->SumValue);
         return s;
     }
     // The incrementally kept sums equal those of a fresh scan.

@@ -1,9 +1,8 @@
 // Tool tips of the grid: a cut-off cell or title shows its whole text over
 // the cell as soon as the mouse rests on it; a text that fits shows none.
-#include "mousefixture.h"
-
 #include "framework/ui/application.h"
 #include "framework/ui/hintwindow.h"
+#include "mousefixture.h"
 #include "platform/window/input.h"
 #include "platform/window/window.h"
 

@@ -23,8 +23,13 @@ class TreeAreaTest : public DataGridTest {
 protected:
     void SetUp() override {
         DataGridTest::SetUp();
-        tree = MakeTree({{1, 0, "Bebidas"}, {2, 1, "Gaseosas"}, {3, 1, "Jugos"}, {4, 0, "Granos"},
-                         {5, 4, "Arroz"}, {6, 4, "Fríjol"}, {7, 0, "Aseo"}});
+        tree = MakeTree({{1, 0, "Bebidas"},
+                         {2, 1, "Gaseosas"},
+                         {3, 1, "Jugos"},
+                         {4, 0, "Granos"},
+                         {5, 4, "Arroz"},
+                         {6, 4, "Fríjol"},
+                         {7, 0, "Aseo"}});
         source->SetDataSet(tree);
         for (const char* f : {"NOMBRE", "ID"}) grid->Columns()->Add()->SetFieldName(f);
         grid->SetDataSource(source);
@@ -78,10 +83,11 @@ protected:
         RECT a = CellOf(from), b = CellOf(to);
         RECT ia = grid->CellRect(0, 0);
         int x = (ia.left + ia.right) / 2;
-        POINT pa = grid->ClientToScreen({x, (a.top + a.bottom) / 2}), pb = grid->ClientToScreen({x, (b.top + b.bottom) / 2});
+        POINT pa = grid->ClientToScreen({x, (a.top + a.bottom) / 2}),
+              pb = grid->ClientToScreen({x, (b.top + b.bottom) / 2});
         QueueDrag(pa.x, pa.y, pb.x, pb.y);
         Pump();
-        clock->Advance(1000);  // the next press is not a double click
+        clock->Advance(1000); // the next press is not a double click
     }
 
     TTreeMemTableEh* tree = nullptr;
@@ -91,7 +97,7 @@ TEST_F(TreeAreaTest, NodesOpenByTheirButtonAndByTheNumpadKeys) {
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Bebidas", "Granos", "Aseo"}));
     EXPECT_EQ(grid->GetTreeIndent(), 18);
     EXPECT_EQ(SignPixels("Bebidas", 1), 5);
-    EXPECT_EQ(SignPixels("Aseo", 1), 0);  // no children: no box
+    EXPECT_EQ(SignPixels("Aseo", 1), 0); // no children: no box
 
     POINT p = Button("Bebidas", 1);
     QueueClick(p.x, p.y);
@@ -107,8 +113,7 @@ TEST_F(TreeAreaTest, NodesOpenByTheirButtonAndByTheNumpadKeys) {
     tree->Locate("NOMBRE", Variant(std::string("Granos")), {});
     Pump();
     Key(VK_ADD);
-    EXPECT_EQ(Shown(),
-              (std::vector<std::string>{"Bebidas", "Gaseosas", "Jugos", "Granos", "Arroz", "Fríjol", "Aseo"}));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Bebidas", "Gaseosas", "Jugos", "Granos", "Arroz", "Fríjol", "Aseo"}));
     EXPECT_EQ(Current(), "Granos");
     Key(VK_SUBTRACT);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Bebidas", "Gaseosas", "Jugos", "Granos", "Aseo"}));
@@ -144,8 +149,7 @@ TEST_F(TreeAreaTest, ARecordMovesWithItsBranchToTheLevelOfItsDrop) {
     Drag("Granos", "Bebidas");
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Granos", "Bebidas", "Aseo", "Gaseosas", "Jugos"}));
     tree->FullExpand();
-    EXPECT_EQ(Shown(),
-              (std::vector<std::string>{"Granos", "Arroz", "Fríjol", "Bebidas", "Aseo", "Gaseosas", "Jugos"}));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Granos", "Arroz", "Fríjol", "Bebidas", "Aseo", "Gaseosas", "Jugos"}));
     tree->Locate("NOMBRE", Variant(std::string("Granos")), {});
     EXPECT_TRUE(tree->FieldByName("PADRE")->IsNull());
 }
@@ -169,8 +173,7 @@ TEST_F(TreeAreaTest, ALevelThatWouldSplitABranchIsRefused) {
     EXPECT_FALSE(tree->MoveRecords(&granos, 5, 2, true));
     EXPECT_FALSE(tree->MoveRecords(&granos, 6, 2, true));
     EXPECT_TRUE(tree->MoveRecords(&granos, 4, 2, false));
-    EXPECT_EQ(Shown(),
-              (std::vector<std::string>{"Bebidas", "Gaseosas", "Jugos", "Granos", "Arroz", "Fríjol", "Aseo"}));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Bebidas", "Gaseosas", "Jugos", "Granos", "Arroz", "Fríjol", "Aseo"}));
     tree->Locate("NOMBRE", Variant(std::string("Granos")), {});
     EXPECT_EQ(tree->FieldByName("PADRE")->AsInteger(), 1);
     EXPECT_FALSE(tree->MoveRecords(&one, 1, 1, true));

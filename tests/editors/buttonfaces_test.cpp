@@ -1,11 +1,10 @@
 // Button faces painted through the cache of bitmaps.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <memory>
 
-#include "editors/buttonfaces.h"
 #include "editorfixture.h"
+#include "editors/buttonfaces.h"
 #include "framework/ui/picture.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/sysmetrics.h"

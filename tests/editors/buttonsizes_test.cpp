@@ -22,9 +22,13 @@ TEST(ButtonSizes, FlatWidthIsOddAndNeverWiderThanAScrollBar) {
 }
 
 TEST(ButtonSizes, DefaultHeightRoundsHalvesToEven) {
-    struct Case { int width; bool flat; int height; } cases[] = {
-        {10, true, 15}, {11, true, 16}, {13, true, 20}, {15, true, 22}, {1, true, 2}, {3, true, 4},
-        {0, true, 0},   {13, false, 13}, {16, false, 16},
+    struct Case {
+        int width;
+        bool flat;
+        int height;
+    } cases[] = {
+        {10, true, 15}, {11, true, 16}, {13, true, 20},  {15, true, 22},  {1, true, 2},
+        {3, true, 4},   {0, true, 0},   {13, false, 13}, {16, false, 16},
     };
     for (const Case& c : cases)
         EXPECT_EQ(EditButtonDefaultHeight(c.width, c.flat), c.height) << c.width << " flat " << c.flat;

@@ -1,17 +1,16 @@
 // The calculator driven by keys and clicks, and its drop-down form.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include "core/formatsettings.h"
 #include "editorfixture.h"
 #include "editors/calculator.h"
 #include "editors/editbuttoncontrol.h"
-#include "core/formatsettings.h"
 #include "framework/ui/basiccontrols.h"
+#include "framework/ui/uimessages.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/window/messages.h"
-#include "framework/ui/uimessages.h"
 #include "platform/window/queue.h"
 #include "platform/window/styles.h"
 #include "platform/window/window.h"
@@ -76,6 +75,7 @@ TEST_F(Calculator, IsBuiltFromItsDefinition) {
 }
 
 TEST_F(Calculator, ComputesWhatIsTyped) {
+    // clang-format off
     struct Case { const char* keys; const char* shown; } cases[] = {
         {"12+3=", "15"},     {"12+3==", "15"},    {"200+10%", "220"},   {"50*10%", "5"},
         {"7-10=", "-3"},     {"9/4=", "2,25"},    {"1.5*2=", "3"},      {"2.5.1+1=", "3,51"},
@@ -83,6 +83,7 @@ TEST_F(Calculator, ComputesWhatIsTyped) {
         {"4r", "0,25"},      {"2+3*4=", "20"},    {"c", "0"},           {"12+3\r", "15"},
         {"123456789012345", "123456789012345"},   {"1234567890123456", "123456789012345"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Type("c");
         Type(c.keys);
@@ -123,8 +124,7 @@ TEST_F(Calculator, TheEqualButtonShowsWhetherAnOperationIsPending) {
 }
 
 TEST_F(Calculator, ButtonsSendTheirKeys) {
-    for (const char* b : {"SpeedButton1", "SpeedButton2", "SpeedButton5", "SpeedButton13", "SpeedButton6",
-                          "spEqual"})
+    for (const char* b : {"SpeedButton1", "SpeedButton2", "SpeedButton5", "SpeedButton13", "SpeedButton6", "spEqual"})
         ClickButton(b);
     EXPECT_EQ(calc->DisplayText(), "9,3"); // 7,3 + 2
     ClickButton("SpeedButton3");

@@ -1,11 +1,11 @@
 // The combo box over a real client dataset: a pick list with keys chosen by
 // keys, mouse and typing posts the key; without keys typing completes the text
 // from the items and the field receives the text.
+#include "core/stringlist.h"
 #include "editorfixture.h"
 #include "editors/dbcombobox.h"
 #include "editors/fielddatalink.h"
 #include "editors/sizegrip.h"
-#include "core/stringlist.h"
 #include "framework/data/clientdataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"
@@ -254,7 +254,7 @@ TEST_F(DBComboBoxEh, TypingWithoutKeysCompletesFromTheItems) {
     PressKey(VK_BACK);
     EXPECT_EQ(c->Text(), "Tr");
     c->SelectAll();
-    TypeText("1.");  // a full stop starts no completion
+    TypeText("1."); // a full stop starts no completion
     EXPECT_EQ(c->Text(), "1.");
     c->SelectAll();
     TypeText("du"); // "d" completed to "Dos" in the item's spelling

@@ -1,14 +1,14 @@
 // The date-time editor: formats and their masks, dates and times typed
 // through the mask into a real client dataset, completion on leaving,
 // stepping elements and the drop-down calendar.
+#include "core/datetime.h"
+#include "core/exceptions.h"
+#include "core/formatsettings.h"
 #include "editorfixture.h"
 #include "editors/dbdatetimeedit.h"
 #include "editors/editformat.h"
 #include "editors/fielddatalink.h"
 #include "editors/popupcalendar.h"
-#include "core/datetime.h"
-#include "core/exceptions.h"
-#include "core/formatsettings.h"
 #include "framework/data/clientdataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"

@@ -3,32 +3,32 @@
 // Esc gives the field's value back, and the edit buttons fire their events.
 #include <stdexcept>
 
+#include "core/exceptions.h"
+#include "core/stringlist.h"
 #include "editorfixture.h"
 #include "editors/buttonsizes.h"
 #include "editors/dbedit.h"
 #include "editors/editimage.h"
 #include "editors/fielddatalink.h"
-#include "editors/paintutils.h"
-#include "platform/window/sysmetrics.h"
 #include "editors/mrulist.h"
+#include "editors/paintutils.h"
 #include "editors/popuplistbox.h"
 #include "editors/sizegrip.h"
 #include "editors/tooltipswindow.h"
-#include "core/stringlist.h"
-#include "core/exceptions.h"
 #include "framework/data/clientdataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"
 #include "framework/ui/basiccontrols.h"
 #include "framework/ui/graphics.h"
-#include "framework/ui/menus.h"
-#include "platform/window/window.h"
 #include "framework/ui/imagelist.h"
+#include "framework/ui/menus.h"
 #include "framework/ui/stdctrls/edit.h"
+#include "framework/ui/uimessages.h"
 #include "platform/controls/edit.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/shapes.h"
-#include "framework/ui/uimessages.h"
+#include "platform/window/sysmetrics.h"
+#include "platform/window/window.h"
 
 namespace tvtest {
 namespace {
@@ -170,7 +170,7 @@ TEST_F(DBEditEh, OnUpdateDataDecidesThePosting) {
         seen = e->Text();
         handled = true;
     };
-    e->SetReadOnly(false); // refreshes the window's state
+    e->SetReadOnly(false);           // refreshes the window's state
     EXPECT_FALSE(WindowReadOnly(e)); // writable at once with a handler
     Focus(e);
     PressKey(VK_END);
@@ -456,8 +456,10 @@ Painted PaintOf(TDBEditEh* e) {
     for (int y = 3; y < e->Height() - 3; ++y)
         for (int x = 3; x < e->Width() - 3; ++x) {
             COLORREF c = PixelAt(dc, x, y);
-            if (c == RGB(255, 0, 0)) ++p.red;
-            else if (GetRValue(c) < 100 && GetGValue(c) < 100 && GetBValue(c) < 100) (x < e->Width() / 2 ? p.darkLeft : p.darkRight)++;
+            if (c == RGB(255, 0, 0))
+                ++p.red;
+            else if (GetRValue(c) < 100 && GetGValue(c) < 100 && GetBValue(c) < 100)
+                (x < e->Width() / 2 ? p.darkLeft : p.darkRight)++;
         }
     return p;
 }
@@ -627,7 +629,7 @@ TEST_F(DBEditEh, InACellTheEditorShowsWhereTheHolderSaysAndHandsTheFocusBack) {
     EXPECT_EQ(e->Left(), 5);
     EXPECT_EQ(e->Top(), 30);
     EXPECT_EQ(e->Width(), 120);
-    EXPECT_EQ(GetFocus(), e->Handle()); // the holder had it
+    EXPECT_EQ(GetFocus(), e->Handle());    // the holder had it
     e->ShowInCell(RECT{0, 0, 0, 0}, true); // empty: hidden
     ProcessPendingMessages();
     EXPECT_FALSE(IsWindowVisible(e->Handle()));

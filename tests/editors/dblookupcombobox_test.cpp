@@ -2,13 +2,13 @@
 // document that stores the chosen list's code. Typing searches the list,
 // the drop-down grid opens by button and Alt+Down, a row is chosen by mouse
 // and by keys, and the key reaches the field.
+#include "core/exceptions.h"
 #include "editorfixture.h"
 #include "editors/dblookupcombobox.h"
 #include "editors/fielddatalink.h"
 #include "editors/lookupgrid.h"
 #include "editors/popupdatagrid.h"
 #include "editors/sizegrip.h"
-#include "core/exceptions.h"
 #include "framework/data/clientdataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"
@@ -139,7 +139,7 @@ TEST_F(DBLookupComboboxEh, TheButtonDropsTheGridDownAndAClickOnARowChoosesIt) {
     ASSERT_TRUE(c->ListVisible());
     TPopupDataGridEh* list = c->DataList();
     EXPECT_TRUE(IsWindowVisible(list->Handle()));
-    EXPECT_TRUE(c->Focused()); // the grid never takes the focus
+    EXPECT_TRUE(c->Focused());      // the grid never takes the focus
     EXPECT_EQ(list->RowCount(), 4); // fewer records than Rows
     EXPECT_EQ(list->KeyValue().AsInteger(), 3);
     EXPECT_GE(list->Width(), c->Width());

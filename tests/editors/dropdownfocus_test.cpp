@@ -3,13 +3,13 @@
 // Esc close it before a form with key preview sees them.
 #include <vector>
 
+#include "core/datetime.h"
+#include "core/stringlist.h"
 #include "editorfixture.h"
 #include "editors/dbcombobox.h"
 #include "editors/dbdatetimeedit.h"
 #include "editors/dblookupcombobox.h"
 #include "editors/variantutils.h"
-#include "core/datetime.h"
-#include "core/stringlist.h"
 #include "framework/data/clientdataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"

@@ -1,9 +1,9 @@
 // Edit buttons: the stored items and the speed button that shows them.
 #include <gtest/gtest.h>
 
+#include "core/exceptions.h"
 #include "editorfixture.h"
 #include "editors/editbuttons.h"
-#include "core/exceptions.h"
 #include "framework/ui/basiccontrols.h"
 #include "framework/ui/picture.h"
 #include "platform/window/sysmetrics.h"

@@ -1,9 +1,9 @@
 #include "editorfixture.h"
 
-#include "support/headless_ui.h"
 #include "framework/ui/dialogs.h"
 #include "platform/controls/standardclasses.h"
 #include "platform/gdi/gdi.h"
+#include "support/headless_ui.h"
 
 namespace tvtest {
 

@@ -2,7 +2,6 @@
 // A shown form on the headless desktop with a fake clock, for the editors'
 // controls and drop-downs.
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,13 +1,12 @@
 // The field data link, bound and unbound, and the editor image settings.
 #include <gtest/gtest.h>
-
 #include <memory>
 
+#include "core/exceptions.h"
 #include "editorfixture.h"
 #include "editors/dbedit.h"
 #include "editors/editimage.h"
 #include "editors/fielddatalink.h"
-#include "core/exceptions.h"
 #include "framework/data/clientdataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/dberror.h"

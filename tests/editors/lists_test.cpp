@@ -1,6 +1,5 @@
 // The most-recently-used list and the field value list.
 #include <gtest/gtest.h>
-
 #include <memory>
 
 #include "editorfixture.h"

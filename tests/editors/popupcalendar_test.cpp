@@ -1,11 +1,10 @@
 // The drop-down month calendar: keys and clicks close it through its owner.
 #include <gtest/gtest.h>
-
 #include <vector>
 
+#include "core/datetime.h"
 #include "editorfixture.h"
 #include "editors/popupcalendar.h"
-#include "core/datetime.h"
 #include "framework/ui/basiccontrols.h"
 #include "framework/ui/uimessages.h"
 #include "platform/controls/monthcal.h"

@@ -1,11 +1,11 @@
 // The drop-down list boxes and their size grip.
 #include <gtest/gtest.h>
 
+#include "core/strutils.h"
 #include "editorfixture.h"
 #include "editors/dropdownplacement.h"
 #include "editors/popuplistbox.h"
 #include "editors/sizegrip.h"
-#include "core/strutils.h"
 #include "framework/ui/imagelist.h"
 #include "framework/ui/picture.h"
 #include "framework/ui/stdctrls/scrollbar.h"
@@ -247,7 +247,12 @@ TEST_F(PopupListbox, TheGripIsATriangleInItsCornerUnlessMadeRectangular) {
     ShowAt(100, 100);
     TSizeGripEh* grip = list->SizeGrip();
     int w = grip->Width(), h = grip->Height();
-    struct Case { int position; POINT inside; POINT outside; TCursor cursor; } cases[] = {
+    struct Case {
+        int position;
+        POINT inside;
+        POINT outside;
+        TCursor cursor;
+    } cases[] = {
         {sgpBottomRight, {w - 2, h - 2}, {1, 1}, crSizeNWSE},
         {sgpBottomLeft, {1, h - 2}, {w - 2, 1}, crSizeNESW},
         {sgpTopLeft, {1, 1}, {w - 2, h - 2}, crSizeNWSE},

@@ -125,8 +125,10 @@ TEST_F(RightToLeftEditorsTest, ATextIsMirroredAndANumberKeepsItsAlignment) {
         auto [first, last] = Ink(e, 2, e->ClientWidth() - 2);
         ASSERT_GE(first, 0) << c.field;
         int middle = e->ClientWidth() / 2;
-        if (c.inkAtRight) EXPECT_GT(first, middle) << c.field << c.assignRight;
-        else EXPECT_LT(last, middle) << c.field << c.assignRight;
+        if (c.inkAtRight)
+            EXPECT_GT(first, middle) << c.field << c.assignRight;
+        else
+            EXPECT_LT(last, middle) << c.field << c.assignRight;
     }
 }
 

@@ -1,6 +1,5 @@
 // Drop-down placement, tree-outline glyphs and image drawing.
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 

@@ -1,12 +1,11 @@
 // The special row of lookup lists and the shared variant routines.
 #include <gtest/gtest.h>
-
 #include <memory>
 
+#include "core/exceptions.h"
 #include "editorfixture.h"
 #include "editors/specrow.h"
 #include "editors/variantutils.h"
-#include "core/exceptions.h"
 #include "framework/data/clientdataset.h"
 #include "framework/data/field.h"
 #include "framework/ui/basiccontrols.h"
@@ -24,7 +23,10 @@ std::vector<std::string> Cells(const TSpecRowEh& r) {
 
 TEST(SpecRow, CellsTextIsSplitAtSemicolonsOutsideQuotes) {
     TSpecRowEh row;
-    struct Case { const char* text; std::vector<std::string> cells; } cases[] = {
+    struct Case {
+        const char* text;
+        std::vector<std::string> cells;
+    } cases[] = {
         {"\"a;b\";c", {"a;b", "c"}},
         {"uno;;tres", {"uno", "", "tres"}},
         {"uno;", {"uno"}},

@@ -1,9 +1,8 @@
 // The demo companies as a shop would recognise them: each sells what its kind
 // of shop sells, under descriptions without numbers, with weights and sizes
 // that fit the description, and every price list a user gets prices every article.
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <memory>
 #include <regex>
 #include <set>
@@ -124,7 +123,8 @@ TEST_P(DemoShop, WeightsAndSizesFitTheDescription) {
         if (!std::regex_search(description, m, size)) continue;
         std::string number = m[1];
         if (auto comma = number.find(','); comma != std::string::npos) number[comma] = '.';
-        double net = std::stod(number) * (m[2] == "kg" || m[2] == "L" ? 1000 : 1) * (m[3].matched ? std::stoi(m[3]) : 1);
+        double net =
+            std::stod(number) * (m[2] == "kg" || m[2] == "L" ? 1000 : 1) * (m[3].matched ? std::stoi(m[3]) : 1);
         // Packaging adds to the weight (glass bottles most); the package holds what it says.
         EXPECT_GE(weight, net * 0.9);
         EXPECT_LE(weight, net * 2.0);
@@ -180,17 +180,10 @@ TEST(DemoCodes, FitEveryCountOfArticles) {
         const char *code, *ean;
     };
     const Case cases[] = {
-        {1, "000001", "7700000000019"},
-        {99999, "099999", nullptr},
-        {100000, "100000", nullptr},
-        {999999, "999999", "7700009999994"},
-        {1000000, "1000000", nullptr},
-        {1000001, "1000001", nullptr},
-        {2000000, "2000000", nullptr},
-        {10000000, "10000000", nullptr},
-        {999999999, "999999999", nullptr},
-        {1000000000, "1000000000", nullptr},
-        {2147483647, "2147483647", nullptr},
+        {1, "000001", "7700000000019"},      {99999, "099999", nullptr},          {100000, "100000", nullptr},
+        {999999, "999999", "7700009999994"}, {1000000, "1000000", nullptr},       {1000001, "1000001", nullptr},
+        {2000000, "2000000", nullptr},       {10000000, "10000000", nullptr},     {999999999, "999999999", nullptr},
+        {1000000000, "1000000000", nullptr}, {2147483647, "2147483647", nullptr},
     };
     std::set<std::string> codes, eans;
     for (const Case& c : cases) {

@@ -2,10 +2,9 @@
 // and shared-memory files are the run's own: none lies in /tmp/firebird, the
 // folder of the machine's server, where files a test run by root left behind
 // would lock that server out.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 

@@ -1,7 +1,6 @@
 // The driver's error texts come from real failures, in the shapes the central
 // error handler reads.
 #include <gtest/gtest.h>
-
 #include <ibase.h>
 #include <iberror.h>
 
@@ -28,8 +27,7 @@ std::string ConnectError(const std::string& database, const ConnectOptions& opti
 // The text between the first two double quotes, as the central handler takes it.
 std::string Quoted(const std::string& m) {
     size_t a = m.find('"');
-    if (a == std::string::npos)
-        return {};
+    if (a == std::string::npos) return {};
     size_t b = m.find('"', a + 1);
     return m.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
 }
@@ -61,7 +59,10 @@ TEST(DriverErrors, KeyViolationsStandAtPositions19To38) {
     tvtest::FirebirdDatabases dbs;
     FbDatabase db;
     db.Open(dbs.CompanyPath(), {});
-    struct Case { const char* sql; const char* words; };
+    struct Case {
+        const char* sql;
+        const char* words;
+    };
     const Case cases[] = {
         {"INSERT INTO GRUPO (GRUP_COD, GRUP_NOM) VALUES ('01', 'Repetido')", "violation of PRIMARY"},
         {"INSERT INTO SUBGRUPO (GRUP_COD, SUBG_COD) VALUES ('ZZ', '001')", "violation of FOREIGN"},

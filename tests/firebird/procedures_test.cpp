@@ -42,7 +42,8 @@ TEST_F(ProceduresTest, PriceQueryReadByNameAndByPosition) {
     EXPECT_EQ(q.AsString(1), q.AsString(q.ColumnIndex("DES")));
     EXPECT_EQ(q.AsString(q.ColumnIndex("GRUPO")), "Abarrotes");
     EXPECT_EQ(q.AsBcd(q.ColumnIndex("IVA")), TBcd(5));
-    TBcd total = q.AsBcd(q.ColumnIndex("PRECIO")) + q.AsBcd(q.ColumnIndex("IVAMONTO")) + q.AsBcd(q.ColumnIndex("CONSUMO"));
+    TBcd total =
+        q.AsBcd(q.ColumnIndex("PRECIO")) + q.AsBcd(q.ColumnIndex("IVAMONTO")) + q.AsBcd(q.ColumnIndex("CONSUMO"));
     EXPECT_EQ(q.AsBcd(16), total);
     EXPECT_EQ(q.Column(13).name, "FOTO");
     EXPECT_EQ(q.Column(12).subType, 1); // OBSERVACIONES is a memo
@@ -85,7 +86,9 @@ TEST_F(ProceduresTest, AQuoteInABarCodeStaysOneLiteral) {
 // A NUL inside a bar code stays inside its literal: the code is simply not found,
 // instead of the text being cut and failing as a syntax error.
 TEST_F(ProceduresTest, ANulInABarCodeStaysInsideTheLiteral) {
-    const std::string code("77000000\0" "00019", 14);
+    const std::string code("77000000\0"
+                           "00019",
+                           14);
     FbStatement q(db_);
     q.Prepare("SELECT * FROM CONSULTA_ARTICULOS_PRECIOS(" + QuotedStr(code) + ",1)");
     q.Open();
@@ -180,7 +183,11 @@ TEST_F(ProceduresTest, ArticleAndBalanceProceduresAnswerFromTheTables) {
 
 TEST_F(ProceduresTest, PriceListsRuleByWeekdayAndHour) {
     // Article 000003 is priced in the Saturday-afternoon list 3; 2025/06/07 is a Saturday.
-    struct Case { const char* date; const char* hour; bool saturdayList; };
+    struct Case {
+        const char* date;
+        const char* hour;
+        bool saturdayList;
+    };
     const Case cases[] = {
         {"2025/06/07", "15:00:00", true},
         {"2025/06/07", "19:00:00", false},
@@ -192,8 +199,7 @@ TEST_F(ProceduresTest, PriceListsRuleByWeekdayAndHour) {
                   "', 0) order by codlista");
         q.Open();
         bool found = false;
-        while (q.Fetch())
-            found = found || q.AsInt64(0) == 3;
+        while (q.Fetch()) found = found || q.AsInt64(0) == 3;
         q.Close();
         EXPECT_EQ(found, c.saturdayList) << c.date << " " << c.hour;
     }

@@ -78,8 +78,7 @@ TEST_F(ReadsTest, StatementsThatOnlyReadAreToldFromTheirWordsAndTheCatalogue) {
         {"UPDATE ARTICULO SET ARTI_PESO = 1", false},
         {"EXECUTE PROCEDURE ANOTA", false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(fb::StatementOnlyReads(db_, c.sql), c.reads) << c.sql;
+    for (const auto& c : cases) EXPECT_EQ(fb::StatementOnlyReads(db_, c.sql), c.reads) << c.sql;
 
     // A procedure changed to read only is judged again.
     db_.ExecuteImmediate("ALTER PROCEDURE ANOTA RETURNS (N INTEGER) AS BEGIN N = 1; SUSPEND; END");
@@ -107,7 +106,8 @@ TEST_F(ReadsTest, ProcedureCallsWithLiteralsShareOneShape) {
         const char* shape; // nullptr: not a call of literals
         std::vector<std::string> values;
     } cases[] = {
-        {"SELECT * FROM CONSULTA_ARTICULOS_PRECIOS('7701', 1)", "SELECT * FROM CONSULTA_ARTICULOS_PRECIOS(?, ?)",
+        {"SELECT * FROM CONSULTA_ARTICULOS_PRECIOS('7701', 1)",
+         "SELECT * FROM CONSULTA_ARTICULOS_PRECIOS(?, ?)",
          {"7701", "1"}},
         {"select t2 , n2 from eco('it''s', -3)", "SELECT T2 , N2 FROM ECO(?, ?)", {"it's", "-3"}},
         {"SELECT /* ( */ \"T2\" FROM ECO('(', 0)", "SELECT \"T2\" FROM ECO(?, ?)", {"(", "0"}},
@@ -188,7 +188,8 @@ TEST_F(ReadsTest, AClientDatasetFollowsTheShapeOfEachReadAndRecoversFromAFailedO
         cds->SetCommandText(sql);
         cds->Open();
         std::string out;
-        for (TField* f : cds->Fields()) out += f->FieldName() + "=" + f->AsString() + (f->DataType() == ftInteger ? "#" : "") + " ";
+        for (TField* f : cds->Fields())
+            out += f->FieldName() + "=" + f->AsString() + (f->DataType() == ftInteger ? "#" : "") + " ";
         return out;
     };
     EXPECT_EQ(read("SELECT T2, N2 FROM ECO('uno', 1)"), "T2=uno N2=1# ");

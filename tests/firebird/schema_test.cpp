@@ -2,7 +2,6 @@
 // application names exists, procedures answer in the order the client reads
 // them, and every setting key is seeded.
 #include <gtest/gtest.h>
-
 #include <set>
 
 #include "framework/data/sql/fb_statement.h"
@@ -17,8 +16,7 @@ std::set<std::string> Names(FbDatabase& db, const std::string& sql) {
     q.Prepare(sql);
     q.Open();
     std::set<std::string> names;
-    while (q.Fetch())
-        names.insert(q.AsString(0));
+    while (q.Fetch()) names.insert(q.AsString(0));
     q.Close();
     return names;
 }
@@ -30,8 +28,7 @@ std::vector<std::string> OutputColumns(FbDatabase& db, const std::string& proced
     q.Params().SetString(0, procedure);
     q.Open();
     std::vector<std::string> cols;
-    while (q.Fetch())
-        cols.push_back(q.AsString(0));
+    while (q.Fetch()) cols.push_back(q.AsString(0));
     q.Close();
     return cols;
 }
@@ -46,6 +43,7 @@ protected:
 };
 tvtest::FirebirdDatabases* SchemaTest::dbs_ = nullptr;
 
+// clang-format off
 const char* const kTables[] = {
     "CONFIGURACION", "NOMBRES_CAMPOS", "USUARIO", "ACCESO_USUARIO", "SUCURSALES", "AUDITORIA", "TIPO_DOCUMENTO",
     "PREFIJOS", "TIPO_COMPROBANTE", "PREFIJOS_CONTA", "CUENTAS", "PUC", "PROYECTOS", "CENTROS", "CONTABILIZACION",
@@ -85,7 +83,9 @@ const char* const kTables[] = {
     "HISTORICO_VENTAS", "TRASPORTADORES", "PUNTO_EQUILIBRIO", "RUTAS_ENTREGA", "GRUPO_CARTERA",
     "COMISIONES_PUNTOS", "TARJETAS", "CLASE_EGRESO", "BANCOS", "CONCILIACION_OPERACIONES",
 };
+// clang-format on
 
+// clang-format off
 const char* const kProcedures[] = {
     "CONSULTA_ARTICULOS_PRECIOS", "VALIDE_ARTICULO", "UNIDADES", "LISTA_LOTES", "LISTAS_ARTICULO",
     "SELECCIONE_LOTE", "FECHAS_ANTERIORES_LOTE", "SALDO_LOTE", "FACTOR_UNIDAD_CANT", "FACTOR_UNIDAD_PRE",
@@ -112,14 +112,16 @@ const char* const kProcedures[] = {
     "CAMBIE_ID_COMPROBA", "CAMBIE_ID_CIERANUAL", "CAMBIE_ID_CIERTERC", "CAMBIE_ID_CONS", "CAMBIE_ID_REDIPTOS",
     "CAMBIE_ID_REDPTOSV",
 };
+// clang-format on
 
 const char* const kPostings[] = {
-    "CONTABIL_ENTRADA", "CONTABIL_SALIDA", "CONTABIL_TRASLAMERCANCIA", "CONTABIL_AJUSTE", "CONTABIL_ENSAMBLE",
-    "CONTABIL_DESENSAMBLE", "CONTABIL_FACTCOMP", "CONTABIL_DEVOLCOMP", "CONTABIL_FACTURA", "CONTABIL_DEVOLCLI",
-    "CONTABIL_NOTADBCL", "CONTABIL_NOTACRCL", "CONTABIL_APLICACL", "CONTABIL_NOTADBPR", "CONTABIL_NOTACRPR",
-    "CONTABIL_APLICAPR", "CONTABIL_RECICAJA", "CONTABIL_EGRESO", "CONTABIL_CONSIGNATAR", "CONTABIL_RECIPROV",
-    "CONTABIL_TRASLACAJA", "CONTABIL_CONSIGNA", "CONTABIL_CHEQUE", "CONTABIL_RETIRO", "CONTABIL_NOTADBBC",
-    "CONTABIL_NOTACRBC", "CONTABIL_TRASCUENTA", "CONTABIL_DEVOLCHEQ",
+    "CONTABIL_ENTRADA",    "CONTABIL_SALIDA",      "CONTABIL_TRASLAMERCANCIA", "CONTABIL_AJUSTE",
+    "CONTABIL_ENSAMBLE",   "CONTABIL_DESENSAMBLE", "CONTABIL_FACTCOMP",        "CONTABIL_DEVOLCOMP",
+    "CONTABIL_FACTURA",    "CONTABIL_DEVOLCLI",    "CONTABIL_NOTADBCL",        "CONTABIL_NOTACRCL",
+    "CONTABIL_APLICACL",   "CONTABIL_NOTADBPR",    "CONTABIL_NOTACRPR",        "CONTABIL_APLICAPR",
+    "CONTABIL_RECICAJA",   "CONTABIL_EGRESO",      "CONTABIL_CONSIGNATAR",     "CONTABIL_RECIPROV",
+    "CONTABIL_TRASLACAJA", "CONTABIL_CONSIGNA",    "CONTABIL_CHEQUE",          "CONTABIL_RETIRO",
+    "CONTABIL_NOTADBBC",   "CONTABIL_NOTACRBC",    "CONTABIL_TRASCUENTA",      "CONTABIL_DEVOLCHEQ",
 };
 
 struct Setting {
@@ -160,22 +162,19 @@ const Setting kSettings[] = {
 
 TEST_F(SchemaTest, EveryTableAndProcedureTheApplicationNamesExists) {
     auto tables = Names(company_, "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0");
-    for (const char* t : kTables)
-        EXPECT_TRUE(tables.count(t)) << t;
+    for (const char* t : kTables) EXPECT_TRUE(tables.count(t)) << t;
     auto procs = Names(company_, "SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES");
-    for (const char* p : kProcedures)
-        EXPECT_TRUE(procs.count(p)) << p;
-    for (const char* p : kPostings)
-        EXPECT_TRUE(procs.count(p)) << p;
+    for (const char* p : kProcedures) EXPECT_TRUE(procs.count(p)) << p;
+    for (const char* p : kPostings) EXPECT_TRUE(procs.count(p)) << p;
 }
 
 TEST_F(SchemaTest, ProceduresAnswerInTheOrderTheClientReads) {
     for (const char* p : kPostings)
         EXPECT_EQ(OutputColumns(company_, p), (std::vector<std::string>{"ERROR", "VER", "IDC"})) << p;
-    EXPECT_EQ(OutputColumns(company_, "CONSULTA_ARTICULOS_PRECIOS"),
-              (std::vector<std::string>{"ARTICULO", "DES", "GRUPO", "MARCA", "UNIDAD", "PRECIO", "IVA", "PESO",
-                                        "LARGO", "ALTO", "ANCHO", "PUM", "OBSERVACIONES", "FOTO", "IVAMONTO",
-                                        "CONSUMO", "TOTAL"}));
+    EXPECT_EQ(
+        OutputColumns(company_, "CONSULTA_ARTICULOS_PRECIOS"),
+        (std::vector<std::string>{"ARTICULO", "DES", "GRUPO", "MARCA", "UNIDAD", "PRECIO", "IVA", "PESO", "LARGO",
+                                  "ALTO", "ANCHO", "PUM", "OBSERVACIONES", "FOTO", "IVAMONTO", "CONSUMO", "TOTAL"}));
     EXPECT_EQ(OutputColumns(company_, "BUSCA_ID_DOC_CXPAGAR"),
               (std::vector<std::string>{"ID", "SALDO", "RTFTE", "RTIVA", "RTICA", "DTOF", "ERROR", "NUMPROV"}));
     EXPECT_EQ(OutputColumns(company_, "VALIDE_ARTICULO"),
@@ -186,7 +185,8 @@ TEST_F(SchemaTest, ProceduresAnswerInTheOrderTheClientReads) {
 
 TEST_F(SchemaTest, EverySettingKeyIsSeeded) {
     FbStatement q(company_);
-    q.Prepare("SELECT CONF_VALOR FROM CONFIGURACION WHERE CONF_MODULO = ? AND CONF_CATEGORIA = ? AND CONF_PROPIEDAD = ?");
+    q.Prepare(
+        "SELECT CONF_VALOR FROM CONFIGURACION WHERE CONF_MODULO = ? AND CONF_CATEGORIA = ? AND CONF_PROPIEDAD = ?");
     for (const Setting& s : kSettings) {
         q.Params().SetString(0, s.module);
         q.Params().SetString(1, s.category);

@@ -105,11 +105,14 @@ TEST_F(SqlComponentsTest, TrimCharDecidesHowCharValuesRead) {
 }
 
 TEST_F(SqlComponentsTest, ExactDecimalsReadAsCurrencyToTheLastDigit) {
-    struct Case { const char* expr; std::int64_t raw; };
+    struct Case {
+        const char* expr;
+        std::int64_t raw;
+    };
     const Case cases[] = {
-        {"CAST(12.5 AS NUMERIC(4,1))", 125000},                          // smallint storage
-        {"CAST(-1234.567 AS NUMERIC(9,3))", -12345670},                  // integer storage
-        {"CAST(1999999999999.99 AS NUMERIC(15,2))", 19999999999999900},  // the station's widest price
+        {"CAST(12.5 AS NUMERIC(4,1))", 125000},                         // smallint storage
+        {"CAST(-1234.567 AS NUMERIC(9,3))", -12345670},                 // integer storage
+        {"CAST(1999999999999.99 AS NUMERIC(15,2))", 19999999999999900}, // the station's widest price
         {"CAST(-0.0001 AS NUMERIC(15,4))", -1},
         {"CAST(92233720368.5476 AS NUMERIC(18,4))", 922337203685476},
         {"CAST(92233720368.5477 AS NUMERIC(18,4))", 922337203685477},
@@ -207,7 +210,9 @@ TEST_F(SqlComponentsTest, ProviderFetchesInPacketsAndAppliesChanges) {
     p->SetDataSet(q);
     p->SetOptions({poAllowCommandText});
     std::string error;
-    p->OnUpdateError = [&](TObject*, TDataSet*, EUpdateError& e, TUpdateKind, TResolverResponse&) { error += e.Message(); };
+    p->OnUpdateError = [&](TObject*, TDataSet*, EUpdateError& e, TUpdateKind, TResolverResponse&) {
+        error += e.Message();
+    };
     auto* cds = new TClientDataSet(&owner_);
     cds->SetProviderName("PArticulos");
     cds->SetPacketRecords(100);
@@ -279,9 +284,7 @@ TEST_F(SqlComponentsTest, RefusedChangesReachTheErrorHandlerAndLeaveNothingBehin
 namespace {
 
 // The same value of the same variant type (Null equals only Null).
-bool SameVariant(const Variant& a, const Variant& b) {
-    return a.VarType() == b.VarType() && (a.IsNull() || a == b);
-}
+bool SameVariant(const Variant& a, const Variant& b) { return a.VarType() == b.VarType() && (a.IsNull() || a == b); }
 
 void ExpectSamePacket(const TDataPacket& got, const TDataPacket& want) {
     ASSERT_EQ(got.fields.size(), want.fields.size());
@@ -320,8 +323,8 @@ TEST_F(SqlComponentsTest, ASourceReadAgainGivesWhatItsFieldsGive) {
         "SELECT * FROM CONSULTA_ARTICULOS_PRECIOS('17700000000101',1)",
         "SELECT * FROM CONSULTA_ARTICULOS_PRECIOS('no existe',1)",
         "SELECT * FROM CONSULTA_ARTICULOS_PRECIOS('7700000000019',2)"};
-    for (const TProviderOptions options : {TProviderOptions{poAllowCommandText},
-                                           TProviderOptions{poAllowCommandText, poIncFieldProps}}) {
+    for (const TProviderOptions options :
+         {TProviderOptions{poAllowCommandText}, TProviderOptions{poAllowCommandText, poIncFieldProps}}) {
         TSQLQuery* q = nullptr;
         TDataSetProvider* p = QueryProvider(q, options);
         for (int round = 0; round < 2; ++round)
@@ -386,7 +389,7 @@ TEST_F(SqlComponentsTest, ASourceSomeoneWatchesIsReadWithItsFields) {
         const char* name;
         TDataSetNotifyEvent TDataSet::*handler;
         int fields;
-    } handlers[] = {{"BeforeOpen", &TDataSet::BeforeOpen, 0},    {"AfterOpen", &TDataSet::AfterOpen, all},
+    } handlers[] = {{"BeforeOpen", &TDataSet::BeforeOpen, 0},       {"AfterOpen", &TDataSet::AfterOpen, all},
                     {"BeforeScroll", &TDataSet::BeforeScroll, all}, {"AfterScroll", &TDataSet::AfterScroll, all},
                     {"BeforeClose", &TDataSet::BeforeClose, all},   {"AfterClose", &TDataSet::AfterClose, 0}};
     for (const auto& h : handlers) {

@@ -18,6 +18,5 @@ TEST(SqlScript, SplitsOnTheTerminatorInForce) {
          {"CREATE PROCEDURE P AS BEGIN EXIT; END", "SELECT 2 FROM RDB$DATABASE"}},
         {"SELECT 3 FROM RDB$DATABASE", {"SELECT 3 FROM RDB$DATABASE"}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(SplitSqlScript(c.script), c.statements) << c.script;
+    for (const Case& c : cases) EXPECT_EQ(SplitSqlScript(c.script), c.statements) << c.script;
 }

@@ -1,9 +1,7 @@
 // Every column type the station uses goes into the database and comes back exactly.
-#include <gtest/gtest.h>
-
-#include <ibase.h>
-
 #include <functional>
+#include <gtest/gtest.h>
+#include <ibase.h>
 
 #include "framework/data/sql/fb_statement.h"
 #include "tests/support/firebird_fixture.h"
@@ -17,10 +15,9 @@ class TypesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         db_.Create(dir_.file("tipos.fdb"), {});
-        db_.ExecuteImmediate(
-            "CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, C CHAR(3), V VARCHAR(60), S SMALLINT, "
-            "B BIGINT, N2 NUMERIC(15,2), N4 NUMERIC(15,4), D4 DECIMAL(9,4), F DOUBLE PRECISION, "
-            "FD DATE, FT TIME, FS TIMESTAMP, M BLOB SUB_TYPE TEXT, BB BLOB SUB_TYPE BINARY)");
+        db_.ExecuteImmediate("CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, C CHAR(3), V VARCHAR(60), S SMALLINT, "
+                             "B BIGINT, N2 NUMERIC(15,2), N4 NUMERIC(15,4), D4 DECIMAL(9,4), F DOUBLE PRECISION, "
+                             "FD DATE, FT TIME, FS TIMESTAMP, M BLOB SUB_TYPE TEXT, BB BLOB SUB_TYPE BINARY)");
     }
     std::unique_ptr<FbStatement> Row(int id) {
         auto q = std::make_unique<FbStatement>(db_);
@@ -39,11 +36,15 @@ protected:
 TEST_F(TypesTest, ExactDecimalsKeepEveryDigitAndTheirDeclaredShape) {
     FbStatement ins(db_);
     ins.Prepare("INSERT INTO T (ID, N2, N4, D4) VALUES (?, ?, ?, ?)");
-    struct Case { std::int64_t n2; std::int64_t n4; std::int64_t d4; };
+    struct Case {
+        std::int64_t n2;
+        std::int64_t n4;
+        std::int64_t d4;
+    };
     const Case cases[] = {
-        {1999999999999LL, 99999999999LL * 10000 + 9999, 99999999},  // the largest values the columns hold
-        {-10, -1, -1},                                               // -0.10, -0.0001
-        {1, 3, 12345},                                               // 0.01 + 0.0003: no float in between
+        {1999999999999LL, 99999999999LL * 10000 + 9999, 99999999}, // the largest values the columns hold
+        {-10, -1, -1},                                             // -0.10, -0.0001
+        {1, 3, 12345},                                             // 0.01 + 0.0003: no float in between
     };
     int id = 1;
     for (const Case& c : cases) {
@@ -92,7 +93,7 @@ TEST_F(TypesTest, TextDatesAndNumbersRoundTrip) {
 
     auto q = Row(1);
     EXPECT_EQ(q->AsString(q->ColumnIndex("C")), "S");
-    EXPECT_EQ(q->AsString(q->ColumnIndex("C"), false), "S  ");  // CHAR(3) keeps its length untrimmed
+    EXPECT_EQ(q->AsString(q->ColumnIndex("C"), false), "S  "); // CHAR(3) keeps its length untrimmed
     EXPECT_EQ(q->Column(q->ColumnIndex("C")).charLength, 3u);
     EXPECT_EQ(q->AsString(q->ColumnIndex("V")), "Café con leche, año nuevo, ñandú ÁÉÍÓÚ");
     EXPECT_EQ(q->Column(q->ColumnIndex("V")).charLength, 60u);
@@ -126,8 +127,7 @@ TEST_F(TypesTest, BlobsOfSeveralMegabytesRoundTrip) {
     while (text.size() < 3 * 1024 * 1024)
         text += "Línea de observaciones número " + std::to_string(text.size()) + " con tildes: áéíóú.\n";
     std::string bytes(5 * 1024 * 1024 + 17, '\0');
-    for (size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] = static_cast<char>((i * 131 + i / 7) & 0xFF);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 131 + i / 7) & 0xFF);
 
     FbStatement ins(db_);
     ins.Prepare("INSERT INTO T (ID, M, BB) VALUES (?, ?, ?)");
@@ -150,13 +150,13 @@ TEST_F(TypesTest, OnePreparedStatementTakesValuesOfAnotherKindOrLengthAtEachRun)
     q.Prepare("SELECT CAST(? AS VARCHAR(20)), CAST(? AS NUMERIC(15,2)) FROM RDB$DATABASE");
     struct Case {
         std::function<void(FbParams&)> bind;
-        const char* text;  // null: NULL
+        const char* text; // null: NULL
         double number;
     };
     const Case cases[] = {
         {[](FbParams& p) { p.SetString(0, "7701"), p.SetInt64(1, 1250, -2); }, "7701", 12.5},
         {[](FbParams& p) { p.SetString(0, "7701234567890"), p.SetInt64(1, 3); }, "7701234567890", 3},
-        {[](FbParams& p) { p.SetString(0, "ab"), p.SetInt64(1, 7); }, "ab", 7},  // shorter again: no trailing bytes
+        {[](FbParams& p) { p.SetString(0, "ab"), p.SetInt64(1, 7); }, "ab", 7}, // shorter again: no trailing bytes
         {[](FbParams& p) { p.SetNull(0), p.SetDouble(1, 0.25); }, nullptr, 0.25},
         {[](FbParams& p) { p.SetString(0, "ñandú"), p.SetString(1, "4.5"); }, "ñandú", 4.5},
     };

@@ -1,11 +1,10 @@
 #include "gdi/canvas.h"
 
-#include <jpeglib.h>
-#include <png.h>
-
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <jpeglib.h>
+#include <png.h>
 #include <stdexcept>
 
 namespace gditest {

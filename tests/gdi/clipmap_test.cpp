@@ -57,8 +57,8 @@ TEST(Clipping, ExtSelectClipRgnCombinesInEveryMode) {
         int count;
     };
     // Current clip: 0..20 x 0..10 (200 px); region: 10..30 x 0..10 (200 px), overlap 100.
-    for (Case k : {Case{RGN_AND, 100}, Case{RGN_OR, 300}, Case{RGN_XOR, 200}, Case{RGN_DIFF, 100},
-                   Case{RGN_COPY, 200}}) {
+    for (Case k :
+         {Case{RGN_AND, 100}, Case{RGN_OR, 300}, Case{RGN_XOR, 200}, Case{RGN_DIFF, 100}, Case{RGN_COPY, 200}}) {
         Canvas c(40, 10);
         IntersectClipRect(c.dc(), 0, 0, 20, 10);
         HRGN rgn = CreateRectRgn(10, 0, 30, 10);
@@ -194,7 +194,7 @@ TEST(SurfaceDC, DrawsAtItsOriginInsideTheDeviceClip) {
     cairo_surface_flush(screen);
     auto px = [&](int x, int y) {
         return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(screen) +
-                                                       y * cairo_image_surface_get_stride(screen))[x] &
+                                                      y * cairo_image_surface_get_stride(screen))[x] &
                0xFFFFFF;
     };
     EXPECT_EQ(px(9, 5), 0u);

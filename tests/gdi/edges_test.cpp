@@ -135,8 +135,10 @@ TEST(DrawFrameControl, PushButtonsAndScrollArrows) {
         DrawFrameControl(c.dc(), &a, DFC_SCROLL, kind);
         std::vector<int> w = rows(c, text);
         ASSERT_GE(w.size(), 3u) << kind;
-        if (kind == DFCS_SCROLLUP) EXPECT_LT(w.front(), w.back());
-        else EXPECT_GT(w.front(), w.back());
+        if (kind == DFCS_SCROLLUP)
+            EXPECT_LT(w.front(), w.back());
+        else
+            EXPECT_GT(w.front(), w.back());
         EXPECT_EQ(w.front() == 1 || w.back() == 1, true) << "the tip is one pixel";
     }
     Canvas inactive(17, 17);

@@ -1,8 +1,7 @@
 // Icon and cursor files: images of every depth built byte by byte here,
 // PNG entries written with libpng, and damaged files.
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "core/exceptions.h"
@@ -49,9 +48,12 @@ Bytes Dib(int w, int h, int bpp, const std::vector<std::uint32_t>& palette, P pi
         Bytes row(stride, 0);
         for (int x = 0; x < w; ++x) {
             std::uint32_t p = pixel(x, y);
-            if (bpp == 1) row[std::size_t(x / 8)] |= BYTE((p & 1) << (7 - x % 8));
-            else if (bpp == 4) row[std::size_t(x / 2)] |= BYTE((p & 0xF) << (x % 2 ? 0 : 4));
-            else if (bpp == 8) row[std::size_t(x)] = BYTE(p);
+            if (bpp == 1)
+                row[std::size_t(x / 8)] |= BYTE((p & 1) << (7 - x % 8));
+            else if (bpp == 4)
+                row[std::size_t(x / 2)] |= BYTE((p & 0xF) << (x % 2 ? 0 : 4));
+            else if (bpp == 8)
+                row[std::size_t(x)] = BYTE(p);
             else
                 for (int k = 0; k < bpp / 8; ++k) row[std::size_t(x * (bpp / 8) + k)] = BYTE(p >> (8 * k));
         }
@@ -98,20 +100,24 @@ std::uint32_t At(const IconImage& img, int x, int y) { return img.argb[std::size
 
 // 16 x 16, 4 bits: blue, the top row red, the left column cut out by the mask.
 Entry FourBit() {
-    return {16, 16, Dib(16, 16, 4, {0x000000, 0xFF0000, 0x0000FF},
-                        [](int, int y) { return y == 0 ? 1u : 2u; }, [](int x, int) { return x == 0; })};
+    return {16, 16,
+            Dib(
+                16, 16, 4, {0x000000, 0xFF0000, 0x0000FF}, [](int, int y) { return y == 0 ? 1u : 2u; },
+                [](int x, int) { return x == 0; })};
 }
 
 // 32 x 32, 32 bits with alpha: green, one corner clear and one half covered.
 // Its mask says opaque everywhere, and alpha wins.
 Entry ThirtyTwoBit() {
-    return {32, 32, Dib(32, 32, 32, {},
-                        [](int x, int y) -> std::uint32_t {
-                            if (x == 0 && y == 0) return 0x00000000;
-                            if (x == 31 && y == 31) return 0x8000FF00;
-                            return 0xFF00FF00;
-                        },
-                        [](int, int) { return false; })};
+    return {32, 32,
+            Dib(
+                32, 32, 32, {},
+                [](int x, int y) -> std::uint32_t {
+                    if (x == 0 && y == 0) return 0x00000000;
+                    if (x == 31 && y == 31) return 0x8000FF00;
+                    return 0xFF00FF00;
+                },
+                [](int, int) { return false; })};
 }
 
 } // namespace
@@ -137,11 +143,17 @@ TEST(IconFiles, ImagesOfEveryDepth) {
 
     // 1 and 8 bits, and 24 bits whose only transparency is the mask.
     Bytes older = IconFile({
-        {8, 8, Dib(8, 8, 1, {0x000000, 0xFFFFFF}, [](int x, int) { return std::uint32_t(x % 2); },
-                   [](int, int y) { return y == 7; })},
-        {8, 8, Dib(8, 8, 8, {0x112233, 0x445566}, [](int x, int) { return x < 4 ? 0u : 1u; },
-                   [](int, int) { return false; })},
-        {24, 24, Dib(24, 24, 24, {}, [](int, int) { return 0x00ABCDEFu; }, [](int x, int y) { return x == y; })},
+        {8, 8,
+         Dib(
+             8, 8, 1, {0x000000, 0xFFFFFF}, [](int x, int) { return std::uint32_t(x % 2); },
+             [](int, int y) { return y == 7; })},
+        {8, 8,
+         Dib(
+             8, 8, 8, {0x112233, 0x445566}, [](int x, int) { return x < 4 ? 0u : 1u; },
+             [](int, int) { return false; })},
+        {24, 24,
+         Dib(
+             24, 24, 24, {}, [](int, int) { return 0x00ABCDEFu; }, [](int x, int y) { return x == y; })},
     });
     images = ReadIconFile(older.data(), older.size());
     ASSERT_EQ(images.size(), 3u);
@@ -233,11 +245,13 @@ TEST(IconFiles, DamagedFilesAreRefused) {
     };
     Bytes cut(good.begin(), good.end() - 20);
     Bytes noDirectory(good.begin(), good.begin() + 12);
-    Bytes sixteenBits = withByte(6 + 16 + 14, 16);      // biBitCount
-    Bytes compressed = withByte(6 + 16 + 16, 1);        // biCompression
-    Bytes beyond = withByte(6 + 12 + 3, 0x7F);          // the image's offset
-    Bytes badIndex = IconFile({{4, 4, Dib(4, 4, 8, {0x000000}, [](int, int) { return 9u; },
-                                          [](int, int) { return false; })}});
+    Bytes sixteenBits = withByte(6 + 16 + 14, 16); // biBitCount
+    Bytes compressed = withByte(6 + 16 + 16, 1);   // biCompression
+    Bytes beyond = withByte(6 + 12 + 3, 0x7F);     // the image's offset
+    Bytes badIndex =
+        IconFile({{4, 4,
+                   Dib(
+                       4, 4, 8, {0x000000}, [](int, int) { return 9u; }, [](int, int) { return false; })}});
     for (const Bytes* b : {&cut, &noDirectory, &sixteenBits, &compressed, &beyond, &badIndex})
         EXPECT_THROW(ReadIconFile(b->data(), b->size()), tv::EInvalidGraphic);
     Bytes notIcon = {'B', 'M', 0, 0, 0, 0};

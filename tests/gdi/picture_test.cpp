@@ -1,19 +1,17 @@
 // Pictures read from real files written at test time, and bad files.
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-
+#include <gtest/gtest.h>
 #include <jpeglib.h>
 #include <png.h>
 #include <zlib.h>
 
 #include "core/exceptions.h"
 #include "gdi/canvas.h"
-#include "platform/gdi/shapes.h"
 #include "platform/gdi/raster.h"
+#include "platform/gdi/shapes.h"
 #include "platform/picture/picturefile.h"
 #include "support/tempdir.h"
 
@@ -28,8 +26,8 @@ void Blend(Canvas& target, HBITMAP bmp, int x, int y) {
     HGDIOBJ old = SelectObject(mem, bmp);
     BLENDFUNCTION bf;
     bf.AlphaFormat = AC_SRC_ALPHA;
-    AlphaBlend(target.dc(), x, y, BitmapWidth(bmp), BitmapHeight(bmp), mem, 0, 0, BitmapWidth(bmp),
-               BitmapHeight(bmp), bf);
+    AlphaBlend(target.dc(), x, y, BitmapWidth(bmp), BitmapHeight(bmp), mem, 0, 0, BitmapWidth(bmp), BitmapHeight(bmp),
+               bf);
     SelectObject(mem, old);
     DeleteDC(mem);
 }
@@ -207,11 +205,15 @@ std::vector<unsigned char> LibraryRgba(const std::vector<unsigned char>& file) {
 // from it, and after drawing on it or writing its rows.
 TEST(Pictures, DecodeToTheLibrarysOwnPixels) {
     const int w = 7, h = 5; // rows of 21 bytes padded to 24
-    auto wave = [](int max) { return [max](int x, int y, int c) { return unsigned((x * 53 + y * 97 + c * 71) % (max + 1)); }; };
+    auto wave = [](int max) {
+        return [max](int x, int y, int c) { return unsigned((x * 53 + y * 97 + c * 71) % (max + 1)); };
+    };
     std::vector<png_color> palette = {{250, 0, 0}, {0, 200, 0}, {0, 0, 150}, {90, 90, 90}};
     auto index = [](int x, int y, int) { return unsigned((x + y) % 4); };
     auto opaqueAlpha = [](int x, int y, int c) { return c == 3 ? 255u : unsigned(x * 30 + y * 7 + c * 50) % 256; };
-    auto halfAlpha = [](int x, int y, int c) { return c == 3 ? unsigned(x * 40) % 256 : unsigned(y * 60 + c * 9) % 256; };
+    auto halfAlpha = [](int x, int y, int c) {
+        return c == 3 ? unsigned(x * 40) % 256 : unsigned(y * 60 + c * 9) % 256;
+    };
     struct Case {
         const char* name;
         std::vector<unsigned char> file;
@@ -224,7 +226,8 @@ TEST(Pictures, DecodeToTheLibrarysOwnPixels) {
         {"grey 2-bit", EncodePng(w, h, PNG_COLOR_TYPE_GRAY, 2, false, wave(3)), 24},
         {"grey 16-bit", EncodePng(w, h, PNG_COLOR_TYPE_GRAY, 16, false, wave(65535)), 24},
         {"palette", EncodePng(w, h, PNG_COLOR_TYPE_PALETTE, 2, false, index, palette), 24},
-        {"palette with a transparent entry", EncodePng(w, h, PNG_COLOR_TYPE_PALETTE, 8, false, index, palette, {255, 0}), 32},
+        {"palette with a transparent entry",
+         EncodePng(w, h, PNG_COLOR_TYPE_PALETTE, 8, false, index, palette, {255, 0}), 32},
         {"alpha opaque everywhere", EncodePng(w, h, PNG_COLOR_TYPE_RGBA, 8, false, opaqueAlpha), 24},
         {"alpha", EncodePng(w, h, PNG_COLOR_TYPE_RGBA, 8, true, halfAlpha), 32},
         {"grey and alpha 16-bit", EncodePng(w, h, PNG_COLOR_TYPE_GRAY_ALPHA, 16, false, wave(65535)), 32},
@@ -298,12 +301,12 @@ TEST(Bmp, WritesAndReadsBackTwentyFourAndThirtyTwoBits) {
 
 TEST(Bmp, ReadsPalettedPictures) {
     // 2 x 2, 8 bits, palette of two colours, rows bottom-up padded to 4 bytes.
-    std::vector<unsigned char> f = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 62, 0, 0, 0, // file header, bits at 62
-                                    40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 8, 0, 0, 0, 0, 0,
-                                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0,
-                                    0, 0, 255, 0, 255, 0, 0, 0, // palette: red, blue
-                                    0, 1, 0, 0,                 // bottom row: red blue
-                                    1, 1, 0, 0};                // top row: blue blue
+    std::vector<unsigned char> f = {
+        'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 62, 0, 0, 0, // file header, bits at 62
+        40,  0,   0, 0, 2, 0, 0, 0, 2, 0, 0,  0, 1, 0, 8, 0, 0, 0, 0,   0, 0,   0, 0, 0,
+        0,   0,   0, 0, 0, 0, 0, 0, 2, 0, 0,  0, 0, 0, 0, 0, 0, 0, 255, 0, 255, 0, 0, 0, // palette: red, blue
+        0,   1,   0, 0,                                                                  // bottom row: red blue
+        1,   1,   0, 0};                                                                 // top row: blue blue
     HBITMAP bmp = ReadBmp(f.data(), f.size());
     const BYTE* top = ScanLine(bmp, 0);
     const BYTE* bottom = ScanLine(bmp, 1);

@@ -1,12 +1,10 @@
 // Solid fills, focus rectangles and clipped texts on surfaces of either pixel
 // format, with a device origin and clips of several rectangles: the pixels
 // must be those Cairo itself draws.
-#include <gtest/gtest.h>
-
 #include <cairo.h>
-
 #include <cstdint>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "platform/gdi/clipping.h"

@@ -1,7 +1,6 @@
 // The PDF printer, checked with pdfinfo and pdftotext.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "core/exceptions.h"
 #include "gdi/canvas.h"

@@ -1,7 +1,6 @@
 // Raster operations, lines and shapes on memory bitmaps.
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "core/exceptions.h"
@@ -164,10 +163,10 @@ TEST(Raster, BitBltRasterOperations) {
         COLORREF expected;
     };
     const Case cases[] = {
-        {SRCCOPY, S},        {SRCPAINT, S | D},    {SRCAND, S & D},     {SRCINVERT, S ^ D},
+        {SRCCOPY, S},           {SRCPAINT, S | D},    {SRCAND, S & D},           {SRCINVERT, S ^ D},
         {SRCERASE, S & inv(D)}, {NOTSRCCOPY, inv(S)}, {NOTSRCERASE, inv(S | D)}, {MERGEPAINT, inv(S) | D},
-        {DSTINVERT, inv(D)}, {PATCOPY, P},         {PATINVERT, P ^ D},  {BLACKNESS, 0},
-        {WHITENESS, 0xFFFFFF}, {MERGECOPY, P & S},
+        {DSTINVERT, inv(D)},    {PATCOPY, P},         {PATINVERT, P ^ D},        {BLACKNESS, 0},
+        {WHITENESS, 0xFFFFFF},  {MERGECOPY, P & S},
     };
     Canvas src(4, 4, S);
     for (const Case& k : cases) {
@@ -220,8 +219,8 @@ TEST(Raster, TransparentBltLeavesTheKeyColourOut) {
 
 TEST(Raster, StretchDIBitsReadsBottomUpRows) {
     // Two rows of 24-bit pixels, padded to 4 bytes, bottom row first.
-    std::vector<BYTE> bits = {0, 0, 255, 0, 0, 255, 0, 0, // bottom: red red
-                              255, 0, 0, 255, 0, 0, 0, 0}; // top: blue blue
+    std::vector<BYTE> bits = {0,   0, 255, 0,   0, 255, 0, 0,  // bottom: red red
+                              255, 0, 0,   255, 0, 0,   0, 0}; // top: blue blue
     BITMAPINFO info;
     info.bmiHeader.biWidth = 2;
     info.bmiHeader.biHeight = 2;

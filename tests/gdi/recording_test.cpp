@@ -33,7 +33,7 @@ TEST(RecordingDC, LogsEachOuterCallWithItsArgumentsAndCurrentObjects) {
     cairo_surface_t* s = GetRecordingSurface(dc);
     cairo_surface_flush(s);
     auto px = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s) +
-                                                      2 * cairo_image_surface_get_stride(s))[1];
+                                                     2 * cairo_image_surface_get_stride(s))[1];
     EXPECT_EQ(px & 0xFFFFFF, 0xFF0000u);
     ClearRecordedCalls(dc);
     EXPECT_TRUE(GetRecordedCalls(dc).empty());

@@ -1,7 +1,6 @@
 // DrawText and friends, checked against widths measured with the same font.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 #include "gdi/canvas.h"
 #include "platform/gdi/text.h"
@@ -185,8 +184,9 @@ TEST(DrawText, AlignmentPlacesTheTextInTheRectangle) {
         UINT format;
         bool right, centre, vcentre, bottom;
     };
-    for (Case k : {Case{DT_LEFT, false, false, false, false}, Case{DT_RIGHT, true, false, false, false},
-                   Case{DT_CENTER | DT_VCENTER, false, true, true, false}, Case{DT_BOTTOM, false, false, false, true}}) {
+    for (Case k :
+         {Case{DT_LEFT, false, false, false, false}, Case{DT_RIGHT, true, false, false, false},
+          Case{DT_CENTER | DT_VCENTER, false, true, true, false}, Case{DT_BOTTOM, false, false, false, true}}) {
         TextCanvas c(200, 100);
         RECT r{20, 10, 180, 90};
         int w = c.Width("Total");
@@ -347,7 +347,10 @@ TEST(DrawText, EllipsisOfAVeryLongLineIsQuickAndBrokenUtf8StillDraws) {
 
     // A Latin-1 "ñ" on its own is not UTF-8: it is shown as the letter it stands for.
     SIZE broken, good;
-    GetTextExtentPoint32(c.dc(), "Espa\xF1" "a", &broken);
+    GetTextExtentPoint32(c.dc(),
+                         "Espa\xF1"
+                         "a",
+                         &broken);
     GetTextExtentPoint32(c.dc(), "España", &good);
     EXPECT_EQ(broken.cx, good.cx);
 }

@@ -265,7 +265,7 @@ TEST_F(GridTest, ADescendantsEditorTakesTheCellsMaskLimitAndPlace) {
     EXPECT_EQ(e->EditMask(), "");
     EXPECT_TRUE(same(e->laidOut.back(), g->CellRect(2, 1)));
     e->SetSelStart(2);
-    TypeText("xqyz");  // the cell refuses 'q', the limit stops 'z'
+    TypeText("xqyz"); // the cell refuses 'q', the limit stops 'z'
     PressKey(VK_RETURN);
     EXPECT_EQ(g->Cell(2, 1), "abxy");
 }
@@ -309,9 +309,9 @@ TEST_F(GridScrollTest, TheBarFollowsTopRowAndItsMessagesMoveIt) {
         int pos;
         int top;
     } cases[] = {
-        {SB_LINEDOWN, 0, 3}, {SB_LINEUP, 0, 2},     {SB_BOTTOM, 0, 3},      {SB_TOP, 0, 1},
-        {SB_PAGEDOWN, 0, 3}, {SB_PAGEUP, 0, 1},     {SB_THUMBPOSITION, 2, 3}, {SB_THUMBPOSITION, 0, 1},
-        {SB_THUMBTRACK, 2, 1},  // no thumb tracking
+        {SB_LINEDOWN, 0, 3},      {SB_LINEUP, 0, 2},        {SB_BOTTOM, 0, 3},
+        {SB_TOP, 0, 1},           {SB_PAGEDOWN, 0, 3},      {SB_PAGEUP, 0, 1},
+        {SB_THUMBPOSITION, 2, 3}, {SB_THUMBPOSITION, 0, 1}, {SB_THUMBTRACK, 2, 1}, // no thumb tracking
         {SB_LINEUP, 0, 1},
     };
     for (const Case& c : cases) {
@@ -322,7 +322,7 @@ TEST_F(GridScrollTest, TheBarFollowsTopRowAndItsMessagesMoveIt) {
     grid->SetOptions(grid->Options() + TGridOptions{goThumbTracking});
     SendMessage(grid->Handle(), WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 1), 0);
     EXPECT_EQ(grid->TopRow(), 2);
-    EXPECT_EQ(grid->Row(), 1);  // scrolling leaves the current cell alone
+    EXPECT_EQ(grid->Row(), 1); // scrolling leaves the current cell alone
 }
 
 TEST_F(GridScrollTest, DraggingTheThumbMovesTopRow) {
@@ -333,11 +333,13 @@ TEST_F(GridScrollTest, DraggingTheThumbMovesTopRow) {
     int x = (sbi.rcScrollBar.left + sbi.rcScrollBar.right) / 2;
     int y = sbi.rcScrollBar.top + (sbi.xyThumbTop + sbi.xyThumbBottom) / 2;
     Drag(x, y, x, sbi.rcScrollBar.bottom + 20);
-    EXPECT_EQ(grid->TopRow(), grid->CalcMaxTopLeft({9, 9}, [&] {
-        TGridDrawInfo info;
-        grid->CalcDrawInfo(info);
-        return info;
-    }()).Y);
+    EXPECT_EQ(grid->TopRow(), grid->CalcMaxTopLeft({9, 9},
+                                                   [&] {
+                                                       TGridDrawInfo info;
+                                                       grid->CalcDrawInfo(info);
+                                                       return info;
+                                                   }())
+                                  .Y);
     EXPECT_GT(grid->TopRow(), 1);
 }
 
@@ -382,8 +384,8 @@ TEST_F(GridScrollPixelsTest, ScrolledPixelsMatchAFullRepaint) {
     struct Case {
         UINT msg;
         WORD code;
-    } cases[] = {{WM_VSCROLL, SB_LINEDOWN}, {WM_HSCROLL, SB_LINEDOWN}, {WM_VSCROLL, SB_LINEUP},
-                 {WM_HSCROLL, SB_PAGEDOWN}};
+    } cases[] = {
+        {WM_VSCROLL, SB_LINEDOWN}, {WM_HSCROLL, SB_LINEDOWN}, {WM_VSCROLL, SB_LINEUP}, {WM_HSCROLL, SB_PAGEDOWN}};
     for (const Case& c : cases) {
         Pump();
         SendMessage(grid->Handle(), c.msg, c.code, 0);
@@ -394,7 +396,7 @@ TEST_F(GridScrollPixelsTest, ScrolledPixelsMatchAFullRepaint) {
         EXPECT_EQ(scrolled, Pixels()) << c.msg << " " << c.code;
     }
     EXPECT_EQ(grid->TopRow(), 1);
-    EXPECT_EQ(grid->LeftCol(), 5);  // the page stops where column 9 is the last whole one
+    EXPECT_EQ(grid->LeftCol(), 5); // the page stops where column 9 is the last whole one
 }
 
 TEST_F(GridTest, DialogCodeFollowsTheOptions) {

@@ -49,13 +49,13 @@ TEST_F(GridTest, ScrolledAndHiddenColumnsTakeNoRoom) {
         int l, t, r, b;
         RECT want;
     } cases[] = {
-        {3, 2, 3, 2, {65, 25, 129, 49}},   // first scrolled cell, right after the fixed ones
-        {5, 3, 5, 3, {130, 50, 194, 74}},  // the hidden column 4 before it adds nothing
-        {4, 2, 4, 2, {0, 0, 0, 0}},        // hidden
-        {2, 2, 2, 2, {0, 0, 0, 0}},        // scrolled out to the left
-        {0, 0, 5, 0, {0, 0, 194, 24}},     // fixed to scrolled; the scrolled-out ones are left out
-        {0, 0, 2, 1, {0, 0, 64, 24}},      // fixed plus scrolled-out: only the fixed part shows
-        {9, 2, 9, 2, {390, 25, 400, 49}},  // cut at the client's edge
+        {3, 2, 3, 2, {65, 25, 129, 49}},  // first scrolled cell, right after the fixed ones
+        {5, 3, 5, 3, {130, 50, 194, 74}}, // the hidden column 4 before it adds nothing
+        {4, 2, 4, 2, {0, 0, 0, 0}},       // hidden
+        {2, 2, 2, 2, {0, 0, 0, 0}},       // scrolled out to the left
+        {0, 0, 5, 0, {0, 0, 194, 24}},    // fixed to scrolled; the scrolled-out ones are left out
+        {0, 0, 2, 1, {0, 0, 64, 24}},     // fixed plus scrolled-out: only the fixed part shows
+        {9, 2, 9, 2, {390, 25, 400, 49}}, // cut at the client's edge
     };
     for (const Case& c : cases) {
         RECT r = grid->BoxRect(c.l, c.t, c.r, c.b);
@@ -65,7 +65,7 @@ TEST_F(GridTest, ScrolledAndHiddenColumnsTakeNoRoom) {
         EXPECT_EQ(r.bottom, c.want.bottom) << c.l << "," << c.t;
     }
     EXPECT_EQ(grid->MouseCoord(131, 51), (TGridCoord{5, 3}));
-    EXPECT_EQ(grid->MouseCoord(129, 51), (TGridCoord{3, 3}));  // the line after column 3
+    EXPECT_EQ(grid->MouseCoord(129, 51), (TGridCoord{3, 3})); // the line after column 3
     EXPECT_EQ(grid->MouseCoord(10, 10), (TGridCoord{0, 0}));
     EXPECT_EQ(grid->MouseCoord(395, 199), (TGridCoord{9, 8}));
     EXPECT_EQ(grid->MouseCoord(-1, 10), (TGridCoord{-1, -1}));
@@ -92,7 +92,7 @@ TEST_F(GridTest, CountsSizesAndTheirLimits) {
     EXPECT_EQ(grid->Col(), 0);
 
     grid->SetRowHeights(2, 50);
-    grid->SetDefaultRowHeight(24);  // the same value still resets every row
+    grid->SetDefaultRowHeight(24); // the same value still resets every row
     EXPECT_EQ(grid->RowHeights(2), 24);
     grid->SetColCount(4);
     EXPECT_EQ(grid->ColWidths(3), 64);
@@ -119,7 +119,7 @@ TEST_F(GridTest, ScalingSizesTheCellsAndMovesTheEditorWithThem) {
     EXPECT_EQ(grid->DefaultColWidth(), 80);
     EXPECT_EQ(grid->ColWidths(1), 80);
     EXPECT_EQ(grid->ColWidths(3), -1);  // still hidden
-    EXPECT_EQ(grid->RowHeights(2), 38);  // 37.5
+    EXPECT_EQ(grid->RowHeights(2), 38); // 37.5
     EXPECT_EQ(grid->RowHeights(1), 30);
     RECT cell = grid->CellRect(1, 1);
     EXPECT_TRUE(grid->InplaceEditor()->PosEqual(cell));

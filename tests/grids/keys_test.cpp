@@ -20,18 +20,12 @@ TEST_F(GridTest, ArrowsSkipHiddenColumnsAndStopAtTheEdges) {
         bool ctrl;
         int col, row;
     } steps[] = {
-        {VK_LEFT, false, 1, 1},   // already at the first scrolled column
-        {VK_UP, false, 1, 1},     // and the first scrolled row
-        {VK_RIGHT, false, 3, 1},  // over the hidden column 2
-        {VK_LEFT, false, 1, 1},
-        {VK_END, false, 8, 1},    // the last column that takes room
-        {VK_RIGHT, false, 8, 1},
-        {VK_HOME, false, 1, 1},
-        {VK_NEXT, false, 1, 8},   // a page of 7 rows
-        {VK_DOWN, false, 1, 9},
-        {VK_DOWN, false, 1, 9},
-        {VK_HOME, true, 1, 1},
-        {VK_END, true, 8, 9},
+        {VK_LEFT, false, 1, 1},                                                  // already at the first scrolled column
+        {VK_UP, false, 1, 1},                                                    // and the first scrolled row
+        {VK_RIGHT, false, 3, 1},                                                 // over the hidden column 2
+        {VK_LEFT, false, 1, 1},  {VK_END, false, 8, 1},                          // the last column that takes room
+        {VK_RIGHT, false, 8, 1}, {VK_HOME, false, 1, 1}, {VK_NEXT, false, 1, 8}, // a page of 7 rows
+        {VK_DOWN, false, 1, 9},  {VK_DOWN, false, 1, 9}, {VK_HOME, true, 1, 1},  {VK_END, true, 8, 9},
     };
     for (const Step& s : steps) {
         PressKey(s.vk, false, s.ctrl);

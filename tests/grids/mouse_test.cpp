@@ -10,7 +10,6 @@ namespace tvtest {
 using namespace tv;
 using namespace tv::win;
 
-
 class GridMouseTest : public GridTest {
 protected:
     std::vector<COLORREF> Row(int x0, int x1, int y) {
@@ -29,16 +28,22 @@ protected:
         POINT p = At(x, y);
         MouseDown(p.x, p.y);
     }
-    void MoveTo(int x, int y) { POINT p = At(x, y); MoveMouse(p.x, p.y); }
-    void Release(int x, int y) { POINT p = At(x, y); MouseUp(p.x, p.y); }
+    void MoveTo(int x, int y) {
+        POINT p = At(x, y);
+        MoveMouse(p.x, p.y);
+    }
+    void Release(int x, int y) {
+        POINT p = At(x, y);
+        MouseUp(p.x, p.y);
+    }
 };
 
 TEST_F(GridMouseTest, DraggingSelectsARangeAndShiftClickExtendsIt) {
-    POINT a = At(100, 40), b = At(230, 90);  // cells (1,1) and (3,3)
+    POINT a = At(100, 40), b = At(230, 90); // cells (1,1) and (3,3)
     Drag(a.x, a.y, b.x, b.y);
     EXPECT_EQ(grid->Selection(), (TGridRect{1, 1, 3, 3}));
     EXPECT_EQ(grid->GridState(), gsNormal);
-    POINT c = At(300, 140);  // cell (4,5)
+    POINT c = At(300, 140); // cell (4,5)
     InjectKey(VK_SHIFT, true);
     Click(c.x, c.y);
     InjectKey(VK_SHIFT, false);
@@ -50,7 +55,7 @@ TEST_F(GridMouseTest, DraggingSelectsARangeAndShiftClickExtendsIt) {
 
 TEST_F(GridMouseTest, DraggingBelowTheGridScrollsOnTheTimer) {
     Press(100, 40);
-    MoveTo(100, 230);  // below the client area
+    MoveTo(100, 230); // below the client area
     clock->Advance(60);
     Pump();
     clock->Advance(60);
@@ -79,7 +84,7 @@ TEST_F(GridMouseTest, SizingAColumnDrawsAnXorLineAndSetsTheWidth) {
     EXPECT_EQ(grid->SizingIndex(), 2);
     MoveTo(214, 10);
     EXPECT_EQ(grid->SizingPos(), 214);
-    EXPECT_NE(Column(214, 30, 190), before);  // the line is there
+    EXPECT_NE(Column(214, 30, 190), before); // the line is there
     Release(214, 10);
     EXPECT_EQ(grid->ColWidths(2), 84);
     EXPECT_EQ(grid->GridState(), gsNormal);
@@ -111,12 +116,12 @@ TEST_F(GridMouseTest, MovingAColumnDrawsTheMovingLineAndCallsColumnMoved) {
     grid->SetColWidths(2, 50);
     Pump();
     auto before = Row(240, 340, 100);
-    Press(150, 10);  // the title of column 2 (130..179)
+    Press(150, 10); // the title of column 2 (130..179)
     EXPECT_EQ(grid->GridState(), gsColMoving);
-    MoveTo(280, 10);  // over column 4 (246..309): the line at its right edge
+    MoveTo(280, 10); // over column 4 (246..309): the line at its right edge
     EXPECT_NE(Row(240, 340, 100), before);
     PressKey(VK_ESCAPE);
-    EXPECT_EQ(Row(240, 340, 100), before);  // removed, nothing moved
+    EXPECT_EQ(Row(240, 340, 100), before); // removed, nothing moved
     Release(280, 10);
     EXPECT_TRUE(grid->moved.empty());
 
@@ -131,13 +136,13 @@ TEST_F(GridMouseTest, MovingAColumnDrawsTheMovingLineAndCallsColumnMoved) {
 
 TEST_F(GridMouseTest, RowsMoveFromTheFixedColumnAndColumnsFromTheFixedRow) {
     grid->SetOptions(grid->Options() + TGridOptions{goRowMoving, goColMoving});
-    grid->SetRowHeights(2, 30);  // row 2 runs 50..79, row 4 106..129
+    grid->SetRowHeights(2, 30); // row 2 runs 50..79, row 4 106..129
     grid->MoveColRow(1, 2, true, true);
     Pump();
     auto before = Column(200, 95, 140);
     Press(10, 60);
     EXPECT_EQ(grid->GridState(), gsRowMoving);
-    MoveTo(10, 115);  // over row 4: the line at its bottom edge
+    MoveTo(10, 115); // over row 4: the line at its bottom edge
     EXPECT_NE(Column(200, 95, 140), before);
     PressKey(VK_ESCAPE);
     EXPECT_EQ(Column(200, 95, 140), before);
@@ -151,7 +156,7 @@ TEST_F(GridMouseTest, RowsMoveFromTheFixedColumnAndColumnsFromTheFixedRow) {
     EXPECT_EQ(grid->rowsMoved[0], std::make_pair(2, 4));
     EXPECT_EQ(grid->RowHeights(4), 30);
     EXPECT_EQ(grid->RowHeights(2), 24);
-    EXPECT_EQ(grid->Row(), 4);  // the current row went with it
+    EXPECT_EQ(grid->Row(), 4); // the current row went with it
     EXPECT_EQ(grid->GridState(), gsNormal);
 
     // The fixed row moves columns in the same grid; the corner moves nothing.
@@ -171,7 +176,7 @@ TEST_F(GridMouseTest, MovingPastTheEdgeScrollsAndDropsOnTheCellThatCameIntoView)
     grid->SetOptions(grid->Options() + TGridOptions{goColMoving});
     Pump();
     Press(150, 10);
-    MoveTo(420, 10);  // right of the client area
+    MoveTo(420, 10); // right of the client area
     clock->Advance(60);
     Pump();
     clock->Advance(60);

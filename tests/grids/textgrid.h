@@ -2,7 +2,6 @@
 // A grid of text cells for the tests (a small string grid), and a shown form
 // holding one on the headless desktop with a fake clock.
 #include <gtest/gtest.h>
-
 #include <map>
 #include <memory>
 #include <string>
@@ -23,11 +22,11 @@ public:
     std::string Cell(int col, int row) const;
     void SetCell(int col, int row, const std::string& text) { cells_[{col, row}] = text; }
 
-    std::vector<std::pair<int, int>> moved;   // ColumnMoved calls
+    std::vector<std::pair<int, int>> moved;     // ColumnMoved calls
     std::vector<std::pair<int, int>> rowsMoved; // RowMoved calls
-    std::map<int, std::string> masks;         // GetEditMask by column
-    int limit = 0;                            // GetEditLimit
-    std::vector<std::string> written;         // SetEditText calls, "col,row=text"
+    std::map<int, std::string> masks;           // GetEditMask by column
+    int limit = 0;                              // GetEditLimit
+    std::vector<std::string> written;           // SetEditText calls, "col,row=text"
     int topLeftChanges = 0;
 
     using TCustomGrid::CalcMaxTopLeft;

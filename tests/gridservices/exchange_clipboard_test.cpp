@@ -1,9 +1,8 @@
 // Copy, cut, paste and clearing on real grids: the four clipboard formats,
 // a round trip through the exchange format into another grid, text pasted
 // into a selection or appended, bad input, and the questions asked.
-#include "exchange_fixture.h"
-
 #include "core/streams.h"
+#include "exchange_fixture.h"
 #include "framework/data/fields_numeric.h"
 #include "framework/data/fields_string.h"
 #include "gridservices/exchange/exportrtf.h"
@@ -207,7 +206,8 @@ TEST_F(ExchangeTest, BrokenInputRaisesItsMessageAndKeepsThePosition) {
          "TDBGridEhImportAsText.CheckState: Invalid text format"},
         {TDBGridEhImportAsVCLDBIF::StaticClass(), std::string("VCLDBIX\x01\x01\0\0\0\x01\0\x02\0", 14),
          "TDBGridEhImportAsVCLDBIF.ReadPrefix: Invalid VCLDBIF format"},
-        {TDBGridEhImportAsVCLDBIF::StaticClass(), "VCLD", "TDBGridEhImportAsVCLDBIF.ReadPrefix: Invalid VCLDBIF format"},
+        {TDBGridEhImportAsVCLDBIF::StaticClass(), "VCLD",
+         "TDBGridEhImportAsVCLDBIF.ReadPrefix: Invalid VCLDBIF format"},
         {TDBGridEhImportAsVCLDBIF::StaticClass(), std::string("VCLDBIF\x01\x01\0\0\0\x01\0\x05\xFF\xFF\0\0ab", 20),
          "TDBGridEhImportAsVCLDBIF.ReadPrefix: Invalid VCLDBIF format"},
     };
@@ -306,7 +306,8 @@ TEST_F(ExchangeTest, PickListColumnsTakeTheShownTextAndStoreTheKey) {
     GridPasteFromClipboard(grid, false);
     data->First();
     std::vector<std::string> codes;
-    for (; !data->Eof(); data->Next()) codes.push_back(data->FieldByName("CODIGO")->IsNull() ? "<null>" : data->FieldByName("CODIGO")->AsString());
+    for (; !data->Eof(); data->Next())
+        codes.push_back(data->FieldByName("CODIGO")->IsNull() ? "<null>" : data->FieldByName("CODIGO")->AsString());
     EXPECT_EQ(codes, (std::vector<std::string>{"3", "<null>", "3"}));
 }
 
@@ -358,7 +359,8 @@ TEST_F(ExchangeTest, LookupColumnsMoveTheKeyAndFindTextByItsBeginning) {
     }
     Pump();
     from.grid->Columns()->Items(1)->SetVisible(false);
-    EXPECT_EQ(Export(TDBGridEhExportAsText::StaticClass(), from.grid, true), "CODIGO\tCATNOMBRE\r\n1\tBebidas\r\n2\tAseo");
+    EXPECT_EQ(Export(TDBGridEhExportAsText::StaticClass(), from.grid, true),
+              "CODIGO\tCATNOMBRE\r\n1\tBebidas\r\n2\tAseo");
 
     GridCopyToClipboard(from.grid, true);
     to.grid->Columns()->Items(1)->SetVisible(false);

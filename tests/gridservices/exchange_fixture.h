@@ -2,9 +2,8 @@
 // A shown form on the headless desktop with two data grids, each over its
 // own client dataset of articles (code, name, price, date, note), message
 // boxes answered by a script and recorded, and a temporary folder.
-#include <gtest/gtest.h>
-
 #include <deque>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>

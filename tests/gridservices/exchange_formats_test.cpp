@@ -1,10 +1,9 @@
 // HTML, RTF, worksheet and exchange-format writers, each read back by a
 // real reader where one exists: Python's html.parser, unrtf, xlrd.
-#include "exchange_fixture.h"
-
 #include <cstdio>
 #include <regex>
 
+#include "exchange_fixture.h"
 #include "gridservices/exchange/exporthtml.h"
 #include "gridservices/exchange/exportrtf.h"
 #include "gridservices/exchange/exporttext.h"
@@ -45,7 +44,8 @@ print(p.spans)
 
 // The text unrtf reads from the document, letters decoded.
 std::string RtfText(const std::string& path) {
-    return Sh("unrtf --html '" + path + "' | /usr/bin/python3 -c \"import sys,html,re\n"
+    return Sh("unrtf --html '" + path +
+              "' | /usr/bin/python3 -c \"import sys,html,re\n"
               "print(html.unescape(re.sub('<[^>]*>', '', sys.stdin.read())))\"");
 }
 
@@ -56,12 +56,13 @@ TEST_F(ExchangeTest, HTMLTableReadsBackWithItsTitleAndCells) {
     data->Post();
     for (int c : {2, 3}) grid->Columns()->Items(c)->SetVisible(false);
     std::string html = Export(TDBGridEhExportAsHTML::StaticClass(), grid, true);
-    EXPECT_NE(html.find("<TD WIDTH=" + std::to_string(grid->Columns()->Items(1)->Width()) + " ALIGN=\"LEFT\" BGCOLOR=#FFFFFF>"),
+    EXPECT_NE(html.find("<TD WIDTH=" + std::to_string(grid->Columns()->Items(1)->Width()) +
+                        " ALIGN=\"LEFT\" BGCOLOR=#FFFFFF>"),
               std::string::npos);
     EXPECT_NE(html.find("&lt;b&gt; &amp; &quot;c&quot;"), std::string::npos) << html;
     EXPECT_NE(html.find(">&nbsp;</FONT>"), std::string::npos);
     std::string out = Sh("/usr/bin/python3 -c \"$(cat '" + Save(tmp, "p.py", kHtmlCells) + "')\" '" +
-                          Save(tmp, "t.html", html) + "'");
+                         Save(tmp, "t.html", html) + "'");
     EXPECT_EQ(out, "DBGridEh1\n"
                    "['CODIGO', 'NOMBRE', 'NOTA']\n"
                    "['1', 'Café Ñandú', 'dice \"hola\"; adiós']\n"
@@ -93,7 +94,7 @@ TEST_F(ExchangeTest, MultiLevelTitlesSpanTheirColumns) {
     std::string html = Export(TDBGridEhExportAsHTML::StaticClass(), grid, true);
     EXPECT_NE(html.find("  <TD ALIGN=\"CENTER\" COLSPAN = \"2\">"), std::string::npos) << html;
     std::string out = Sh("/usr/bin/python3 -c \"$(cat '" + Save(tmp, "p.py", kHtmlCells) + "')\" '" +
-                          Save(tmp, "t.html", html) + "'");
+                         Save(tmp, "t.html", html) + "'");
     EXPECT_NE(out.find("['CODIGO', 'NOMBRE', 'Valores', 'NOTA']\n['Precio', 'Fecha']\n"), std::string::npos) << out;
     EXPECT_NE(out.find("('2', None)"), std::string::npos) << out;
 
@@ -129,7 +130,8 @@ TEST_F(ExchangeTest, RTFTablesAndTextRuns) {
     EXPECT_EQ(rtf.substr(0, rtf.find("\\red", 30)), "{\\rtf0\\ansi\r\n{\\colortbl\\red0\\green0\\blue0;");
     EXPECT_NE(rtf.find(";\\red255\\green255\\blue255;"), std::string::npos);
     EXPECT_NE(rtf.find("{\\fonttbl\\f0\\fnil Arial;"), std::string::npos) << rtf;
-    EXPECT_NE(rtf.find("\\pard\\intbl{\\ql\\sb24\\sa24\\fs16\\b\\f0\\cf0\\cb1 Caf\\u233\\'3f"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\pard\\intbl{\\ql\\sb24\\sa24\\fs16\\b\\f0\\cf0\\cb1 Caf\\u233\\'3f"), std::string::npos)
+        << rtf;
     EXPECT_NE(rtf.find("\\cellx1500\r\n"), std::string::npos);
     EXPECT_NE(rtf.find("\\cellx3000\r\n"), std::string::npos);
     EXPECT_EQ(rtf.back(), '}');
@@ -149,16 +151,21 @@ TEST_F(ExchangeTest, WorksheetReadsBackWithXlrd) {
     std::string path = tmp.file("articulos.xls");
     ExportGridToFile(TDBGridEhExportAsXLS::StaticClass(), grid, path, true);
     std::string out = Sh("/usr/bin/python3 -c \"import xlrd,sys\nsh=xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
-                          "for r in range(sh.nrows): print([(c.ctype, c.value) for c in sh.row(r)])\" '" + path + "'");
+                         "for r in range(sh.nrows): print([(c.ctype, c.value) for c in sh.row(r)])\" '" +
+                         path + "'");
     data->Locate("CODIGO", 1, {});
     std::string d1 = data->FieldByName("FECHA")->DisplayText();
     data->Locate("CODIGO", 3, {});
     std::string d3 = data->FieldByName("FECHA")->DisplayText();
     EXPECT_EQ(out, "[(1, 'CODIGO'), (1, 'NOMBRE'), (1, 'PRECIO'), (1, 'FECHA'), (1, 'NOTA')]\n"
-                   "[(2, 1.0), (1, 'Café Ñandú'), (2, 1.5), (1, '" + d1 + "'), (1, 'dice \"hola\"; adiós')]\n"
-                   "[(2, 2.0), (1, 'Azúcar, morena'), (0, ''), (0, ''), (1, 'línea uno\\r\\nlínea dos')]\n"
-                   "[(2, 3.0), (0, ''), (2, 2.25), (1, '" + d3 + "'), (0, '')]\n"
-                   "[(2, 3.0), (1, 'Totales ñ'), (2, 3.75), (1, ''), (1, '')]\n");
+                   "[(2, 1.0), (1, 'Café Ñandú'), (2, 1.5), (1, '" +
+                       d1 +
+                       "'), (1, 'dice \"hola\"; adiós')]\n"
+                       "[(2, 2.0), (1, 'Azúcar, morena'), (0, ''), (0, ''), (1, 'línea uno\\r\\nlínea dos')]\n"
+                       "[(2, 3.0), (0, ''), (2, 2.25), (1, '" +
+                       d3 +
+                       "'), (0, '')]\n"
+                       "[(2, 3.0), (1, 'Totales ñ'), (2, 3.75), (1, ''), (1, '')]\n");
 }
 
 TEST_F(ExchangeTest, WorksheetRecordsByteByByte) {
@@ -170,12 +177,13 @@ TEST_F(ExchangeTest, WorksheetRecordsByteByByte) {
     sel.GetRows().SetCurrentRowSelected(true);
     std::string x = Export(TDBGridEhExportAsXLS::StaticClass(), grid, false);
     auto le16 = [](int v) { return std::string{char(v & 0xFF), char(v >> 8)}; };
-    std::string expected = le16(0x0809) + le16(8) + le16(0) + le16(0x10) + le16(0) + le16(0) +
-                           le16(0x42) + le16(2) + le16(1252) +
-                           le16(0x0204) + le16(14) + le16(0) + le16(0) + le16(0) + le16(6) + "C\xF3" "digo" +
-                           le16(0x0204) + le16(14) + le16(0) + le16(1) + le16(0) + le16(6) + "Precio" +
-                           le16(0x027E) + le16(10) + le16(1) + le16(0) + le16(0) + std::string{10, 0, 0, 0} +
-                           le16(0x0201) + le16(6) + le16(1) + le16(1) + le16(0) + le16(0x000A) + le16(0);
+    std::string expected = le16(0x0809) + le16(8) + le16(0) + le16(0x10) + le16(0) + le16(0) + le16(0x42) + le16(2) +
+                           le16(1252) + le16(0x0204) + le16(14) + le16(0) + le16(0) + le16(0) + le16(6) +
+                           "C\xF3"
+                           "digo" +
+                           le16(0x0204) + le16(14) + le16(0) + le16(1) + le16(0) + le16(6) + "Precio" + le16(0x027E) +
+                           le16(10) + le16(1) + le16(0) + le16(0) + std::string{10, 0, 0, 0} + le16(0x0201) + le16(6) +
+                           le16(1) + le16(1) + le16(0) + le16(0x000A) + le16(0);
     EXPECT_EQ(x, expected);
 }
 
@@ -186,8 +194,9 @@ TEST_F(ExchangeTest, ExchangeFormatHeaderAndTypedValues) {
     sel.GetRows().SetCurrentRowSelected(true);
     std::string x = Export(TDBGridEhExportAsVCLDBIF::StaticClass(), grid, false);
     std::string name = "Azúcar, morena";
-    std::string expected = std::string("VCLDBIF\x01\x03\0\0\0\x01\0\x01\0\x01\0", 18) + std::string("\x03\x02\0\0\0", 5) +
-                           "\x05" + std::string{char(name.size()), 0, 0, 0} + name + "\x02" + std::string(1, '\0');
+    std::string expected = std::string("VCLDBIF\x01\x03\0\0\0\x01\0\x01\0\x01\0", 18) +
+                           std::string("\x03\x02\0\0\0", 5) + "\x05" + std::string{char(name.size()), 0, 0, 0} + name +
+                           "\x02" + std::string(1, '\0');
     EXPECT_EQ(x, expected);
 }
 
@@ -210,10 +219,18 @@ TEST_F(ExchangeTest, LargeAmountsExportInEveryFormat) {
     const struct {
         double value;
         bool decimal;
-    } amounts[] = {{2147483647.0, true},          {2147483648.0, true},         {-2147483648.0, true},
-                   {-2147483649.0, true},         {2200000000.75, true},        {4294967296.0, true},
-                   {922337203685477.0, true},     {-922337203685477.0, true},   {9223372036854775807.0, false},
-                   {-9223372036854775808.0, false}, {1e19, false},                {-1.5e300, false}};
+    } amounts[] = {{2147483647.0, true},
+                   {2147483648.0, true},
+                   {-2147483648.0, true},
+                   {-2147483649.0, true},
+                   {2200000000.75, true},
+                   {4294967296.0, true},
+                   {922337203685477.0, true},
+                   {-922337203685477.0, true},
+                   {9223372036854775807.0, false},
+                   {-9223372036854775808.0, false},
+                   {1e19, false},
+                   {-1.5e300, false}};
     for (const auto& a : amounts) {
         saldos->Append();
         saldos->FieldByName("REAL")->SetAsFloat(a.value);
@@ -243,9 +260,10 @@ TEST_F(ExchangeTest, LargeAmountsExportInEveryFormat) {
                           Save(tmp, "t.html", Export(TDBGridEhExportAsHTML::StaticClass(), g, true)) + "'");
     EXPECT_EQ(html, "Rejilla\n" + titles + std::regex_replace(shown, std::regex("''"), "'\\xa0'") + "[]\n");
 
-    std::string csv = Sh("/usr/bin/python3 -c \"import csv,sys\nfor r in csv.reader(open(sys.argv[1], encoding='utf-8', "
-                         "newline=''), delimiter=';'): print(r)\" '" +
-                         Save(tmp, "t.csv", Export(TDBGridEhExportAsCSV::StaticClass(), g, true)) + "'");
+    std::string csv =
+        Sh("/usr/bin/python3 -c \"import csv,sys\nfor r in csv.reader(open(sys.argv[1], encoding='utf-8', "
+           "newline=''), delimiter=';'): print(r)\" '" +
+           Save(tmp, "t.csv", Export(TDBGridEhExportAsCSV::StaticClass(), g, true)) + "'");
     EXPECT_EQ(csv, titles + shown);
 
     std::string rtf = RtfText(Save(tmp, "t.rtf", Export(TDBGridEhExportAsRTF::StaticClass(), g, true)));
@@ -258,7 +276,8 @@ TEST_F(ExchangeTest, LargeAmountsExportInEveryFormat) {
     ExportGridToFile(TDBGridEhExportAsXLS::StaticClass(), g, path, true);
     std::string xls = Sh("/usr/bin/python3 -c \"import xlrd,sys\nsh=xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
                          "for r in range(1, sh.nrows): print(' '.join('%.17g' % c.value if c.ctype == 2 else '-' "
-                         "for c in sh.row(r)))\" '" + path + "'");
+                         "for c in sh.row(r)))\" '" +
+                         path + "'");
     EXPECT_EQ(xls, values);
 
     // The copy puts every format; the exchange format carries the values into

@@ -1,16 +1,14 @@
 // The export walk with the text and CSV writers: which records and columns
 // each selection gives, titles, footers with their totals, quoting, files,
 // and the grid's position kept.
-#include "exchange_fixture.h"
-
+#include <filesystem>
+#include <set>
 #include <signal.h>
 #include <sys/resource.h>
 
-#include <filesystem>
-#include <set>
-
 #include "core/datetime.h"
 #include "core/sysformat.h"
+#include "exchange_fixture.h"
 #include "framework/data/controlsoff.h"
 #include "gridservices/exchange/exporthtml.h"
 #include "gridservices/exchange/exportrtf.h"
@@ -54,16 +52,19 @@ TEST_F(ExchangeTest, CSVReadsBackWithPythonsReader) {
     std::string path = tmp.file("articulos.csv");
     ExportGridToFile(TDBGridEhExportAsCSV::StaticClass(), grid, path, true);
     std::string out = Sh("python3 -c \"import csv,sys\nfor r in csv.reader(open(sys.argv[1], newline='', "
-                          "encoding='utf-8'), delimiter=';'): print(repr(r))\" '" + path + "'");
+                         "encoding='utf-8'), delimiter=';'): print(repr(r))\" '" +
+                         path + "'");
     auto shown = [&](int code, const char* field) {
         data->Locate("CODIGO", code, {});
         return data->FieldByName(field)->DisplayText();
     };
     EXPECT_EQ(out, "['CODIGO', 'NOMBRE', 'PRECIO', 'FECHA', 'NOTA']\n"
-                   "['1', 'Café Ñandú', '" + shown(1, "PRECIO") + "', '" + shown(1, "FECHA") +
+                   "['1', 'Café Ñandú', '" +
+                       shown(1, "PRECIO") + "', '" + shown(1, "FECHA") +
                        "', 'dice \"hola\"; adiós']\n"
-                   "['2', 'Azúcar, morena', '', '', 'línea uno\\r\\nlínea dos']\n"
-                   "['3', '', '" + shown(3, "PRECIO") + "', '" + shown(3, "FECHA") + "', '']\n");
+                       "['2', 'Azúcar, morena', '', '', 'línea uno\\r\\nlínea dos']\n"
+                       "['3', '', '" +
+                       shown(3, "PRECIO") + "', '" + shown(3, "FECHA") + "', '']\n");
     EXPECT_EQ(CSVQuoted("a \"b\""), "\"a \"\"b\"\"\"");
 }
 
@@ -105,8 +106,7 @@ TEST_F(ExchangeTest, FootersTotalSumsAndCountsOverTheExportedRecords) {
     price->Footers()->Items(1)->SetFieldName("CODIGO");
     std::string all = Export(TDBGridEhExportAsText::StaticClass(), grid, true);
     std::string sum = FloatToStrF(3.75, ffGeneral, 15, 0);
-    EXPECT_EQ(all.substr(all.find("\r\n3\t") + 2),
-              "3\t" + FloatToStr(2.25) + "\r\n3\t" + sum + "\r\nTotal\t6");
+    EXPECT_EQ(all.substr(all.find("\r\n3\t") + 2), "3\t" + FloatToStr(2.25) + "\r\n3\t" + sum + "\r\nTotal\t6");
 
     // A display format on the field shapes its sum; the footer event has the last word.
     data->FieldByName("PRECIO")->SetDisplayFormat("0.000");

@@ -2,11 +2,10 @@
 // Enter and Ctrl+Enter stepping through the matches forward and backward,
 // the match, case and format choices, "<All>" columns, and the message when
 // nothing is found.
-#include "exchange_fixture.h"
-
+#include "core/stringlist.h"
 #include "editors/dbcheckbox.h"
 #include "editors/dbcombobox.h"
-#include "core/stringlist.h"
+#include "exchange_fixture.h"
 #include "framework/ui/application.h"
 #include "framework/ui/basiccontrols.h"
 #include "framework/ui/screen.h"
@@ -119,7 +118,7 @@ TEST_F(FindDialogTest, EnterStepsForwardAndCtrlEnterBackward) {
 TEST_F(FindDialogTest, WholeFieldMatchesOtherCaseOnlyWithoutMatchCase) {
     PressKey(VK_RIGHT);
     Find([&](TDBGridEhFindDlg* d) {
-        PressKey('H', false, false, true);  // Matc&h:
+        PressKey('H', false, false, true); // Matc&h:
         EXPECT_EQ(d->ActiveControl(), d->cbMatchinType);
         TypeText("W");
         EXPECT_EQ(d->cbMatchinType->Text(), "Whole field");
@@ -128,7 +127,7 @@ TEST_F(FindDialogTest, WholeFieldMatchesOtherCaseOnlyWithoutMatchCase) {
         PressKey(VK_RETURN);
         EXPECT_EQ(Code(), 4);
         data->First();
-        PressKey('C', false, false, true);  // Match &Case
+        PressKey('C', false, false, true); // Match &Case
         EXPECT_EQ(d->cbCharCase->State(), cbChecked);
         Retype(d, "café tostado");
         PressKey(VK_RETURN);
@@ -140,7 +139,7 @@ TEST_F(FindDialogTest, WholeFieldMatchesOtherCaseOnlyWithoutMatchCase) {
 
 TEST_F(FindDialogTest, AllColumnsFindTheCellAndMakeItsColumnCurrent) {
     Find([&](TDBGridEhFindDlg* d) {
-        PressKey('I', false, false, true);  // Find &in:
+        PressKey('I', false, false, true); // Find &in:
         TypeText("<");
         EXPECT_EQ(d->cbFindIn->Text(), "<All>");
         EXPECT_EQ(d->SearchColumns().size(), 5u);
@@ -160,7 +159,7 @@ TEST_F(FindDialogTest, AllColumnsFindTheCellAndMakeItsColumnCurrent) {
 TEST_F(FindDialogTest, MatchFormatReadsTheCellAsShown) {
     TColumnEh* precio = grid->Columns()->Items(2);
     precio->SetDisplayFormat("0.00");
-    const std::string shown = precio->DisplayText(), plain = precio->Field()->Text();  // 1.5 on the first row
+    const std::string shown = precio->DisplayText(), plain = precio->Field()->Text(); // 1.5 on the first row
     ASSERT_NE(shown, plain);
     PressKey(VK_RIGHT);
     PressKey(VK_RIGHT);
@@ -173,14 +172,14 @@ TEST_F(FindDialogTest, MatchFormatReadsTheCellAsShown) {
         PressKey(VK_RETURN);
         EXPECT_EQ(Code(), 5);
         EXPECT_TRUE(said.empty());
-        PressKey('O', false, false, true);  // Match F&ormat
+        PressKey('O', false, false, true); // Match F&ormat
         EXPECT_EQ(d->cbUseFormat->State(), cbUnchecked);
         Retype(d, shown);
         PressKey(VK_RETURN);
         EXPECT_EQ(said.size(), 1u);
         EXPECT_EQ(Code(), 5);
         Retype(d, plain);
-        PressKey(VK_DELETE);  // the rest the box proposes from its list
+        PressKey(VK_DELETE); // the rest the box proposes from its list
         EXPECT_EQ(d->cbText->Text(), plain);
         PressKey(VK_RETURN);
         EXPECT_EQ(Code(), 1);

@@ -54,8 +54,8 @@ protected:
         ds.FieldDefs().Add("CODIGO", ftString, 6);
         ds.FieldDefs().Add("NOMBRE", ftString, 30);
         ds.CreateDataSet();
-        const char* rows[][2] = {{"A01", "Arroz"}, {"A02", "Café molido"}, {"B01", "café en grano"},
-                                 {"B02", "Azúcar"}, {"C01", "CAFÉ"}};
+        const char* rows[][2] = {
+            {"A01", "Arroz"}, {"A02", "Café molido"}, {"B01", "café en grano"}, {"B02", "Azúcar"}, {"C01", "CAFÉ"}};
         for (auto& r : rows) {
             ds.Append();
             ds.FieldByName("CODIGO")->SetAsString(r[0]);
@@ -63,8 +63,8 @@ protected:
             ds.Post();
         }
         ds.First();
-        search.SetColumns({[this] { return ds.FieldByName("CODIGO")->Text(); },
-                           [this] { return ds.FieldByName("NOMBRE")->Text(); }});
+        search.SetColumns(
+            {[this] { return ds.FieldByName("CODIGO")->Text(); }, [this] { return ds.FieldByName("NOMBRE")->Text(); }});
     }
     std::string Code() { return ds.FieldByName("CODIGO")->AsString(); }
 

@@ -302,8 +302,12 @@ TEST_F(PrinterPreviewTest, KeysScrollTheZoomedPage) {
         bool ctrl;
         int vert;
     } cases[] = {
-        {VK_DOWN, false, 8},       {VK_DOWN, true, 8 + page}, {VK_UP, false, page},
-        {VK_NEXT, false, 2 * page}, {VK_PRIOR, true, 0},      {VK_NEXT, true, bottom},
+        {VK_DOWN, false, 8},
+        {VK_DOWN, true, 8 + page},
+        {VK_UP, false, page},
+        {VK_NEXT, false, 2 * page},
+        {VK_PRIOR, true, 0},
+        {VK_NEXT, true, bottom},
         {VK_PRIOR, false, bottom - page},
     };
     for (const Case& c : cases) {
@@ -486,10 +490,14 @@ TEST_F(PrinterPreviewTest, TheSplitterSwitchesTheToolbarsLook) {
         int size;
         TPreviewFormEh::TToolLook look;
     } steps[] = {
-        {40, TPreviewFormEh::tlCaptions},          {41, TPreviewFormEh::tlImages},
-        {54, TPreviewFormEh::tlImages},            {55, TPreviewFormEh::tlImagesAndCaptions},
-        {42, TPreviewFormEh::tlImagesAndCaptions}, {41, TPreviewFormEh::tlImages},
-        {25, TPreviewFormEh::tlImages},            {24, TPreviewFormEh::tlCaptions},
+        {40, TPreviewFormEh::tlCaptions},
+        {41, TPreviewFormEh::tlImages},
+        {54, TPreviewFormEh::tlImages},
+        {55, TPreviewFormEh::tlImagesAndCaptions},
+        {42, TPreviewFormEh::tlImagesAndCaptions},
+        {41, TPreviewFormEh::tlImages},
+        {25, TPreviewFormEh::tlImages},
+        {24, TPreviewFormEh::tlCaptions},
     };
     for (const Step& s : steps) {
         int n = s.size;

@@ -3,7 +3,6 @@
 // the timers, message boxes answered and recorded, a temporary folder for
 // printed files, and helpers to read a PDF back with poppler's tools.
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>

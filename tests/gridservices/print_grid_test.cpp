@@ -2,10 +2,6 @@
 // a few hundred records printed to a real PDF and read back with poppler's
 // tools, the same job in the preview, and the page layout's edge cases
 // (no records, a column wider than the page, fitting to the page width).
-#include <signal.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,17 +10,23 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <set>
-#include <thread>
 #include <regex>
+#include <set>
+#include <signal.h>
 #include <sstream>
+#include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
 
 #include "core/datetime.h"
+#include "core/exceptions.h"
 #include "core/formreader.h"
 #include "core/formwriter.h"
 #include "core/streams.h"
+#include "core/sysformat.h"
 #include "framework/data/clientdataset.h"
 #include "framework/data/datasource.h"
+#include "framework/data/dberror.h"
 #include "framework/data/field.h"
 #include "framework/ui/forms.h"
 #include "framework/ui/imagelist.h"
@@ -35,17 +37,14 @@
 #include "grid/gridunit.h"
 #include "gridservices/exchange/exporttext.h"
 #include "gridservices/preview/previewform.h"
-#include "core/exceptions.h"
-#include "framework/data/dberror.h"
-#include "core/sysformat.h"
 #include "gridservices/print/pagesetupdialog.h"
 #include "gridservices/print/printdbgrideh.h"
 #include "i18n/gnugettext.h"
 #include "platform/backend/headless.h"
-#include "support/scopedenv.h"
-#include "support/tempdir.h"
 #include "platform/printer/printers.h"
 #include "previewfixture.h"
+#include "support/scopedenv.h"
+#include "support/tempdir.h"
 
 namespace tvtest {
 namespace {
@@ -248,7 +247,8 @@ TEST_F(GridPrintTest, ARightToLeftGridPrintsItsColumnsFromTheRight) {
     auto left = [&](const std::string& word) {
         std::smatch m;
         EXPECT_TRUE(std::regex_search(boxes, m, std::regex("xMin=\"([0-9.]+)\"[^>]*>" + word + "<")))
-            << word << "\n" << boxes.substr(0, 800);
+            << word << "\n"
+            << boxes.substr(0, 800);
         return m.empty() ? -1.0 : std::stod(m[1]);
     };
     double code = left("CODIGO"), name = left("NOMBRE"), price = left("PRECIO");
@@ -317,7 +317,8 @@ TEST_F(GridPrintTest, WideGridsSplitIntoPageWideGroupsUnlessFitted) {
     std::string scaled = PrintToPdf("escalado.pdf");
     EXPECT_EQ(Pages(scaled), 1);
     std::string text = PdfText(scaled);
-    for (const char* s : {"CODIGO", "NOMBRE", "PRECIO", "Producto 020"}) EXPECT_NE(text.find(s), std::string::npos) << s;
+    for (const char* s : {"CODIGO", "NOMBRE", "PRECIO", "Producto 020"})
+        EXPECT_NE(text.find(s), std::string::npos) << s;
 
     // Widths measured from the printed texts bring the columns back onto one page.
     printer->SetOptions(TPrintDBGridEhOptions{pghOptimalColWidths});
@@ -330,7 +331,6 @@ TEST_F(GridPrintTest, WideGridsSplitIntoPageWideGroupsUnlessFitted) {
     EXPECT_EQ(Pages(narrowed), 1);
     EXPECT_NE(PdfText(narrowed).find("PRECIO"), std::string::npos);
 }
-
 
 // An amount wider than its column prints whole inside it, in smaller type,
 // never with its leading digits cut away so that it reads as another number:
@@ -395,10 +395,18 @@ TEST_F(GridPrintTest, AmountsPast32And64BitsPrintWholeInEveryNumericType) {
     const struct {
         double value;
         bool decimal;
-    } amounts[] = {{2147483647.0, true},           {2147483648.0, true},       {-2147483648.0, true},
-                   {-2147483649.0, true},          {2200000000.75, true},      {4294967296.0, true},
-                   {-4294967296.25, true},         {922337203685477.0, true},  {-922337203685477.0, true},
-                   {9223372036854775807.0, false}, {-9223372036854775808.0, false}, {1e19, false},
+    } amounts[] = {{2147483647.0, true},
+                   {2147483648.0, true},
+                   {-2147483648.0, true},
+                   {-2147483649.0, true},
+                   {2200000000.75, true},
+                   {4294967296.0, true},
+                   {-4294967296.25, true},
+                   {922337203685477.0, true},
+                   {-922337203685477.0, true},
+                   {9223372036854775807.0, false},
+                   {-9223372036854775808.0, false},
+                   {1e19, false},
                    {-1.5e300, false}};
     for (const auto& a : amounts) {
         saldos->Append();
@@ -424,8 +432,8 @@ TEST_F(GridPrintTest, AmountsPast32And64BitsPrintWholeInEveryNumericType) {
             for (const std::string& cell : cells) {
                 std::size_t found = line.find(cell, at);
                 // Whole: no digit or sign printed just before it.
-                if (found == std::string::npos || (found > 0 && std::string("0123456789-.,").find(line[found - 1]) !=
-                                                                    std::string::npos))
+                if (found == std::string::npos ||
+                    (found > 0 && std::string("0123456789-.,").find(line[found - 1]) != std::string::npos))
                     return false;
                 at = found + cell.size();
             }
@@ -625,8 +633,10 @@ public:
     }
     ~TestCups() {
         for (const std::string& q : queues_) Shell("lpadmin -x '" + q + "'");
-        if (previous_) ::setenv("CUPS_SERVER", previous_->c_str(), 1);
-        else ::unsetenv("CUPS_SERVER");
+        if (previous_)
+            ::setenv("CUPS_SERVER", previous_->c_str(), 1);
+        else
+            ::unsetenv("CUPS_SERVER");
         Printer()->Refresh();
         Printer()->SetPrinterIndex(Printer()->Printers()->IndexOf(kPdfPrinterName));
     }
@@ -691,7 +701,7 @@ private:
     std::vector<std::string> queues_;
 };
 
-#define NEEDS_CUPS(cups)                                                                                       \
+#define NEEDS_CUPS(cups)                                                                                               \
     if (!(cups).Ready()) GTEST_SKIP() << "the tests' CUPS daemon is not running (bash scripts/services/cups.sh start)"
 
 TEST_F(GridPrintTest, AGridPrintedToACupsQueueArrivesWithItsPagesUnderTheJobsTitle) {
@@ -866,7 +876,8 @@ TEST_F(GridPrintTest, ATotalBeyondACurrencysRangeIsRefusedInSpanishAndLeavesNoFi
         TVirtualPrinter direct;
         printer->PrintTo(&direct);
     });
-    add("&Guardar", [this] { ExportGridToFile(TDBGridEhExportAsCSV::StaticClass(), grid, tmp.file("saldos.csv"), true); });
+    add("&Guardar",
+        [this] { ExportGridToFile(TDBGridEhExportAsCSV::StaticClass(), grid, tmp.file("saldos.csv"), true); });
     grid->SetPopupMenu(menu);
     const std::string refused = "El total de la columna \"Saldo\" está fuera del rango de una moneda "
                                 "(±922.337.203.685.477,5807); revise sus valores.";
@@ -979,7 +990,6 @@ TEST_F(GridPrintTest, PageSetupStoresTheDialogsValuesOnlyWhenConfirmed) {
     EXPECT_EQ(printer->Page()->LeftMargin(), Currency(1.5));
 }
 
-
 TEST_F(GridPrintTest, MultiLevelTitlesPrintTheirUpperLevelOnEveryPage) {
     Fill(150);
     grid->Columns()->Items(0)->Title()->SetCaption("Artículo|Código");
@@ -1006,7 +1016,6 @@ TEST_F(GridPrintTest, PageMacrosIgnoreCaseAndAnEscapedOneStaysAsWritten) {
     EXPECT_NE(text.find("hoja 1 de 1"), std::string::npos) << text;
     EXPECT_NE(text.find("macro &&[Pages]"), std::string::npos) << text;
 }
-
 
 TEST_F(GridPrintTest, TitleImagesPrintInPlaceOfTheCaption) {
     Fill(3);

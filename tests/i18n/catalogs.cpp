@@ -1,10 +1,9 @@
 #include "tests/i18n/catalogs.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 namespace i18ntest {

@@ -17,19 +17,19 @@ protected:
     ComponentTranslation() {
         const std::string d = dir.path().string();
         BuildCatalog(d, "es", "default",
-                     PoHeader() +
-                         "msgid \"Setup\"\nmsgstr \"Configuración\"\n\n"
-                         "msgid \"Close\"\nmsgstr \"Cerrar\"\n\n"
-                         // A second lookup of a translation would show.
-                         "msgid \"Cerrar\"\nmsgstr \"Cerrar otra vez\"\n\n"
-                         "msgid \"Button1\"\nmsgstr \"Boton1\"\n\n"
-                         "msgid \"Press here\"\nmsgstr \"Pulse aquí\"\n\n"
-                         "msgid \"First line\"\nmsgstr \"Primera línea\"\n\n"
-                         "msgid \"Third line\"\nmsgstr \"Tercera línea\"\n\n"
-                         "msgid \"Price\"\nmsgstr \"Precio\"\n\n"
-                         "msgid \"Same\"\nmsgstr \"Same\"\n");
-        BuildCatalog(d, "de", "default", PoHeader() + "msgid \"Close\"\nmsgstr \"Schließen\"\n\n"
-                                                      "msgid \"First line\"\nmsgstr \"Erste Zeile\"\n");
+                     PoHeader() + "msgid \"Setup\"\nmsgstr \"Configuración\"\n\n"
+                                  "msgid \"Close\"\nmsgstr \"Cerrar\"\n\n"
+                                  // A second lookup of a translation would show.
+                                  "msgid \"Cerrar\"\nmsgstr \"Cerrar otra vez\"\n\n"
+                                  "msgid \"Button1\"\nmsgstr \"Boton1\"\n\n"
+                                  "msgid \"Press here\"\nmsgstr \"Pulse aquí\"\n\n"
+                                  "msgid \"First line\"\nmsgstr \"Primera línea\"\n\n"
+                                  "msgid \"Third line\"\nmsgstr \"Tercera línea\"\n\n"
+                                  "msgid \"Price\"\nmsgstr \"Precio\"\n\n"
+                                  "msgid \"Same\"\nmsgstr \"Same\"\n");
+        BuildCatalog(d, "de", "default",
+                     PoHeader() + "msgid \"Close\"\nmsgstr \"Schließen\"\n\n"
+                                  "msgid \"First line\"\nmsgstr \"Erste Zeile\"\n");
         BuildCatalog(d, "es", "cport", PoHeader() + "msgid \"Close\"\nmsgstr \"Cerrar puerto\"\n");
         gt.BindTextDomain("default", d);
         gt.BindTextDomain("cport", d);
@@ -179,7 +179,7 @@ TEST_F(ComponentTranslation, ARetranslatorPutsTheRecordedTextsBackAfterALanguage
     EXPECT_EQ(label->Hint(), "Same");
     EXPECT_EQ(form.Caption(), "Setup");
     EXPECT_EQ(memo->Lines()->Text(), "Erste Zeile\r\n\r\nSecond line\r\nThird line\r\n");
-    EXPECT_EQ(button->Caption(), "Close");  // never walked, never recorded
+    EXPECT_EQ(button->Caption(), "Close"); // never walked, never recorded
 
     gt.UseLanguage("C");
     retranslator.Run();
@@ -195,7 +195,7 @@ TEST_F(ComponentTranslation, ARetranslatorPutsTheRecordedTextsBackAfterALanguage
 TEST_F(ComponentTranslation, ARetranslatorStaysAttachedAfterAFailedWalkAndReportsVanishedProperties) {
     tv::TTP_Retranslator retranslator;
     retranslator.Translator = &gt;
-    retranslator.Run();  // nothing recorded, nothing done
+    retranslator.Run(); // nothing recorded, nothing done
 
     gt.SetRetranslator(&retranslator);
     label->SetFragile("Close");

@@ -67,7 +67,7 @@ TEST_F(Translation, FallsBackFromTheCountryToTheLanguage) {
         const char* close;
         const char* port;
     } cases[] = {
-        {"es_CO", "Cerrar (Colombia)", "Puerto"},  // "cport" has only "es"
+        {"es_CO", "Cerrar (Colombia)", "Puerto"}, // "cport" has only "es"
         {"es_MX", "Cerrar", "Puerto"},
         {"es", "Cerrar", "Puerto"},
         {"fr_FR", "Close", "Port"},
@@ -115,7 +115,7 @@ TEST_F(Translation, ChoosesTheLanguageFromTheEnvironment) {
     ScopedEnv lang("LANG", "de_DE.UTF-8");
     TGnuGettextInstance gt;
     Bind(gt);
-    EXPECT_EQ(gt.TranslateText("Close"), "Schließen");  // from de, since de_DE has none
+    EXPECT_EQ(gt.TranslateText("Close"), "Schließen"); // from de, since de_DE has none
     gt.UseLanguage("");
     EXPECT_EQ(gt.LanguageCode(), "de_DE");
 }
@@ -162,12 +162,11 @@ TEST_F(Translation, ChoosesPluralFormsByTheCatalogsExpression) {
         int count;
         const char* text;
     } cases[] = {
-        {"es_MX", 1, "%d artículo"}, {"es_MX", 0, "%d artículos"}, {"es_MX", 2, "%d artículos"},
-        {"es_MX", -1, "%d artículo"},
-        {"pl_PL", 1, "%d artykuł"},  {"pl_PL", 3, "%d artykuły"},  {"pl_PL", 5, "%d artykułów"},
-        {"pl_PL", 22, "%d artykuły"}, {"pl_PL", 112, "%d artykułów"},
-        {"ru_RU", 21, "%d статья"},  {"ru_RU", 3, "%d статьи"},    {"ru_RU", 11, "%d статей"},
-        {"fr_FR", 1, "%d article"},  {"fr_FR", 5, "%d articles"},
+        {"es_MX", 1, "%d artículo"},  {"es_MX", 0, "%d artículos"}, {"es_MX", 2, "%d artículos"},
+        {"es_MX", -1, "%d artículo"}, {"pl_PL", 1, "%d artykuł"},   {"pl_PL", 3, "%d artykuły"},
+        {"pl_PL", 5, "%d artykułów"}, {"pl_PL", 22, "%d artykuły"}, {"pl_PL", 112, "%d artykułów"},
+        {"ru_RU", 21, "%d статья"},   {"ru_RU", 3, "%d статьи"},    {"ru_RU", 11, "%d статей"},
+        {"fr_FR", 1, "%d article"},   {"fr_FR", 5, "%d articles"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.count));

@@ -25,7 +25,10 @@ TEST(EscapePoString, QuotesTextsAsPoStrings) {
         {"say \"hi\"", "\"say \\\"hi\\\"\""},
         {"C:\\temp", "\"C:\\\\temp\""},
         {"a\tb", "\"a\\tb\""},
-        {std::string("x\x01" "7y", 4), "\"x\\0017y\""},
+        {std::string("x\x01"
+                     "7y",
+                     4),
+         "\"x\\0017y\""},
     };
     for (const Case& c : cases) EXPECT_EQ(tv::EscapePoString(c.text), c.po) << c.text;
 }
@@ -52,7 +55,7 @@ protected:
 } // namespace
 
 TEST_F(UntranslatedLog, WritesEachUntranslatedDefaultIdOnce) {
-    gt.TranslateText("Not yet");  // closed log: nothing
+    gt.TranslateText("Not yet"); // closed log: nothing
     gt.OpenUntranslatedLog(dir.file("untranslated.po"));
     gt.TranslateText("Close");
     gt.TranslateText("Not yet");
@@ -65,27 +68,34 @@ TEST_F(UntranslatedLog, WritesEachUntranslatedDefaultIdOnce) {
     gt.TranslateText("Two\nlines\n");
     gt.SetEnabled(false);
     gt.TranslateText("Disabled");
-    EXPECT_EQ(Log(),
-              "msgid \"Not yet\"\r\nmsgstr \"\"\r\n\r\n"
-              "msgid \"Same\"\r\nmsgstr \"\"\r\n\r\n"
-              "msgid \"Two\\n\"\r\n\"lines\\n\"\r\n\"\"\r\nmsgstr \"\"\r\n\r\n");
+    EXPECT_EQ(Log(), "msgid \"Not yet\"\r\nmsgstr \"\"\r\n\r\n"
+                     "msgid \"Same\"\r\nmsgstr \"\"\r\n\r\n"
+                     "msgid \"Two\\n\"\r\n\"lines\\n\"\r\n\"\"\r\nmsgstr \"\"\r\n\r\n");
 }
 
 TEST_F(UntranslatedLog, IsACatalogMsgfmtReads) {
     gt.OpenUntranslatedLog(dir.file("untranslated.po"));
-    const std::vector<std::string> ids = {"Plain", "Two\nlines", "Tab\there", "Quote \"q\"", "Back\\slash",
-                                          "CR LF\r\nend", "Bell\x07" "1", "Año"};
+    const std::vector<std::string> ids = {"Plain",
+                                          "Two\nlines",
+                                          "Tab\there",
+                                          "Quote \"q\"",
+                                          "Back\\slash",
+                                          "CR LF\r\nend",
+                                          "Bell\x07"
+                                          "1",
+                                          "Año"};
     for (const auto& id : ids) gt.TranslateText(id);
 
     // A translator fills in the entries; msgfmt must read back the same ids.
     std::string po = PoHeader() + Log();
     po = std::regex_replace(po, std::regex("msgstr \"\""), "msgstr \"T\"");
-    po = std::regex_replace(po, std::regex("msgid \"\"\r?\nmsgstr \"T\""), "msgid \"\"\nmsgstr \"\"", std::regex_constants::format_first_only);
+    po = std::regex_replace(po, std::regex("msgid \"\"\r?\nmsgstr \"T\""), "msgid \"\"\nmsgstr \"\"",
+                            std::regex_constants::format_first_only);
     WriteFile(dir.file("filled.po"), po);
     Msgfmt(dir.file("filled.po"), dir.file("filled.mo"));
     tv::TMoFile mo(dir.file("filled.mo"));
     for (const auto& id : ids) {
-        EXPECT_EQ(gt.TranslateText(id), id);  // no catalog yet
+        EXPECT_EQ(gt.TranslateText(id), id); // no catalog yet
     }
     gt.BindTextDomain("default", dir.path().string() + "/filled");
     std::filesystem::create_directories(dir.path() / "filled/es/LC_MESSAGES");

@@ -1,7 +1,7 @@
 // The program's units start before the tests and stop after them, as in the station.
-#include "core/unitinit.h"
-
 #include <gtest/gtest.h>
+
+#include "core/unitinit.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

@@ -10,11 +10,12 @@ using namespace i18ntest;
 
 namespace {
 
-const std::string kPo = PoHeader("nplurals=3; plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);") +
-                        "msgid \"Close\"\nmsgstr \"Zamknij\"\n\n"
-                        "msgid \"file\"\nmsgid_plural \"files\"\nmsgstr[0] \"plik\"\nmsgstr[1] \"pliki\"\nmsgstr[2] \"plików\"\n\n"
-                        "msgctxt \"menu\"\nmsgid \"Open\"\nmsgstr \"Otwórz menu\"\n\n"
-                        "msgid \"Two\\nlines\"\nmsgstr \"Dwie\\nlinie\"\n";
+const std::string kPo =
+    PoHeader("nplurals=3; plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);") +
+    "msgid \"Close\"\nmsgstr \"Zamknij\"\n\n"
+    "msgid \"file\"\nmsgid_plural \"files\"\nmsgstr[0] \"plik\"\nmsgstr[1] \"pliki\"\nmsgstr[2] \"plików\"\n\n"
+    "msgctxt \"menu\"\nmsgid \"Open\"\nmsgstr \"Otwórz menu\"\n\n"
+    "msgid \"Two\\nlines\"\nmsgstr \"Dwie\\nlinie\"\n";
 
 std::string Compile(const tvtest::TempDir& dir, const std::string& options) {
     return BuildCatalog(dir.path().string(), "pl", "default", kPo, options);
@@ -23,7 +24,8 @@ std::string Compile(const tvtest::TempDir& dir, const std::string& options) {
 } // namespace
 
 TEST(MoFile, ReadsCatalogsOfBothByteOrdersWithOrWithoutHashTable) {
-    for (const char* options : {"", "--endianness=big", "--endianness=little --no-hash", "--endianness=big --no-hash"}) {
+    for (const char* options :
+         {"", "--endianness=big", "--endianness=little --no-hash", "--endianness=big --no-hash"}) {
         SCOPED_TRACE(options);
         tvtest::TempDir dir;
         tv::TMoFile mo(Compile(dir, options));

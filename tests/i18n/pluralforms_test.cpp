@@ -62,8 +62,8 @@ TEST(PluralExpression, EvaluatesTheExpressionsOfCatalogHeaders) {
 }
 
 TEST(PluralExpression, RejectsMalformedTextsAndDivisionByZero) {
-    for (const char* text : {"", "n !=", "n ? 1", "(n", "n)", "x", "n = 1", "n | 1", "99999999999999999999999",
-                             "n == 1 ; 2"}) {
+    for (const char* text :
+         {"", "n !=", "n ? 1", "(n", "n)", "x", "n = 1", "n | 1", "99999999999999999999999", "n == 1 ; 2"}) {
         EXPECT_FALSE(TPluralExpression::Parse(text)) << text;
     }
     std::string deep(10000, '(');
@@ -83,7 +83,9 @@ TEST(PluralExpression, RejectsMalformedTextsAndDivisionByZero) {
 
 TEST(PluralExpression, ReadsThePluralFormsLineOfAHeader) {
     bool malformed = true;
-    auto forms = PluralFormsOfHeader("Content-Type: text/plain; charset=UTF-8\nPlural-Forms: nplurals=3; plural=n%10==1 && n%100!=11 ? 0 : n != 0 ? 1 : 2;\n", malformed);
+    auto forms = PluralFormsOfHeader("Content-Type: text/plain; charset=UTF-8\nPlural-Forms: nplurals=3; "
+                                     "plural=n%10==1 && n%100!=11 ? 0 : n != 0 ? 1 : 2;\n",
+                                     malformed);
     ASSERT_TRUE(forms);
     EXPECT_FALSE(malformed);
     EXPECT_EQ(forms->count, 3u);

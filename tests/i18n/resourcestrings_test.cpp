@@ -35,8 +35,8 @@ protected:
         BuildCatalog(d, "es", "default",
                      "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=ISO-8859-1\\n\"\n\n"
                      "msgid \"Restore\"\nmsgstr \"Restaurar\"\n\n"
-                                  "msgid \"Line one\\nline two\"\nmsgstr \"Línea uno\\nlínea dos\"\n\n"
-                                  "msgid \"Year\"\nmsgstr \"A\xf1o\"\n");
+                     "msgid \"Line one\\nline two\"\nmsgstr \"Línea uno\\nlínea dos\"\n\n"
+                     "msgid \"Year\"\nmsgstr \"A\xf1o\"\n");
         BuildCatalog(d, "es", "cport",
                      PoHeader() + "msgid \"Registry error\"\nmsgstr \"Error del registro\"\n\n"
                                   "msgid \"Restore\"\nmsgstr \"Restaurar puerto\"\n\n"
@@ -72,7 +72,7 @@ TEST_F(ResourceStrings, PassThroughTheDomainsInOrder) {
 
     tv::AddResourceStringDomain("cport");
     EXPECT_EQ(tv::LoadResString(SPortOnly), "Error del registro");
-    EXPECT_EQ(tv::LoadResString(SRestore), "Restaurar");  // "default" first
+    EXPECT_EQ(tv::LoadResString(SRestore), "Restaurar"); // "default" first
     // "default" cannot decode its entry; "cport" is asked instead of failing.
     EXPECT_EQ(tv::LoadResString(SNotUtf8), "Año");
     EXPECT_THROW(tv::TranslateText("Year"), tv::Exception);
@@ -137,9 +137,11 @@ namespace {
 // The texts of every resource string the program declares, read from its sources.
 std::vector<std::string> DeclaredResourceStrings() {
     namespace fs = std::filesystem;
-    const std::regex declaration(R"re(TV_RESOURCESTRING(?:_ID)?\(\s*\w+\s*,\s*(?:\d+\s*,\s*)?"((?:[^"\\]|\\.)*)"\s*\))re");
+    const std::regex declaration(
+        R"re(TV_RESOURCESTRING(?:_ID)?\(\s*\w+\s*,\s*(?:\d+\s*,\s*)?"((?:[^"\\]|\\.)*)"\s*\))re");
     std::vector<std::string> texts;
-    for (const char* folder : {"core", "framework", "platform", "grid", "editors", "gridservices", "skin", "i18n", "serial", "app"}) {
+    for (const char* folder :
+         {"core", "framework", "platform", "grid", "editors", "gridservices", "skin", "i18n", "serial", "app"}) {
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(TALLYVO_SOURCE_DIR) / folder)) {
             const std::string ext = entry.path().extension().string();
             if (ext != ".h" && ext != ".cpp") continue;

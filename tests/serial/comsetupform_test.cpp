@@ -3,15 +3,13 @@
 // port, OK pushing the choices to an open pseudo-terminal, Cancel, Esc and
 // closing leaving it alone; and a list with AutoApply on a window of its own.
 #include <asm/termbits.h>
-#include <sys/ioctl.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <string>
-#include <vector>
-
 #include <gtest/gtest.h>
+#include <string>
+#include <sys/ioctl.h>
+#include <vector>
 
 #include "core/formreader.h"
 #include "core/stringlist.h"
@@ -133,7 +131,8 @@ TEST_F(SetupWindowTest, TheWindowSpeaksSpanishAndItsListsKeepTheirValueTexts) {
             texts.push_back(label->Caption());
             // The longer Spanish texts still end clear of their lists.
             EXPECT_LE(label->Left() + label->Width() + 4, form->Combo(i)->Left()) << label->Caption();
-            EXPECT_LE(form->Combo(i)->Left() + form->Combo(i)->Width(), Part<TControl>(form, "GroupBox1")->ClientWidth());
+            EXPECT_LE(form->Combo(i)->Left() + form->Combo(i)->Width(),
+                      Part<TControl>(form, "GroupBox1")->ClientWidth());
         }
         texts.push_back(Part<TButton>(form, "Button1")->Caption());
         texts.push_back(Part<TButton>(form, "Button2")->Caption());
@@ -141,14 +140,13 @@ TEST_F(SetupWindowTest, TheWindowSpeaksSpanishAndItsListsKeepTheirValueTexts) {
         portShown = form->Combo(1)->Text();
         EXPECT_EQ(form->ClientWidth(), 231);
         EXPECT_EQ(form->ClientHeight(), 216);
-        centred = form->Left() == (ScreenWidth() - form->Width()) / 2 &&
-                  form->Top() == (ScreenHeight() - form->Height()) / 2;
+        centred =
+            form->Left() == (ScreenWidth() - form->Width()) / 2 && form->Top() == (ScreenHeight() - form->Height()) / 2;
         ClickOn(Part<TButton>(form, "Button1"));
     });
     port.ShowSetupDialog();
-    EXPECT_EQ(texts, (std::vector<std::string>{"Configuración", " Parámetros ", "Puerto", "Velocidad",
-                                               "Bits de datos", "Bits de parada", "Paridad", "Ctrl. de flujo",
-                                               "Aceptar", "Cancelar"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"Configuración", " Parámetros ", "Puerto", "Velocidad", "Bits de datos",
+                                               "Bits de parada", "Paridad", "Ctrl. de flujo", "Aceptar", "Cancelar"}));
     EXPECT_EQ(lists, (std::vector<std::string>{
                          "Custom,110,300,600,1200,2400,4800,9600,14400,19200,38400,56000,57600,115200,128000,256000"
                          " = 9600",
@@ -193,18 +191,21 @@ TEST_F(SetupWindowTest, OkPushesTheChoicesToTheOpenDeviceAndCancelOrClosingLeave
             Choose(form->Combo(6), "Hardware");
             // Nothing reaches the port before the window closes.
             EXPECT_EQ(port.BaudRate(), br9600);
-            if (answer == CloseBox) PostMessage(form->Handle(), WM_CLOSE, 0, 0);
-            else if (answer == EscKey) QueueKey(VK_ESCAPE);  // Esc acts as the Cancel button
-            else ClickOn(Part<TButton>(form, answer == Ok ? "Button1" : "Button2"));
+            if (answer == CloseBox)
+                PostMessage(form->Handle(), WM_CLOSE, 0, 0);
+            else if (answer == EscKey)
+                QueueKey(VK_ESCAPE); // Esc acts as the Cancel button
+            else
+                ClickOn(Part<TButton>(form, answer == Ok ? "Button1" : "Button2"));
         });
         port.ShowSetupDialog();
         EXPECT_EQ(PendingScriptSteps(), 0u);
-        EXPECT_EQ(Screen->FormCount(), 0);  // the window is freed
+        EXPECT_EQ(Screen->FormCount(), 0); // the window is freed
 
         TStringList machine;
         EnumComPorts(&machine);
         EXPECT_EQ(portList, ListOf(machine));
-        EXPECT_EQ(portShown, "");  // a pseudo-terminal is no serial port of the machine
+        EXPECT_EQ(portShown, ""); // a pseudo-terminal is no serial port of the machine
         EXPECT_EQ(port.Port(), pty.SlavePath());
         EXPECT_TRUE(port.Connected());
         auto line = LineOf(pty);
@@ -244,7 +245,7 @@ TEST_F(SetupWindowTest, APortThatCannotOpenOnOkFailsTheCallAndStillFreesTheWindo
         form->Combo(1)->Items()->Add("/dev/tallyvo-unplugged");
         Choose(form->Combo(1), "/dev/tallyvo-unplugged");
         Choose(form->Combo(2), "57600");
-        PressKey(VK_RETURN);  // the default button
+        PressKey(VK_RETURN); // the default button
     });
     try {
         port.ShowSetupDialog();
@@ -305,7 +306,7 @@ end
     Choose(rate, "38400");
     EXPECT_EQ(seen, (std::vector<TBaudRate>{br38400}));
     EXPECT_EQ(port->BaudRate(), br38400);
-    Choose(bits, "7");  // no AutoApply: pending until applied
+    Choose(bits, "7"); // no AutoApply: pending until applied
     EXPECT_EQ(port->DataBits(), dbEight);
     bits->ApplySettings();
     EXPECT_EQ(port->DataBits(), dbSeven);
@@ -315,7 +316,7 @@ end
     EXPECT_EQ(rate->ComPort(), nullptr);
     EXPECT_EQ(rate->ItemIndex(), 0);
     EXPECT_EQ(rate->Text(), "Custom");
-    Choose(rate, "110");  // nothing bound: nothing to change
+    Choose(rate, "110"); // nothing bound: nothing to change
     delete form;
 }
 

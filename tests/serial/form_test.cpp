@@ -1,9 +1,8 @@
 // The port as a stored form defines it: the configuration window's ComPort1,
 // and a stored open port that opens once its form is read.
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "core/formreader.h"
 #include "serial/comport.h"

@@ -2,21 +2,19 @@
 // kernel holds them, bytes both ways, timeouts, events from the event thread,
 // purge and close.
 #include <asm/termbits.h>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
 #include <mutex>
 #include <string>
+#include <sys/ioctl.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "serial/comerror.h"
 #include "serial/comhandler.h"
@@ -238,7 +236,7 @@ TEST_F(PortTest, OpenAndCloseRaiseTheirEventsInOrder) {
     EXPECT_EQ(seen, (std::vector<std::string>{"BeforeOpen", "AfterOpen", "CTS-", "DSR-", "RLSD-", "CTS-", "DSR-",
                                               "RLSD-", "BeforeClose", "AfterClose"}));
     seen.clear();
-    port.Close();  // already closed: nothing
+    port.Close(); // already closed: nothing
     EXPECT_TRUE(seen.empty());
 }
 
@@ -379,9 +377,18 @@ public:
     std::vector<std::pair<unsigned, std::uintptr_t>> messages;
 
 protected:
-    void ApplyBuffer() override { Note("Buffer"); TComPort::ApplyBuffer(); }
-    void ApplyDCB() override { Note("DCB"); TComPort::ApplyDCB(); }
-    void ApplyTimeouts() override { Note("Timeouts"); TComPort::ApplyTimeouts(); }
+    void ApplyBuffer() override {
+        Note("Buffer");
+        TComPort::ApplyBuffer();
+    }
+    void ApplyDCB() override {
+        Note("DCB");
+        TComPort::ApplyDCB();
+    }
+    void ApplyTimeouts() override {
+        Note("Timeouts");
+        TComPort::ApplyTimeouts();
+    }
     void WindowMethod(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) override {
         messages.emplace_back(msg, wParam);
         TComPort::WindowMethod(msg, wParam, lParam);
@@ -403,7 +410,7 @@ TEST(PortUpdate, ABracketAppliesOnceAtTheOutermostEnd) {
     port.Open();
     port.applied.clear();
 
-    port.EndUpdate();  // without a BeginUpdate: nothing
+    port.EndUpdate(); // without a BeginUpdate: nothing
     EXPECT_EQ(port.UpdateCount(), 0);
     EXPECT_TRUE(port.applied.empty());
 
@@ -550,7 +557,7 @@ TEST(PortLoading, AStoredOpenPortOpensWhenLoadedAndReportsAFailure) {
     port.SetEvents({});
     port.IncludeState(csLoading);
     port.SetConnected(true);
-    EXPECT_TRUE(port.Connected());  // only stored while loading
+    EXPECT_TRUE(port.Connected()); // only stored while loading
     port.Loaded();
     EXPECT_TRUE(port.Connected());
     port.Write("L", 1);
@@ -634,6 +641,6 @@ TEST_F(PortTest, TheInputQueueReportsWhenItIsFourFifthsFull) {
     EXPECT_TRUE(WaitFor([&] { return full == 1; }, 2000ms, false));
     pty.Send("d");
     ASSERT_TRUE(WaitFor([&] { return reported == 92; }, 2000ms, false));
-    EXPECT_EQ(full, 1);  // once per filling, not on every look
+    EXPECT_EQ(full, 1); // once per filling, not on every look
     port.Close();
 }

@@ -2,11 +2,10 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <stdexcept>
+#include <stdlib.h>
 #include <thread>
+#include <unistd.h>
 
 #include "serial/comsync.h"
 
@@ -29,7 +28,8 @@ void PtyPair::Send(const std::string& bytes) {
     std::size_t sent = 0;
     while (sent < bytes.size()) {
         ssize_t n = write(master_, bytes.data() + sent, bytes.size() - sent);
-        if (n > 0) sent += static_cast<std::size_t>(n);
+        if (n > 0)
+            sent += static_cast<std::size_t>(n);
         else {
             pollfd p{master_, POLLOUT, 0};
             poll(&p, 1, 100);

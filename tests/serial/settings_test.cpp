@@ -36,13 +36,11 @@ TEST(ComSettings, FlowControlFollowsFromFourFlags) {
         bool cts, xin, xout;
         TFlowControl expected;
     };
-    for (const Case& c : {Case{rtsHandshake, true, false, false, fcHardware},
-                          Case{rtsHandshake, true, true, false, fcCustom},
-                          Case{rtsDisable, false, true, true, fcSoftware},
-                          Case{rtsDisable, false, true, false, fcCustom},
-                          Case{rtsDisable, false, false, false, fcNone},
-                          Case{rtsEnable, false, false, false, fcCustom},
-                          Case{rtsDisable, true, false, false, fcCustom}}) {
+    for (const Case& c :
+         {Case{rtsHandshake, true, false, false, fcHardware}, Case{rtsHandshake, true, true, false, fcCustom},
+          Case{rtsDisable, false, true, true, fcSoftware}, Case{rtsDisable, false, true, false, fcCustom},
+          Case{rtsDisable, false, false, false, fcNone}, Case{rtsEnable, false, false, false, fcCustom},
+          Case{rtsDisable, true, false, false, fcCustom}}) {
         f.SetControlRTS(c.rts);
         f.SetOutCTSFlow(c.cts);
         f.SetXonXoffIn(c.xin);

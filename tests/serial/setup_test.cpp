@@ -1,11 +1,9 @@
 // The port list, the selection lists bound to a port, and the setup dialog
 // driven without a window.
-#include <sys/stat.h>
-
 #include <fstream>
-#include <string>
-
 #include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
 
 #include "core/stringlist.h"
 #include "serial/comerror.h"
@@ -39,7 +37,7 @@ std::string ListOf(const TStrings& list) {
 struct Person {
     std::vector<std::pair<int, std::string>> picks;
     bool ok = true;
-    std::vector<std::string> shown;  // what each list showed when the window opened
+    std::vector<std::string> shown; // what each list showed when the window opened
 
     Person() {
         TComSetupData::OnShowModal = [this](TComSetupData& window) {
@@ -62,9 +60,9 @@ TEST(ComPortList, ListsPortsWithHardwareInTextOrder) {
     AddTty(dir, "ttyS10", true, "4");
     AddTty(dir, "ttyS2", true, "4");
     AddTty(dir, "ttyS0", true, "4");
-    AddTty(dir, "ttyS1", true, "0");  // reserved, no UART
+    AddTty(dir, "ttyS1", true, "0"); // reserved, no UART
     AddTty(dir, "ttyUSB0", true);
-    AddTty(dir, "tty1", false);       // a console
+    AddTty(dir, "tty1", false); // a console
     TStringList list;
     list.Add("old entry");
     EnumComPortsIn(dir.path().string(), &list);
@@ -81,7 +79,7 @@ TEST(ComPortList, AnUnreadableDeviceListRaisesCodeTwentyThree) {
         EXPECT_EQ(e.SystemCode(), 2);
         EXPECT_EQ(e.Message(), "Registry error (win error code: 2)");
     }
-    EXPECT_NO_THROW(EnumComPorts(&list));  // the machine's own list reads
+    EXPECT_NO_THROW(EnumComPorts(&list)); // the machine's own list reads
 }
 
 TEST(ComPortList, PortNamesStandForDeviceFiles) {
@@ -101,24 +99,24 @@ TEST(ComSelect, EachKindListsItsTextsAndShowsThePortsValue) {
     TComPort port;
     port.SetBaudRate(brCustom);
     port.SetStopBits(sbTwoStopBits);
-    port.FlowControl()->SetControlRTS(rtsEnable);  // flags that make Custom
+    port.FlowControl()->SetControlRTS(rtsEnable); // flags that make Custom
     struct Case {
         TComProperty kind;
         std::string items;
         std::string shown;
     };
-    for (const Case& c : {Case{cpBaudRate,
-                               "Custom,110,300,600,1200,2400,4800,9600,14400,19200,38400,56000,57600,115200,128000,256000",
-                               "Custom"},
-                          Case{cpDataBits, "5,6,7,8", "8"}, Case{cpStopBits, "1,1.5,2", "2"},
-                          Case{cpParity, "None,Odd,Even,Mark,Space", "None"},
-                          Case{cpFlowControl, "Hardware,Software,None,Custom", "Custom"}, Case{cpNone, "", ""}}) {
+    for (const Case& c :
+         {Case{cpBaudRate, "Custom,110,300,600,1200,2400,4800,9600,14400,19200,38400,56000,57600,115200,128000,256000",
+               "Custom"},
+          Case{cpDataBits, "5,6,7,8", "8"}, Case{cpStopBits, "1,1.5,2", "2"},
+          Case{cpParity, "None,Odd,Even,Mark,Space", "None"},
+          Case{cpFlowControl, "Hardware,Software,None,Custom", "Custom"}, Case{cpNone, "", ""}}) {
         SCOPED_TRACE(c.items);
         TStringList items;
         TComSelect select(&items);
         select.SetComProperty(c.kind);
         EXPECT_EQ(ListOf(items), c.items);
-        EXPECT_EQ(select.ItemIndex(), c.kind == cpNone ? -1 : 0);  // first entry without a port
+        EXPECT_EQ(select.ItemIndex(), c.kind == cpNone ? -1 : 0); // first entry without a port
         select.SetComPort(&port);
         EXPECT_EQ(select.Text(), c.shown);
     }
@@ -155,7 +153,7 @@ TEST(ComSelect, AChoiceIsPendingUntilAppliedOrAppliedAtOnce) {
 }
 
 TEST(ComSelect, APortTakesTheEntryItsBoxShowsAndAnAbsentOneShowsAndTakesNothing) {
-    TComPort port;  // "COM1"
+    TComPort port; // "COM1"
     TStringList items;
     TComSelect select(&items);
     select.SetComProperty(cpPort);
@@ -168,7 +166,7 @@ TEST(ComSelect, APortTakesTheEntryItsBoxShowsAndAnAbsentOneShowsAndTakesNothing)
     select.ApplySettings();
     EXPECT_EQ(port.Port(), "/dev/ttyS0");
 
-    port.SetPort("COM4");  // not present
+    port.SetPort("COM4"); // not present
     select.UpdateSettings();
     EXPECT_EQ(select.ItemIndex(), -1);
     select.ApplySettings();
@@ -192,7 +190,7 @@ TEST(ComSelect, FreeingThePortUnbindsAndSelectsTheFirstEntry) {
     }
     EXPECT_EQ(select.ComPort(), nullptr);
     EXPECT_EQ(select.ItemIndex(), 0);
-    select.ApplySettings();  // nothing bound: nothing happens
+    select.ApplySettings(); // nothing bound: nothing happens
 }
 
 TEST(ComSetup, OkAppliesTheChoicesAndCancelLeavesThePort) {
@@ -225,7 +223,7 @@ TEST(ComSetup, CustomValuesSurviveOk) {
     TComPort port;
     port.SetBaudRate(brCustom);
     port.SetCustomBaudRate(31250);
-    port.FlowControl()->SetOutCTSFlow(true);  // no named flow control
+    port.FlowControl()->SetOutCTSFlow(true); // no named flow control
     port.FlowControl()->SetXonXoffIn(true);
     Person person;
     port.ShowSetupDialog();

@@ -2,10 +2,9 @@
 // them back.
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "core/registry.h"
 #include "serial/comerror.h"
@@ -168,12 +167,12 @@ TEST_F(StorageTest, LoadingKeepsWhatIsMissingAndFallsBackOnWhatIsUnknown) {
     port.FlowControl()->SetOutCTSFlow(true);
     port.SetStopBits(sbTwoStopBits);
     port.LoadSettings(true, ini);
-    EXPECT_EQ(port.Port(), "COM1");  // missing: unchanged
+    EXPECT_EQ(port.Port(), "COM1"); // missing: unchanged
     EXPECT_EQ(port.BaudRate(), brCustom);
-    EXPECT_EQ(port.CustomBaudRate(), 9600);  // missing number of a custom rate
+    EXPECT_EQ(port.CustomBaudRate(), 9600); // missing number of a custom rate
     EXPECT_EQ(port.Parity()->Bits(), prOdd);
-    EXPECT_TRUE(port.FlowControl()->OutCTSFlow());  // Custom leaves the flags
-    EXPECT_EQ(port.StopBits(), sbOneStopBit);       // unknown text: the fallback
+    EXPECT_TRUE(port.FlowControl()->OutCTSFlow()); // Custom leaves the flags
+    EXPECT_EQ(port.StopBits(), sbOneStopBit);      // unknown text: the fallback
 }
 
 TEST_F(StorageTest, ADamagedFileLoadsWithoutHarm) {
@@ -191,7 +190,8 @@ TEST_F(StorageTest, ADamagedFileLoadsWithoutHarm) {
 }
 
 TEST_F(StorageTest, APortValueThatNamesNoDeviceFailsTheLoadAndIsNotKept) {
-    for (const std::string& valor : {std::string(10 << 20, 'x'), std::string("/dev/tty\0S0", 11), std::string(256, 'y')}) {
+    for (const std::string& valor :
+         {std::string(10 << 20, 'x'), std::string("/dev/tty\0S0", 11), std::string(256, 'y')}) {
         SCOPED_TRACE(valor.size());
         WriteFile(ini, "[ComPort1]\nPort=" + valor + "\nBaudRate=19200\n");
         try {

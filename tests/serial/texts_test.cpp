@@ -9,8 +9,7 @@
 using namespace tv;
 
 TEST(ComTexts, EveryValueReadsBackFromItsText) {
-    for (int i = 0; i < BaudRateCount; ++i)
-        EXPECT_EQ(StrToBaudRate(BaudRateToStr(TBaudRate(i))), TBaudRate(i));
+    for (int i = 0; i < BaudRateCount; ++i) EXPECT_EQ(StrToBaudRate(BaudRateToStr(TBaudRate(i))), TBaudRate(i));
     for (int i = 0; i < StopBitsCount; ++i) EXPECT_EQ(StrToStopBits(StopBitsToStr(TStopBits(i))), TStopBits(i));
     for (int i = 0; i < DataBitsCount; ++i) EXPECT_EQ(StrToDataBits(DataBitsToStr(TDataBits(i))), TDataBits(i));
     for (int i = 0; i < ParityCount; ++i) EXPECT_EQ(StrToParity(ParityToStr(TParityBits(i))), TParityBits(i));

@@ -1,14 +1,12 @@
 // The subsystem's start-up: after translation, it joins the "cport" domain to
 // the resource-string domains and translates its messages from real catalogs.
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <string>
-
 #include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
 
 #include "core/unitinit.h"
 #include "i18n/gnugettext.h"

@@ -1,7 +1,6 @@
 // The pixel layer: blends, keyed copies, effects and the colour operations,
 // checked on tiny bitmaps against values worked out by hand.
 #include <gtest/gtest.h>
-
 #include <memory>
 
 #include "framework/ui/picture.h"
@@ -49,7 +48,8 @@ TEST(BlendBitmapsAt, AlphaIsTheWeightOfWhatIsThere) {
 }
 
 TEST(BlendBitmapsAt, NegativePointMovesTheSourceAndTheEdgeCuts) {
-    auto src = FromRows({{0x000001, 0x000002, 0x000003}, {0x000004, 0x000005, 0x000006}, {0x000007, 0x000008, 0x000009}});
+    auto src =
+        FromRows({{0x000001, 0x000002, 0x000003}, {0x000004, 0x000005, 0x000006}, {0x000007, 0x000008, 0x000009}});
     auto dst = Solid(3, 3, 0xFFFFFF);
     BlendBitmapsAt(dst.get(), src.get(), 0, {-1, -1}, {0, 0, 3, 3});
     EXPECT_EQ(Px(dst.get(), 0, 0), 0x000005);

@@ -1,8 +1,7 @@
 // Painting skinned elements: background layers by state over the parent,
 // the border on top, and the text writers.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "framework/ui/picture.h"
 #include "platform/gdi/text.h"

@@ -1,7 +1,6 @@
 // Gradients painted into bitmaps, and the small routines of the skin library.
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 
 #include "core/stringlist.h"
 #include "skin/gradient.h"

@@ -117,8 +117,8 @@ TEST_F(ImagePaint, TexturesByDrawMode) {
     struct Case {
         int mode;
         win::RECT left;
-    } cases[] = {{0, {-1, -1, -1, -1}}, {3, {16, 0, 100, 40}}, {6, {0, 0, 100, 30}}, {7, {0, 0, 84, 40}},
-                 {10, {-1, -1, -1, -1}}, {8, {0, 0, 100, 40}}};
+    } cases[] = {{0, {-1, -1, -1, -1}}, {3, {16, 0, 100, 40}},  {6, {0, 0, 100, 30}},
+                 {7, {0, 0, 84, 40}},   {10, {-1, -1, -1, -1}}, {8, {0, 0, 100, 40}}};
     for (auto c : cases) {
         win::RECT rr{0, 0, 100, 40};
         PaintTexture(dst.get(), rr, nullptr, c.mode, Image(i));
@@ -198,7 +198,8 @@ TEST_F(ImagePaint, CornerRunsForWindowRegions) {
     std::vector<win::RECT> rects;
     ParseMaskRegion(rects, 100, Image(i), false, 0);
     ASSERT_EQ(rects.size(), 3u);
-    EXPECT_EQ((std::vector<int>{rects[0].left, rects[0].top, rects[0].right, rects[0].bottom}), (std::vector<int>{0, 0, 2, 1}));
+    EXPECT_EQ((std::vector<int>{rects[0].left, rects[0].top, rects[0].right, rects[0].bottom}),
+              (std::vector<int>{0, 0, 2, 1}));
     EXPECT_EQ((std::vector<int>{rects[1].left, rects[1].right}), (std::vector<int>{99, 100}));
     EXPECT_EQ((std::vector<int>{rects[2].left, rects[2].top, rects[2].right}), (std::vector<int>{0, 1, 1}));
     rects.clear();

@@ -16,6 +16,7 @@ using namespace tv;
 
 namespace {
 
+// clang-format off
 const std::vector<std::string> kSelectedSections = {
     "GLOBALINFO", "DIVIDER", "EDIT", "TABCONTROLBOTTOM", "TABCONTROLLEFT", "TABCONTROLRIGHT", "TABBOTTOM", "TRACKBAR",
     "TABLEFT", "TABRIGHT", "ALPHAEDIT", "BARPANEL", "BUTTON", "SCROLLBTNLEFT", "SCROLLBTNRIGHT", "SCROLLBTNTOP",
@@ -25,6 +26,7 @@ const std::vector<std::string> kSelectedSections = {
     "PAGECONTROLLEFT", "PAGECONTROLRIGHT", "BAR", "PROGRESSH", "TABCONTROL", "MENULINE", "BUTTON_BIG", "COLHEADER",
     "FORMTITLE", "SPLITTER", "MAINMENU", "ICOLINE", "EXTRALINE", "DIALOG", "PANEL_LOW", "GRIPH", "BARTITLE", "FORM",
     "HINT", "BUTTON_HUGE", "TOOLBAR", "COMBOBOX", "ALPHACOMBOBOX"};
+// clang-format on
 
 TEST(InternalSkins, FourSkinsOfTheGivenShape) {
     TsStoredSkins skins;

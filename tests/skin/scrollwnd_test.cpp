@@ -2,7 +2,6 @@
 // parts under the mouse, the requests a press sends, and the window given
 // back when they are detached.
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "platform/window/defwindowproc.h"
@@ -76,7 +75,7 @@ TEST_F(ScrollWndTest, BarsTakeTheirRoomAndAnswerHitTests) {
     EXPECT_EQ(SendAlphaCmd(wnd, SKCMD_IS_SKINNED, 0), 1);
     delete sw;
     EXPECT_EQ(ScrollWndOf(wnd), nullptr);
-    EXPECT_EQ(SendAlphaCmd(wnd, SKCMD_IS_SKINNED, 0), 0);  // the window is its own again
+    EXPECT_EQ(SendAlphaCmd(wnd, SKCMD_IS_SKINNED, 0), 0); // the window is its own again
 }
 
 TEST_F(ScrollWndTest, ThumbAndPartsAlongABar) {
@@ -86,21 +85,21 @@ TEST_F(ScrollWndTest, ThumbAndPartsAlongABar) {
     int len = 0, off = 0;
     bar.Info.nMin = 0, bar.Info.nMax = 99, bar.Info.nPage = 0, bar.Info.nPos = 0;
     ThumbGeometry(bar, 200, len, off);
-    EXPECT_EQ(len, 16);  // page 0: as long as an arrow
+    EXPECT_EQ(len, 16); // page 0: as long as an arrow
     bar.Info.nPage = 50;
     bar.Info.nPos = 50;
     ThumbGeometry(bar, 200, len, off);
-    EXPECT_EQ(len, 84);  // 50 * 168 / 100
-    EXPECT_EQ(off, 84);  // at the end
+    EXPECT_EQ(len, 84); // 50 * 168 / 100
+    EXPECT_EQ(off, 84); // at the end
     bar.Info.nPage = 1;
     ThumbGeometry(bar, 200, len, off);
-    EXPECT_EQ(len, 6);  // the minimum
+    EXPECT_EQ(len, 6); // the minimum
     bar.Info.nPage = 50;
     bar.Info.nPos = 0;
     struct Case {
         int pos, part;
-    } cases[] = {{0, SB_LINELEFT}, {15, SB_LINELEFT}, {20, sbpThumb}, {110, SB_PAGERIGHT}, {190, SB_LINERIGHT},
-                 {200, sbpNone}};
+    } cases[] = {{0, SB_LINELEFT},    {15, SB_LINELEFT},   {20, sbpThumb},
+                 {110, SB_PAGERIGHT}, {190, SB_LINERIGHT}, {200, sbpNone}};
     for (const Case& c : cases) EXPECT_EQ(HitTestScrollBar(bar, 0, 200, c.pos, true), c.part) << c.pos;
     EXPECT_EQ(HitTestScrollBar(bar, 0, 200, 50, false), sbpNone);
     // No room and no range divide by nothing.
@@ -236,8 +235,8 @@ protected:
     TColor ButtonPixel(const char* section, int state) {
         int i = sm->GetMaskIndexByName(section, "BORDERSMASK");
         const TsMaskData& md = sm->ma[std::size_t(i)];
-        return TColor(GetPixel(sm->MasterBitmap->Canvas()->Handle(), md.R.left + state * md.R.Width() / md.ImageCount + 1,
-                               md.R.top + 1));
+        return TColor(GetPixel(sm->MasterBitmap->Canvas()->Handle(),
+                               md.R.left + state * md.R.Width() / md.ImageCount + 1, md.R.top + 1));
     }
     TForm* form = nullptr;
     TScrolled* ctl = nullptr;
@@ -249,7 +248,8 @@ protected:
 
 TEST_F(SkinnedBarTest, AHeldArrowRepeatsAfterItsDelayWhileTheMouseStaysOnIt) {
     ASSERT_TRUE(bar->VBar->Visible);
-    EXPECT_EQ(Screen(r.left + 1, r.bottom - 16 + 1), ButtonPixel("SCROLLBTNBOTTOM", 0)) << "the arrow as the skin draws it";
+    EXPECT_EQ(Screen(r.left + 1, r.bottom - 16 + 1), ButtonPixel("SCROLLBTNBOTTOM", 0))
+        << "the arrow as the skin draws it";
     QueueMouseDown(x, r.bottom - 4);
     Application->ProcessMessages();
     EXPECT_EQ(ctl->Codes(), std::vector<int>{SB_LINEDOWN}) << "one request at the press";
@@ -266,7 +266,8 @@ TEST_F(SkinnedBarTest, AHeldArrowRepeatsAfterItsDelayWhileTheMouseStaysOnIt) {
     Application->ProcessMessages();
     Wait(110);
     EXPECT_EQ(ctl->requests.size(), 3u) << "off the arrow the repeat pauses";
-    EXPECT_EQ(Screen(r.left + 1, r.bottom - 16 + 1), ButtonPixel("SCROLLBTNBOTTOM", 0)) << "and the arrow shows unpressed";
+    EXPECT_EQ(Screen(r.left + 1, r.bottom - 16 + 1), ButtonPixel("SCROLLBTNBOTTOM", 0))
+        << "and the arrow shows unpressed";
     QueueMouseMove(x, r.bottom - 4);
     Application->ProcessMessages();
     Wait(55);

@@ -3,7 +3,6 @@
 // chosen command run; the sizes of the kinds of items; the application's own
 // handlers kept.
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 

@@ -1,8 +1,7 @@
 // Reading a skin folder: globals, sections with inheritance, images of every
 // syntax, JPEG textures, extra sections, tints and the fallbacks.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "core/exceptions.h"
 #include "core/formatsettings.h"

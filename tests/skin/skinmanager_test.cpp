@@ -2,18 +2,17 @@
 // form and control on a skin change, redrawing held back meanwhile, and the
 // change events.
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "core/formreader.h"
 #include "framework/ui/application.h"
+#include "framework/ui/basiccontrols.h"
 #include "framework/ui/forms.h"
 #include "platform/window/desktop.h"
 #include "skin/internalskins.h"
 #include "skin/skinmanager.h"
 #include "skin/skinmessage.h"
 #include "skin/skinpanel.h"
-#include "framework/ui/basiccontrols.h"
 
 using namespace tv;
 

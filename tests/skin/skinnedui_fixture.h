@@ -2,7 +2,6 @@
 // The headless desktop with an active skin manager on the default internal
 // skin, as the tests of skinned windows, menus and bars start from.
 #include <gtest/gtest.h>
-
 #include <memory>
 
 #include "platform/window/timer.h"

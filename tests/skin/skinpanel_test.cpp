@@ -12,8 +12,8 @@
 #include "platform/window/desktop.h"
 #include "skin/blending.h"
 #include "skin/skinmessage.h"
-#include "skin/skinpanel.h"
 #include "skin/skinpaint_fixture.h"
+#include "skin/skinpanel.h"
 
 using namespace tv;
 using namespace tv::win;
@@ -65,7 +65,7 @@ TEST_F(SkinPanelTest, PaintsItsSectionFromTheCache) {
     EXPECT_FALSE(p->SkinData()->BGChanged);
     EXPECT_EQ(Px(&target, 30, 3), TColor(0x00FF00));
     p->PaintSkinned(target.Canvas()->Handle(), false);
-    EXPECT_EQ(painted, 1);  // the cache is reused
+    EXPECT_EQ(painted, 1); // the cache is reused
 }
 
 TEST_F(SkinPanelTest, ATransparentPanelPaintedInPartRebuildsItsWholeCache) {

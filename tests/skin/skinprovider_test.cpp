@@ -3,7 +3,6 @@
 // closed by the mouse through the input queue, its window menu, the skin
 // message it answers, and the adapters it gives the form's controls.
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,8 +28,8 @@
 #include "skin/internalskins.h"
 #include "skin/scrolladapters.h"
 #include "skin/skinmanager.h"
-#include "skin/skinnedui_fixture.h"
 #include "skin/skinmessage.h"
+#include "skin/skinnedui_fixture.h"
 #include "skin/skinprovider.h"
 #include "skin/skinutils.h"
 #include "skin/systemmenu.h"
@@ -112,20 +111,31 @@ TEST_F(SkinProviderTest, HitTestingByTable) {
     const TBorderIcons all{biSystemMenu, biMinimize, biMaximize};
     const TBorderIcons help{biSystemMenu, biHelp};
     const Row rows[] = {
-        {bsSizeable, all, "left", HTLEFT},           {bsSizeable, all, "right", HTRIGHT},
-        {bsSizeable, all, "top", HTTOP},             {bsSizeable, all, "bottom", HTBOTTOM},
-        {bsSizeable, all, "topleft", HTTOPLEFT},     {bsSizeable, all, "topright", HTTOPRIGHT},
-        {bsSizeable, all, "bottomleft", HTBOTTOMLEFT}, {bsSizeable, all, "bottomright", HTBOTTOMRIGHT},
-        {bsSizeable, all, "caption", HTCAPTION},     {bsSizeable, all, "icon", HTSYSMENU},
-        {bsSizeable, all, "button1", HTCLOSE},       {bsSizeable, all, "button2", HTMAXBUTTON},
-        {bsSizeable, all, "button3", HTMINBUTTON},   {bsSizeable, all, "client", HTCLIENT},
-        {bsSizeable, {}, "button1", HTCAPTION},      {bsSizeable, {}, "icon", HTSYSMENU},
-        {bsSingle, all, "left", HTBORDER},           {bsSingle, all, "button1", HTCLOSE},
+        {bsSizeable, all, "left", HTLEFT},
+        {bsSizeable, all, "right", HTRIGHT},
+        {bsSizeable, all, "top", HTTOP},
+        {bsSizeable, all, "bottom", HTBOTTOM},
+        {bsSizeable, all, "topleft", HTTOPLEFT},
+        {bsSizeable, all, "topright", HTTOPRIGHT},
+        {bsSizeable, all, "bottomleft", HTBOTTOMLEFT},
+        {bsSizeable, all, "bottomright", HTBOTTOMRIGHT},
+        {bsSizeable, all, "caption", HTCAPTION},
+        {bsSizeable, all, "icon", HTSYSMENU},
+        {bsSizeable, all, "button1", HTCLOSE},
+        {bsSizeable, all, "button2", HTMAXBUTTON},
+        {bsSizeable, all, "button3", HTMINBUTTON},
+        {bsSizeable, all, "client", HTCLIENT},
+        {bsSizeable, {}, "button1", HTCAPTION},
+        {bsSizeable, {}, "icon", HTSYSMENU},
+        {bsSingle, all, "left", HTBORDER},
+        {bsSingle, all, "button1", HTCLOSE},
         {bsSizeable, {biSystemMenu, biMinimize}, "button2", HTCAPTION}, // maximize shown, disabled
         {bsSizeable, {biSystemMenu, biMinimize}, "button3", HTMINBUTTON},
         {bsSingle, {biSystemMenu, biMinimize}, "button2", HTMINBUTTON}, // no maximize at all
-        {bsDialog, help, "button1", HTCLOSE},        {bsDialog, help, "button2", HTHELP},
-        {bsDialog, help, "icon", HTCAPTION},         {bsDialog, {}, "button1", HTCAPTION},
+        {bsDialog, help, "button1", HTCLOSE},
+        {bsDialog, help, "button2", HTHELP},
+        {bsDialog, help, "icon", HTCAPTION},
+        {bsDialog, {}, "button1", HTCAPTION},
         {bsNone, {}, "client", HTCLIENT},
     };
     for (const Row& r : rows) {
@@ -370,7 +380,8 @@ TEST_F(SkinProviderTest, TheWindowMenuOfADialogHoldsMoveAndClose) {
     const Row rows[] = {
         {bsDialog, {biSystemMenu}, {"ItemMove", "ItemClose"}},
         {bsDialog, {}, {"ItemMove"}},
-        {bsSizeable, {biSystemMenu, biMinimize, biMaximize},
+        {bsSizeable,
+         {biSystemMenu, biMinimize, biMaximize},
          {"ItemRestore", "ItemMove", "ItemSize", "ItemMinimize", "ItemMaximize", "ItemClose"}},
     };
     for (const Row& r : rows) {
@@ -398,8 +409,7 @@ TEST_F(SkinProviderTest, TheSkinListRunsInColumnsOfTwenty) {
     menu->MakeSkinItems();
     TMenuItem* list = menu->Items()->Items(0);
     ASSERT_EQ(list->Count(), 45);
-    for (int i = 0; i < 45; ++i)
-        EXPECT_EQ(list->Items(i)->Break(), i == 20 || i == 40 ? mbBreak : mbNone) << i;
+    for (int i = 0; i < 45; ++i) EXPECT_EQ(list->Items(i)->Break(), i == 20 || i == 40 ? mbBreak : mbNone) << i;
     // The menu gave a caption an accelerator; the right skin is still chosen.
     TMenuItem* arena = list->Find("Arena");
     ASSERT_NE(arena, nullptr);
@@ -610,8 +620,10 @@ TEST_F(SkinProviderTest, OnSkinItemMayRefuseAControlOrChangeItsSection) {
         e->SetBounds(10, e == plain ? 10 : 50, 120, 22);
     }
     provider->OnSkinItem = [&](TComponent* c, bool& add, std::string& section) {
-        if (c == plain) add = false;
-        else section = "PANEL";
+        if (c == plain)
+            add = false;
+        else
+            section = "PANEL";
     };
     f->Show();
     Application->ProcessMessages();

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <fstream>
-
 #include <jpeglib.h>
 
 #include "platform/picture/bitmap.h"

@@ -16,7 +16,9 @@ std::unique_ptr<tv::TBitmap> FromRows(const std::vector<std::vector<tv::TColor>>
 tv::TColor Px(tv::TBitmap* b, int x, int y);
 void SetPx(tv::TBitmap* b, int x, int y, tv::TColor c);
 // The three channels of a colour, red first.
-struct Rgb { int r, g, b; };
+struct Rgb {
+    int r, g, b;
+};
 Rgb Split(tv::TColor c);
 // A JPEG file of one colour.
 void WriteJpeg(const std::string& path, int w, int h, int r, int g, int b);

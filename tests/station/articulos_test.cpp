@@ -1,8 +1,6 @@
 // The article windows as a person uses them over the demo company: the list's
 // searches, creating, modifying and deleting an article, the keys, exporting
 // the selection to each format and printing the list.
-#include "estacion.h"
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,12 +9,13 @@
 
 #include "app/data/dm.h"
 #include "app/windows/articulos.h"
+#include "app/windows/consprecios.h"
 #include "app/windows/edtarticulo.h"
 #include "app/windows/nvoarticulo.h"
-#include "app/windows/consprecios.h"
 #include "app/windows/principal.h"
 #include "core/datetime.h"
 #include "core/unitinit.h"
+#include "estacion.h"
 #include "framework/data/clientdataset.h"
 #include "framework/data/field.h"
 #include "framework/ui/application.h"
@@ -33,12 +32,12 @@
 #include "gridservices/preview/printerpreview.h"
 #include "platform/backend/headless.h"
 #include "platform/clipboard/clipboard.h"
-#include "platform/printer/printers.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/shapes.h"
+#include "platform/printer/printers.h"
 #include "platform/window/input.h"
-#include "platform/window/sysmetrics.h"
 #include "platform/window/paint.h"
+#include "platform/window/sysmetrics.h"
 #include "tests/support/tempdir.h"
 
 using namespace tv;
@@ -114,8 +113,10 @@ protected:
         Pulse(e);
         PressKey(VK_HOME);
         PressKey(VK_END, true);
-        if (texto.empty()) PressKey(VK_DELETE);
-        else TypeText(texto);
+        if (texto.empty())
+            PressKey(VK_DELETE);
+        else
+            TypeText(texto);
     }
     void Busque(int columna, const std::string& texto, bool cualquier_orden) {
         Pulse(lista->RBuscar->Buttons(columna));
@@ -140,7 +141,7 @@ protected:
     // Right-click on the grid and the menu item of that accelerator letter;
     // `luego` answers the window the item opens.
     void Menu(char letra, std::function<void()> luego = {}) {
-        ScriptStep([letra] { QueueKey(letra); });  // the menu's own loop reads it
+        ScriptStep([letra] { QueueKey(letra); }); // the menu's own loop reads it
         if (luego) ScriptStep(std::move(luego));
         POINT p = Centro(lista->DBGridEh1);
         Click(p.x, p.y, 1);
@@ -149,7 +150,7 @@ protected:
     // "&Guardar selección" under `ruta` with the save dialog's filter number `indice`.
     void Guarde(const std::string& ruta, int indice) {
         Menu('G', [ruta, indice] {
-            PressKey(VK_TAB);  // to the type list
+            PressKey(VK_TAB); // to the type list
             PressKey(VK_HOME);
             for (int i = 1; i < indice; ++i) PressKey(VK_DOWN);
             PressKey(VK_TAB, true);
@@ -167,16 +168,18 @@ protected:
 
 struct CasoBusqueda {
     const char* como;
-    int columna;  // 0 code, 1 description
+    int columna; // 0 code, 1 description
     const char* texto;
     bool cualquier_orden;
-    const char* consulta;  // the same rows straight from the database
+    const char* consulta; // the same rows straight from the database
 };
 
 TEST_F(Articulos, SearchesByCodeAndDescriptionQuoteTheText) {
-    Sql("insert into articulo (arti_cod, arti_des, arti_unidad, taiv_cod) values ('Q1', 'JUGO O''RANGE 250', 'UNIDAD', 0)");
+    Sql("insert into articulo (arti_cod, arti_des, arti_unidad, taiv_cod) values ('Q1', 'JUGO O''RANGE 250', 'UNIDAD', "
+        "0)");
     const CasoBusqueda casos[] = {
-        {"from a code on", 0, "000290", false, "select arti_cod from articulo where arti_cod >= '000290' order by arti_cod"},
+        {"from a code on", 0, "000290", false,
+         "select arti_cod from articulo where arti_cod >= '000290' order by arti_cod"},
         {"descriptions from the text on, a range", 1, "JUGO O'R", false,
          "select arti_cod from articulo where arti_des >= 'JUGO O''R' order by arti_des"},
         {"a quote anywhere in the description", 1, "O'RAN", true,
@@ -221,7 +224,7 @@ TEST_F(Articulos, CreateModifyAndDeleteAnArticle) {
     EXPECT_EQ(nuevo->Width(), 395);
     EXPECT_EQ(nuevo->DBEdit3->Text(), "UNIDAD");
     Escriba(nuevo->DBEdit1, "T-100");
-    PressKey(VK_RETURN);  // Enter moves on to the description
+    PressKey(VK_RETURN); // Enter moves on to the description
     EXPECT_EQ(nuevo->ActiveControl(), nuevo->DBEdit2);
     TypeText("TÉ VERDE");
     PressKey(VK_F2);
@@ -246,7 +249,8 @@ TEST_F(Articulos, CreateModifyAndDeleteAnArticle) {
     PressKey(VK_F2);
     Application->ProcessMessages();
     EXPECT_EQ(Abierta<Tfedtarticulo>(), nullptr);
-    EXPECT_EQ(Valor("select arti_des, arti_usuario from articulo where arti_cod = 'T-100'"), "TÉ VERDE ORGÁNICO|CAJERO");
+    EXPECT_EQ(Valor("select arti_des, arti_usuario from articulo where arti_cod = 'T-100'"),
+              "TÉ VERDE ORGÁNICO|CAJERO");
     EXPECT_EQ(Valor("select count(*) from articulo where arti_cod = 'T-100'"), "1");
 
     // F3 asks first: No keeps it, Yes deletes it.
@@ -267,7 +271,7 @@ TEST_F(Articulos, AFailedSaveKeepsTheWindowAndWhatWasTyped) {
     PressKey(VK_F5);
     Tfnvoarticulo* nuevo = Abierta<Tfnvoarticulo>();
     ASSERT_NE(nuevo, nullptr);
-    Escriba(nuevo->DBEdit1, "000001");  // taken
+    Escriba(nuevo->DBEdit1, "000001"); // taken
     Escriba(nuevo->DBEdit2, "CAFÉ DUPLICADO");
     PressKey(VK_F2);
     Application->ProcessMessages();
@@ -456,7 +460,7 @@ TEST_F(Articulos, AClickInTheScrollBarsChannelShowsTheNewTopRowAtOnce) {
 }
 
 struct CasoFormato {
-    int indice;  // of the save dialog's filter
+    int indice; // of the save dialog's filter
     const char* nombre;
     const char* archivo;
     const char* formato;
@@ -468,12 +472,11 @@ TEST_F(Articulos, TheSelectionIsCopiedAndSavedInEachFormat) {
     Busque(0, "000296", false);
     ASSERT_EQ(Columna("ARTI_COD"), (std::vector<std::string>{"000296", "000297", "000298", "000299", "000300"}));
     const CasoFormato casos[] = {
-        {1, "lista", "lista.txt", "txt"},     {2, "precios", "precios.csv", "csv"},
-        {2, "viejo.CSV", "viejo.CSV", "csv"}, {3, "pagina", "pagina.htm", "htm"},
-        {4, "carta", "carta.rtf", "rtf"},     {5, "libro", "libro.xls", "xls"},
+        {1, "lista", "lista.txt", "txt"},   {2, "precios", "precios.csv", "csv"}, {2, "viejo.CSV", "viejo.CSV", "csv"},
+        {3, "pagina", "pagina.htm", "htm"}, {4, "carta", "carta.rtf", "rtf"},     {5, "libro", "libro.xls", "xls"},
     };
     EnfoqueGrilla();
-    Menu('L');  // "Se&lecccionar todo": every row the list shows
+    Menu('L'); // "Se&lecccionar todo": every row the list shows
     ASSERT_EQ(lista->DBGridEh1->Selection().SelectionType(), gstAll);
     Menu('C');
     std::string copiado;
@@ -489,7 +492,8 @@ TEST_F(Articulos, TheSelectionIsCopiedAndSavedInEachFormat) {
         Guarde(ruta, c.indice);
         EXPECT_EQ(lista->SaveDialog1->FileName(), ruta);
         ASSERT_TRUE(std::filesystem::exists(dir.file(c.archivo)));
-        std::string celdas = Sh("/usr/bin/python3 '" + dir.file("lector.py") + "' '" + dir.file(c.archivo) + "' " + c.formato);
+        std::string celdas =
+            Sh("/usr/bin/python3 '" + dir.file("lector.py") + "' '" + dir.file(c.archivo) + "' " + c.formato);
         std::vector<std::string> codigos;
         std::regex codigo("\\b000[23]\\d\\d\\b");
         for (auto i = std::sregex_iterator(celdas.begin(), celdas.end(), codigo); i != std::sregex_iterator(); ++i)
@@ -522,7 +526,7 @@ TEST_F(Articulos, TheListPrintsToPdfWithTodaysDate) {
     TPreviewFormEh* ventana = PreviewForm();
     ASSERT_NE(ventana, nullptr);
     ASSERT_TRUE(ventana->Visible());
-    ScriptStep([] { PressKey(VK_RETURN); });  // all pages
+    ScriptStep([] { PressKey(VK_RETURN); }); // all pages
     Pulse(ventana->tbtPrint);
     Application->ProcessMessages();
     ASSERT_TRUE(std::filesystem::exists(pdf));

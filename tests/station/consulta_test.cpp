@@ -1,16 +1,14 @@
 // The price query: a scanned bar code runs CONSULTA_ARTICULOS_PRECIOS with
 // the chosen price list and the window's data-aware controls show the row as
 // the cashier reads it.
-#include "estacion.h"
-
-#include <malloc.h>
-
 #include <cstdio>
 #include <filesystem>
+#include <malloc.h>
 
 #include "app/data/dm.h"
 #include "app/windows/consprecios.h"
 #include "app/windows/principal.h"
+#include "estacion.h"
 #include "framework/data/clientdataset.h"
 #include "framework/data/field.h"
 #include "framework/ui/application.h"
@@ -91,7 +89,8 @@ protected:
 
 TEST_F(Consulta, AScanShowsTheProceduresRowThroughTheDataAwareControls) {
     Sql("update articulo set arti_peso = 1234.5, arti_largo = 0.25, arti_alto = 0, arti_obs = 'Refrigerar', "
-        "arti_foto = x'" + Foto() + "' where arti_cod = '000001'");
+        "arti_foto = x'" +
+        Foto() + "' where arti_cod = '000001'");
     EXPECT_EQ(q->NomCia->Caption(), "Supermercado La Economía");
     Escanee("000001");
     EXPECT_EQ(Dichos(), std::vector<std::string>{});
@@ -179,7 +178,7 @@ TEST_F(Consulta, TheSameCodeScannedTwiceLooksUpTwice) {
 
 TEST_F(Consulta, ACodeLongerThanTheProceduresArgumentIsRefusedInSpanishAndTheWindowStays) {
     fdm->usuario = "CAJERO";
-    Escanee("0123456789012345678901234");  // longer than the procedure's argument
+    Escanee("0123456789012345678901234"); // longer than the procedure's argument
     ASSERT_EQ(dichos.size(), 1u);
     EXPECT_EQ(dichos[0].type, mtError);
     EXPECT_EQ(dichos[0].text, "El texto es más largo de lo que admite la base de datos (admite 20 caracteres y "
@@ -188,7 +187,7 @@ TEST_F(Consulta, ACodeLongerThanTheProceduresArgumentIsRefusedInSpanishAndTheWin
     const std::string log = Lea("ERRORES.TXT");
     EXPECT_NE(log.find("string right truncation"), std::string::npos) << log;
     EXPECT_NE(log.find(",CAJERO,"), std::string::npos) << log;
-    EXPECT_EQ(log.substr(4, 1), "/") << log;  // the short date "yyyy/mm/dd" first
+    EXPECT_EQ(log.substr(4, 1), "/") << log; // the short date "yyyy/mm/dd" first
     EXPECT_TRUE(q->Visible());
     EXPECT_TRUE(q->Edit1->Focused());
     dichos.clear();

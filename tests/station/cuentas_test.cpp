@@ -2,8 +2,6 @@
 // chart it takes accounts from: creating accounts one after another, their
 // parents' flags, the entry checks, the adjustment accounts and the chart's
 // searches and "Crear Seleccionadas".
-#include "estacion.h"
-
 #include <functional>
 
 #include "app/data/dm.h"
@@ -12,17 +10,18 @@
 #include "app/windows/nvacuenta.h"
 #include "app/windows/principal.h"
 #include "app/windows/puc.h"
+#include "estacion.h"
 #include "framework/data/clientdataset.h"
 #include "framework/data/field.h"
 #include "framework/ui/application.h"
 #include "framework/ui/bitbtn.h"
 #include "framework/ui/checkcontrols.h"
+#include "framework/ui/picture.h"
 #include "framework/ui/speedbutton.h"
 #include "framework/ui/stdctrls/dbcheckbox.h"
 #include "framework/ui/stdctrls/dbedit.h"
 #include "framework/ui/stdctrls/dbradiogroup.h"
 #include "framework/ui/stdctrls/edit.h"
-#include "framework/ui/picture.h"
 #include "grid/column.h"
 #include "grid/columntitle.h"
 #include "grid/dbgrideh.h"
@@ -70,8 +69,10 @@ protected:
         Pulse(e);
         PressKey(VK_HOME);
         PressKey(VK_END, true);
-        if (texto.empty()) PressKey(VK_DELETE);
-        else TypeText(texto);
+        if (texto.empty())
+            PressKey(VK_DELETE);
+        else
+            TypeText(texto);
     }
     // The same, leaving the edit with Enter.
     static void Escriba(TWinControl* e, const std::string& texto) {
@@ -93,8 +94,9 @@ protected:
         EXPECT_EQ(fpuc, nullptr) << "the chart window is freed";
     }
     std::string Cuenta(const std::string& codigo) {
-        return Valor("select cuen_nom, cuen_tercero, cuen_centro, cuen_retencion, cuen_tipo from cuentas where cuen_cod = '" +
-                     codigo + "'");
+        return Valor(
+            "select cuen_nom, cuen_tercero, cuen_centro, cuen_retencion, cuen_tipo from cuentas where cuen_cod = '" +
+            codigo + "'");
     }
     std::string Campo(Tfnvacuenta* v, const char* campo) { return v->CCuentas->FieldByName(campo)->AsString(); }
 
@@ -118,7 +120,7 @@ TEST_F(Cuentas, AnOfferedAccountIsCreatedWithItsParentsFlagsAndTheWindowStaysFor
     EXPECT_FALSE(v->DBRadioGroup1->Enabled());
 
     Escriba(v->ENom, "CLIENTE MOSTRADOR");
-    Pulse(v->DBRadioGroup2->Button(2));  // "C&artera"
+    Pulse(v->DBRadioGroup2->Button(2)); // "C&artera"
     PressKey(VK_F2);
     EXPECT_TRUE(Dichos().empty());
     EXPECT_EQ(Cuenta("13050599"), "CLIENTE MOSTRADOR|S|N|N|C");
@@ -245,7 +247,8 @@ TEST_F(Cuentas, TheChartFillsTheAccountAndSearchesByName) {
         Teclee(f->EBuscar, "RETENCION DE O'");
         Pulse(f->sbBuscar);
         std::vector<std::string> nombres;
-        for (f->CPuc->First(); !f->CPuc->Eof(); f->CPuc->Next()) nombres.push_back(f->CPuc->FieldByName("PUC_NOM")->AsString());
+        for (f->CPuc->First(); !f->CPuc->Eof(); f->CPuc->Next())
+            nombres.push_back(f->CPuc->FieldByName("PUC_NOM")->AsString());
         ASSERT_FALSE(nombres.empty());
         EXPECT_EQ(nombres.front(), "RETENCION DE O'BRIEN");
         EXPECT_TRUE(std::is_sorted(nombres.begin(), nombres.end()));
@@ -304,7 +307,8 @@ TEST_F(Cuentas, TheChartTypeComesFromTheSetting) {
         const char* valor;
         const char* nombre;
     };
-    for (const Caso& c : {Caso{"SERVICIOSP", "ACTIVO SERVICIOS"}, Caso{"", "ACTIVO OTROS"}, Caso{"XYZ", "ACTIVO OTROS"}}) {
+    for (const Caso& c :
+         {Caso{"SERVICIOSP", "ACTIVO SERVICIOS"}, Caso{"", "ACTIVO OTROS"}, Caso{"XYZ", "ACTIVO OTROS"}}) {
         SCOPED_TRACE(c.valor);
         Sql(std::string("update configuracion set conf_valor = '") + c.valor +
             "' where conf_modulo = 'CONTABILIDAD' and conf_propiedad = 'TIPO DE PUC A UTILIZAR'");
@@ -326,7 +330,7 @@ TEST_F(Cuentas, InventarioOpensTheArticleListAndAUserWithoutAccountingIsTurnedAw
     Application->ProcessMessages();
     ASSERT_NE(farticulos, nullptr);
     EXPECT_EQ(farticulos->Owner(), v);
-    PressKey(VK_ESCAPE);  // closes the list
+    PressKey(VK_ESCAPE); // closes the list
     Application->ProcessMessages();
     EXPECT_EQ(farticulos, nullptr);
     v->SetFocus();

@@ -5,7 +5,6 @@
 // in a temporary folder, a fake clock, and a person's answers to the message
 // boxes (recorded).
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>

@@ -2,40 +2,39 @@
 // the general database when the password is left, the company when its code
 // is left, F2 confirms with the audit row and the user context, the price
 // query shows maximised, closing it ends the program.
-#include "estacion.h"
-
 #include <fstream>
 
 #include "app/data/dm.h"
 #include "app/windows/acceso.h"
 #include "app/windows/consprecios.h"
 #include "app/windows/principal.h"
+#include "core/exceptions.h"
 #include "editors/dbdatetimeedit.h"
 #include "editors/dblookupcombobox.h"
+#include "estacion.h"
 #include "framework/data/clientdataset.h"
 #include "framework/data/field.h"
 #include "framework/data/provider.h"
-#include "framework/data/sql/sqlquery.h"
 #include "framework/data/sql/sqlconnection.h"
+#include "framework/data/sql/sqlquery.h"
 #include "framework/ui/application.h"
 #include "framework/ui/basiccontrols.h"
 #include "framework/ui/bitbtn.h"
-#include "framework/ui/screen.h"
-#include "core/exceptions.h"
 #include "framework/ui/graphiccontrols.h"
+#include "framework/ui/screen.h"
 #include "framework/ui/stdctrls/combobox.h"
 #include "framework/ui/stdctrls/dbtext.h"
 #include "framework/ui/stdctrls/edit.h"
 #include "framework/ui/stdctrls/maskedit.h"
 #include "platform/backend/headless.h"
+#include "platform/controls/combobox.h"
+#include "platform/controls/listbox.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/shapes.h"
 #include "platform/window/input.h"
-#include "platform/controls/combobox.h"
+#include "platform/window/paint.h"
 #include "platform/window/queue.h"
 #include "platform/window/window.h"
-#include "platform/controls/listbox.h"
-#include "platform/window/paint.h"
 #include "skin/skinmanager.h"
 #include "skin/skinpanel.h"
 
@@ -82,8 +81,14 @@ TEST_F(Ingreso, TheRoadOfOneLoginEndsWhenThePriceQueryCloses) {
     std::string descripcion;
     ScriptStep([] { TypeText("CAJERO"); });
     ScriptStep([] { PressKey(VK_RETURN); });
-    ScriptStep([] { TypeText("cajero"); PressKey(VK_RETURN); });
-    ScriptStep([] { TypeText("001"); PressKey(VK_RETURN); });
+    ScriptStep([] {
+        TypeText("cajero");
+        PressKey(VK_RETURN);
+    });
+    ScriptStep([] {
+        TypeText("001");
+        PressKey(VK_RETURN);
+    });
     ScriptStep([] { PressKey(VK_F2); });
     ScriptStep([&] {
         vista = fconsprecios && fconsprecios != inicial && fconsprecios->Visible();
@@ -101,7 +106,7 @@ TEST_F(Ingreso, TheRoadOfOneLoginEndsWhenThePriceQueryCloses) {
     EXPECT_TRUE(vista);
     EXPECT_TRUE(maximizada);
     EXPECT_FALSE(descripcion.empty());
-    EXPECT_FALSE(inicial->Visible());  // the one created at start stays hidden
+    EXPECT_FALSE(inicial->Visible()); // the one created at start stays hidden
     EXPECT_TRUE(Application->Terminated());
     EXPECT_EQ(fdm->usuario, "CAJERO");
     EXPECT_EQ(fdm->nombre_usuario, "Juan Pérez Cajero");
@@ -176,12 +181,12 @@ TEST_F(Ingreso, EmptyUserPasswordOrCompanyAreAskedFor) {
     EXPECT_TRUE(f->TUsuario->Focused());
     dichos.clear();
     Escriba("CAJERO");
-    PressKey(VK_RETURN);  // an empty password
+    PressKey(VK_RETURN); // an empty password
     EXPECT_EQ(Dichos(), std::vector<std::string>{"La clave no puede ser vacía."});
     EXPECT_TRUE(f->TClave->Focused());
     dichos.clear();
     Escriba("cajero");
-    PressKey(VK_RETURN);  // an empty company
+    PressKey(VK_RETURN); // an empty company
     EXPECT_EQ(Dichos(), std::vector<std::string>{"Debe indicar antes el código de la compañía."});
     EXPECT_FALSE(f->BitBtn1->Enabled());
     Libere(f);
@@ -201,7 +206,7 @@ TEST_F(Ingreso, AnUnknownCompanyOrAUserNotRegisteredInItIsRefused) {
     EXPECT_EQ(f->TCia->Text(), "");
     EXPECT_TRUE(f->TCia->Focused());
     EXPECT_FALSE(f->BitBtn1->Enabled());
-    PressKey(VK_F2);  // refused: no company accepted
+    PressKey(VK_F2); // refused: no company accepted
     EXPECT_EQ(f->ModalResult(), mrNone);
     EXPECT_EQ(Valor("select count(*) from auditoria"), "0");
     Libere(f);
@@ -209,7 +214,7 @@ TEST_F(Ingreso, AnUnknownCompanyOrAUserNotRegisteredInItIsRefused) {
 
 TEST_F(Ingreso, AfterARefusedUserTheBoxesBeforeTheCompanyAreReachableAndTheCompanyKnowsTheUserInUpperCase) {
     Tfacceso* f = Abra();
-    Ingrese(f, "PEDRO", "pedro", "001");  // no user of the company
+    Ingrese(f, "PEDRO", "pedro", "001"); // no user of the company
     EXPECT_EQ(Dichos(), std::vector<std::string>{"El usuario no esta registrado en la compañia"});
     ASSERT_TRUE(f->TCia->Focused());
     dichos.clear();
@@ -217,7 +222,7 @@ TEST_F(Ingreso, AfterARefusedUserTheBoxesBeforeTheCompanyAreReachableAndTheCompa
     // Back from the emptied company box, by Shift+Tab and by a click.
     PressKey(VK_TAB, true);
     EXPECT_TRUE(f->TClave->Focused());
-    PressKey(VK_RETURN);  // the same password again: on to the company box
+    PressKey(VK_RETURN); // the same password again: on to the company box
     ASSERT_TRUE(f->TCia->Focused());
     POINT p = f->TUsuario->ClientToScreen({f->TUsuario->Width() / 2, f->TUsuario->Height() / 2});
     Click(p.x, p.y);
@@ -256,9 +261,9 @@ TEST_F(Ingreso, TheWindowLooksUpThroughItsOwnDatasetsAndClosesThemWhenItCloses) 
     EXPECT_EQ(f->QValusuario->SQLConnection(), fdm->ConGeneral);
     EXPECT_EQ(f->Qnomcompania->SQLConnection(), fdm->ConGeneral);
     const std::pair<TDataSetProvider*, TDataSet*> feeds[] = {{f->Pnomcia, f->Qnomcompania},
-                                                               {f->Pusuario, fdm->TUsracceso},
-                                                               {f->PBorrar, fdm->QBorrar},
-                                                               {f->PValideusr, fdm->QValiduser}};
+                                                             {f->Pusuario, fdm->TUsracceso},
+                                                             {f->PBorrar, fdm->QBorrar},
+                                                             {f->PValideusr, fdm->QValiduser}};
     for (auto [provider, dataset] : feeds) EXPECT_EQ(provider->DataSet(), dataset) << provider->Name();
     EXPECT_EQ(f->CUsuario->FieldByName("USER_ANOCNT")->Size(), 4);
     Ingrese(f, "ADMIN", "admin", "001");
@@ -291,7 +296,7 @@ TEST_F(Ingreso, TheAdministratorGetsF9AndANewUserLosesIt) {
     EXPECT_EQ(f->TNomUsr->Text(), "");
     EXPECT_FALSE(fprincipal->administrador);
     PressKey(VK_F9);
-    EXPECT_EQ(Screen->FormCount(), 3);  // no configuration window
+    EXPECT_EQ(Screen->FormCount(), 3); // no configuration window
     f->TClave->SetText("cajero");
     f->TClaveExit(f->TClave);
     EXPECT_EQ(f->TNomUsr->Text(), "Juan Pérez Cajero");
@@ -418,15 +423,24 @@ TEST_F(Ingreso, TheSecondPriceListAndATypedDateReachThePriceOfAScan) {
     std::string elegida, precio, esperado, primera;
     ScriptStep([] { TypeText("ADMIN"); });
     ScriptStep([] { PressKey(VK_RETURN); });
-    ScriptStep([] { TypeText("admin"); PressKey(VK_RETURN); });
-    ScriptStep([] { TypeText("001"); PressKey(VK_RETURN); });
+    ScriptStep([] {
+        TypeText("admin");
+        PressKey(VK_RETURN);
+    });
+    ScriptStep([] {
+        TypeText("001");
+        PressKey(VK_RETURN);
+    });
     // The price list: its grid dropped down, one row down, Enter.
     ScriptStep([] { PressKey(VK_DOWN, false, false, true); });
     ScriptStep([] { PressKey(VK_DOWN); });
     ScriptStep([] { PressKey(VK_RETURN); });
     ScriptStep([] { PressKey(VK_RETURN); });
     // The work date, typed through the date edit's mask.
-    ScriptStep([] { PressKey(VK_HOME); TypeText("20260315"); });
+    ScriptStep([] {
+        PressKey(VK_HOME);
+        TypeText("20260315");
+    });
     ScriptStep([] { PressKey(VK_F2); });
     ScriptStep([&] {
         elegida = fprincipal->lista_precios;
@@ -446,8 +460,7 @@ TEST_F(Ingreso, TheSecondPriceListAndATypedDateReachThePriceOfAScan) {
     EXPECT_EQ(fdm->fecha, "2026/03/15");
     EXPECT_FALSE(precio.empty());
     EXPECT_EQ(precio, esperado);
-    const std::string deLaSegunda =
-        Valor("select precio from consulta_articulos_precios('000001', " + segunda + ")");
+    const std::string deLaSegunda = Valor("select precio from consulta_articulos_precios('000001', " + segunda + ")");
     const std::string deLaPrimera = Valor("select precio from consulta_articulos_precios('000001', 1)");
     EXPECT_NE(deLaSegunda, deLaPrimera);
     EXPECT_EQ(fconsprecios->CArticulos->FieldByName("PRECIO")->AsString(), deLaSegunda);

@@ -1,17 +1,15 @@
 // The accounting-interface dialog as the document modules open it: two
 // payables interfaces for one document type and prefix, chosen with the keys,
 // the mouse or not at all.
-#include "estacion.h"
-
-#include <cairo.h>
-
 #include <algorithm>
+#include <cairo.h>
 #include <functional>
 
 #include "app/data/dm.h"
 #include "app/data/dmcxp.h"
 #include "app/data/dminv.h"
 #include "app/windows/preginterfaz.h"
+#include "estacion.h"
 #include "framework/data/dataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"
@@ -21,11 +19,11 @@
 #include "grid/column.h"
 #include "grid/dbgrideh.h"
 #include "platform/backend/headless.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/shapes.h"
 #include "platform/window/desktop.h"
 #include "platform/window/input.h"
 #include "platform/window/paint.h"
-#include "platform/gdi/dc.h"
-#include "platform/gdi/shapes.h"
 #include "skin/commondata.h"
 #include "skin/scrollwnd.h"
 #include "skin/skinmanager.h"
@@ -69,8 +67,7 @@ protected:
         POINT p = g->ClientToScreen({x, y});
         cairo_surface_t* s = GetDesktopSurface();
         cairo_surface_flush(s);
-        const unsigned char* px =
-            cairo_image_surface_get_data(s) + p.y * cairo_image_surface_get_stride(s) + p.x * 4;
+        const unsigned char* px = cairo_image_surface_get_data(s) + p.y * cairo_image_surface_get_stride(s) + p.x * 4;
         return COLORREF(px[2]) | (COLORREF(px[1]) << 8) | (COLORREF(px[0]) << 16);
     }
 
@@ -181,8 +178,8 @@ TEST_F(PreguntaInterfaz, TheDialogIsFramedInTheSkin) {
         EXPECT_EQ(GetWindowLong(f->Handle(), GWL_STYLE) & WS_SYSMENU, 0) << "the title buttons are the skin's";
         // The frame's left edge is the first column of the border image, active.
         const TsMaskData& md = piel->ma[std::size_t(p->SkinData()->BorderIndex)];
-        COLORREF borde = GetPixel(piel->MasterBitmap->Canvas()->Handle(),
-                                  md.R.left + md.R.Width() / md.ImageCount, md.R.top + 5);
+        COLORREF borde =
+            GetPixel(piel->MasterBitmap->Canvas()->Handle(), md.R.left + md.R.Width() / md.ImageCount, md.R.top + 5);
         UpdateAllWindows();
         HDC dc = GetDC(nullptr);
         COLORREF visto = GetPixel(dc, f->Left(), f->Top() + f->Height() / 2);

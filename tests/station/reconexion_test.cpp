@@ -2,11 +2,10 @@
 // scan that meets the dead connection reports it in Spanish through the
 // central handler, the connection then says it is closed, and the next scan
 // connects again by itself, without restarting the station.
-#include "estacion.h"
-
 #include "app/data/dm.h"
 #include "app/windows/consprecios.h"
 #include "app/windows/principal.h"
+#include "estacion.h"
 #include "framework/data/sql/sqlconnection.h"
 #include "framework/ui/application.h"
 #include "framework/ui/stdctrls/dbtext.h"
@@ -32,8 +31,8 @@ protected:
         // Read with the embedded engine before the server takes the files.
         lista = Valor("select min(lipr_cod) from lista_precios");
         for (const char* codigo : {"000001", "000002"})
-            descripcion[codigo] = Valor(std::string("select des from consulta_articulos_precios('") + codigo +
-                                        "', " + lista + ")");
+            descripcion[codigo] =
+                Valor(std::string("select des from consulta_articulos_precios('") + codigo + "', " + lista + ")");
         ASSERT_TRUE(servidor_propio.Start()) << servidor_propio.Why();
         remoto = servidor_propio.Entry(servidor);
         fdm->conecte_general(remoto, "SYSDBA", servidor_propio.Sysdba());

@@ -2,13 +2,12 @@
 // on the loopback address (scripts/services/firebird.sh): the server checks the
 // password, so a wrong one is refused in Spanish and the window stays for
 // another try.
-#include "estacion.h"
-
 #include <fstream>
 
 #include "app/data/dm.h"
 #include "app/windows/acceso.h"
 #include "app/windows/principal.h"
+#include "estacion.h"
 #include "framework/ui/application.h"
 #include "framework/ui/bitbtn.h"
 #include "framework/ui/dialogs.h"
@@ -71,8 +70,10 @@ TEST_F(Servidor, AWrongPasswordIsRefusedAndThePasswordCanBeTypedAgainAtOnce) {
         TypeText("CAJERO");
         PressKey(VK_RETURN);
         TypeText("equivocada");
-        if (c.sale_con_clic) pulse(f->TCia);
-        else PressKey(VK_RETURN);
+        if (c.sale_con_clic)
+            pulse(f->TCia);
+        else
+            PressKey(VK_RETURN);
         Application->ProcessMessages();
         EXPECT_EQ(Dichos(), std::vector<std::string>{"El nombre de Usuario o la clave son incorrectas."});
         EXPECT_EQ(f->TNomUsr->Text(), "");
@@ -81,8 +82,10 @@ TEST_F(Servidor, AWrongPasswordIsRefusedAndThePasswordCanBeTypedAgainAtOnce) {
 
         // Back to the password with no box about the company, and the right one gets in.
         dichos.clear();
-        if (c.vuelve_con_clic) pulse(f->TClave);
-        else PressKey(VK_TAB, true);
+        if (c.vuelve_con_clic)
+            pulse(f->TClave);
+        else
+            PressKey(VK_TAB, true);
         EXPECT_TRUE(f->TClave->Focused());
         EXPECT_EQ(Dichos(), std::vector<std::string>{});
         PressKey(VK_HOME);

@@ -1,6 +1,5 @@
 // A station with no one at it: its loop waits for input that can never come.
 #include "estacion.h"
-
 #include "framework/ui/application.h"
 
 namespace {

@@ -1,8 +1,6 @@
 // The small windows: the serial-device configuration (F4 cash drawer, F7
 // scale), the closing and returns password, the about box and where child
 // windows place themselves.
-#include "estacion.h"
-
 #include <filesystem>
 
 #include "app/data/dm.h"
@@ -12,18 +10,19 @@
 #include "app/windows/principal.h"
 #include "core/exceptions.h"
 #include "core/resources.h"
+#include "estacion.h"
 #include "framework/ui/application.h"
 #include "framework/ui/basiccontrols.h"
 #include "framework/ui/graphiccontrols.h"
+#include "framework/ui/screen.h"
 #include "framework/ui/stdctrls/edit.h"
-#include "platform/window/timer.h"
 #include "platform/backend/headless.h"
 #include "platform/window/input.h"
-#include "serial/comport.h"
+#include "platform/window/timer.h"
 #include "serial/comcombobox.h"
+#include "serial/comport.h"
 #include "serial/comsetup.h"
 #include "serial/comsetupform.h"
-#include "framework/ui/screen.h"
 
 using namespace tv;
 using namespace tv::app;
@@ -55,7 +54,7 @@ TEST_F(Ventanas, F4AndF7StoreThePortSettingsOnlyWhenConfirmed) {
         ++abiertos;
         d.Combo(2).SetText("19200");
         d.Combo(2).Change();
-        return false;  // Cancel
+        return false; // Cancel
     };
     PressKey(VK_F4);
     EXPECT_EQ(abiertos, 1);
@@ -109,7 +108,7 @@ TEST_F(Ventanas, ThePortSetupStoresThePortItsBoxShows) {
             velocidad->SetFocus();
             Application->ProcessMessages();
             while (velocidad->Text() != "19200") PressKey(VK_DOWN);
-            PressKey(VK_RETURN);  // "Aceptar", the default button
+            PressKey(VK_RETURN); // "Aceptar", the default button
         });
         PressKey(VK_F4);
         EXPECT_EQ(PendingScriptSteps(), 0u);
@@ -206,8 +205,10 @@ TEST_F(Ventanas, TheClosingAndReturnsPasswords) {
         if (!c.autoriza) ScriptStep([] { PressKey(VK_ESCAPE); });
         autorizado = fprincipal->autorizacion_cierre();
         EXPECT_EQ(autorizado, c.autoriza);
-        if (c.mensaje.empty()) EXPECT_EQ(Dichos(), std::vector<std::string>{});
-        else EXPECT_EQ(Dichos(), std::vector<std::string>{c.mensaje});
+        if (c.mensaje.empty())
+            EXPECT_EQ(Dichos(), std::vector<std::string>{});
+        else
+            EXPECT_EQ(Dichos(), std::vector<std::string>{c.mensaje});
     }
 }
 

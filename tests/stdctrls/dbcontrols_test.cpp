@@ -5,13 +5,13 @@
 #include "framework/data/clientdataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"
+#include "framework/ui/speedbutton.h"
 #include "framework/ui/stdctrls/dbcheckbox.h"
 #include "framework/ui/stdctrls/dbedit.h"
 #include "framework/ui/stdctrls/dbimage.h"
 #include "framework/ui/stdctrls/dbmemo.h"
 #include "framework/ui/stdctrls/dbnavigator.h"
 #include "framework/ui/stdctrls/dbradiogroup.h"
-#include "framework/ui/speedbutton.h"
 #include "framework/ui/stdctrls/dbtext.h"
 #include "framework/ui/stdctrls/edit.h"
 #include "platform/window/desktop.h"
@@ -244,7 +244,6 @@ TEST_F(DBControls, ImageBackgroundShowsAroundAndThroughItsPicture) {
 
 } // namespace
 } // namespace tvtest
-
 
 namespace tvtest {
 namespace {

@@ -2,12 +2,12 @@
 #include <algorithm>
 
 #include "formfixture.h"
-#include "platform/gdi/gdi.h"
-#include "platform/window/paint.h"
-#include "platform/window/sysmetrics.h"
 #include "framework/ui/stdctrls/edit.h"
 #include "framework/ui/stdctrls/maskedit.h"
 #include "framework/ui/stdctrls/memo.h"
+#include "platform/gdi/gdi.h"
+#include "platform/window/paint.h"
+#include "platform/window/sysmetrics.h"
 
 namespace tvtest {
 namespace {
@@ -210,7 +210,8 @@ TEST_F(EditControl, BadMaskIsRefusedAndTheOldOneStays) {
     // Pasting junk into a mask keeps what fits the positions.
     Focus(e);
     e->SelectAll();
-    PutClipboard("\x01z9\xff" "8");
+    PutClipboard("\x01z9\xff"
+                 "8");
     e->PasteFromClipboard();
     EXPECT_EQ(e->EditText(), "98_");
 }

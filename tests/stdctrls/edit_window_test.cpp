@@ -74,11 +74,11 @@ TEST_F(EditWindow, SetSelClampsLikeTheEditWindow) {
         long long start, end;
         DWORD wantStart, wantEnd;
     } cases[] = {
-        {0, -1, 0, 6},             // all
-        {2, INT_MAX, 2, 6},        // MaxInt is the end
-        {4, 1, 1, 4},              // start after end: swapped in the answer
-        {100, 200, 6, 6},          // both past the end
-        {-7, 3, 0, 3},             // negative start other than -1
+        {0, -1, 0, 6},      // all
+        {2, INT_MAX, 2, 6}, // MaxInt is the end
+        {4, 1, 1, 4},       // start after end: swapped in the answer
+        {100, 200, 6, 6},   // both past the end
+        {-7, 3, 0, 3},      // negative start other than -1
         {3, 3, 3, 3},
     };
     for (const auto& c : cases) {
@@ -186,7 +186,9 @@ TEST_F(EditWindow, PasteReplacesTheSelectionWithinTheLimitInCharacters) {
 
 TEST_F(EditWindow, PastedJunkKeepsOnlyPrintableTextOfOneLine) {
     HWND e = Single();
-    PutClipboard(std::string("ab\x01\x02\x1b" "c\xff\xfe" "d\tz\r\nsegunda") );
+    PutClipboard(std::string("ab\x01\x02\x1b"
+                             "c\xff\xfe"
+                             "d\tz\r\nsegunda"));
     SendMessage(e, WM_PASTE, 0, 0);
     std::string t = Text(e);
     EXPECT_TRUE(t.rfind("abc", 0) == 0) << t;

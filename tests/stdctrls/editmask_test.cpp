@@ -56,8 +56,8 @@ TEST(EditMask, GrammarTable) {
     } cases[] = {
         {">LL-000;1;_", "ab123", "AB-123", "AB-123"},
         {"<LL;1;*", "XY", "xy", "xy"},
-        {">l<>l;1;_", "aB", "AB", "AB"},       // "<>" ends the conversion
-        {"\\A\\99;1;_", "5", "A95", "A95"},    // escaped mask characters are literals
+        {">l<>l;1;_", "aB", "AB", "AB"},    // "<>" ends the conversion
+        {"\\A\\99;1;_", "5", "A95", "A95"}, // escaped mask characters are literals
         {"aaa;0; ", "1b", "1b ", "1b "},
         {"##0;1;_", "-5", "-5_", "-5 "},
         {"00:00;1;_", "1230", "12:30", "12:30"},

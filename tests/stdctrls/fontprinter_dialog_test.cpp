@@ -20,12 +20,12 @@ TEST_F(ChoiceDialogs, FontDialogPicksAnInstalledFaceSizeAndStyle) {
     d.Font()->SetName(faces[0]);
     d.Font()->SetSize(10);
     ScriptStep([] {
-        PressKey(VK_DOWN);         // the next face
-        PressKey(VK_TAB);          // sizes
+        PressKey(VK_DOWN); // the next face
+        PressKey(VK_TAB);  // sizes
         PressKey(VK_HOME);
         PressKey(VK_END, true);
         TypeText("14");
-        PressKey(VK_TAB);          // bold
+        PressKey(VK_TAB); // bold
         PressKey(VK_SPACE);
         PressKey(VK_RETURN);
     });

@@ -2,7 +2,6 @@
 // A shown form on the headless desktop, with message boxes answered by a
 // script that records what they said.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

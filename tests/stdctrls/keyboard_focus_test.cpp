@@ -72,8 +72,10 @@ TEST_F(KeyboardFocus, DisablingOrHidingTheFocusedControlMovesTheFocusOn) {
         // Leaving the company disables (or hides) the control the focus is
         // on its way to, as the login does with its price list.
         company->OnExit = [&](TObject*) {
-            if (hide) list->Hide();
-            else list->SetEnabled(false);
+            if (hide)
+                list->Hide();
+            else
+                list->SetEnabled(false);
         };
         Focus(company);
         QueueKey(VK_TAB);

@@ -1,8 +1,8 @@
 // The month calendar window class: hit codes, keyboard across month and
 // year ends, the range, notifications.
-#include "platform/controls/monthcal.h"
 #include <set>
 
+#include "platform/controls/monthcal.h"
 #include "windowfixture.h"
 
 namespace tvtest {
@@ -57,16 +57,12 @@ TEST_F(MonthCal, KeyboardCrossesMonthAndYearEnds) {
         bool ctrl;
         const char* want;
     } steps[] = {
-        {2009, 4, 30, VK_RIGHT, false, "2009/05/01"},
-        {2009, 1, 1, VK_LEFT, false, "2008/12/31"},
-        {2008, 12, 29, VK_DOWN, false, "2009/01/05"},
-        {2009, 3, 3, VK_UP, false, "2009/02/24"},
+        {2009, 4, 30, VK_RIGHT, false, "2009/05/01"}, {2009, 1, 1, VK_LEFT, false, "2008/12/31"},
+        {2008, 12, 29, VK_DOWN, false, "2009/01/05"}, {2009, 3, 3, VK_UP, false, "2009/02/24"},
         {2009, 1, 31, VK_NEXT, false, "2009/02/28"},  // the day is cut to the month
         {2008, 3, 31, VK_PRIOR, false, "2008/02/29"}, // leap year
-        {2009, 12, 15, VK_NEXT, false, "2010/01/15"},
-        {2009, 6, 10, VK_NEXT, true, "2010/06/10"},   // Ctrl: a year
-        {2009, 6, 10, VK_HOME, true, "2009/06/01"},
-        {2009, 6, 10, VK_END, true, "2009/06/30"},
+        {2009, 12, 15, VK_NEXT, false, "2010/01/15"}, {2009, 6, 10, VK_NEXT, true, "2010/06/10"}, // Ctrl: a year
+        {2009, 6, 10, VK_HOME, true, "2009/06/01"},   {2009, 6, 10, VK_END, true, "2009/06/30"},
     };
     for (const Step& s : steps) {
         Set(c, s.y, s.m, s.d);
@@ -100,9 +96,9 @@ TEST_F(MonthCal, HitTestingGivesTheCodesAndTheDate) {
                 EXPECT_EQ(st.wMonth, 5) << x << "," << y;
             }
         }
-    for (UINT want : {MCHT_TITLEBTNPREV, MCHT_TITLEBTNNEXT, MCHT_TITLEMONTH, MCHT_TITLEYEAR, MCHT_CALENDARDAY,
-                      MCHT_CALENDARDATE, MCHT_CALENDARDATEPREV, MCHT_CALENDARDATENEXT, MCHT_CALENDARWEEKNUM,
-                      MCHT_TODAYLINK})
+    for (UINT want :
+         {MCHT_TITLEBTNPREV, MCHT_TITLEBTNNEXT, MCHT_TITLEMONTH, MCHT_TITLEYEAR, MCHT_CALENDARDAY, MCHT_CALENDARDATE,
+          MCHT_CALENDARDATEPREV, MCHT_CALENDARDATENEXT, MCHT_CALENDARWEEKNUM, MCHT_TODAYLINK})
         EXPECT_TRUE(seen.count(want)) << std::hex << want;
     EXPECT_TRUE(foundSelected);
     EXPECT_EQ(Hit(c, -5, 10), MCHT_NOWHERE);

@@ -18,14 +18,14 @@ TEST_F(PrintDialog, PageRangeWithinMinimumAndMaximum) {
     d.SetFromPage(1);
     d.SetToPage(12);
     ScriptStep([] {
-        TypeText("2");            // copies (the box starts selected)
-        PressKey(VK_TAB, true);   // back to "hasta"
-        TypeText("40");           // beyond the last page
-        PressKey(VK_RETURN);      // refused, the window stays
+        TypeText("2");          // copies (the box starts selected)
+        PressKey(VK_TAB, true); // back to "hasta"
+        TypeText("40");         // beyond the last page
+        PressKey(VK_RETURN);    // refused, the window stays
         PressKey(VK_HOME);
         PressKey(VK_END, true);
         TypeText("5");
-        PressKey(VK_TAB, true);   // "desde"
+        PressKey(VK_TAB, true); // "desde"
         TypeText("3");
         PressKey(VK_RETURN);
     });

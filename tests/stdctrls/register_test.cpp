@@ -1,6 +1,6 @@
 // The standard controls as the reader of stored forms finds and sets them.
-#include "formfixture.h"
 #include "core/properties.h"
+#include "formfixture.h"
 #include "framework/ui/stdctrls/edit.h"
 #include "framework/ui/stdctrls/maskedit.h"
 #include "framework/ui/stdctrls/registerstdctrls.h"
@@ -14,8 +14,8 @@ using Registration = FormTest;
 
 TEST_F(Registration, ClassesAreFoundAndTheirPropertiesSetByName) {
     RegisterStandardControls();
-    for (const char* name : {"TEdit", "TMemo", "TMaskEdit", "TComboBox", "TListBox", "TScrollBar", "TDBEdit",
-                             "TDBText", "TDBMemo", "TDBImage", "TDBCheckBox", "TOpenDialog", "TSaveDialog"})
+    for (const char* name : {"TEdit", "TMemo", "TMaskEdit", "TComboBox", "TListBox", "TScrollBar", "TDBEdit", "TDBText",
+                             "TDBMemo", "TDBImage", "TDBCheckBox", "TOpenDialog", "TSaveDialog"})
         EXPECT_NE(GetClass(name), nullptr) << name;
     auto* e = new TMaskEdit(form);
     e->SetParent(form);

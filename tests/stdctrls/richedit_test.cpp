@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <fstream>
 
-#include "formfixture.h"
 #include "core/exceptions.h"
 #include "core/streams.h"
 #include "core/strutils.h"
+#include "formfixture.h"
 #include "framework/ui/stdctrls/richedit.h"
 #include "platform/controls/richedit.h"
 #include "platform/gdi/dc.h"

@@ -124,8 +124,8 @@ TEST(SampleForm, EveryControlPaintsAndTheFormIsSaved) {
     UpdateAllWindows();
     CurrentBackend().Present();
 
-    std::string out = shot ? std::string(shot)
-                           : (std::filesystem::temp_directory_path() / "tallyvo-stdctrls-form.png").string();
+    std::string out =
+        shot ? std::string(shot) : (std::filesystem::temp_directory_path() / "tallyvo-stdctrls-form.png").string();
     bool saved = shot ? SaveDesktopPng(out) : SaveWindowPng(form->Handle(), out);
     EXPECT_TRUE(saved);
     EXPECT_GT(std::filesystem::file_size(out), 2000u); // a real picture, not an empty one

@@ -11,7 +11,8 @@ using ToolTip = ControlTest;
 TEST_F(ToolTip, TrackedTipShowsItsTextWithoutTakingTheFocus) {
     HWND edit = Child("Edit", 0, 10, 10, 100, 24);
     SetFocus(edit);
-    HWND tip = CreateWindowEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, TOOLTIPS_CLASS, "", WS_POPUP, 0, 0, 0, 0, host, nullptr);
+    HWND tip =
+        CreateWindowEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, TOOLTIPS_CLASS, "", WS_POPUP, 0, 0, 0, 0, host, nullptr);
     ASSERT_NE(tip, nullptr);
     TOOLINFO ti;
     ti.uFlags = TTF_TRACK | TTF_ABSOLUTE;
@@ -20,7 +21,7 @@ TEST_F(ToolTip, TrackedTipShowsItsTextWithoutTakingTheFocus) {
     ti.lpszText = "Precio con I.V.A.";
     EXPECT_TRUE(SendMessage(tip, TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&ti)));
     EXPECT_FALSE(SendMessage(tip, TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&ti))); // once
-    SendMessage(tip, TTM_TRACKPOSITION, 0, MAKELPARAM(5000, 100)); // off screen: kept on it
+    SendMessage(tip, TTM_TRACKPOSITION, 0, MAKELPARAM(5000, 100));                 // off screen: kept on it
     SendMessage(tip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&ti));
     EXPECT_TRUE(IsWindowVisible(tip));
     EXPECT_EQ(GetFocus(), edit);

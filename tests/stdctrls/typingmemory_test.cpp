@@ -1,9 +1,8 @@
 // Typing a long text into an edit, one key at a time, as a scanner without
 // its Enter or a person leaning on the keyboard does: every key lays the
 // longer text out again, and what is kept of those layouts stays small.
-#include <malloc.h>
-
 #include <cstdio>
+#include <malloc.h>
 
 #include "platform/controls/edit.h"
 #include "windowfixture.h"

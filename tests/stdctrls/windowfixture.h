@@ -1,9 +1,8 @@
 #pragma once
 // A desktop with the standard classes and a host window that records the
 // notifications its children send.
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -28,7 +27,8 @@ class ControlTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-    HWND Child(const std::string& cls, DWORD style, int x, int y, int w, int h, const std::string& text = "", int id = 7);
+    HWND Child(const std::string& cls, DWORD style, int x, int y, int w, int h, const std::string& text = "",
+               int id = 7);
     // Notification codes of WM_COMMAND from `wnd`, in order.
     std::vector<WORD> Codes(HWND wnd) const;
     size_t CountCode(HWND wnd, WORD code) const;

@@ -1,15 +1,14 @@
 #include "tests/support/firebird_fixture.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <stdexcept>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "framework/data/sql/database_setup.h"
 
@@ -18,13 +17,11 @@ namespace tvtest {
 namespace fs = std::filesystem;
 
 std::string SourceRoot() {
-    if (const char* root = std::getenv("TALLYVO_SOURCE_DIR"))
-        return root;
+    if (const char* root = std::getenv("TALLYVO_SOURCE_DIR")) return root;
     std::error_code ec;
     fs::path p = fs::read_symlink("/proc/self/exe", ec).parent_path();
     for (; !p.empty() && p != p.root_path(); p = p.parent_path())
-        if (fs::exists(p / "db" / "company"))
-            return p.string();
+        if (fs::exists(p / "db" / "company")) return p.string();
 #ifdef TALLYVO_SOURCE_DIR
     return TALLYVO_SOURCE_DIR;
 #else
@@ -38,8 +35,7 @@ namespace {
 std::string ScriptsKey(const fs::path& db, int articles) {
     std::vector<fs::path> files;
     for (const auto& e : fs::recursive_directory_iterator(db))
-        if (e.is_regular_file())
-            files.push_back(e.path());
+        if (e.is_regular_file()) files.push_back(e.path());
     std::sort(files.begin(), files.end());
     std::size_t h = std::hash<int>{}(articles);
     for (const fs::path& f : files) {
@@ -56,12 +52,11 @@ std::string ScriptsKey(const fs::path& db, int articles) {
 // Builds the template once per script version; other processes wait on the lock.
 fs::path Template(int articles) {
     fs::path db = fs::path(SourceRoot()) / "db";
-    fs::path cache = fs::temp_directory_path() / ("tallyvo-fbcache-" + std::to_string(getuid())) /
-                     ScriptsKey(db, articles);
+    fs::path cache =
+        fs::temp_directory_path() / ("tallyvo-fbcache-" + std::to_string(getuid())) / ScriptsKey(db, articles);
     fs::create_directories(cache);
     int fd = open((cache / "lock").c_str(), O_CREAT | O_RDWR, 0600);
-    if (fd < 0 || flock(fd, LOCK_EX) != 0)
-        throw std::runtime_error("no se pudo bloquear " + cache.string());
+    if (fd < 0 || flock(fd, LOCK_EX) != 0) throw std::runtime_error("no se pudo bloquear " + cache.string());
     try {
         if (!fs::exists(cache / "ready")) {
             fs::remove_all(cache / "datos");

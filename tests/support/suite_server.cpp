@@ -1,12 +1,11 @@
 #include "tests/support/suite_server.h"
 
 #include <arpa/inet.h>
+#include <cstdlib>
+#include <fstream>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <cstdlib>
-#include <fstream>
 
 namespace tvtest {
 

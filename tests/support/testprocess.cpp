@@ -11,18 +11,18 @@
 //    the same folder), never in /tmp/firebird, the machine's server's;
 //  - what LeakSanitizer leaves out: memory that the system's libraries keep
 //    until the process ends.
-#include <gtest/gtest.h>
-#include <unistd.h>
+#include "tests/support/testprocess.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 
 #include "core/registry.h"
-#include "tests/support/testprocess.h"
 
 // fontconfig's caches, the Firebird client's character-set converters and
 // ICU tables, the embedded engine's own.

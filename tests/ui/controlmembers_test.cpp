@@ -113,13 +113,17 @@ TEST_F(ControlMembersTest, ALabelAndACheckBoxDrawOnTheReadingSide) {
         form->Invalidate();
         auto [first, last] = InkOf(label);
         ASSERT_GE(first, 0);
-        if (mode == bdRightToLeft) EXPECT_GT(first, 100);
-        else EXPECT_LT(last, 100);
+        if (mode == bdRightToLeft)
+            EXPECT_GT(first, 100);
+        else
+            EXPECT_LT(last, 100);
         // The box (without a caption, the only ink) changes sides too.
         auto [boxFirst, boxLast] = InkOf(check);
         ASSERT_GE(boxFirst, 0);
-        if (mode == bdRightToLeft) EXPECT_GT(boxFirst, 100);
-        else EXPECT_LT(boxLast, 100);
+        if (mode == bdRightToLeft)
+            EXPECT_GT(boxFirst, 100);
+        else
+            EXPECT_LT(boxLast, 100);
     }
 }
 

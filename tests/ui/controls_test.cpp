@@ -1,9 +1,8 @@
 // What every control gets from TControl: the double click in the shift state
 // of the press, the wheel through its virtual steps up the parents, and the
 // scaling of a form made at another resolution than the screen's.
-#include "uifixture.h"
-
 #include "core/object.h"
+#include "uifixture.h"
 
 namespace tvtest {
 namespace {
@@ -135,14 +134,14 @@ TEST_F(UiTest, AFormMadeAtAnotherResolutionIsScaledToTheScreens) {
     EXPECT_EQ(f->PixelsPerInch(), 96);
     EXPECT_EQ(f->Font()->Height(), -12);
     EXPECT_EQ(probe->Left(), 16);
-    EXPECT_EQ(probe->Top(), 33);  // 32.8
+    EXPECT_EQ(probe->Top(), 33); // 32.8
     EXPECT_EQ(probe->Width(), 80);
     EXPECT_EQ(probe->Height(), 24);
     EXPECT_EQ(probe->Font()->Height(), -16);
     EXPECT_EQ(probe->inner, 40);
     auto* e = dynamic_cast<TControl*>(f->FindComponent("Edit1"));
     EXPECT_EQ(e->Width(), 48);
-    EXPECT_EQ(e->Font()->Height(), -12);  // follows the form's font
+    EXPECT_EQ(e->Font()->Height(), -12); // follows the form's font
     delete f;
 
     auto* u = NewForm<TUnscaledForm>(nullptr);

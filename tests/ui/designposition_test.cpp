@@ -2,9 +2,9 @@
 // put them through a read and a write of their stored definitions.
 #include <memory>
 
-#include "uifixture.h"
 #include "core/formwriter.h"
 #include "framework/ui/basiccontrols.h"
+#include "uifixture.h"
 
 using namespace tv;
 using namespace tvtest;

@@ -1,16 +1,15 @@
 // Forms and the application: creation, modal loops, closing, keys, focus,
 // exceptions, alignment and timers, on the headless desktop.
-#include "uifixture.h"
-
 #include "core/exceptions.h"
 #include "core/formreader.h"
 #include "framework/ui/basiccontrols.h"
-#include "framework/ui/speedbutton.h"
 #include "framework/ui/checkcontrols.h"
-#include "framework/ui/splitter.h"
 #include "framework/ui/scrollbox.h"
-#include "platform/window/scrollbar.h"
+#include "framework/ui/speedbutton.h"
+#include "framework/ui/splitter.h"
 #include "platform/window/queue.h"
+#include "platform/window/scrollbar.h"
+#include "uifixture.h"
 
 namespace tvtest {
 namespace {
@@ -89,8 +88,8 @@ TEST_F(UiTest, AModalFormInsideAModalFormEachReturnItsOwnResult) {
         mainDisabledInside = !IsWindowEnabled(main->Handle());
         innerResult = inner->ShowModal(); // the inner loop runs inside the outer one
     });
-    ScriptStep([&] { Key(VK_RETURN); });  // inner: default button, mrYes
-    ScriptStep([&] { Key(VK_ESCAPE); });  // outer: cancel button, mrCancel
+    ScriptStep([&] { Key(VK_RETURN); }); // inner: default button, mrYes
+    ScriptStep([&] { Key(VK_ESCAPE); }); // outer: cancel button, mrCancel
     TModalResult outerResult = outer->ShowModal();
     EXPECT_EQ(innerResult, mrYes);
     EXPECT_EQ(outerResult, mrCancel);
@@ -177,7 +176,9 @@ TEST_F(UiTest, AFormKeyHandlerThatClearsTheKeyKeepsItFromTheControl) {
     auto* edit = new TTestEdit(f);
     edit->SetParent(f);
     bool editSaw = false;
-    f->OnKeyDown = [](TObject*, WORD& key, TShiftState) { if (key == VK_F4) key = 0; };
+    f->OnKeyDown = [](TObject*, WORD& key, TShiftState) {
+        if (key == VK_F4) key = 0;
+    };
     edit->OnKeyDown = [&](TObject*, WORD&, TShiftState) { editSaw = true; };
     f->Show();
     Press(VK_F4);

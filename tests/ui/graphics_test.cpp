@@ -1,11 +1,9 @@
 // Canvas objects, pictures and painting controls into any device context.
-#include "uifixture.h"
-
 #include "core/formreader.h"
 #include "framework/ui/basiccontrols.h"
 #include "framework/ui/bitbtn.h"
-#include "framework/ui/graphics.h"
 #include "framework/ui/graphiccontrols.h"
+#include "framework/ui/graphics.h"
 #include "framework/ui/hintwindow.h"
 #include "framework/ui/imagelist.h"
 #include "framework/ui/picture.h"
@@ -15,6 +13,7 @@
 #include "platform/window/desktop.h"
 #include "platform/window/sysmetrics.h"
 #include "support/tempdir.h"
+#include "uifixture.h"
 
 namespace tvtest {
 namespace {
@@ -103,8 +102,8 @@ TEST_F(UiTest, ControlsPaintIntoARecordingDeviceContext) {
     std::string all;
     for (auto& call : GetRecordedCalls(dc)) all += call.Line() + "\n";
     DeleteDC(dc);
-    for (const char* text : {"Consulta de precios", "Pase el código de barras del artículo:", "Mensaje:",
-                             "Fecha y hora:"})
+    for (const char* text :
+         {"Consulta de precios", "Pase el código de barras del artículo:", "Mensaje:", "Fecha y hora:"})
         EXPECT_NE(all.find(text), std::string::npos) << text << "\n" << all;
     RECT second = status->PanelRect(1);
     EXPECT_EQ(second.left, 150);
@@ -124,8 +123,7 @@ TEST_F(UiTest, AStatusPanelShowsTheLinesOfAMessageApartOnOneLine) {
     std::string all;
     for (auto& call : GetRecordedCalls(dc)) all += call.Line() + "\n";
     DeleteDC(dc);
-    EXPECT_NE(all.find("string truncation string right truncation expected length 20, actual 31 \""),
-              std::string::npos)
+    EXPECT_NE(all.find("string truncation string right truncation expected length 20, actual 31 \""), std::string::npos)
         << all;
     EXPECT_EQ(status->Panels()->Items(0)->Text(), message) << "the panel keeps the message as it came";
 }
@@ -239,7 +237,10 @@ TEST_F(UiTest, APictureIsPlacedStretchedCentredOrProportional) {
     TImage img(nullptr);
     img.SetBounds(0, 0, 200, 100);
     img.Picture()->Bitmap()->SetSize(50, 50);
-    struct Case { bool stretch, center, proportional; RECT expected; };
+    struct Case {
+        bool stretch, center, proportional;
+        RECT expected;
+    };
     for (const Case& c : {Case{false, false, false, {0, 0, 50, 50}}, Case{true, false, false, {0, 0, 200, 100}},
                           Case{true, false, true, {0, 0, 100, 100}}, Case{false, true, false, {75, 25, 125, 75}},
                           Case{true, true, true, {50, 0, 150, 100}}}) {
@@ -268,7 +269,7 @@ TEST_F(UiTest, AHintWindowBreaksLongHintsAtItsWidthAndStaysOnTheScreen) {
     GetWindowRect(hint.WindowHandle(), &r);
     EXPECT_EQ(r.right, ScreenWidth());
     EXPECT_EQ(r.right - r.left, one.Width()); // no frame's minimum widens it
-    EXPECT_EQ(GetActiveWindow(), nullptr); // showing a hint activates nothing
+    EXPECT_EQ(GetActiveWindow(), nullptr);    // showing a hint activates nothing
 }
 
 TEST_F(UiTest, AnImageListCutsAddsReplacesAndDrawsItsPicturesAndTellsItsLinks) {
@@ -281,7 +282,7 @@ TEST_F(UiTest, AnImageListCutsAddsReplacesAndDrawsItsPicturesAndTellsItsLinks) {
     strip.Canvas()->Brush()->SetColor(clFuchsia);
     strip.Canvas()->FillRect({0, 0, 24, 8});
     strip.Canvas()->Brush()->SetColor(clRed);
-    strip.Canvas()->FillRect({2, 2, 6, 6});   // picture 0
+    strip.Canvas()->FillRect({2, 2, 6, 6}); // picture 0
     strip.Canvas()->Brush()->SetColor(clBlue);
     strip.Canvas()->FillRect({18, 2, 22, 6}); // picture 2
     int changes = 0;

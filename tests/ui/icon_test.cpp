@@ -2,12 +2,11 @@
 // through a canvas, held by pictures, forms and the application.
 #include <memory>
 
-#include "uifixture.h"
 #include "core/exceptions.h"
 #include "core/formreader.h"
 #include "core/formwriter.h"
-#include "core/streams.h"
 #include "core/object.h"
+#include "core/streams.h"
 #include "framework/ui/graphiccontrols.h"
 #include "framework/ui/icon.h"
 #include "framework/ui/picture.h"
@@ -15,6 +14,7 @@
 #include "platform/picture/picturefile.h"
 #include "platform/window/cursor.h"
 #include "support/tempdir.h"
+#include "uifixture.h"
 
 using namespace tv;
 using namespace tv::win;

@@ -1,13 +1,12 @@
 // A form's menu bar and popup menus as the platform shows them: the MDI
 // window list, item hints, owner-drawn items, items updated before their
 // popup opens, and menus or forms that go while a popup shows.
-#include "uifixture.h"
-
 #include "framework/ui/actions.h"
 #include "framework/ui/basiccontrols.h"
 #include "framework/ui/menus.h"
 #include "platform/window/menu.h"
 #include "platform/window/queue.h"
+#include "uifixture.h"
 
 namespace tvtest {
 namespace {

@@ -1,12 +1,11 @@
 // Menus, actions and MDI windows.
-#include "uifixture.h"
-
 #include "framework/ui/actions.h"
 #include "framework/ui/basiccontrols.h"
 #include "framework/ui/menus.h"
 #include "framework/ui/toolbar.h"
 #include "platform/window/menu.h"
 #include "platform/window/queue.h"
+#include "uifixture.h"
 
 namespace tvtest {
 namespace {
@@ -72,7 +71,10 @@ TEST_F(UiTest, APopupMenuIsChosenWithTheKeyboard) {
     clicked.clear();
     ScriptStep([] { Key('C'); });
     popup->Popup(100, 100);
-    ScriptStep([] { Key('I'); Key(VK_ESCAPE); });
+    ScriptStep([] {
+        Key('I');
+        Key(VK_ESCAPE);
+    });
     popup->Popup(100, 100);
     EXPECT_EQ(clicked, (std::vector<std::string>{"&Copiar"}));
 }
@@ -212,7 +214,10 @@ TEST_F(UiTest, ToolButtonsStandInARowCheckInGroupsAndDropTheirMenus) {
     ClickAt(italic);
     EXPECT_FALSE(bold->Down());
     EXPECT_TRUE(italic->Down());
-    ScriptStep([] { Key(VK_DOWN); Key(VK_RETURN); });
+    ScriptStep([] {
+        Key(VK_DOWN);
+        Key(VK_RETURN);
+    });
     ClickAt(print, print->Width() - 4, 5);
     EXPECT_TRUE(chosen);
 }

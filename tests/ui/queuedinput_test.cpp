@@ -3,11 +3,11 @@
 // it caused; the scroll bar control followed with the mouse through that loop.
 #include <memory>
 
-#include "uifixture.h"
 #include "framework/ui/basiccontrols.h"
 #include "framework/ui/stdctrls/scrollbar.h"
 #include "platform/window/scrollbar.h"
 #include "platform/window/sysmetrics.h"
+#include "uifixture.h"
 
 using namespace tv;
 using namespace tv::win;

@@ -1,11 +1,10 @@
 // A stop request from the desktop (SIGTERM, or the close of the host window)
 // arrives as WM_CLOSE on the application window, as the desktop backend posts
 // it: it closes the main form once, whatever window is active.
-#include "uifixture.h"
-
 #include "framework/ui/stdctrls/edit.h"
 #include "platform/window/queue.h"
 #include "platform/window/window.h"
+#include "uifixture.h"
 
 namespace tvtest {
 namespace {

@@ -1,9 +1,8 @@
 #pragma once
 // The headless desktop with the framework's application and screen, a fake
 // clock, and scripted answers for message boxes.
-#include <gtest/gtest.h>
-
 #include <deque>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>

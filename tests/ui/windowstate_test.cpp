@@ -1,13 +1,12 @@
 // Forms through resizes of the screen, minimising and restoring, and MDI
 // children made in any order of calls: no window is lost from view.
-#include "uifixture.h"
-
 #include "framework/ui/graphics.h"
 #include "platform/region.h"
 #include "platform/window/paint.h"
 #include "platform/window/queue.h"
 #include "platform/window/sysmetrics.h"
 #include "platform/window/window.h"
+#include "uifixture.h"
 
 namespace tvtest {
 namespace {
@@ -25,8 +24,8 @@ COLORREF ScreenPixel(int x, int y) {
     UpdateAllWindows();
     cairo_surface_t* s = GetDesktopSurface();
     cairo_surface_flush(s);
-    auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s) +
-                                                       y * cairo_image_surface_get_stride(s));
+    auto* row =
+        reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s));
     std::uint32_t p = row[x] & 0xFFFFFF;
     return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
 }

@@ -29,8 +29,7 @@ void DesktopTest::TearDown() {
 }
 
 HWND DesktopTest::Make(DWORD style, int x, int y, int w, int h, HWND parent, DWORD exStyle, int id) {
-    return CreateWindowEx(exStyle, "Rec", "t", style, x, y, w, h, parent,
-                          reinterpret_cast<HMENU>(std::intptr_t(id)));
+    return CreateWindowEx(exStyle, "Rec", "t", style, x, y, w, h, parent, reinterpret_cast<HMENU>(std::intptr_t(id)));
 }
 
 std::vector<UINT> DesktopTest::Messages(HWND wnd) const {

@@ -1,13 +1,13 @@
 #pragma once
 // Shared fixture of the window-system tests: a clean desktop with a fake
 // clock, and a window class that records the messages it receives.
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/exceptions.h"
 #include "platform/backend/headless.h"
 #include "platform/window/cursor.h"
 #include "platform/window/defwindowproc.h"
@@ -18,7 +18,6 @@
 #include "platform/window/sysmetrics.h"
 #include "platform/window/timer.h"
 #include "platform/window/window.h"
-#include "core/exceptions.h"
 
 namespace tvtest {
 

@@ -109,8 +109,7 @@ TEST_F(DesktopTest, DoubleClicksByTimeAndDistance) {
         int waitMs;
         bool dbl;
     } cases[] = {
-        {0, 0, 0, true},     {2, 2, 0, true},      {3, 0, 0, false}, {0, 3, 0, false},
-        {0, 0, 500, true},   {0, 0, 501, false},
+        {0, 0, 0, true}, {2, 2, 0, true}, {3, 0, 0, false}, {0, 3, 0, false}, {0, 0, 500, true}, {0, 0, 501, false},
     };
     for (auto& c : cases) {
         clock->Advance(2000); // forget the previous case

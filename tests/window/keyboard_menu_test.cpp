@@ -1,7 +1,6 @@
 // The menu bar and the system menu driven by keys and the mouse, through the
 // same input path a person's keyboard and mouse take.
 #include "fixture.h"
-
 #include "platform/backend/backend.h"
 #include "platform/window/menu.h"
 

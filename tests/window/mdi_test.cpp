@@ -1,5 +1,4 @@
 #include "fixture.h"
-
 #include "platform/window/mdi.h"
 #include "platform/window/menu.h"
 

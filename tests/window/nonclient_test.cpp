@@ -1,5 +1,4 @@
 #include "fixture.h"
-
 #include "platform/window/menu.h"
 #include "platform/window/scrollbar.h"
 
@@ -19,9 +18,9 @@ TEST_F(DesktopTest, HitTestingEveryPartOfASizeableWindow) {
     HMENU menu = CreateMenu();
     AppendMenu(menu, MF_STRING, 100, "&Archivo");
     AppendMenu(menu, MF_STRING, 101, "&Ayuda");
-    HWND w = CreateWindowEx(WS_EX_CONTEXTHELP, "Rec", "Artículos",
-                            WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL, 100, 100, 400, 300, nullptr,
-                            menu);
+    HWND w =
+        CreateWindowEx(WS_EX_CONTEXTHELP, "Rec", "Artículos",
+                       WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL, 100, 100, 400, 300, nullptr, menu);
     ASSERT_TRUE(IsWindow(w));
     const int W = 400, H = 300;
     int f = GetSystemMetrics(SM_CXSIZEFRAME);
@@ -69,8 +68,8 @@ TEST_F(DesktopTest, HitTestingEveryPartOfASizeableWindow) {
     ShowWindow(w, SW_RESTORE);
 
     // A help button takes the place of minimize and maximize on a dialog.
-    HWND dlg = CreateWindowEx(WS_EX_CONTEXTHELP | WS_EX_DLGMODALFRAME, "Rec", "", WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                              0, 0, 200, 100, nullptr, nullptr);
+    HWND dlg = CreateWindowEx(WS_EX_CONTEXTHELP | WS_EX_DLGMODALFRAME, "Rec", "", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
+                              0, 200, 100, nullptr, nullptr);
     int df = GetSystemMetrics(SM_CXFIXEDFRAME);
     int dClose = 200 - df - 2 - bw / 2;
     EXPECT_EQ(HitAt(dlg, dClose, df + cap / 2), HTCLOSE);
@@ -81,8 +80,8 @@ TEST_F(DesktopTest, HitTestingEveryPartOfASizeableWindow) {
 TEST_F(DesktopTest, ClientAreaLeavesRoomForEveryFramePart) {
     HMENU menu = CreateMenu();
     AppendMenu(menu, MF_STRING, 1, "Uno");
-    HWND w = CreateWindowEx(WS_EX_CLIENTEDGE, "Rec", "", WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL, 0, 0, 400,
-                            300, nullptr, menu);
+    HWND w = CreateWindowEx(WS_EX_CLIENTEDGE, "Rec", "", WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL, 0, 0, 400, 300,
+                            nullptr, menu);
     RECT rc;
     GetClientRect(w, &rc);
     int f = GetSystemMetrics(SM_CXSIZEFRAME), e = GetSystemMetrics(SM_CXEDGE), sb = GetSystemMetrics(SM_CXVSCROLL);
@@ -419,7 +418,7 @@ TEST_F(DesktopTest, OwnerDrawnMenuItemsAreMeasuredAndDrawnByTheOwner) {
     EXPECT_EQ(measured, (std::vector<LONG_PTR>{77}));
     ASSERT_FALSE(drawn.empty());
     EXPECT_EQ(drawn.front(), 77);
-    EXPECT_EQ(GetClassName(drawnIn), "");  // the menu window is gone now
+    EXPECT_EQ(GetClassName(drawnIn), ""); // the menu window is gone now
 }
 
 TEST_F(DesktopTest, TheScrollBarMenuSendsTheRemainingRequests) {

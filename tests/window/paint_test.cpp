@@ -1,7 +1,6 @@
-#include "fixture.h"
-
 #include <array>
 
+#include "fixture.h"
 #include "platform/gdi/clipping.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/shapes.h"
@@ -11,7 +10,7 @@ using namespace tvtest;
 namespace {
 using V = std::vector<UINT>;
 const COLORREF kWhite = RGB(255, 255, 255);
-}
+} // namespace
 
 TEST_F(DesktopTest, InvalidationPaintsInOrderOnce) {
     HWND w = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 150);
@@ -169,9 +168,8 @@ TEST_F(DesktopTest, DrawingKeepsInsideTheVisibleAreaAndTheClipRectangle) {
     const struct {
         int x, y;
         COLORREF want;
-    } points[] = {{55, 55, RGB(0, 0, 255)},  {70, 70, kWhite},         {110, 65, RGB(0, 0, 255)},
-                  {125, 125, RGB(255, 0, 0)}, {149, 149, RGB(255, 0, 0)}, {150, 150, kWhite},
-                  {20, 20, kWhite},           {49, 100, kWhite}};
+    } points[] = {{55, 55, RGB(0, 0, 255)},   {70, 70, kWhite},   {110, 65, RGB(0, 0, 255)}, {125, 125, RGB(255, 0, 0)},
+                  {149, 149, RGB(255, 0, 0)}, {150, 150, kWhite}, {20, 20, kWhite},          {49, 100, kWhite}};
     for (const auto& p : points) EXPECT_EQ(Pixel(p.x, p.y), p.want) << p.x << "," << p.y;
 }
 

@@ -1,5 +1,4 @@
 #include "fixture.h"
-
 #include "platform/gdi/dc.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/shapes.h"
@@ -21,12 +20,13 @@ TEST_F(DesktopTest, PrintDrawsFrameClientAndChildrenIntoAnyDeviceContext) {
     // The window is hidden: WM_PRINT draws it all the same unless asked to check.
     SendMessage(top, WM_PRINT, reinterpret_cast<WPARAM>(mem), PRF_CHECKVISIBLE | PRF_CLIENT);
     EXPECT_TRUE(Messages(top) == std::vector<UINT>{WM_PRINT});
-    SendMessage(top, WM_PRINT, reinterpret_cast<WPARAM>(mem), PRF_NONCLIENT | PRF_ERASEBKGND | PRF_CLIENT | PRF_CHILDREN);
+    SendMessage(top, WM_PRINT, reinterpret_cast<WPARAM>(mem),
+                PRF_NONCLIENT | PRF_ERASEBKGND | PRF_CLIENT | PRF_CHILDREN);
     std::vector<std::pair<HWND, UINT>> seq;
     for (auto& l : log)
         if (l.msg == WM_PRINT || l.msg == WM_ERASEBKGND || l.msg == WM_PRINTCLIENT) seq.push_back({l.wnd, l.msg});
-    std::vector<std::pair<HWND, UINT>> expected{{top, WM_PRINT},        {top, WM_PRINT},       {top, WM_ERASEBKGND},
-                                                {top, WM_PRINTCLIENT},  {child, WM_PRINT},     {child, WM_ERASEBKGND},
+    std::vector<std::pair<HWND, UINT>> expected{{top, WM_PRINT},        {top, WM_PRINT},   {top, WM_ERASEBKGND},
+                                                {top, WM_PRINTCLIENT},  {child, WM_PRINT}, {child, WM_ERASEBKGND},
                                                 {child, WM_PRINTCLIENT}};
     EXPECT_EQ(seq, expected);
     RECT rc;

@@ -32,9 +32,9 @@ TEST_F(DesktopTest, QueuedInputWaitsForTheLoop) {
     const V input{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_KEYDOWN, WM_KEYUP, WM_CHAR, WM_MOUSEWHEEL};
     // The double click's first press comes at the point and time of the
     // first click, so it already counts as the second press of a double click.
-    EXPECT_EQ(Only(input, a), (V{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_CHAR, WM_KEYDOWN, WM_CHAR, WM_KEYUP, WM_KEYDOWN,
-                                 WM_KEYDOWN, WM_CHAR, WM_KEYUP, WM_KEYUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP,
-                                 WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEWHEEL}));
+    EXPECT_EQ(Only(input, a),
+              (V{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_CHAR, WM_KEYDOWN, WM_CHAR, WM_KEYUP, WM_KEYDOWN, WM_KEYDOWN, WM_CHAR,
+                 WM_KEYUP, WM_KEYUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEWHEEL}));
     EXPECT_TRUE(Only(input, b).empty());
     std::vector<WPARAM> chars;
     for (const Logged& l : log)

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <memory>
 
 #include "platform/region.h"
@@ -26,11 +25,9 @@ TEST(Region, CombineModesAndTheirResults) {
         int expect;
         int area;
     } cases[] = {
-        {RGN_AND, SIMPLEREGION, 25},       // overlap 5x5
-        {RGN_OR, COMPLEXREGION, 175},      // 100 + 100 - 25
-        {RGN_XOR, COMPLEXREGION, 150},
-        {RGN_DIFF, COMPLEXREGION, 75},
-        {RGN_COPY, SIMPLEREGION, 100},
+        {RGN_AND, SIMPLEREGION, 25},  // overlap 5x5
+        {RGN_OR, COMPLEXREGION, 175}, // 100 + 100 - 25
+        {RGN_XOR, COMPLEXREGION, 150}, {RGN_DIFF, COMPLEXREGION, 75}, {RGN_COPY, SIMPLEREGION, 100},
     };
     for (auto& c : cases) {
         Rgn a = R(0, 0, 10, 10), b = R(5, 5, 15, 15), d = R(0, 0, 0, 0);

@@ -1,7 +1,6 @@
 // The scroll-bar window class: its own bar set with SB_CTL, painted like the
 // non-client bars, and requests that reach the parent with the bar's handle.
 #include "fixture.h"
-
 #include "platform/controls/scrollbarcontrol.h"
 #include "platform/controls/standardclasses.h"
 #include "platform/window/scrollbar.h"
@@ -35,8 +34,8 @@ protected:
     }
 
     HWND Bar(DWORD style, int x, int y, int w, int h) {
-        HWND bar = CreateWindowEx(0, WC_SCROLLBAR, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, x, y, w, h,
-                                  parent, nullptr);
+        HWND bar = CreateWindowEx(0, WC_SCROLLBAR, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, x, y, w, h, parent,
+                                  nullptr);
         SCROLLINFO si;
         si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
         si.nMax = 99;

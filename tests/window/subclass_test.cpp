@@ -44,15 +44,19 @@ TEST_F(DesktopTest, TwoLayersOfSubclassingRemovedInEitherOrder) {
         EXPECT_EQ(trace, (std::vector<std::string>{"b", "a", "class"}));
 
         trace.clear();
-        if (innerFirst) a.Remove(w);
-        else b.Remove(w);
+        if (innerFirst)
+            a.Remove(w);
+        else
+            b.Remove(w);
         SendMessage(w, WM_USER, 0, 0);
-        EXPECT_EQ(trace, innerFirst ? (std::vector<std::string>{"b", "class"})
-                                    : (std::vector<std::string>{"a", "class"}));
+        EXPECT_EQ(trace,
+                  innerFirst ? (std::vector<std::string>{"b", "class"}) : (std::vector<std::string>{"a", "class"}));
 
         trace.clear();
-        if (innerFirst) b.Remove(w);
-        else a.Remove(w);
+        if (innerFirst)
+            b.Remove(w);
+        else
+            a.Remove(w);
         SendMessage(w, WM_USER, 0, 0);
         EXPECT_EQ(trace, (std::vector<std::string>{"class"}));
         EXPECT_EQ(GetWindowProc(w), original);

@@ -40,8 +40,8 @@ TEST_F(DesktopTest, DestructionOrderAndDeadHandles) {
     std::vector<std::pair<HWND, UINT>> seq;
     for (auto& l : log)
         if (l.msg == WM_DESTROY || l.msg == WM_NCDESTROY) seq.push_back({l.wnd, l.msg});
-    std::vector<std::pair<HWND, UINT>> expected{{owned, WM_DESTROY}, {owned, WM_NCDESTROY}, {top, WM_DESTROY},
-                                                {child, WM_DESTROY},  {grand, WM_DESTROY},  {grand, WM_NCDESTROY},
+    std::vector<std::pair<HWND, UINT>> expected{{owned, WM_DESTROY},   {owned, WM_NCDESTROY}, {top, WM_DESTROY},
+                                                {child, WM_DESTROY},   {grand, WM_DESTROY},   {grand, WM_NCDESTROY},
                                                 {child, WM_NCDESTROY}, {top, WM_NCDESTROY}};
     EXPECT_EQ(seq, expected);
     for (HWND h : {top, child, grand, owned}) EXPECT_FALSE(IsWindow(h));

@@ -1,7 +1,6 @@
 #include "tools/demo/article_picture.h"
 
 #include <cairo.h>
-
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -16,14 +15,17 @@ struct Colour {
 };
 
 enum class Shape {
+    // clang-format off
     Bag, Sack, Box, Packet, Can, Bottle, WineBottle, Spray, Carton, Cup, Tub, Cheese, Eggs, Tray, Sausage, Fish,
     Fruit, Potato, Banana, Loaf, Bun, Cake, SoapBar, Tube, Roll, Bulb, Battery, Broom, Candle, PetBag,
     Hammer, Screwdriver, Wrench, Pliers, Saw, TapeMeasure, Shovel, Drill, Disc, Screw, Nail, Nut, Coil, Outlet,
     TapeRoll, Pipe, Elbow, Faucet, PaintCan, Brush, Sheet, Bars, Padlock, DoorLock, Glove, Key, Basket
+    // clang-format on
 };
 
 // Subgroups of both demo catalogues and what their articles look like.
 const std::map<std::string, Shape>& Shapes() {
+    // clang-format off
     static const std::map<std::string, Shape> shapes{
         {"Granos y azúcar", Shape::Bag}, {"Enlatados", Shape::Can}, {"Harinas y pastas", Shape::Bag},
         {"Aceites y salsas", Shape::Bottle}, {"Café y chocolate", Shape::Bag}, {"Dulces y galletas", Shape::Packet},
@@ -54,27 +56,36 @@ const std::map<std::string, Shape>& Shapes() {
         {"Hierro", Shape::Bars}, {"Candados", Shape::Padlock}, {"Cerraduras", Shape::DoorLock},
         {"Protección personal", Shape::Glove}, {"Servicios", Shape::Key},
     };
+    // clang-format on
     return shapes;
 }
 
 // Words of a description that name a colour the article has.
 Colour ColourOf(const std::string& description) {
     static const std::pair<const char*, Colour> named[] = {
-        {"naranja", {0.96, 0.55, 0.10}}, {"mandarina", {0.97, 0.58, 0.12}}, {"manzana roja", {0.80, 0.10, 0.12}},
-        {"fresa", {0.86, 0.12, 0.20}},   {"tomate", {0.88, 0.18, 0.12}},    {"pimentón", {0.85, 0.12, 0.10}},
-        {"manzana verde", {0.50, 0.80, 0.25}}, {"limón", {0.45, 0.75, 0.20}}, {"aguacate", {0.25, 0.45, 0.15}},
-        {"lechuga", {0.55, 0.82, 0.35}}, {"brócoli", {0.20, 0.55, 0.20}},  {"pepino", {0.25, 0.55, 0.20}},
-        {"habichuela", {0.35, 0.65, 0.25}}, {"cilantro", {0.25, 0.60, 0.20}}, {"repollo", {0.65, 0.85, 0.55}},
-        {"mora", {0.35, 0.08, 0.30}},    {"uva", {0.45, 0.15, 0.45}},       {"mango", {0.98, 0.70, 0.15}},
-        {"piña", {0.95, 0.78, 0.20}},    {"papaya", {0.98, 0.60, 0.25}},    {"maracuyá", {0.95, 0.80, 0.20}},
-        {"ahuyama", {0.93, 0.55, 0.12}}, {"zanahoria", {0.95, 0.50, 0.10}}, {"pera", {0.80, 0.85, 0.30}},
-        {"guayaba", {0.75, 0.85, 0.35}}, {"granadilla", {0.95, 0.65, 0.20}}, {"lulo", {0.95, 0.62, 0.10}},
-        {"cebolla cabezona", {0.85, 0.70, 0.50}}, {"cebolla larga", {0.40, 0.70, 0.30}}, {"cebolla", {0.62, 0.30, 0.55}}, {"coliflor", {0.95, 0.93, 0.85}},
-        {"ajo", {0.96, 0.94, 0.88}},     {"pollo", {0.95, 0.75, 0.62}},     {"cerdo", {0.93, 0.62, 0.58}},
-        {"chocolate", {0.40, 0.22, 0.12}}, {"café", {0.45, 0.27, 0.15}},    {"negro", {0.15, 0.15, 0.15}},
-        {"blanco", {0.96, 0.96, 0.94}},  {"blanca", {0.96, 0.96, 0.94}},    {"marfil", {0.95, 0.92, 0.80}},
-        {"gris", {0.55, 0.57, 0.60}},    {"rojo", {0.80, 0.15, 0.12}},      {"azul", {0.20, 0.40, 0.80}},
-        {"verde", {0.25, 0.65, 0.35}},   {"amarillo", {0.98, 0.85, 0.20}},  {"caoba", {0.50, 0.20, 0.10}},
+        {"naranja", {0.96, 0.55, 0.10}},       {"mandarina", {0.97, 0.58, 0.12}},
+        {"manzana roja", {0.80, 0.10, 0.12}},  {"fresa", {0.86, 0.12, 0.20}},
+        {"tomate", {0.88, 0.18, 0.12}},        {"pimentón", {0.85, 0.12, 0.10}},
+        {"manzana verde", {0.50, 0.80, 0.25}}, {"limón", {0.45, 0.75, 0.20}},
+        {"aguacate", {0.25, 0.45, 0.15}},      {"lechuga", {0.55, 0.82, 0.35}},
+        {"brócoli", {0.20, 0.55, 0.20}},       {"pepino", {0.25, 0.55, 0.20}},
+        {"habichuela", {0.35, 0.65, 0.25}},    {"cilantro", {0.25, 0.60, 0.20}},
+        {"repollo", {0.65, 0.85, 0.55}},       {"mora", {0.35, 0.08, 0.30}},
+        {"uva", {0.45, 0.15, 0.45}},           {"mango", {0.98, 0.70, 0.15}},
+        {"piña", {0.95, 0.78, 0.20}},          {"papaya", {0.98, 0.60, 0.25}},
+        {"maracuyá", {0.95, 0.80, 0.20}},      {"ahuyama", {0.93, 0.55, 0.12}},
+        {"zanahoria", {0.95, 0.50, 0.10}},     {"pera", {0.80, 0.85, 0.30}},
+        {"guayaba", {0.75, 0.85, 0.35}},       {"granadilla", {0.95, 0.65, 0.20}},
+        {"lulo", {0.95, 0.62, 0.10}},          {"cebolla cabezona", {0.85, 0.70, 0.50}},
+        {"cebolla larga", {0.40, 0.70, 0.30}}, {"cebolla", {0.62, 0.30, 0.55}},
+        {"coliflor", {0.95, 0.93, 0.85}},      {"ajo", {0.96, 0.94, 0.88}},
+        {"pollo", {0.95, 0.75, 0.62}},         {"cerdo", {0.93, 0.62, 0.58}},
+        {"chocolate", {0.40, 0.22, 0.12}},     {"café", {0.45, 0.27, 0.15}},
+        {"negro", {0.15, 0.15, 0.15}},         {"blanco", {0.96, 0.96, 0.94}},
+        {"blanca", {0.96, 0.96, 0.94}},        {"marfil", {0.95, 0.92, 0.80}},
+        {"gris", {0.55, 0.57, 0.60}},          {"rojo", {0.80, 0.15, 0.12}},
+        {"azul", {0.20, 0.40, 0.80}},          {"verde", {0.25, 0.65, 0.35}},
+        {"amarillo", {0.98, 0.85, 0.20}},      {"caoba", {0.50, 0.20, 0.10}},
     };
     for (const auto& [word, colour] : named)
         if (description.find(word) != std::string::npos) return colour;
@@ -130,8 +141,10 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
 void Poly(cairo_t* cr, std::initializer_list<std::pair<double, double>> points) {
     bool first = true;
     for (auto [x, y] : points) {
-        if (first) cairo_move_to(cr, x, y);
-        else cairo_line_to(cr, x, y);
+        if (first)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
         first = false;
     }
     cairo_close_path(cr);
@@ -222,7 +235,8 @@ void DrawShape(cairo_t* cr, Shape shape, Colour c, const std::string& name) {
         Colour glass = wine ? Colour{0.15, 0.30, 0.15} : c;
         RoundRect(cr, 62, wine ? 46 : 40, 36, wine ? 62 : 68, 8);
         Paint(cr, glass);
-        Poly(cr, {{66, wine ? 48.0 : 42.0}, {74, wine ? 22.0 : 26.0}, {86, wine ? 22.0 : 26.0}, {94, wine ? 48.0 : 42.0}});
+        Poly(cr,
+             {{66, wine ? 48.0 : 42.0}, {74, wine ? 22.0 : 26.0}, {86, wine ? 22.0 : 26.0}, {94, wine ? 48.0 : 42.0}});
         Paint(cr, glass);
         if (shape == Shape::Spray) {
             Poly(cr, {{70, 26}, {70, 14}, {100, 14}, {104, 20}, {90, 22}, {90, 26}});
@@ -282,8 +296,9 @@ void DrawShape(cairo_t* cr, Shape shape, Colour c, const std::string& name) {
         RoundRect(cr, 28, 48, 104, 52, 8);
         Paint(cr, White);
         Ellipse(cr, 80, 72, 40, 18);
-        Paint(cr, name == "Pollo" ? Colour{0.96, 0.78, 0.64} : name == "Cerdo" ? Colour{0.93, 0.60, 0.58}
-                                                                               : Colour{0.72, 0.14, 0.16});
+        Paint(cr, name == "Pollo"   ? Colour{0.96, 0.78, 0.64}
+                  : name == "Cerdo" ? Colour{0.93, 0.60, 0.58}
+                                    : Colour{0.72, 0.14, 0.16});
         cairo_move_to(cr, 52, 70);
         cairo_curve_to(cr, 70, 62, 90, 80, 108, 70);
         Set(cr, {0.98, 0.92, 0.90});
@@ -542,8 +557,10 @@ void DrawShape(cairo_t* cr, Shape shape, Colour c, const std::string& name) {
             cairo_new_path(cr);
             for (int k = 0; k < 6; ++k) {
                 double a = k * M_PI / 3;
-                if (k == 0) cairo_move_to(cr, cx + 26 * std::cos(a), cy + 26 * std::sin(a));
-                else cairo_line_to(cr, cx + 26 * std::cos(a), cy + 26 * std::sin(a));
+                if (k == 0)
+                    cairo_move_to(cr, cx + 26 * std::cos(a), cy + 26 * std::sin(a));
+                else
+                    cairo_line_to(cr, cx + 26 * std::cos(a), cy + 26 * std::sin(a));
             }
             cairo_close_path(cr);
             Paint(cr, Steel);
@@ -624,7 +641,9 @@ void DrawShape(cairo_t* cr, Shape shape, Colour c, const std::string& name) {
         break;
     case Shape::Sheet:
         for (int i = 0; i < 3; ++i) {
-            Poly(cr, {{40 + i * 8, 30 + i * 6}, {110 + i * 8, 26 + i * 6}, {116 + i * 8, 92 + i * 6},
+            Poly(cr, {{40 + i * 8, 30 + i * 6},
+                      {110 + i * 8, 26 + i * 6},
+                      {116 + i * 8, 92 + i * 6},
                       {44 + i * 8, 96 + i * 6}});
             Paint(cr, {0.80, 0.58 - i * 0.05, 0.35});
         }
@@ -676,8 +695,18 @@ void DrawShape(cairo_t* cr, Shape shape, Colour c, const std::string& name) {
         Paint(cr, {0.85, 0.70, 0.25});
         Ellipse(cr, 50, 60, 7, 7);
         Paint(cr, {0.96, 0.96, 0.96});
-        Poly(cr, {{68, 55}, {134, 55}, {134, 65}, {126, 65}, {126, 74}, {118, 74}, {118, 65}, {108, 65},
-                  {108, 72}, {100, 72}, {100, 65}, {68, 65}});
+        Poly(cr, {{68, 55},
+                  {134, 55},
+                  {134, 65},
+                  {126, 65},
+                  {126, 74},
+                  {118, 74},
+                  {118, 65},
+                  {108, 65},
+                  {108, 72},
+                  {100, 72},
+                  {100, 65},
+                  {68, 65}});
         Paint(cr, {0.85, 0.70, 0.25});
         break;
     case Shape::Basket:

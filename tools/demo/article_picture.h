@@ -10,7 +10,7 @@ namespace demo {
 
 struct RgbImage {
     int width = 160, height = 120;
-    std::vector<unsigned char> rgb;  // rows of red, green, blue bytes
+    std::vector<unsigned char> rgb; // rows of red, green, blue bytes
 };
 
 RgbImage DrawArticle(const std::string& subgroup, const std::string& description);

@@ -1,11 +1,10 @@
 #include "tools/support/ownstore.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+#include <unistd.h>
 
 #include "app/data/archivos.h"
 #include "core/registry.h"

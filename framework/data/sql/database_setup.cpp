@@ -17,8 +17,7 @@ namespace {
 std::vector<std::string> ScriptsOf(const std::string& folder) {
     std::vector<std::string> files;
     for (const auto& e : fs::directory_iterator(folder))
-        if (e.is_regular_file() && e.path().extension() == ".sql")
-            files.push_back(e.path().string());
+        if (e.is_regular_file() && e.path().extension() == ".sql") files.push_back(e.path().string());
     std::sort(files.begin(), files.end());
     return files;
 }
@@ -30,8 +29,7 @@ void CreateFrom(FbDatabase& db, const std::string& path, const std::string& fold
     ConnectOptions options;
     options.forcedWrites = 0;
     db.Create(path, options);
-    for (const std::string& script : ScriptsOf(folder))
-        RunSqlScriptFile(db, script);
+    for (const std::string& script : ScriptsOf(folder)) RunSqlScriptFile(db, script);
 }
 
 void SetContext(FbDatabase& db, const std::string& name, const std::string& value) {
@@ -57,8 +55,7 @@ std::string ScriptsFolder(const std::string& sourceRoot) { return (fs::path(sour
 void CreateGeneralDatabase(const std::string& path, const std::string& scriptsDir, bool withDemo) {
     FbDatabase db;
     CreateFrom(db, path, (fs::path(scriptsDir) / "general").string());
-    if (withDemo)
-        RunSqlScriptFile(db, (fs::path(scriptsDir) / "demo" / "general.sql").string());
+    if (withDemo) RunSqlScriptFile(db, (fs::path(scriptsDir) / "demo" / "general.sql").string());
     Finish(db, path);
 }
 

@@ -14,8 +14,7 @@ namespace {
 
 bool Writable(const std::string& dir) {
     struct stat st {};
-    if (stat(dir.c_str(), &st) != 0)
-        return mkdir(dir.c_str(), 0777) == 0 || errno == EEXIST;
+    if (stat(dir.c_str(), &st) != 0) return mkdir(dir.c_str(), 0777) == 0 || errno == EEXIST;
     return S_ISDIR(st.st_mode) && access(dir.c_str(), W_OK | X_OK) == 0;
 }
 
@@ -24,10 +23,8 @@ bool Writable(const std::string& dir) {
 // folder of its own. Processes that share a database must share the folder,
 // so the choice depends only on the user.
 void PrepareEnvironment() {
-    if (std::getenv("FIREBIRD_LOCK"))
-        return;
-    if (Writable("/tmp/firebird"))
-        return;
+    if (std::getenv("FIREBIRD_LOCK")) return;
+    if (Writable("/tmp/firebird")) return;
     const char* tmp = std::getenv("TMPDIR");
     std::string dir = std::string(tmp && *tmp ? tmp : "/tmp") + "/firebird-" + std::to_string(getuid());
     mkdir(dir.c_str(), 0700);
@@ -61,13 +58,11 @@ Status::Status() : status_(Master()->getStatus()), wrapper_(status_) {}
 Status::~Status() { wrapper_.dispose(); }
 
 bool Status::Failed() const {
-    return (const_cast<Firebird::CheckStatusWrapper&>(wrapper_).getState() &
-            Firebird::IStatus::STATE_ERRORS) != 0;
+    return (const_cast<Firebird::CheckStatusWrapper&>(wrapper_).getState() & Firebird::IStatus::STATE_ERRORS) != 0;
 }
 
 void Status::Check(ErrorSource source) {
-    if (!Failed())
-        return;
+    if (!Failed()) return;
     EFirebirdError e = MakeError(wrapper_.getErrors(), source);
     wrapper_.init();
     throw e;

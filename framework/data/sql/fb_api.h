@@ -4,7 +4,6 @@
 // EFirebirdError. The first use prepares the environment the embedded engine
 // needs (a lock folder the process may write).
 #include <firebird/Interface.h>
-
 #include <memory>
 
 namespace tv::fb {

@@ -9,20 +9,19 @@ namespace tv::fb {
 
 namespace {
 
-const unsigned char kReadWriteTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
-                                       isc_tpb_rec_version, isc_tpb_wait};
+const unsigned char kReadWriteTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+                                       isc_tpb_wait};
 const unsigned char kReadWriteNoWaitTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
                                              isc_tpb_rec_version, isc_tpb_nowait};
-const unsigned char kReadOnlyTpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
-                                      isc_tpb_rec_version, isc_tpb_nowait};
+const unsigned char kReadOnlyTpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
+                                      isc_tpb_nowait};
 
 } // namespace
 
 FbDatabase::~FbDatabase() {
     try {
         Close();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void FbDatabase::Attach(const std::string& database, const ConnectOptions& options, bool create) {
@@ -31,35 +30,28 @@ void FbDatabase::Attach(const std::string& database, const ConnectOptions& optio
     Ref<Firebird::IXpbBuilder> dpb(Util()->getXpbBuilder(&st, Firebird::IXpbBuilder::DPB, nullptr, 0));
     st.Check();
     dpb->insertString(&st, isc_dpb_user_name, options.user.c_str());
-    if (!options.password.empty())
-        dpb->insertString(&st, isc_dpb_password, options.password.c_str());
-    if (!options.role.empty())
-        dpb->insertString(&st, isc_dpb_sql_role_name, options.role.c_str());
+    if (!options.password.empty()) dpb->insertString(&st, isc_dpb_password, options.password.c_str());
+    if (!options.role.empty()) dpb->insertString(&st, isc_dpb_sql_role_name, options.role.c_str());
     dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
     dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
-    if (options.forcedWrites >= 0)
-        dpb->insertInt(&st, isc_dpb_force_write, options.forcedWrites);
+    if (options.forcedWrites >= 0) dpb->insertInt(&st, isc_dpb_force_write, options.forcedWrites);
     if (create) {
         dpb->insertString(&st, isc_dpb_set_db_charset, "UTF8");
         dpb->insertInt(&st, isc_dpb_page_size, 8192);
     }
     st.Check();
 
-    Firebird::IAttachment* att = create
-        ? Provider()->createDatabase(&st, database.c_str(), dpb->getBufferLength(&st), dpb->getBuffer(&st))
-        : Provider()->attachDatabase(&st, database.c_str(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+    Firebird::IAttachment* att =
+        create ? Provider()->createDatabase(&st, database.c_str(), dpb->getBufferLength(&st), dpb->getBuffer(&st))
+               : Provider()->attachDatabase(&st, database.c_str(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
     st.Check(ErrorSource::Connect);
     attachment_ = att;
     database_ = database;
 }
 
-void FbDatabase::Open(const std::string& database, const ConnectOptions& options) {
-    Attach(database, options, false);
-}
+void FbDatabase::Open(const std::string& database, const ConnectOptions& options) { Attach(database, options, false); }
 
-void FbDatabase::Create(const std::string& database, const ConnectOptions& options) {
-    Attach(database, options, true);
-}
+void FbDatabase::Create(const std::string& database, const ConnectOptions& options) { Attach(database, options, true); }
 
 void FbDatabase::Close() {
     precisions_.clear();
@@ -68,15 +60,13 @@ void FbDatabase::Close() {
     if (metaTransaction_) {
         Status st;
         metaTransaction_->commit(&st);
-        if (st.Failed())
-            metaTransaction_->release();
+        if (st.Failed()) metaTransaction_->release();
         metaTransaction_ = nullptr;
     }
     if (attachment_) {
         Status st;
         attachment_->detach(&st);
-        if (st.Failed())
-            attachment_->release(); // a lost connection: drop our side of it
+        if (st.Failed()) attachment_->release(); // a lost connection: drop our side of it
         attachment_ = nullptr;
     }
 }
@@ -85,8 +75,7 @@ void FbDatabase::Check(Status& st, ErrorSource source) {
     try {
         st.Check(source);
     } catch (const EFirebirdError& e) {
-        if (e.ConnectionLost())
-            DropLostAttachment();
+        if (e.ConnectionLost()) DropLostAttachment();
         throw;
     }
 }
@@ -96,18 +85,15 @@ void FbDatabase::DropLostAttachment() {
     precisions_.clear();
     baseTables_.clear();
     SchemaChanged();
-    if (metaTransaction_)
-        metaTransaction_->release();
+    if (metaTransaction_) metaTransaction_->release();
     metaTransaction_ = nullptr;
-    if (attachment_)
-        attachment_->release();
+    if (attachment_) attachment_->release();
     attachment_ = nullptr;
     ++generation_;
 }
 
 void FbDatabase::Drop() {
-    if (!attachment_)
-        return;
+    if (!attachment_) return;
     if (metaTransaction_) {
         Status st;
         metaTransaction_->commit(&st);
@@ -135,15 +121,13 @@ void FbDatabase::SchemaChanged() {
 }
 
 const std::map<std::string, int>& FbDatabase::RoutineNames() {
-    if (routinesRead_)
-        return routines_;
+    if (routinesRead_) return routines_;
     FbStatement q(*this);
     q.Prepare("SELECT RDB$PROCEDURE_NAME, 1 FROM RDB$PROCEDURES UNION ALL "
               "SELECT RDB$FUNCTION_NAME, 2 FROM RDB$FUNCTIONS UNION ALL "
               "SELECT RDB$PACKAGE_NAME, 3 FROM RDB$PACKAGES");
     q.OpenReadOnly();
-    while (q.Fetch())
-        routines_[q.AsString(0)] = static_cast<int>(q.AsInt64(1));
+    while (q.Fetch()) routines_[q.AsString(0)] = static_cast<int>(q.AsInt64(1));
     q.Close();
     routinesRead_ = true;
     return routines_;
@@ -154,12 +138,12 @@ void FbDatabase::ExecuteImmediate(const std::string& sql) {
     SchemaChanged();
     Status st;
     Firebird::ITransaction* tra = StartTransaction(*this);
-    attachment_->execute(&st, tra, static_cast<unsigned>(sql.size()), sql.c_str(), 3, nullptr, nullptr, nullptr, nullptr);
+    attachment_->execute(&st, tra, static_cast<unsigned>(sql.size()), sql.c_str(), 3, nullptr, nullptr, nullptr,
+                         nullptr);
     if (st.Failed()) {
         Status rb;
         tra->rollback(&rb);
-        if (rb.Failed())
-            tra->release();
+        if (rb.Failed()) tra->release();
         Check(st);
     }
     tra->commit(&st);
@@ -169,8 +153,7 @@ void FbDatabase::ExecuteImmediate(const std::string& sql) {
 int FbDatabase::DeclaredPrecision(const std::string& relation, const std::string& field) {
     std::string key = relation + "." + field;
     auto it = precisions_.find(key);
-    if (it != precisions_.end())
-        return it->second;
+    if (it != precisions_.end()) return it->second;
     int precision = 0;
     FbStatement q(*this);
     q.Prepare("SELECT F.RDB$FIELD_PRECISION FROM RDB$RELATION_FIELDS R "
@@ -185,8 +168,7 @@ int FbDatabase::DeclaredPrecision(const std::string& relation, const std::string
     q.Params().SetString(2, relation);
     q.Params().SetString(3, field);
     q.OpenReadOnly();
-    if (q.Fetch() && !q.IsNull(0))
-        precision = static_cast<int>(q.AsInt64(0));
+    if (q.Fetch() && !q.IsNull(0)) precision = static_cast<int>(q.AsInt64(0));
     q.Close();
     precisions_[key] = precision;
     return precision;
@@ -197,17 +179,14 @@ const FbDatabase::BaseTableInfo* FbDatabase::FindBaseTable(const std::string& sq
     return it == baseTables_.end() ? nullptr : &it->second;
 }
 
-void FbDatabase::KeepBaseTable(const std::string& sql, BaseTableInfo info) {
-    baseTables_[sql] = std::move(info);
-}
+void FbDatabase::KeepBaseTable(const std::string& sql, BaseTableInfo info) { baseTables_[sql] = std::move(info); }
 
 Firebird::ITransaction* StartTransaction(FbDatabase& db) {
     Status st;
-    if (!db.Connected())
-        throw EDatabaseError("La base de datos no está conectada.");
-    Firebird::ITransaction* tra = db.WaitOnLocks()
-        ? db.Attachment()->startTransaction(&st, sizeof kReadWriteTpb, kReadWriteTpb)
-        : db.Attachment()->startTransaction(&st, sizeof kReadWriteNoWaitTpb, kReadWriteNoWaitTpb);
+    if (!db.Connected()) throw EDatabaseError("La base de datos no está conectada.");
+    Firebird::ITransaction* tra =
+        db.WaitOnLocks() ? db.Attachment()->startTransaction(&st, sizeof kReadWriteTpb, kReadWriteTpb)
+                         : db.Attachment()->startTransaction(&st, sizeof kReadWriteNoWaitTpb, kReadWriteNoWaitTpb);
     db.Check(st);
     return tra;
 }

@@ -1,8 +1,7 @@
 #include "framework/data/sql/fb_error.h"
 
-#include <iberror.h>
 #include <ibase.h>
-
+#include <iberror.h>
 #include <system_error>
 #include <vector>
 
@@ -39,8 +38,7 @@ std::vector<Entry> Parse(const std::intptr_t* v) {
                 entries.back().args.emplace_back(reinterpret_cast<const char*>(v[2]), static_cast<size_t>(v[1]));
             v += 3;
         } else if (kind == isc_arg_number) {
-            if (!entries.empty())
-                entries.back().args.push_back(std::to_string(v[1]));
+            if (!entries.empty()) entries.back().args.push_back(std::to_string(v[1]));
             v += 2;
         } else if (kind == isc_arg_unix) {
             // The same from the embedded engine, as the system's error number.
@@ -64,22 +62,19 @@ std::string Interpret(const Entry& e) {
     v += 2;
     while (*v != isc_arg_end && *v != isc_arg_gds) {
         int n = (*v == isc_arg_cstring) ? 3 : 2;
-        for (int i = 0; i < n; ++i)
-            one.push_back(v[i]);
+        for (int i = 0; i < n; ++i) one.push_back(v[i]);
         v += n;
     }
     one.push_back(isc_arg_end);
     char buf[1024];
     const ISC_STATUS* p = one.data();
-    if (fb_interpret(buf, sizeof buf, &p) <= 0)
-        return "Firebird error " + std::to_string(e.code);
+    if (fb_interpret(buf, sizeof buf, &p) <= 0) return "Firebird error " + std::to_string(e.code);
     return buf;
 }
 
 const Entry* Find(const std::vector<Entry>& entries, std::intptr_t code) {
     for (const Entry& e : entries)
-        if (e.code == code)
-            return &e;
+        if (e.code == code) return &e;
     return nullptr;
 }
 
@@ -104,10 +99,9 @@ std::string ConnectLine(const std::vector<Entry>& entries, std::intptr_t& replac
     if (const Entry* e = Find(entries, isc_network_error)) {
         replaced = isc_network_error;
         // A host that answers but runs no server refuses the connection.
-        if (Find(entries, isc_net_connect_err))
-            return "Connection failed";
-        return "Unable to complete network request to host " +
-               Quoted(e->args.empty() ? std::string() : e->args[0]) + ".";
+        if (Find(entries, isc_net_connect_err)) return "Connection failed";
+        return "Unable to complete network request to host " + Quoted(e->args.empty() ? std::string() : e->args[0]) +
+               ".";
     }
     return {};
 }
@@ -118,8 +112,8 @@ EFirebirdError MakeError(const std::intptr_t* vector, ErrorSource source) {
     std::vector<Entry> entries = Parse(vector);
     std::intptr_t code = entries.empty() ? 0 : entries.front().code;
     bool lost = false;
-    for (std::intptr_t gone : {isc_net_read_err, isc_net_write_err, isc_lost_db_connection, isc_conn_lost,
-                               isc_att_shutdown, isc_shutdown})
+    for (std::intptr_t gone :
+         {isc_net_read_err, isc_net_write_err, isc_lost_db_connection, isc_conn_lost, isc_att_shutdown, isc_shutdown})
         lost = lost || Find(entries, gone);
 
     std::string text;
@@ -133,8 +127,7 @@ EFirebirdError MakeError(const std::intptr_t* vector, ErrorSource source) {
     }
     if (main.empty()) {
         for (size_t i = 0; i < entries.size(); ++i) {
-            if (i)
-                text += '\n';
+            if (i) text += '\n';
             text.append(Interpret(entries[i]));
         }
     } else {
@@ -145,8 +138,7 @@ EFirebirdError MakeError(const std::intptr_t* vector, ErrorSource source) {
                 text.append(Interpret(e));
             }
     }
-    if (entries.empty())
-        text += "Firebird error";
+    if (entries.empty()) text += "Firebird error";
     return EFirebirdError(std::move(text), code, lost);
 }
 

@@ -13,9 +13,9 @@ namespace {
 
 bool WritingWord(const SqlToken& t) {
     static const std::set<std::string> words = {
-        "INSERT", "UPDATE",   "DELETE", "MERGE",     "EXECUTE", "LOCK",  "GEN_ID",          "NEXT",
-        "CREATE", "ALTER",    "DROP",   "RECREATE",  "GRANT",   "REVOKE", "COMMIT",         "ROLLBACK",
-        "SAVEPOINT", "RELEASE", "AUTONOMOUS", "POST_EVENT", "RDB$SET_CONTEXT"};
+        "INSERT", "UPDATE",   "DELETE",    "MERGE",   "EXECUTE",    "LOCK",       "GEN_ID",
+        "NEXT",   "CREATE",   "ALTER",     "DROP",    "RECREATE",   "GRANT",      "REVOKE",
+        "COMMIT", "ROLLBACK", "SAVEPOINT", "RELEASE", "AUTONOMOUS", "POST_EVENT", "RDB$SET_CONTEXT"};
     return t.kind == SqlToken::Word && words.count(t.text) != 0;
 }
 

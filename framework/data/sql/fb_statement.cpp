@@ -1,9 +1,8 @@
 #include "framework/data/sql/fb_statement.h"
 
-#include <ibase.h>
-
 #include <cmath>
 #include <cstring>
+#include <ibase.h>
 #include <strings.h>
 
 #include "core/strutils.h"
@@ -21,8 +20,7 @@ unsigned BytesPerChar(unsigned charSet) { return charSet == kCharSetUtf8 ? 4 : 1
 
 std::int64_t Pow10(int n) {
     std::int64_t p = 1;
-    while (n-- > 0)
-        p *= 10;
+    while (n-- > 0) p *= 10;
     return p;
 }
 
@@ -35,17 +33,14 @@ int DefaultPrecision(unsigned type) {
 }
 
 std::string UnscaledToText(std::int64_t v, int scale) {
-    if (scale >= 0)
-        return std::to_string(v);
+    if (scale >= 0) return std::to_string(v);
     bool neg = v < 0;
     unsigned long long magnitude = neg ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
     std::string digits = std::to_string(magnitude);
     size_t d = static_cast<size_t>(-scale);
-    if (digits.size() <= d)
-        digits.insert(0, d - digits.size() + 1, '0');
+    if (digits.size() <= d) digits.insert(0, d - digits.size() + 1, '0');
     digits.insert(digits.size() - d, 1, '.');
-    if (neg)
-        digits.insert(digits.begin(), '-');
+    if (neg) digits.insert(digits.begin(), '-');
     return digits;
 }
 
@@ -58,10 +53,8 @@ bool FbColumn::IsExactNumeric() const {
 // ---------------------------------------------------------------- parameters
 
 FbParams::Value& FbParams::At(int i) {
-    if (i < 0)
-        throw EDatabaseError("Parámetro fuera de rango: " + std::to_string(i));
-    if (i >= Count())
-        values_.resize(i + 1);
+    if (i < 0) throw EDatabaseError("Parámetro fuera de rango: " + std::to_string(i));
+    if (i >= Count()) values_.resize(i + 1);
     return values_[i];
 }
 
@@ -125,10 +118,8 @@ FbStatement::FbStatement(FbDatabase& db) : db_(db) {}
 FbStatement::~FbStatement() {
     try {
         Unprepare();
-    } catch (...) {
-    }
-    if (inputMeta_)
-        inputMeta_->release();
+    } catch (...) {}
+    if (inputMeta_) inputMeta_->release();
 }
 
 std::vector<FbColumn> FbStatement::Describe(Firebird::IMessageMetadata* meta, bool lookUpPrecision) {
@@ -148,16 +139,13 @@ std::vector<FbColumn> FbStatement::Describe(Firebird::IMessageMetadata* meta, bo
         c.charSet = meta->getCharSet(&st, i);
         c.nullable = meta->isNullable(&st, i);
         db_.Check(st);
-        if (c.name.empty())
-            c.name = c.field;
-        if (c.sqlType == SQL_TEXT || c.sqlType == SQL_VARYING)
-            c.charLength = c.length / BytesPerChar(c.charSet);
+        if (c.name.empty()) c.name = c.field;
+        if (c.sqlType == SQL_TEXT || c.sqlType == SQL_VARYING) c.charLength = c.length / BytesPerChar(c.charSet);
         if (c.IsExactNumeric()) {
             c.precision = 0;
             if (lookUpPrecision && !c.relation.empty() && !c.field.empty())
                 c.precision = db_.DeclaredPrecision(c.relation, c.field);
-            if (c.precision == 0)
-                c.precision = DefaultPrecision(c.sqlType);
+            if (c.precision == 0) c.precision = DefaultPrecision(c.sqlType);
         }
         cols.push_back(std::move(c));
     }
@@ -168,12 +156,10 @@ void FbStatement::Prepare(const std::string& sql) {
     Unprepare();
     Status st;
     // The length is given: a NUL inside a literal (a damaged bar code) must not cut the text short.
-    if (!db_.Connected())
-        throw EDatabaseError("La base de datos no está conectada.");
+    if (!db_.Connected()) throw EDatabaseError("La base de datos no está conectada.");
     generation_ = db_.Generation();
     statement_ = db_.Attachment()->prepare(&st, db_.MetadataTransaction(), static_cast<unsigned>(sql.size()),
-                                            sql.c_str(), 3,
-                                            Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+                                           sql.c_str(), 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
     db_.Check(st);
     sql_ = sql;
     unsigned type = statement_->getType(&st);
@@ -181,8 +167,8 @@ void FbStatement::Prepare(const std::string& sql) {
     type_ = type;
     onlyReads_.reset();
     kind_ = (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) ? StatementKind::Select
-            : type == isc_info_sql_stmt_exec_procedure                                     ? StatementKind::ExecProcedure
-                                                                                           : StatementKind::Other;
+            : type == isc_info_sql_stmt_exec_procedure ? StatementKind::ExecProcedure
+                                                       : StatementKind::Other;
     inMeta_ = statement_->getInputMetadata(&st);
     db_.Check(st);
     outMeta_ = statement_->getOutputMetadata(&st);
@@ -201,16 +187,14 @@ void FbStatement::Prepare(const std::string& sql) {
 }
 
 void FbStatement::Unprepare() {
-    if (cursor_ || transaction_)
-        Finish(false);
+    if (cursor_ || transaction_) Finish(false);
     if (inMeta_) inMeta_->release();
     if (outMeta_) outMeta_->release();
     inMeta_ = outMeta_ = nullptr;
     if (statement_) {
         Status st;
         statement_->free(&st);
-        if (st.Failed())
-            statement_->release();
+        if (st.Failed()) statement_->release();
         statement_ = nullptr;
     }
     paramInfo_.clear();
@@ -220,8 +204,7 @@ void FbStatement::Unprepare() {
 
 int FbStatement::ColumnIndex(const std::string& name) const {
     for (size_t i = 0; i < columns_.size(); ++i)
-        if (strcasecmp(columns_[i].name.c_str(), name.c_str()) == 0)
-            return static_cast<int>(i);
+        if (strcasecmp(columns_[i].name.c_str(), name.c_str()) == 0) return static_cast<int>(i);
     return -1;
 }
 
@@ -297,8 +280,7 @@ Firebird::IMessageMetadata* FbStatement::BuildInput(std::vector<unsigned char>& 
             inputOffsets_[i * 2 + 1] = built->getNullOffset(&st, i);
         }
         inputLength_ = built->getMessageLength(&st);
-        if (st.Failed())
-            built->release();
+        if (st.Failed()) built->release();
         db_.Check(st);
         inputMeta_ = built;
     }
@@ -372,19 +354,16 @@ Firebird::IMessageMetadata* FbStatement::BuildInput(std::vector<unsigned char>& 
 }
 
 std::int64_t FbStatement::Execute() {
-    if (!statement_)
-        throw EDatabaseError("La sentencia SQL no está preparada.");
+    if (!statement_) throw EDatabaseError("La sentencia SQL no está preparada.");
     if (kind_ == StatementKind::Select) {
         // A query run for its effects: read it to the end so a selectable
         // procedure does all its work, then commit.
         Open();
-        while (Fetch()) {
-        }
+        while (Fetch()) {}
         Close();
         return 0;
     }
-    if (cursor_ || transaction_)
-        Finish(false);
+    if (cursor_ || transaction_) Finish(false);
     Status st;
     transaction_ = StartTransaction(db_);
     ownTransaction_ = true;
@@ -398,14 +377,12 @@ std::int64_t FbStatement::Execute() {
         db_.Check(st);
         affected = static_cast<std::int64_t>(statement_->getAffectedRecords(&st));
         db_.Check(st);
-        if (type_ == isc_info_sql_stmt_ddl)
-            db_.SchemaChanged();
+        if (type_ == isc_info_sql_stmt_ddl) db_.SchemaChanged();
         hasRow_ = rows;
         blobs_.assign(columns_.size(), std::nullopt);
         // The transaction ends here: read the blobs of the output row now.
         for (int i = 0; rows && i < ColumnCount(); ++i)
-            if (columns_[i].sqlType == SQL_BLOB && !IsNull(i))
-                blobs_[i] = AsBlob(i);
+            if (columns_[i].sqlType == SQL_BLOB && !IsNull(i)) blobs_[i] = AsBlob(i);
     } catch (...) {
         Finish(false);
         throw;
@@ -415,15 +392,13 @@ std::int64_t FbStatement::Execute() {
 }
 
 std::int64_t FbStatement::ExecuteIn(Firebird::ITransaction* transaction) {
-    if (!statement_)
-        throw EDatabaseError("La sentencia SQL no está preparada.");
+    if (!statement_) throw EDatabaseError("La sentencia SQL no está preparada.");
     Status st;
     std::vector<unsigned char>& in = input_;
     Ref<Firebird::IMessageMetadata> inMeta(BuildInput(in, transaction));
     statement_->execute(&st, transaction, inMeta.get(), in.empty() ? nullptr : in.data(), nullptr, nullptr);
     db_.Check(st);
-    if (type_ == isc_info_sql_stmt_ddl)
-        db_.SchemaChanged();
+    if (type_ == isc_info_sql_stmt_ddl) db_.SchemaChanged();
     auto affected = static_cast<std::int64_t>(statement_->getAffectedRecords(&st));
     db_.Check(st);
     return affected;
@@ -432,22 +407,19 @@ std::int64_t FbStatement::ExecuteIn(Firebird::ITransaction* transaction) {
 bool FbStatement::OnlyReads() {
     if (!onlyReads_) {
         bool blobParam = false;
-        for (const FbColumn& p : paramInfo_)
-            blobParam = blobParam || p.sqlType == SQL_BLOB;
+        for (const FbColumn& p : paramInfo_) blobParam = blobParam || p.sqlType == SQL_BLOB;
         onlyReads_ = type_ == isc_info_sql_stmt_select && !blobParam && StatementOnlyReads(db_, sql_);
     }
     return *onlyReads_;
 }
 
 void FbStatement::Open() {
-    if (!statement_)
-        throw EDatabaseError("La sentencia SQL no está preparada.");
+    if (!statement_) throw EDatabaseError("La sentencia SQL no está preparada.");
     if (OnlyReads()) {
         OpenReadOnly();
         return;
     }
-    if (cursor_ || transaction_)
-        Finish(false);
+    if (cursor_ || transaction_) Finish(false);
     transaction_ = StartTransaction(db_);
     ownTransaction_ = true;
     try {
@@ -455,7 +427,8 @@ void FbStatement::Open() {
         Ref<Firebird::IMessageMetadata> inMeta(BuildInput(in, transaction_));
         Status& st = status_;
         st.Clear();
-        cursor_ = statement_->openCursor(&st, transaction_, inMeta.get(), in.empty() ? nullptr : in.data(), outMeta_, 0);
+        cursor_ =
+            statement_->openCursor(&st, transaction_, inMeta.get(), in.empty() ? nullptr : in.data(), outMeta_, 0);
         db_.Check(st);
     } catch (...) {
         Finish(false);
@@ -465,8 +438,7 @@ void FbStatement::Open() {
 }
 
 void FbStatement::OpenReadOnly() {
-    if (cursor_ || transaction_)
-        Finish(false);
+    if (cursor_ || transaction_) Finish(false);
     Firebird::ITransaction* tra = db_.MetadataTransaction();
     std::vector<unsigned char>& in = input_;
     Ref<Firebird::IMessageMetadata> inMeta(BuildInput(in, tra));
@@ -475,15 +447,13 @@ void FbStatement::OpenReadOnly() {
     Status& st = status_;
     st.Clear();
     cursor_ = statement_->openCursor(&st, transaction_, inMeta.get(), in.empty() ? nullptr : in.data(), outMeta_, 0);
-    if (st.Failed())
-        transaction_ = nullptr;
+    if (st.Failed()) transaction_ = nullptr;
     db_.Check(st);
     hasRow_ = false;
 }
 
 bool FbStatement::Fetch() {
-    if (!cursor_)
-        return false;
+    if (!cursor_) return false;
     Status& st = status_;
     st.Clear();
     int r = cursor_->fetchNext(&st, row_.data());
@@ -504,17 +474,13 @@ bool FbStatement::Fetch() {
     return hasRow_;
 }
 
-void FbStatement::Close() {
-    Finish(true);
-}
+void FbStatement::Close() { Finish(true); }
 
 void FbStatement::Finish(bool commit) {
     if (Stale()) {
         // The connection is gone: free our side without asking the server.
-        if (cursor_)
-            cursor_->release();
-        if (transaction_ && ownTransaction_)
-            transaction_->release();
+        if (cursor_) cursor_->release();
+        if (transaction_ && ownTransaction_) transaction_->release();
         cursor_ = nullptr;
         transaction_ = nullptr;
         hasRow_ = false;
@@ -540,14 +506,12 @@ void FbStatement::Finish(bool commit) {
             if (st.Failed()) {
                 Status rb;
                 tra->rollback(&rb);
-                if (rb.Failed())
-                    tra->release();
+                if (rb.Failed()) tra->release();
                 db_.Check(st);
             }
         } else {
             tra->rollback(&st);
-            if (st.Failed())
-                tra->release();
+            if (st.Failed()) tra->release();
         }
     }
     transaction_ = nullptr;
@@ -556,25 +520,24 @@ void FbStatement::Finish(bool commit) {
 // ---------------------------------------------------------------- columns
 
 void FbStatement::ColumnError(int i) const {
-    if (i < 0 || i >= ColumnCount())
-        throw EDatabaseError("Columna fuera de rango: " + std::to_string(i));
+    if (i < 0 || i >= ColumnCount()) throw EDatabaseError("Columna fuera de rango: " + std::to_string(i));
     throw EDatabaseError("No hay una fila actual.");
 }
 
 std::int64_t FbStatement::Unscaled(int i) const {
     CheckColumn(i);
-    if (IsNull(i))
-        return 0;
+    if (IsNull(i)) return 0;
     const unsigned char* p = Data(i);
     switch (columns_[i].sqlType) {
+    // clang-format off
     case SQL_SHORT: { std::int16_t v; std::memcpy(&v, p, 2); return v; }
     case SQL_LONG: { std::int32_t v; std::memcpy(&v, p, 4); return v; }
     case SQL_INT64: { std::int64_t v; std::memcpy(&v, p, 8); return v; }
+    // clang-format on
     case SQL_BOOLEAN: return *p != 0;
     case SQL_FLOAT:
     case SQL_DOUBLE: return static_cast<std::int64_t>(AsDouble(i));
-    default:
-        throw EDatabaseError("La columna " + columns_[i].name + " no es numérica.");
+    default: throw EDatabaseError("La columna " + columns_[i].name + " no es numérica.");
     }
 }
 
@@ -586,13 +549,16 @@ std::int64_t FbStatement::AsInt64(int i) const {
 
 TBcd FbStatement::AsBcd(int i) const {
     CheckColumn(i);
-    if (columns_[i].sqlType == SQL_FLOAT || columns_[i].sqlType == SQL_DOUBLE)
-        return DoubleToBcd(AsDouble(i));
+    if (columns_[i].sqlType == SQL_FLOAT || columns_[i].sqlType == SQL_DOUBLE) return DoubleToBcd(AsDouble(i));
     return TBcd(Unscaled(i), -columns_[i].scale);
 }
 
 static double AsDoubleOf(const unsigned char* p, unsigned type) {
-    if (type == SQL_FLOAT) { float f; std::memcpy(&f, p, 4); return f; }
+    if (type == SQL_FLOAT) {
+        float f;
+        std::memcpy(&f, p, 4);
+        return f;
+    }
     double d;
     std::memcpy(&d, p, 8);
     return d;
@@ -600,18 +566,15 @@ static double AsDoubleOf(const unsigned char* p, unsigned type) {
 
 double FbStatement::AsDouble(int i) const {
     CheckColumn(i);
-    if (IsNull(i))
-        return 0;
+    if (IsNull(i)) return 0;
     unsigned t = columns_[i].sqlType;
-    if (t == SQL_FLOAT || t == SQL_DOUBLE)
-        return AsDoubleOf(Data(i), t);
+    if (t == SQL_FLOAT || t == SQL_DOUBLE) return AsDoubleOf(Data(i), t);
     return static_cast<double>(Unscaled(i)) / static_cast<double>(Pow10(-columns_[i].scale));
 }
 
 std::string_view FbStatement::TextView(int i) const {
     CheckColumn(i);
-    if (IsNull(i))
-        return {};
+    if (IsNull(i)) return {};
     const FbColumn& c = columns_[i];
     const char* p = reinterpret_cast<const char*>(Data(i));
     if (c.sqlType == SQL_VARYING) {
@@ -619,18 +582,15 @@ std::string_view FbStatement::TextView(int i) const {
         std::memcpy(&len, p, 2);
         return {p + 2, len};
     }
-    if (c.sqlType != SQL_TEXT)
-        throw EDatabaseError("La columna " + c.name + " no es de texto.");
+    if (c.sqlType != SQL_TEXT) throw EDatabaseError("La columna " + c.name + " no es de texto.");
     std::size_t n = c.length;
-    while (n > 0 && p[n - 1] == ' ')
-        --n;
+    while (n > 0 && p[n - 1] == ' ') --n;
     return {p, n};
 }
 
 std::string FbStatement::AsString(int i, bool trimChar) const {
     CheckColumn(i);
-    if (IsNull(i))
-        return {};
+    if (IsNull(i)) return {};
     const FbColumn& c = columns_[i];
     const unsigned char* p = Data(i);
     switch (c.sqlType) {
@@ -641,8 +601,7 @@ std::string FbStatement::AsString(int i, bool trimChar) const {
         s.resize(end == std::string::npos ? 0 : end + 1);
         if (!trimChar && c.charSet != kCharSetOctets) {
             size_t n = Utf8Length(s);
-            if (n < c.charLength)
-                s.append(c.charLength - n, ' ');
+            if (n < c.charLength) s.append(c.charLength - n, ' ');
         }
         return s;
     }
@@ -682,8 +641,7 @@ std::string FbStatement::AsString(int i, bool trimChar) const {
 
 TDateTime FbStatement::AsDateTime(int i) const {
     CheckColumn(i);
-    if (IsNull(i))
-        return TDateTime(0);
+    if (IsNull(i)) return TDateTime(0);
     const unsigned char* p = Data(i);
     unsigned y, m, d, hh, mm, ss, frac;
     switch (columns_[i].sqlType) {
@@ -697,25 +655,24 @@ TDateTime FbStatement::AsDateTime(int i) const {
         ISC_TIME t;
         std::memcpy(&t, p, sizeof t);
         Util()->decodeTime(t, &hh, &mm, &ss, &frac);
-        return EncodeTime(static_cast<int>(hh), static_cast<int>(mm), static_cast<int>(ss), static_cast<int>(frac / 10));
+        return EncodeTime(static_cast<int>(hh), static_cast<int>(mm), static_cast<int>(ss),
+                          static_cast<int>(frac / 10));
     }
     case SQL_TIMESTAMP: {
         ISC_TIMESTAMP ts;
         std::memcpy(&ts, p, sizeof ts);
         Util()->decodeDate(ts.timestamp_date, &y, &m, &d);
         Util()->decodeTime(ts.timestamp_time, &hh, &mm, &ss, &frac);
-        return ComposeDateTime(EncodeDate(static_cast<int>(y), static_cast<int>(m), static_cast<int>(d)),
-                               EncodeTime(static_cast<int>(hh), static_cast<int>(mm), static_cast<int>(ss),
-                                          static_cast<int>(frac / 10)));
+        return ComposeDateTime(
+            EncodeDate(static_cast<int>(y), static_cast<int>(m), static_cast<int>(d)),
+            EncodeTime(static_cast<int>(hh), static_cast<int>(mm), static_cast<int>(ss), static_cast<int>(frac / 10)));
     }
-    default:
-        throw EDatabaseError("La columna " + columns_[i].name + " no es una fecha.");
+    default: throw EDatabaseError("La columna " + columns_[i].name + " no es una fecha.");
     }
 }
 
 std::string FbStatement::ReadBlob(const ISC_QUAD& id) const {
-    if (!transaction_)
-        throw EDatabaseError("El objeto grande ya no se puede leer: la sentencia terminó.");
+    if (!transaction_) throw EDatabaseError("El objeto grande ya no se puede leer: la sentencia terminó.");
     Status& st = status_;
     st.Clear();
     ISC_QUAD blobId = id;
@@ -731,8 +688,7 @@ std::string FbStatement::ReadBlob(const ISC_QUAD& id) const {
             db_.Check(st);
         }
         data.append(buf, got);
-        if (r == Firebird::IStatus::RESULT_NO_DATA)
-            break;
+        if (r == Firebird::IStatus::RESULT_NO_DATA) break;
     }
     blob->close(&st);
     db_.Check(st);
@@ -741,12 +697,9 @@ std::string FbStatement::ReadBlob(const ISC_QUAD& id) const {
 
 std::string FbStatement::AsBlob(int i) const {
     CheckColumn(i);
-    if (IsNull(i))
-        return {};
-    if (columns_[i].sqlType != SQL_BLOB)
-        return AsString(i);
-    if (blobs_.size() != columns_.size())
-        blobs_.assign(columns_.size(), std::nullopt);
+    if (IsNull(i)) return {};
+    if (columns_[i].sqlType != SQL_BLOB) return AsString(i);
+    if (blobs_.size() != columns_.size()) blobs_.assign(columns_.size(), std::nullopt);
     if (!blobs_[i]) {
         ISC_QUAD id;
         std::memcpy(&id, Data(i), sizeof id);
@@ -758,10 +711,8 @@ std::string FbStatement::AsBlob(int i) const {
 
 std::string FbStatement::TakeBlob(int i) {
     CheckColumn(i);
-    if (IsNull(i))
-        return {};
-    if (columns_[i].sqlType != SQL_BLOB)
-        return AsString(i);
+    if (IsNull(i)) return {};
+    if (columns_[i].sqlType != SQL_BLOB) return AsString(i);
     if (i < static_cast<int>(blobs_.size()) && blobs_[i]) {
         std::string taken = std::move(*blobs_[i]);
         blobs_[i].reset();
@@ -774,10 +725,8 @@ std::string FbStatement::TakeBlob(int i) {
 
 bool FbStatement::AsBoolean(int i) const {
     CheckColumn(i);
-    if (IsNull(i))
-        return false;
-    if (columns_[i].sqlType == SQL_BOOLEAN)
-        return *Data(i) != 0;
+    if (IsNull(i)) return false;
+    if (columns_[i].sqlType == SQL_BOOLEAN) return *Data(i) != 0;
     return Unscaled(i) != 0;
 }
 

@@ -20,15 +20,15 @@ namespace tv::fb {
 
 // What the server says of a column or a parameter.
 struct FbColumn {
-    std::string name;      // the label: alias or column name
-    std::string field;     // the column of the table or procedure, when there is one
-    std::string relation;  // its table, view or procedure
-    unsigned sqlType = 0;  // SQL_TEXT, SQL_VARYING, SQL_SHORT... without the null flag
-    int subType = 0;       // blobs: 1 text, 0 binary
-    int scale = 0;         // exact numerics: 0 or negative
-    unsigned length = 0;   // bytes in the message
+    std::string name;     // the label: alias or column name
+    std::string field;    // the column of the table or procedure, when there is one
+    std::string relation; // its table, view or procedure
+    unsigned sqlType = 0; // SQL_TEXT, SQL_VARYING, SQL_SHORT... without the null flag
+    int subType = 0;      // blobs: 1 text, 0 binary
+    int scale = 0;        // exact numerics: 0 or negative
+    unsigned length = 0;  // bytes in the message
     unsigned charLength = 0;
-    int precision = 0;     // exact numerics: declared digits
+    int precision = 0; // exact numerics: declared digits
     unsigned charSet = 0;
     bool nullable = true;
 
@@ -125,8 +125,8 @@ public:
     // The bytes of a CHAR (trimmed) or VARCHAR column in the row's message,
     // valid until the next Fetch.
     std::string_view TextView(int i) const;
-    TDateTime AsDateTime(int i) const;  // dates, times and time stamps
-    std::string AsBlob(int i) const;    // the whole blob, text or binary
+    TDateTime AsDateTime(int i) const; // dates, times and time stamps
+    std::string AsBlob(int i) const;   // the whole blob, text or binary
     // The same for a reader that reads it once: a blob already read moves out.
     std::string TakeBlob(int i);
     bool AsBoolean(int i) const;
@@ -139,8 +139,7 @@ public:
 private:
     // Every value read checks its column: inline, the throwing part apart.
     void CheckColumn(int i) const {
-        if (i < 0 || i >= ColumnCount() || !hasRow_)
-            ColumnError(i);
+        if (i < 0 || i >= ColumnCount() || !hasRow_) ColumnError(i);
     }
     [[noreturn]] void ColumnError(int i) const;
     const unsigned char* Data(int i) const { return row_.data() + offsets_[i]; }

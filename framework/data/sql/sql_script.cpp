@@ -12,15 +12,13 @@ namespace {
 
 std::string Trim(const std::string& s) {
     size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos)
-        return {};
+    if (b == std::string::npos) return {};
     size_t e = s.find_last_not_of(" \t\r\n");
     return s.substr(b, e - b + 1);
 }
 
 std::string Upper(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
 
@@ -29,8 +27,7 @@ std::vector<std::string> Words(const std::string& s) {
     std::istringstream in(s);
     std::vector<std::string> w;
     std::string x;
-    while (in >> x)
-        w.push_back(x);
+    while (in >> x) w.push_back(x);
     return w;
 }
 
@@ -44,24 +41,22 @@ std::vector<std::string> SplitSqlScript(const std::string& script) {
     auto flush = [&] {
         std::string stmt = Trim(current);
         current.clear();
-        if (stmt.empty())
-            return;
+        if (stmt.empty()) return;
         std::vector<std::string> w = Words(Upper(stmt));
         if (w.size() >= 3 && w[0] == "SET" && w[1] == "TERM") {
             // "SET TERM ^" ended by the old terminator
             term = Words(stmt)[2];
             return;
         }
-        if (!w.empty() && (w[0] == "COMMIT" || (w.size() >= 2 && w[0] == "SET" &&
-                                                (w[1] == "SQL" || w[1] == "NAMES" || w[1] == "AUTODDL"))))
+        if (!w.empty() && (w[0] == "COMMIT" ||
+                           (w.size() >= 2 && w[0] == "SET" && (w[1] == "SQL" || w[1] == "NAMES" || w[1] == "AUTODDL"))))
             return;
         out.push_back(stmt);
     };
     while (i < n) {
         char c = script[i];
         if (c == '-' && i + 1 < n && script[i + 1] == '-') {
-            while (i < n && script[i] != '\n')
-                ++i;
+            while (i < n && script[i] != '\n') ++i;
             continue;
         }
         if (c == '/' && i + 1 < n && script[i + 1] == '*') {
@@ -114,8 +109,7 @@ void RunSqlScript(FbDatabase& db, const std::string& script) {
 
 void RunSqlScriptFile(FbDatabase& db, const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw EDatabaseError("No se encontró el archivo " + path);
+    if (!in) throw EDatabaseError("No se encontró el archivo " + path);
     std::ostringstream text;
     text << in.rdbuf();
     RunSqlScript(db, text.str());

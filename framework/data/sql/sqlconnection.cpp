@@ -13,10 +13,8 @@ TSQLConnection::TSQLConnection(TComponent* owner) : TComponent(owner) {}
 TSQLConnection::~TSQLConnection() {
     try {
         Close();
-    } catch (...) {
-    }
-    for (TCustomSQLDataSet* ds : std::vector<TCustomSQLDataSet*>(dataSets_))
-        ds->ConnectionGone();
+    } catch (...) {}
+    for (TCustomSQLDataSet* ds : std::vector<TCustomSQLDataSet*>(dataSets_)) ds->ConnectionGone();
 }
 
 std::string TSQLConnection::Param(const std::string& name) const { return params_.Values(name); }
@@ -27,11 +25,9 @@ bool TSQLConnection::TrimChar() const {
 }
 
 void TSQLConnection::SetConnected(bool value) {
-    if (value == Connected())
-        return;
+    if (value == Connected()) return;
     if (value) {
-        if (BeforeConnect)
-            BeforeConnect(this);
+        if (BeforeConnect) BeforeConnect(this);
         std::string dialect = Param("SQLDialect");
         if (!dialect.empty() && dialect != "3")
             throw EDatabaseError("dbExpress Error: solo se admite el dialecto SQL 3.");
@@ -42,18 +38,13 @@ void TSQLConnection::SetConnected(bool value) {
         std::string wait = Param("WaitOnLocks");
         db_.SetWaitOnLocks(wait.empty() || strcasecmp(wait.c_str(), "True") == 0);
         db_.Open(Param("Database"), options);
-        if (AfterConnect)
-            AfterConnect(this);
+        if (AfterConnect) AfterConnect(this);
     } else {
-        if (BeforeDisconnect)
-            BeforeDisconnect(this);
-        for (TCustomSQLDataSet* ds : std::vector<TCustomSQLDataSet*>(dataSets_))
-            ds->Close();
-        for (TCustomSQLDataSet* ds : std::vector<TCustomSQLDataSet*>(dataSets_))
-            ds->ConnectionClosing();
+        if (BeforeDisconnect) BeforeDisconnect(this);
+        for (TCustomSQLDataSet* ds : std::vector<TCustomSQLDataSet*>(dataSets_)) ds->Close();
+        for (TCustomSQLDataSet* ds : std::vector<TCustomSQLDataSet*>(dataSets_)) ds->ConnectionClosing();
         db_.Close();
-        if (AfterDisconnect)
-            AfterDisconnect(this);
+        if (AfterDisconnect) AfterDisconnect(this);
     }
 }
 
@@ -65,14 +56,12 @@ int TSQLConnection::ExecuteDirect(const std::string& sql) {
 }
 
 fb::FbDatabase& TSQLConnection::Database() {
-    if (!Connected())
-        Open();
+    if (!Connected()) Open();
     return db_;
 }
 
 void TSQLConnection::RegisterDataSet(TCustomSQLDataSet* ds) {
-    if (std::find(dataSets_.begin(), dataSets_.end(), ds) == dataSets_.end())
-        dataSets_.push_back(ds);
+    if (std::find(dataSets_.begin(), dataSets_.end(), ds) == dataSets_.end()) dataSets_.push_back(ds);
 }
 
 void TSQLConnection::UnregisterDataSet(TCustomSQLDataSet* ds) {

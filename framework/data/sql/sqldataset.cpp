@@ -1,9 +1,8 @@
 #include "framework/data/sql/sqldataset.h"
 
-#include <ibase.h>
-
 #include <cstdint>
 #include <cstring>
+#include <ibase.h>
 
 #include "framework/data/datasource.h"
 #include "framework/data/dberror.h"
@@ -44,8 +43,7 @@ TFieldType FieldTypeOf(const fb::FbColumn& c) {
 TCustomSQLDataSet::TCustomSQLDataSet(TComponent* owner) : TDataSet(owner) {
     masterLink_.OnMasterChange = [this] { MasterChanged(); };
     masterLink_.OnMasterDisable = [this] {
-        if (Active())
-            Close();
+        if (Active()) Close();
     };
 }
 
@@ -55,8 +53,7 @@ TCustomSQLDataSet::~TCustomSQLDataSet() {
         PSEndTransaction(false);
         resolverStatements_.clear();
         stmt_.reset();
-    } catch (...) {
-    }
+    } catch (...) {}
     masterLink_.SetDataSource(nullptr);
     if (connection_) {
         connection_->UnregisterDataSet(this);
@@ -65,8 +62,7 @@ TCustomSQLDataSet::~TCustomSQLDataSet() {
 }
 
 void TCustomSQLDataSet::SetSQLConnection(TSQLConnection* c) {
-    if (c == connection_)
-        return;
+    if (c == connection_) return;
     CheckInactive();
     stmt_.reset();
     CommandChanged();
@@ -83,8 +79,7 @@ void TCustomSQLDataSet::SetSQLConnection(TSQLConnection* c) {
 
 void TCustomSQLDataSet::Notification(TComponent* component, TOperation operation) {
     TDataSet::Notification(component, operation);
-    if (operation == opRemove && component == connection_)
-        ConnectionGone();
+    if (operation == opRemove && component == connection_) ConnectionGone();
 }
 
 void TCustomSQLDataSet::ConnectionClosing() {
@@ -96,8 +91,7 @@ void TCustomSQLDataSet::ConnectionClosing() {
 void TCustomSQLDataSet::ConnectionGone() {
     try {
         Close();
-    } catch (...) {
-    }
+    } catch (...) {}
     ConnectionClosing();
     connection_ = nullptr;
 }
@@ -110,8 +104,7 @@ void TCustomSQLDataSet::CommandChanged() {
     // A statement kept for the new text describes the same columns and base table.
     if (stmt_ && KeepsShape()) {
         // Such a text names no parameter.
-        if (params_.Count() > 0)
-            SyncParams();
+        if (params_.Count() > 0) SyncParams();
         return;
     }
     baseKnown_ = false;
@@ -125,8 +118,7 @@ void TCustomSQLDataSet::SyncParams() {
     ReplaceNamedParams(CommandText(), names);
     TParams fresh;
     for (const std::string& n : names) {
-        if (fresh.FindParam(n))
-            continue;
+        if (fresh.FindParam(n)) continue;
         if (TParam* old = params_.FindParam(n))
             fresh.Add(n, old->DataType(), old->ParamType()).Assign(*old);
         else
@@ -138,8 +130,7 @@ void TCustomSQLDataSet::SyncParams() {
 // A procedure called again with other literals (the price query's bar codes)
 // keeps the statement prepared for the first call; the literals are bound.
 bool TCustomSQLDataSet::KeepsShape() {
-    if (literals_.empty() || !stmt_->Prepared() || stmt_->Stale() || stmt_->IsOpen())
-        return false;
+    if (literals_.empty() || !stmt_->Prepared() || stmt_->Stale() || stmt_->IsOpen()) return false;
     std::vector<std::string> values;
     std::string shape;
     const std::string text = CommandText();
@@ -147,8 +138,7 @@ bool TCustomSQLDataSet::KeepsShape() {
     if (text.find(':') != std::string::npos) {
         std::vector<std::string> order;
         const std::string sql = ReplaceNamedParams(text, order);
-        if (!order.empty() || !ProcedureCallShape(sql, shape, values) || shape != stmt_->SQL())
-            return false;
+        if (!order.empty() || !ProcedureCallShape(sql, shape, values) || shape != stmt_->SQL()) return false;
     } else if (!ProcedureCallShape(text, shape, values) || shape != stmt_->SQL()) {
         return false;
     }
@@ -162,12 +152,10 @@ fb::FbStatement& TCustomSQLDataSet::Statement() {
 }
 
 void TCustomSQLDataSet::Prepare() {
-    if (stmt_ && stmt_->Prepared() && !stmt_->Stale())
-        return;
+    if (stmt_ && stmt_->Prepared() && !stmt_->Stale()) return;
     // A statement of a lost connection is dropped; Database() connects again.
     stmt_.reset();
-    if (!connection_)
-        DatabaseError(SNoConnection, this);
+    if (!connection_) DatabaseError(SNoConnection, this);
     std::string sql = ReplaceNamedParams(CommandText(), order_);
     std::string shape;
     std::vector<std::string> literals;
@@ -201,16 +189,13 @@ void TCustomSQLDataSet::Bind() {
     if (TDataSet* master = masterLink_.DataSource() ? masterLink_.DataSource()->DataSet() : nullptr;
         master && master->Active())
         for (int i = 0; i < params_.Count(); ++i)
-            if (TField* f = master->FindField(params_[i].Name()))
-                params_[i].AssignField(f);
+            if (TField* f = master->FindField(params_[i].Name())) params_[i].AssignField(f);
     BindParams(*stmt_, order_, params_);
-    for (std::size_t i = 0; i < literals_.size(); ++i)
-        stmt_->Params().SetString(static_cast<int>(i), literals_[i]);
+    for (std::size_t i = 0; i < literals_.size(); ++i) stmt_->Params().SetString(static_cast<int>(i), literals_[i]);
 }
 
 void TCustomSQLDataSet::MasterChanged() {
-    if (!Active())
-        return;
+    if (!Active()) return;
     Close();
     Open();
 }
@@ -236,8 +221,7 @@ void TCustomSQLDataSet::InternalInitFieldDefs() {
         else if (type == ftFMTBcd)
             size = -c.scale;
         TFieldDef& d = FieldDefs().Add(c.name, type, size, !c.nullable && !c.relation.empty());
-        if (type == ftFMTBcd)
-            d.SetPrecision(c.precision);
+        if (type == ftFMTBcd) d.SetPrecision(c.precision);
         d.SetFieldNo(i + 1);
         if (!c.relation.empty() && !c.field.empty())
             d.SetOrigin(c.relation + "." + c.field);
@@ -248,8 +232,7 @@ void TCustomSQLDataSet::InternalInitFieldDefs() {
 
 void TCustomSQLDataSet::InternalOpen() {
     Prepare();
-    if (stmt_->Kind() != fb::StatementKind::Select)
-        DatabaseError("La sentencia no devuelve filas; use ExecSQL", this);
+    if (stmt_->Kind() != fb::StatementKind::Select) DatabaseError("La sentencia no devuelve filas; use ExecSQL", this);
     Bind();
     stmt_->Open();
     open_ = true;
@@ -258,13 +241,11 @@ void TCustomSQLDataSet::InternalOpen() {
 
 void TCustomSQLDataSet::InternalClose() {
     open_ = false;
-    if (stmt_ && stmt_->IsOpen())
-        stmt_->Close();
+    if (stmt_ && stmt_->IsOpen()) stmt_->Close();
 }
 
 void TCustomSQLDataSet::InternalFirst() {
-    if (fetched_ == 0)
-        return;
+    if (fetched_ == 0) return;
     // Forward only: going back to the start runs the statement again.
     stmt_->Close();
     Bind();
@@ -285,8 +266,7 @@ void TCustomSQLDataSet::ReadRow(std::vector<Variant>& values) const {
     // Slots past the columns belong to calculated fields.
     if (values.size() < static_cast<size_t>(std::max(n, BufferSlotCount())))
         values.resize(static_cast<size_t>(std::max(n, BufferSlotCount())));
-    if (n > 0 && !s.HasRow())
-        throw EDatabaseError("No hay una fila actual.");
+    if (n > 0 && !s.HasRow()) throw EDatabaseError("No hay una fila actual.");
     // The columns' bytes are read from the message here, a row at a time.
     for (int i = 0; i < n; ++i) {
         if (s.RowIsNull(i)) {
@@ -296,9 +276,7 @@ void TCustomSQLDataSet::ReadRow(std::vector<Variant>& values) const {
         const fb::FbColumn& c = s.Column(i);
         const unsigned char* p = s.RowData(i);
         switch (c.sqlType) {
-        case SQL_TEXT:
-            values[i] = trimChar_ ? Variant(s.TextView(i)) : Variant(s.AsString(i, false));
-            break;
+        case SQL_TEXT: values[i] = trimChar_ ? Variant(s.TextView(i)) : Variant(s.AsString(i, false)); break;
         case SQL_VARYING: {
             unsigned short len;
             std::memcpy(&len, p, 2);
@@ -352,11 +330,9 @@ void TCustomSQLDataSet::ReadRow(std::vector<Variant>& values) const {
 }
 
 TGetResult TCustomSQLDataSet::GetRecord(TRecordBuffer& buffer, TGetMode mode) {
-    if (mode == gmPrior)
-        return grBOF;
+    if (mode == gmPrior) return grBOF;
     if (mode == gmNext) {
-        if (!stmt_->Fetch())
-            return grEOF;
+        if (!stmt_->Fetch()) return grEOF;
         ++fetched_;
     } else if (!stmt_->HasRow()) {
         return grEOF;
@@ -371,13 +347,11 @@ TGetResult TCustomSQLDataSet::GetRecord(TRecordBuffer& buffer, TGetMode mode) {
 // --------------------------------------------------------------- provider support
 
 void TCustomSQLDataSet::PSReset() {
-    if (Active())
-        First();
+    if (Active()) First();
 }
 
 void TCustomSQLDataSet::PSSetParams(const TParams& params) {
-    if (params.Count() == 0)
-        return;
+    if (params.Count() == 0) return;
     SyncParams();
     params_.AssignValues(params);
 }
@@ -389,15 +363,13 @@ std::string TCustomSQLDataSet::BaseTable() {
     std::string table;
     for (int i = 0; i < s.ColumnCount(); ++i) {
         const std::string& rel = s.Column(i).relation;
-        if (rel.empty())
-            continue;
+        if (rel.empty()) continue;
         if (table.empty())
             table = rel;
         else if (table != rel)
             return {};
     }
-    if (table.empty())
-        return {};
+    if (table.empty()) return {};
     fb::FbStatement q(connection_->Database());
     q.Prepare("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?");
     q.Params().SetString(0, table);
@@ -432,10 +404,8 @@ std::vector<std::string> TCustomSQLDataSet::PSGetKeyFields() {
 
 std::vector<std::string> TCustomSQLDataSet::KeyFieldsOf(std::string table) {
     std::vector<std::string> keys;
-    if (table.empty())
-        return keys;
-    for (char& ch : table)
-        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    if (table.empty()) return keys;
+    for (char& ch : table) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     fb::FbStatement q(connection_->Database());
     q.Prepare("SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS C "
               "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
@@ -458,16 +428,13 @@ std::vector<std::string> TCustomSQLDataSet::KeyFieldsOf(std::string table) {
 }
 
 void TCustomSQLDataSet::PSStartTransaction() {
-    if (applyTransaction_)
-        return;
-    if (!connection_)
-        DatabaseError(SNoConnection, this);
+    if (applyTransaction_) return;
+    if (!connection_) DatabaseError(SNoConnection, this);
     applyTransaction_ = fb::StartTransaction(connection_->Database());
 }
 
 void TCustomSQLDataSet::PSEndTransaction(bool commit) {
-    if (!applyTransaction_)
-        return;
+    if (!applyTransaction_) return;
     Firebird::ITransaction* tra = applyTransaction_;
     applyTransaction_ = nullptr;
     fb::Status st;
@@ -476,26 +443,21 @@ void TCustomSQLDataSet::PSEndTransaction(bool commit) {
         if (st.Failed()) {
             fb::Status rb;
             tra->rollback(&rb);
-            if (rb.Failed())
-                tra->release();
-            if (connection_ && connection_->Connected())
-                connection_->Database().Check(st);
+            if (rb.Failed()) tra->release();
+            if (connection_ && connection_->Connected()) connection_->Database().Check(st);
             st.Check();
         }
     } else {
         tra->rollback(&st);
-        if (st.Failed())
-            tra->release();
+        if (st.Failed()) tra->release();
     }
 }
 
 int TCustomSQLDataSet::PSExecuteStatement(const std::string& sql, const TParams& params) {
-    if (!connection_)
-        DatabaseError(SNoConnection, this);
+    if (!connection_) DatabaseError(SNoConnection, this);
     fb::FbStatement* stmt = nullptr;
     for (auto& [text, s] : resolverStatements_)
-        if (text == sql && !s->Stale())
-            stmt = s.get();
+        if (text == sql && !s->Stale()) stmt = s.get();
     if (!stmt) {
         std::erase_if(resolverStatements_, [&](const auto& entry) { return entry.first == sql; });
         auto s = std::make_unique<fb::FbStatement>(connection_->Database());
@@ -504,8 +466,7 @@ int TCustomSQLDataSet::PSExecuteStatement(const std::string& sql, const TParams&
         resolverStatements_.emplace_back(sql, std::move(s));
     }
     BindParamsByPosition(*stmt, params);
-    if (applyTransaction_)
-        return static_cast<int>(stmt->ExecuteIn(applyTransaction_));
+    if (applyTransaction_) return static_cast<int>(stmt->ExecuteIn(applyTransaction_));
     return static_cast<int>(stmt->Execute());
 }
 

@@ -16,8 +16,7 @@ std::string ReplaceNamedParams(const std::string& sql, std::vector<std::string>&
         char c = sql[i];
         if (c == '\'' || c == '"') {
             size_t j = i + 1;
-            while (j < n && !(sql[j] == c && (j + 1 >= n || sql[j + 1] != c)))
-                j += (sql[j] == c) ? 2 : 1;
+            while (j < n && !(sql[j] == c && (j + 1 >= n || sql[j + 1] != c))) j += (sql[j] == c) ? 2 : 1;
             out.append(sql, i, std::min(j + 1, n) - i);
             i = j + 1;
         } else if (c == '-' && i + 1 < n && sql[i + 1] == '-') {
@@ -32,8 +31,7 @@ std::string ReplaceNamedParams(const std::string& sql, std::vector<std::string>&
             i = j;
         } else if (c == ':' && i + 1 < n && isName(sql[i + 1]) && !(i > 0 && isName(sql[i - 1]))) {
             size_t j = i + 1;
-            while (j < n && isName(sql[j]))
-                ++j;
+            while (j < n && isName(sql[j])) ++j;
             names.push_back(sql.substr(i + 1, j - i - 1));
             out += '?';
             i = j;
@@ -99,13 +97,11 @@ void BindOne(fb::FbStatement& stmt, int index, const TParam& p) {
 } // namespace
 
 void BindParams(fb::FbStatement& stmt, const std::vector<std::string>& order, const TParams& params) {
-    for (size_t i = 0; i < order.size(); ++i)
-        BindOne(stmt, static_cast<int>(i), params.ParamByName(order[i]));
+    for (size_t i = 0; i < order.size(); ++i) BindOne(stmt, static_cast<int>(i), params.ParamByName(order[i]));
 }
 
 void BindParamsByPosition(fb::FbStatement& stmt, const TParams& params) {
-    for (int i = 0; i < params.Count() && i < stmt.ParamCount(); ++i)
-        BindOne(stmt, i, params[i]);
+    for (int i = 0; i < params.Count() && i < stmt.ParamCount(); ++i) BindOne(stmt, i, params[i]);
 }
 
 } // namespace tv

@@ -10,8 +10,7 @@ TSQLQuery::TSQLQuery(TComponent* owner) : TCustomSQLDataSet(owner) {
 }
 
 void TSQLQuery::PSSetCommandText(const std::string& text) {
-    if (!text.empty())
-        sql_.SetText(text);
+    if (!text.empty()) sql_.SetText(text);
 }
 
 } // namespace tv

@@ -33,8 +33,7 @@ TFieldType ParamFieldType(short fieldType, short subType, short scale) {
 TSQLStoredProc::TSQLStoredProc(TComponent* owner) : TCustomSQLDataSet(owner) {}
 
 void TSQLStoredProc::SetStoredProcName(const std::string& name) {
-    if (name == procName_)
-        return;
+    if (name == procName_) return;
     Close();
     procName_ = name;
     callText_.clear();
@@ -43,10 +42,8 @@ void TSQLStoredProc::SetStoredProcName(const std::string& name) {
 }
 
 void TSQLStoredProc::DescribeParams() {
-    if (!callText_.empty())
-        return;
-    if (!SQLConnection())
-        DatabaseError("Missing SQLConnection property", this);
+    if (!callText_.empty()) return;
+    if (!SQLConnection()) DatabaseError("Missing SQLConnection property", this);
     fb::FbStatement q(SQLConnection()->Database());
     q.Prepare("SELECT TRIM(P.RDB$PARAMETER_NAME), P.RDB$PARAMETER_TYPE, F.RDB$FIELD_TYPE, F.RDB$FIELD_SUB_TYPE, "
               "F.RDB$FIELD_SCALE, F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_PRECISION "
@@ -60,18 +57,17 @@ void TSQLStoredProc::DescribeParams() {
         std::string name = q.AsString(0);
         bool output = q.AsInt64(1) == 1;
         auto scale = static_cast<short>(q.AsInt64(4));
-        TParam& p = fresh.Add(name, ParamFieldType(static_cast<short>(q.AsInt64(2)), static_cast<short>(q.AsInt64(3)), scale),
-                              output ? ptOutput : ptInput);
+        TParam& p =
+            fresh.Add(name, ParamFieldType(static_cast<short>(q.AsInt64(2)), static_cast<short>(q.AsInt64(3)), scale),
+                      output ? ptOutput : ptInput);
         if (scale < 0) {
             p.SetNumericScale(-scale);
             p.SetPrecision(static_cast<int>(q.AsInt64(6)));
         } else if (!q.IsNull(5)) {
             p.SetSize(static_cast<int>(q.AsInt64(5)));
         }
-        if (TParam* old = Params().FindParam(name); old && !output)
-            p.SetValue(old->Value());
-        if (!output)
-            inputs += (inputs.empty() ? ":" : ", :") + name;
+        if (TParam* old = Params().FindParam(name); old && !output) p.SetValue(old->Value());
+        if (!output) inputs += (inputs.empty() ? ":" : ", :") + name;
     }
     q.Close();
     Params() = fresh;
@@ -79,8 +75,7 @@ void TSQLStoredProc::DescribeParams() {
 }
 
 std::string TSQLStoredProc::CommandText() const {
-    if (callText_.empty())
-        return {};
+    if (callText_.empty()) return {};
     return (executing_ ? "EXECUTE PROCEDURE " : "SELECT * FROM ") + callText_;
 }
 
@@ -112,12 +107,10 @@ void TSQLStoredProc::ExecProc() {
 }
 
 void TSQLStoredProc::ExecuteCompleted(fb::FbStatement& stmt) {
-    if (!stmt.HasRow())
-        return;
+    if (!stmt.HasRow()) return;
     for (int i = 0; i < stmt.ColumnCount(); ++i) {
         TParam* p = Params().FindParam(stmt.Column(i).name);
-        if (!p || p->ParamType() == ptInput)
-            continue;
+        if (!p || p->ParamType() == ptInput) continue;
         if (stmt.IsNull(i)) {
             p->SetValue(Null());
             continue;

@@ -12,11 +12,10 @@ namespace tv {
 
 using namespace tv::win;
 
-const TEnumInfo TGridOptionInfo{
-    "TGridOption",
-    {"goFixedVertLine", "goFixedHorzLine", "goVertLine", "goHorzLine", "goRangeSelect", "goDrawFocusSelected",
-     "goRowSizing", "goColSizing", "goRowMoving", "goColMoving", "goEditing", "goTabs", "goRowSelect",
-     "goAlwaysShowEditor", "goThumbTracking"}};
+const TEnumInfo TGridOptionInfo{"TGridOption",
+                                {"goFixedVertLine", "goFixedHorzLine", "goVertLine", "goHorzLine", "goRangeSelect",
+                                 "goDrawFocusSelected", "goRowSizing", "goColSizing", "goRowMoving", "goColMoving",
+                                 "goEditing", "goTabs", "goRowSelect", "goAlwaysShowEditor", "goThumbTracking"}};
 
 TCustomGrid::TCustomGrid(TComponent* owner) : TCustomControl(owner) {
     // The grid fires its own Click and DblClick (after moving the current cell).
@@ -177,9 +176,12 @@ void TCustomGrid::SetOptions(TGridOptions v) {
     if (v.Contains(goRowSelect)) v.Exclude(goAlwaysShowEditor);
     if (v == options_) return;
     options_ = v;
-    if (!v.Contains(goEditing) || v.Contains(goRowSelect)) HideEditor();
-    else if (!editorMode_ && v.Contains(goAlwaysShowEditor)) ShowEditor();
-    else if (!editorMode_) HideEditor();
+    if (!v.Contains(goEditing) || v.Contains(goRowSelect))
+        HideEditor();
+    else if (!editorMode_ && v.Contains(goAlwaysShowEditor))
+        ShowEditor();
+    else if (!editorMode_)
+        HideEditor();
     if (v.Contains(goRowSelect)) anchor_.Y = current_.Y;
     InvalidateGrid();
     UpdateScrollRange();
@@ -211,7 +213,8 @@ void TCustomGrid::RecreateKeepingFocus() {
         win::SetFocus(inplaceEdit_->Handle());
         inplaceEdit_->SetSelStart(selStart);
         inplaceEdit_->SetSelLength(selLength);
-    } else if ((editorFocused || gridFocused) && GetFocus() != WindowHandle()) win::SetFocus(WindowHandle());
+    } else if ((editorFocused || gridFocused) && GetFocus() != WindowHandle())
+        win::SetFocus(WindowHandle());
 }
 
 void TCustomGrid::SetDefaultDrawing(bool v) {
@@ -259,8 +262,7 @@ bool TCustomGrid::SelectCell(int col, int row) {
 }
 
 bool TCustomGrid::MoveCurrent(int col, int row, bool moveAnchor, bool show) {
-    if (col < 0 || row < 0 || col >= colCount_ || row >= rowCount_)
-        throw EInvalidGridOperation(SGridIndexOutOfRange);
+    if (col < 0 || row < 0 || col >= colCount_ || row >= rowCount_) throw EInvalidGridOperation(SGridIndexOutOfRange);
     if (!SelectCell(col, row)) return false;
     TGridRect old = Selection();
     TGridCoord oldCur = current_;
@@ -298,8 +300,7 @@ void TCustomGrid::ExtendSelectionTo(const TGridCoord& to) {
 }
 
 void TCustomGrid::SetCurrentDirect(int col, int row) {
-    if (col < 0 || row < 0 || col >= colCount_ || row >= rowCount_)
-        throw EInvalidGridOperation(SGridIndexOutOfRange);
+    if (col < 0 || row < 0 || col >= colCount_ || row >= rowCount_) throw EInvalidGridOperation(SGridIndexOutOfRange);
     TGridRect old = Selection();
     InvalidateCell(current_.X, current_.Y);
     current_ = anchor_ = {col, row};
@@ -351,8 +352,10 @@ void TCustomGrid::CreateParams(TCreateParams& p) {
     if (scrollBars_ == ssVertical || scrollBars_ == ssBoth) p.Style |= WS_VSCROLL;
     if (scrollBars_ == ssHorizontal || scrollBars_ == ssBoth) p.Style |= WS_HSCROLL;
     if (borderStyle_ == bsSingle) {
-        if (Ctl3D()) p.ExStyle |= WS_EX_CLIENTEDGE;
-        else p.Style |= WS_BORDER;
+        if (Ctl3D())
+            p.ExStyle |= WS_EX_CLIENTEDGE;
+        else
+            p.Style |= WS_BORDER;
     }
     p.WindowClass.style |= CS_DBLCLKS;
 }
@@ -407,7 +410,8 @@ void TCustomGrid::Dispatch(Message& msg) {
         }
         break;
     }
-    case WM_HSCROLL: case WM_VSCROLL:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
         if (msg.LParam == 0) {
             HandleScroll(msg.Msg == WM_VSCROLL ? SB_VERT : SB_HORZ, msg);
             return;
@@ -422,9 +426,8 @@ void TCustomGrid::Dispatch(Message& msg) {
     case WM_SETCURSOR:
         if (HandleSetCursor(msg)) return;
         break;
-    case WM_CANCELMODE: case CM_CANCELMODE:
-        CancelMouseState();
-        break;
+    case WM_CANCELMODE:
+    case CM_CANCELMODE: CancelMouseState(); break;
     case WM_SIZE:
         TCustomControl::Dispatch(msg);
         UpdateScrollRange();
@@ -437,16 +440,17 @@ void TCustomGrid::Dispatch(Message& msg) {
         InvalidateRect(Selection());
         // The focus passes on to the editor when it shows, or when it
         // always shows (unless it is just handing the focus back).
-        if (options_.Contains(goAlwaysShowEditor) && !hidingEditor_) ShowEditor();
-        else if (editorMode_) UpdateEdit();
+        if (options_.Contains(goAlwaysShowEditor) && !hidingEditor_)
+            ShowEditor();
+        else if (editorMode_)
+            UpdateEdit();
         return;
     }
     case WM_KILLFOCUS:
         TCustomControl::Dispatch(msg);
         InvalidateRect(Selection());
         return;
-    default:
-        break;
+    default: break;
     }
     TCustomControl::Dispatch(msg);
 }

@@ -215,7 +215,6 @@ protected:
     void CreateWnd() override;
     void Notification(TComponent* component, TOperation operation) override;
 
-
 private:
     void ChangeSize(int newColCount, int newRowCount);
     void RecreateKeepingFocus();

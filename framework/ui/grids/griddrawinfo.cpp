@@ -19,10 +19,10 @@ void TCustomGrid::CalcFixedInfo(TGridDrawInfo& info) {
         a.FixedBoundary = 0;
         for (int i = 0; i < fixedCount; ++i) a.FixedBoundary += a.Span(i);
     };
-    fixed(info.Horz, options_.Contains(goFixedVertLine) || options_.Contains(goVertLine), gridLineWidth_,
-          fixedCols_, topLeft_.X, colCount_, [this](int i) { return colWidths_[size_t(i)]; });
-    fixed(info.Vert, options_.Contains(goFixedHorzLine) || options_.Contains(goHorzLine), gridLineWidth_,
-          fixedRows_, topLeft_.Y, rowCount_, [this](int i) { return rowHeights_[size_t(i)]; });
+    fixed(info.Horz, options_.Contains(goFixedVertLine) || options_.Contains(goVertLine), gridLineWidth_, fixedCols_,
+          topLeft_.X, colCount_, [this](int i) { return colWidths_[size_t(i)]; });
+    fixed(info.Vert, options_.Contains(goFixedHorzLine) || options_.Contains(goHorzLine), gridLineWidth_, fixedRows_,
+          topLeft_.Y, rowCount_, [this](int i) { return rowHeights_[size_t(i)]; });
     RECT r = ClientRect();
     info.Horz.GridExtent = r.right;
     info.Vert.GridExtent = r.bottom;

@@ -18,8 +18,10 @@ bool TCustomGrid::CanEditShow() {
 }
 
 void TCustomGrid::SetEditorMode(bool v) {
-    if (v) ShowEditor();
-    else HideEditor();
+    if (v)
+        ShowEditor();
+    else
+        HideEditor();
 }
 
 void TCustomGrid::ShowEditor() {
@@ -107,8 +109,10 @@ void TCustomGrid::EditorKeyDown(WORD& key, TShiftState shift) {
     if (!inplaceEdit_) return;
     // Forgetting the edited cell drops what was typed: nothing is written.
     editCell_ = {-1, -1};
-    if (options_.Contains(goAlwaysShowEditor)) UpdateEdit(); // the current cell's text again
-    else HideEditor();
+    if (options_.Contains(goAlwaysShowEditor))
+        UpdateEdit(); // the current cell's text again
+    else
+        HideEditor();
 }
 
 // Characters typed in the editor pass the grid's KeyPress first (Enter ends

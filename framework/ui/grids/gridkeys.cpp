@@ -64,12 +64,16 @@ void TCustomGrid::KeyDown(WORD& key, TShiftState shift) {
         case VK_UP: --cur.Y; break;
         case VK_DOWN: ++cur.Y; break;
         case VK_LEFT:
-            if (rowSelect) --tl.X;
-            else stepCol(1, -1);
+            if (rowSelect)
+                --tl.X;
+            else
+                stepCol(1, -1);
             break;
         case VK_RIGHT:
-            if (rowSelect) ++tl.X;
-            else stepCol(1, 1);
+            if (rowSelect)
+                ++tl.X;
+            else
+                stepCol(1, 1);
             break;
         case VK_NEXT:
             cur.Y += pageH;
@@ -80,12 +84,16 @@ void TCustomGrid::KeyDown(WORD& key, TShiftState shift) {
             tl.Y -= pageH;
             break;
         case VK_HOME:
-            if (rowSelect) cur.Y = fixedRows_;
-            else if (firstCol >= 0) cur.X = firstCol;
+            if (rowSelect)
+                cur.Y = fixedRows_;
+            else if (firstCol >= 0)
+                cur.X = firstCol;
             break;
         case VK_END:
-            if (rowSelect) cur.Y = rowCount_ - 1;
-            else if (lastCol >= 0) cur.X = lastCol;
+            if (rowSelect)
+                cur.Y = rowCount_ - 1;
+            else if (lastCol >= 0)
+                cur.X = lastCol;
             break;
         case VK_TAB: {
             if (!options_.Contains(goTabs) || shift.Contains(ssAlt)) return;
@@ -105,9 +113,7 @@ void TCustomGrid::KeyDown(WORD& key, TShiftState shift) {
             moveAnchor = true;
             break;
         }
-        case VK_F2:
-            SetEditorMode(true);
-            return;
+        case VK_F2: SetEditorMode(true); return;
         case VK_ESCAPE:
             if (gridState_ != gsNormal) CancelMouseState();
             return;
@@ -131,8 +137,10 @@ void TCustomGrid::KeyPress(char32_t& key) {
     TCustomControl::KeyPress(key);
     if (!*alive || key != 13) return;
     if (!options_.Contains(goAlwaysShowEditor)) {
-        if (editorMode_) HideEditor();
-        else ShowEditor();
+        if (editorMode_)
+            HideEditor();
+        else
+            ShowEditor();
         key = 0;
     } else if (inplaceEdit_ && inplaceEdit_->Visible()) {
         // The editor stays: Enter writes what it holds.
@@ -144,8 +152,10 @@ void TCustomGrid::DoExit() {
     auto alive = Alive();
     TCustomControl::DoExit();
     if (!*alive) return;
-    if (!options_.Contains(goAlwaysShowEditor)) HideEditor();
-    else if (inplaceEdit_ && inplaceEdit_->Visible()) UpdateText();
+    if (!options_.Contains(goAlwaysShowEditor))
+        HideEditor();
+    else if (inplaceEdit_ && inplaceEdit_->Visible())
+        UpdateText();
 }
 
 } // namespace tv

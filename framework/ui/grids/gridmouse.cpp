@@ -78,8 +78,10 @@ void TCustomGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y
                     gridState_ = gsSelecting;
                     SetTimer(WindowHandle(), kScrollTimer, kScrollInterval);
                     timerOn_ = true;
-                    if (shift.Contains(ssShift)) ExtendSelectionTo(cell);
-                    else MoveCurrent(cell.X, cell.Y, true, true);
+                    if (shift.Contains(ssShift))
+                        ExtendSelectionTo(cell);
+                    else
+                        MoveCurrent(cell.X, cell.Y, true, true);
                 }
             }
         }
@@ -97,12 +99,14 @@ void TCustomGrid::MouseMove(TShiftState shift, int x, int y) {
         if (cell.X >= fixedCols_ && cell.Y >= fixedRows_ && !(cell == current_)) ExtendSelectionTo(cell);
         break;
     }
-    case gsColSizing: case gsRowSizing:
+    case gsColSizing:
+    case gsRowSizing:
         DrawSizingLine(info);
         sizingPos_ = (gridState_ == gsColSizing ? LogicalX(x) : y) + sizingOfs_;
         DrawSizingLine(info);
         break;
-    case gsColMoving: case gsRowMoving: {
+    case gsColMoving:
+    case gsRowMoving: {
         bool cols = gridState_ == gsColMoving;
         int cell = CellAt(cols ? info.Horz : info.Vert, cols ? LogicalX(x) : y);
         int fixed = cols ? fixedCols_ : fixedRows_;
@@ -118,8 +122,7 @@ void TCustomGrid::MouseMove(TShiftState shift, int x, int y) {
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     TCustomControl::MouseMove(shift, x, y);
 }
@@ -139,19 +142,23 @@ void TCustomGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y) 
         UpdateEdit();
         Click();
         break;
-    case gsColSizing: case gsRowSizing: {
+    case gsColSizing:
+    case gsRowSizing: {
         DrawSizingLine(info);
         gridState_ = gsNormal;
         bool cols = state == gsColSizing;
         int start = CellStart(cols ? info.Horz : info.Vert, sizingIndex_);
         int size = sizingPos_ - start;
         if (start >= 0 && size > 1) {
-            if (cols) SetColWidths(sizingIndex_, size);
-            else SetRowHeights(sizingIndex_, size);
+            if (cols)
+                SetColWidths(sizingIndex_, size);
+            else
+                SetRowHeights(sizingIndex_, size);
         }
         break;
     }
-    case gsColMoving: case gsRowMoving: {
+    case gsColMoving:
+    case gsRowMoving: {
         DrawMove();
         gridState_ = gsNormal;
         if (timerOn_) KillTimer(WindowHandle(), kScrollTimer);
@@ -161,13 +168,14 @@ void TCustomGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y) 
         bool ok = state == gsColMoving ? EndColumnDrag(origin, dest, pt) : EndRowDrag(origin, dest, pt);
         if (!*alive) return;
         if (ok && origin != dest) {
-            if (state == gsColMoving) MoveColumn(origin, dest);
-            else MoveRow(origin, dest);
+            if (state == gsColMoving)
+                MoveColumn(origin, dest);
+            else
+                MoveRow(origin, dest);
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     gridState_ = gsNormal;
     if (!*alive) return;
@@ -178,14 +186,11 @@ void TCustomGrid::CancelMouseState() {
     TGridDrawInfo info;
     CalcDrawInfo(info);
     switch (gridState_) {
-    case gsColSizing: case gsRowSizing:
-        DrawSizingLine(info);
-        break;
-    case gsColMoving: case gsRowMoving:
-        DrawMove();
-        break;
-    default:
-        break;
+    case gsColSizing:
+    case gsRowSizing: DrawSizingLine(info); break;
+    case gsColMoving:
+    case gsRowMoving: DrawMove(); break;
+    default: break;
     }
     if (timerOn_ && HandleAllocated()) KillTimer(WindowHandle(), kScrollTimer);
     timerOn_ = false;

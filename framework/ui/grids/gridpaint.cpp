@@ -22,8 +22,8 @@ void TCustomGrid::PaintLines(const TGridDrawInfo& info) {
     const TGridAxisDrawInfo& v = info.Vert;
     // An axis whose option is off still has the room of its lines (the other
     // option of that axis is on): that room takes the region's background.
-    auto region = [&](int colFrom, int colTo, int x0, int xEnd, int rowFrom, int rowTo, int y0, int yEnd,
-                      bool vertOn, bool horzOn, TColor line, TColor back) {
+    auto region = [&](int colFrom, int colTo, int x0, int xEnd, int rowFrom, int rowTo, int y0, int yEnd, bool vertOn,
+                      bool horzOn, TColor line, TColor back) {
         if (h.EffectiveLineWidth > 0) {
             c->Brush()->SetColor(vertOn ? line : back);
             int x = x0;
@@ -62,8 +62,8 @@ void TCustomGrid::PaintLines(const TGridDrawInfo& info) {
            v.GridBoundary, dv, dh, dataLine, Color());
 }
 
-void TCustomGrid::PaintRegion(const TGridDrawInfo& info, int colFrom, int colTo, int rowFrom, int rowTo, int x0,
-                              int y0, bool fixed) {
+void TCustomGrid::PaintRegion(const TGridDrawInfo& info, int colFrom, int colTo, int rowFrom, int rowTo, int x0, int y0,
+                              bool fixed) {
     TCanvas* c = Canvas();
     HDC dc = c->Handle();
     bool active = IsActiveControl();

@@ -50,8 +50,10 @@ void TCustomGrid::ScrollData(const TGridCoord& old) {
         return;
     }
     RECT area;
-    if (dx != 0) area = {info.Horz.FixedBoundary, 0, info.Horz.GridExtent, info.Vert.GridExtent};
-    else area = {0, info.Vert.FixedBoundary, info.Horz.GridExtent, info.Vert.GridExtent};
+    if (dx != 0)
+        area = {info.Horz.FixedBoundary, 0, info.Horz.GridExtent, info.Vert.GridExtent};
+    else
+        area = {0, info.Vert.FixedBoundary, info.Horz.GridExtent, info.Vert.GridExtent};
     area = LogicalRect(area);
     if (UseRightToLeftAlignment()) dx = -dx;
     ScrollWindowEx(WindowHandle(), -dx, -dy, &area, &area, nullptr, nullptr, SW_INVALIDATE);
@@ -64,12 +66,16 @@ void TCustomGrid::ClampInView(const TGridCoord& cell) {
     TGridCoord tl = topLeft_;
     TGridCoord max = CalcMaxTopLeft(cell, info);
     if (cell.X >= fixedCols_) {
-        if (cell.X < tl.X) tl.X = cell.X;
-        else if (cell.X > info.Horz.LastFullVisibleCell) tl.X = std::max(max.X, tl.X);
+        if (cell.X < tl.X)
+            tl.X = cell.X;
+        else if (cell.X > info.Horz.LastFullVisibleCell)
+            tl.X = std::max(max.X, tl.X);
     }
     if (cell.Y >= fixedRows_) {
-        if (cell.Y < tl.Y) tl.Y = cell.Y;
-        else if (cell.Y > info.Vert.LastFullVisibleCell) tl.Y = std::max(max.Y, tl.Y);
+        if (cell.Y < tl.Y)
+            tl.Y = cell.Y;
+        else if (cell.Y > info.Vert.LastFullVisibleCell)
+            tl.Y = std::max(max.Y, tl.Y);
     }
     if (!(tl == topLeft_)) MoveTopLeft(tl.X, tl.Y);
 }
@@ -160,8 +166,10 @@ void TCustomGrid::ModifyScrollBar(int bar, int code, int pos) {
     default: return;
     }
     next = std::clamp(next, a.FixedCellCount, std::max(a.FixedCellCount, maxFirst));
-    if (vert) MoveTopLeft(topLeft_.X, next);
-    else MoveTopLeft(next, topLeft_.Y);
+    if (vert)
+        MoveTopLeft(topLeft_.X, next);
+    else
+        MoveTopLeft(next, topLeft_.Y);
     UpdateScrollRange();
 }
 
@@ -196,12 +204,16 @@ void TCustomGrid::HandleTimer() {
     CalcDrawInfo(info);
     TGridScrollDirection dir;
     if (gridState_ != gsRowMoving) {
-        if (p.x < info.Horz.FixedBoundary) dir.Include(sdLeft);
-        else if (p.x >= info.Horz.GridBoundary) dir.Include(sdRight);
+        if (p.x < info.Horz.FixedBoundary)
+            dir.Include(sdLeft);
+        else if (p.x >= info.Horz.GridBoundary)
+            dir.Include(sdRight);
     }
     if (gridState_ != gsColMoving) {
-        if (p.y < info.Vert.FixedBoundary) dir.Include(sdUp);
-        else if (p.y >= info.Vert.GridBoundary) dir.Include(sdDown);
+        if (p.y < info.Vert.FixedBoundary)
+            dir.Include(sdUp);
+        else if (p.y >= info.Vert.GridBoundary)
+            dir.Include(sdDown);
     }
     if (dir.Bits() == 0) return;
     // The XOR moving line must not travel with the scrolled pixels.

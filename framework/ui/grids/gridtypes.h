@@ -25,10 +25,12 @@ struct TGridRect {
     bool Contains(int col, int row) const { return col >= Left && col <= Right && row >= Top && row <= Bottom; }
 };
 
+// clang-format off
 enum TGridOption {
     goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect, goDrawFocusSelected, goRowSizing,
     goColSizing, goRowMoving, goColMoving, goEditing, goTabs, goRowSelect, goAlwaysShowEditor, goThumbTracking
 };
+// clang-format on
 using TGridOptions = TSet<TGridOption>;
 extern const TEnumInfo TGridOptionInfo;
 

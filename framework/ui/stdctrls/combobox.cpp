@@ -3,6 +3,7 @@
 #include "framework/ui/stdctrls/controlcolor.h"
 #include "framework/ui/stdctrls/edit.h"
 #include "framework/ui/stdctrls/ownerdrawitem.h"
+#include "framework/ui/stdctrls/windowitems.h"
 #include "platform/controls/combobox.h"
 #include "platform/controls/ownerdraw.h"
 #include "platform/controls/standardclasses.h"
@@ -10,14 +11,13 @@
 #include "platform/gdi/text.h"
 #include "platform/window/input.h"
 #include "platform/window/queue.h"
-#include "framework/ui/stdctrls/windowitems.h"
 
 namespace tv {
 
 using namespace tv::win;
 
-const TEnumInfo TComboBoxStyleInfo{"TComboBoxStyle",
-                                   {"csDropDown", "csSimple", "csDropDownList", "csOwnerDrawFixed", "csOwnerDrawVariable"}};
+const TEnumInfo TComboBoxStyleInfo{
+    "TComboBoxStyle", {"csDropDown", "csSimple", "csDropDownList", "csOwnerDrawFixed", "csOwnerDrawVariable"}};
 
 TCustomComboBox::TCustomComboBox(TComponent* owner)
     : TWinControl(owner), items_(std::make_unique<TWindowItems>(this, ComboBoxItemMessages)),
@@ -55,8 +55,10 @@ void TCustomComboBox::CreateParams(TCreateParams& p) {
     static const DWORD kinds[] = {CBS_DROPDOWN, CBS_SIMPLE, CBS_DROPDOWNLIST, CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED,
                                   CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE};
     p.Style |= kinds[style_] | CBS_AUTOHSCROLL;
-    if (Ctl3D()) p.ExStyle |= WS_EX_CLIENTEDGE;
-    else p.Style |= WS_BORDER;
+    if (Ctl3D())
+        p.ExStyle |= WS_EX_CLIENTEDGE;
+    else
+        p.Style |= WS_BORDER;
     if (style_ >= csOwnerDrawFixed) p.Style |= CBS_HASSTRINGS;
     if (sorted_) p.Style |= CBS_SORT;
     if (style_ == csSimple) p.Height = std::max(p.Height, 60);
@@ -74,8 +76,10 @@ void TCustomComboBox::InitializeWindow() {
     }
     items_->WindowCreated();
     HookEdit();
-    if (keptIndex_ >= 0) SendMessage(handle_, CB_SETCURSEL, WPARAM(keptIndex_), 0);
-    else if (style_ != csDropDownList && !text_.empty()) SetWindowText(handle_, text_);
+    if (keptIndex_ >= 0)
+        SendMessage(handle_, CB_SETCURSEL, WPARAM(keptIndex_), 0);
+    else if (style_ != csDropDownList && !text_.empty())
+        SetWindowText(handle_, text_);
 }
 
 void TCustomComboBox::HookEdit() {
@@ -84,14 +88,16 @@ void TCustomComboBox::HookEdit() {
     if (!ci.hwndItem) return;
     editHook_ = MakeWindowProc([this](HWND e, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
         switch (m) {
-        case WM_KEYDOWN: case WM_SYSKEYDOWN: {
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN: {
             if (Perform(CN_BASE + m, wp, lp)) return 0;
             Message k{m, wp, lp, 0};
             if (DoKeyDown(k)) return 0;
             wp = k.WParam;
             break;
         }
-        case WM_KEYUP: case WM_SYSKEYUP: {
+        case WM_KEYUP:
+        case WM_SYSKEYUP: {
             Message k{m, wp, lp, 0};
             if (DoKeyUp(k)) return 0;
             wp = k.WParam;
@@ -104,8 +110,7 @@ void TCustomComboBox::HookEdit() {
             wp = k.WParam;
             break;
         }
-        default:
-            break;
+        default: break;
         }
         return CallWindowProc(editPrev_, e, m, wp, lp);
     });
@@ -223,8 +228,7 @@ void TCustomComboBox::DrawItem(int index, RECT rect, TOwnerDrawState state) {
         return;
     }
     canvas_->FillRect(rect);
-    if (index >= 0 && index < items_->Count())
-        canvas_->TextOut(rect.left + 2, rect.top, items_->Strings(index));
+    if (index >= 0 && index < items_->Count()) canvas_->TextOut(rect.left + 2, rect.top, items_->Strings(index));
 }
 
 void TCustomComboBox::MeasureItem(int index, int& height) {
@@ -281,14 +285,13 @@ void TCustomComboBox::Dispatch(Message& msg) {
         msg.Result = TRUE;
         return;
     }
-    case CN_CTLCOLOREDIT: case CN_CTLCOLORSTATIC: case CN_CTLCOLORLISTBOX:
-        AnswerControlColor(*this, *brush_, msg);
-        return;
+    case CN_CTLCOLOREDIT:
+    case CN_CTLCOLORSTATIC:
+    case CN_CTLCOLORLISTBOX: AnswerControlColor(*this, *brush_, msg); return;
     case CM_FONTCHANGED:
         if (handle_) SendMessage(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle()), TRUE);
         break;
-    default:
-        break;
+    default: break;
     }
     TWinControl::Dispatch(msg);
 }

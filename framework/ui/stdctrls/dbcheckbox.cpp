@@ -67,11 +67,16 @@ void TDBCheckBox::DataChange() {
     TField* f = link_->Field();
     TCheckBoxState s = cbUnchecked;
     if (f) {
-        if (f->IsNull()) s = AllowGrayed() ? cbGrayed : cbUnchecked;
-        else if (f->DataType() == ftBoolean) s = f->AsBoolean() ? cbChecked : cbUnchecked;
-        else if (InValues(f->Text(), valueChecked_)) s = cbChecked;
-        else if (InValues(f->Text(), valueUnchecked_)) s = cbUnchecked;
-        else s = AllowGrayed() ? cbGrayed : cbUnchecked;
+        if (f->IsNull())
+            s = AllowGrayed() ? cbGrayed : cbUnchecked;
+        else if (f->DataType() == ftBoolean)
+            s = f->AsBoolean() ? cbChecked : cbUnchecked;
+        else if (InValues(f->Text(), valueChecked_))
+            s = cbChecked;
+        else if (InValues(f->Text(), valueUnchecked_))
+            s = cbUnchecked;
+        else
+            s = AllowGrayed() ? cbGrayed : cbUnchecked;
     }
     loading_ = true;
     state_ = s; // no click: the record moved, the user did nothing
@@ -88,9 +93,12 @@ void TDBCheckBox::Toggle() {
 void TDBCheckBox::UpdateData() {
     TField* f = link_->Field();
     if (!f) return;
-    if (State() == cbGrayed) f->Clear();
-    else if (f->DataType() == ftBoolean) f->SetAsBoolean(Checked());
-    else f->SetText(FirstValue(Checked() ? valueChecked_ : valueUnchecked_));
+    if (State() == cbGrayed)
+        f->Clear();
+    else if (f->DataType() == ftBoolean)
+        f->SetAsBoolean(Checked());
+    else
+        f->SetText(FirstValue(Checked() ? valueChecked_ : valueUnchecked_));
 }
 
 void TDBCheckBox::Dispatch(Message& msg) {

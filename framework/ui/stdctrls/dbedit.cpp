@@ -65,7 +65,8 @@ void TDBEdit::DataChange() {
                 SetEditMask(""); // a field's broken mask leaves the edit unmasked
             }
         }
-        if (f->DataType() == ftString || f->DataType() == ftWideString) SetMaxLength(IsMasked() ? Mask().Count() : f->Size());
+        if (f->DataType() == ftString || f->DataType() == ftWideString)
+            SetMaxLength(IsMasked() ? Mask().Count() : f->Size());
         std::string t = (focused_ && link_->CanModify()) ? f->Text() : f->DisplayText();
         // Unchanged text is left alone, so the caret and selection stay
         // when the record turns editable under the user's typing.
@@ -156,7 +157,8 @@ void TDBEdit::Dispatch(Message& msg) {
         msg.Result = reinterpret_cast<LRESULT>(link_.get());
         return;
     }
-    if ((msg.Msg == WM_CUT || msg.Msg == WM_PASTE || msg.Msg == WM_UNDO || msg.Msg == WM_CLEAR) && !EditCanModify()) return;
+    if ((msg.Msg == WM_CUT || msg.Msg == WM_PASTE || msg.Msg == WM_UNDO || msg.Msg == WM_CLEAR) && !EditCanModify())
+        return;
     TCustomMaskEdit::Dispatch(msg);
 }
 

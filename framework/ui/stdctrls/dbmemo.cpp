@@ -96,7 +96,8 @@ void TDBMemo::Dispatch(Message& msg) {
         msg.Result = reinterpret_cast<LRESULT>(link_.get());
         return;
     }
-    if ((msg.Msg == WM_CUT || msg.Msg == WM_PASTE || msg.Msg == WM_UNDO || msg.Msg == WM_CLEAR) && !EditCanModify()) return;
+    if ((msg.Msg == WM_CUT || msg.Msg == WM_PASTE || msg.Msg == WM_UNDO || msg.Msg == WM_CLEAR) && !EditCanModify())
+        return;
     TCustomMemo::Dispatch(msg);
 }
 

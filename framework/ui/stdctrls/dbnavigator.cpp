@@ -7,8 +7,9 @@
 
 namespace tv {
 
-const TEnumInfo TNavigateBtnInfo{"TNavigateBtn", {"nbFirst", "nbPrior", "nbNext", "nbLast", "nbInsert", "nbDelete",
-                                                  "nbEdit", "nbPost", "nbCancel", "nbRefresh"}};
+const TEnumInfo TNavigateBtnInfo{
+    "TNavigateBtn",
+    {"nbFirst", "nbPrior", "nbNext", "nbLast", "nbInsert", "nbDelete", "nbEdit", "nbPost", "nbCancel", "nbRefresh"}};
 
 // The navigator's link: every change of the dataset updates the buttons.
 class TNavDataLink : public TDataLink {
@@ -26,9 +27,9 @@ private:
 
 namespace {
 const char* const kCaptions[] = {"|<", "<", ">", ">|", "+", "-", "^", "\xE2\x9C\x93", "x", "\xE2\x86\xBB"};
-const char* const kHints[] = {"Primer registro", "Registro anterior", "Registro siguiente", "Último registro",
-                              "Insertar registro", "Borrar registro", "Editar registro", "Guardar cambios",
-                              "Cancelar cambios", "Refrescar datos"};
+const char* const kHints[] = {"Primer registro",   "Registro anterior", "Registro siguiente", "Último registro",
+                              "Insertar registro", "Borrar registro",   "Editar registro",    "Guardar cambios",
+                              "Cancelar cambios",  "Refrescar datos"};
 } // namespace
 
 TDBNavigator::TDBNavigator(TComponent* owner) : TCustomControl(owner), link_(std::make_unique<TNavDataLink>(this)) {

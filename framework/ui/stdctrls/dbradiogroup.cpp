@@ -74,7 +74,8 @@ void TDBRadioGroup::Resize() {
 void TDBRadioGroup::Layout() {
     if (buttons_.empty()) return;
     int top = 18, h = std::max(16, (Height() - top - 4) / int(buttons_.size()));
-    for (size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->SetBounds(8, top + int(i) * h, Width() - 16, std::min(h, 20));
+    for (size_t i = 0; i < buttons_.size(); ++i)
+        buttons_[i]->SetBounds(8, top + int(i) * h, Width() - 16, std::min(h, 20));
 }
 
 std::string TDBRadioGroup::ValueOf(int i) const {

@@ -52,8 +52,10 @@ void TCustomEdit::CreateParams(TCreateParams& p) {
     if (charCase_ == ecLowerCase) p.Style |= ES_LOWERCASE;
     if (passwordChar_) p.Style |= ES_PASSWORD;
     if (borderStyle_ == bsSingle) {
-        if (Ctl3D()) p.ExStyle |= WS_EX_CLIENTEDGE;
-        else p.Style |= WS_BORDER;
+        if (Ctl3D())
+            p.ExStyle |= WS_EX_CLIENTEDGE;
+        else
+            p.Style |= WS_BORDER;
     }
 }
 
@@ -104,8 +106,10 @@ void TCustomEdit::SetCharCase(TEditCharCase v) {
     if (v == charCase_) return;
     charCase_ = v;
     std::string t = Text();
-    if (v == ecUpperCase) SetText(AnsiUpperCase(t));
-    else if (v == ecLowerCase) SetText(AnsiLowerCase(t));
+    if (v == ecUpperCase)
+        SetText(AnsiUpperCase(t));
+    else if (v == ecLowerCase)
+        SetText(AnsiLowerCase(t));
     RecreateWnd();
 }
 
@@ -194,14 +198,12 @@ void TCustomEdit::Dispatch(Message& msg) {
         if (!creatingWnd_) Change();
         TWinControl::Dispatch(msg);
         return;
-    case CN_CTLCOLOREDIT: case CN_CTLCOLORSTATIC:
-        AnswerControlColor(*this, *brush_, msg);
-        return;
+    case CN_CTLCOLOREDIT:
+    case CN_CTLCOLORSTATIC: AnswerControlColor(*this, *brush_, msg); return;
     case CM_FONTCHANGED:
         if (handle_) SendMessage(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle()), TRUE);
         break;
-    default:
-        break;
+    default: break;
     }
     TWinControl::Dispatch(msg);
 }

@@ -48,17 +48,28 @@ TEditMask::TEditMask(const std::string& mask) : source_(mask) {
             }
             continue;
         case U'\\':
-            if (i + 1 >= end)
-                throw EDBEditError("Máscara de edición no válida: \"" + mask + "\" termina en '\\'");
+            if (i + 1 >= end) throw EDBEditError("Máscara de edición no válida: \"" + mask + "\" termina en '\\'");
             p.literal = m[++i];
             break;
-        case U'L': p.kind = Kind::Letter; p.required = true; break;
+        case U'L':
+            p.kind = Kind::Letter;
+            p.required = true;
+            break;
         case U'l': p.kind = Kind::Letter; break;
-        case U'A': p.kind = Kind::AlphaNum; p.required = true; break;
+        case U'A':
+            p.kind = Kind::AlphaNum;
+            p.required = true;
+            break;
         case U'a': p.kind = Kind::AlphaNum; break;
-        case U'C': p.kind = Kind::Any; p.required = true; break;
+        case U'C':
+            p.kind = Kind::Any;
+            p.required = true;
+            break;
         case U'c': p.kind = Kind::Any; break;
-        case U'0': p.kind = Kind::Digit; p.required = true; break;
+        case U'0':
+            p.kind = Kind::Digit;
+            p.required = true;
+            break;
         case U'9': p.kind = Kind::Digit; break;
         case U'#': p.kind = Kind::DigitSign; break;
         case U':': p.literal = char32_t(static_cast<unsigned char>(FormatSettings.TimeSeparator)); break;

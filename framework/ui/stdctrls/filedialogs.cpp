@@ -1,9 +1,8 @@
 #include "framework/ui/stdctrls/filedialogs.h"
 
-#include <fnmatch.h>
-
 #include <algorithm>
 #include <filesystem>
+#include <fnmatch.h>
 #include <vector>
 
 #include "core/strutils.h"
@@ -140,8 +139,10 @@ private:
             std::string n = e.path().filename().string();
             if (!n.empty() && n[0] == '.') continue;
             std::error_code ec2;
-            if (e.is_directory(ec2)) dirs.push_back(n);
-            else if (Matches(n, filters_[size_t(FilterIndex() - 1)].masks)) files.push_back(n);
+            if (e.is_directory(ec2))
+                dirs.push_back(n);
+            else if (Matches(n, filters_[size_t(FilterIndex() - 1)].masks))
+                files.push_back(n);
         }
         auto byName = [](const std::string& a, const std::string& b) { return AnsiCompareText(a, b) < 0; };
         std::sort(dirs.begin(), dirs.end(), byName);

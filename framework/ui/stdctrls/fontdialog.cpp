@@ -29,7 +29,8 @@ public:
         sizes = new TComboBox(this);
         sizes->SetParent(this);
         sizes->SetBounds(250, 10, 70, 24);
-        for (int s : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72}) sizes->Items()->Add(std::to_string(s));
+        for (int s : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
+            sizes->Items()->Add(std::to_string(s));
         sizes->SetText(std::to_string(font->Size()));
         bold = new TCheckBox(this);
         bold->SetParent(this);
@@ -95,10 +96,14 @@ bool TFontDialog::Execute() {
     font_->SetName(f->faces->Items()->Strings(f->faces->ItemIndex()));
     font_->SetSize(f->size);
     TFontStyles st = font_->Style();
-    if (f->bold->Checked()) st.Include(fsBold);
-    else st.Exclude(fsBold);
-    if (f->italic->Checked()) st.Include(fsItalic);
-    else st.Exclude(fsItalic);
+    if (f->bold->Checked())
+        st.Include(fsBold);
+    else
+        st.Exclude(fsBold);
+    if (f->italic->Checked())
+        st.Include(fsItalic);
+    else
+        st.Exclude(fsItalic);
     font_->SetStyle(st);
     return true;
 }

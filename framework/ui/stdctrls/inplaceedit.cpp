@@ -48,8 +48,10 @@ void TInplaceEdit::UpdateContents() {
 }
 
 void TInplaceEdit::UpdateLoc(const RECT& loc) {
-    if (loc.right <= loc.left || loc.bottom <= loc.top) HideEditor();
-    else Move(loc);
+    if (loc.right <= loc.left || loc.bottom <= loc.top)
+        HideEditor();
+    else
+        Move(loc);
 }
 
 void TInplaceEdit::Move(const RECT& loc) {
@@ -95,16 +97,20 @@ void TInplaceEdit::KeyDown(WORD& key, TShiftState shift) {
     };
     auto atEnd = [&] { return SelStart() + SelLength() >= len; };
     switch (key) {
-    case VK_UP: case VK_DOWN: case VK_PRIOR: case VK_NEXT: case VK_ESCAPE:
-        toGrid();
-        return;
-    case VK_LEFT: case VK_HOME:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_ESCAPE: toGrid(); return;
+    case VK_LEFT:
+    case VK_HOME:
         if (shift.Contains(ssCtrl) || (!shift.Contains(ssShift) && atStart())) {
             toGrid();
             return;
         }
         break;
-    case VK_RIGHT: case VK_END:
+    case VK_RIGHT:
+    case VK_END:
         if (shift.Contains(ssCtrl) || (!shift.Contains(ssShift) && atEnd())) {
             toGrid();
             return;
@@ -126,8 +132,7 @@ void TInplaceEdit::KeyDown(WORD& key, TShiftState shift) {
             return;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     TCustomMaskEdit::KeyDown(key, shift);
 }
@@ -136,11 +141,14 @@ void TInplaceEdit::KeyPress(char32_t& key) {
     if (host_) host_->InplaceKeyPress(key);
     switch (key) {
     case 0: return;
-    case 9: case 27: key = 0; return;
+    case 9:
+    case 27: key = 0; return;
     case 13: {
         int len = int(Utf8Length(EditText()));
-        if (SelStart() == 0 && SelLength() == len) Deselect();
-        else SelectAll();
+        if (SelStart() == 0 && SelLength() == len)
+            Deselect();
+        else
+            SelectAll();
         key = 0;
         return;
     }

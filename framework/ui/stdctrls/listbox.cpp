@@ -2,19 +2,19 @@
 
 #include "framework/ui/stdctrls/controlcolor.h"
 #include "framework/ui/stdctrls/ownerdrawitem.h"
+#include "framework/ui/stdctrls/windowitems.h"
 #include "platform/controls/listbox.h"
 #include "platform/controls/ownerdraw.h"
 #include "platform/controls/standardclasses.h"
 #include "platform/gdi/dc.h"
 #include "platform/window/queue.h"
-#include "framework/ui/stdctrls/windowitems.h"
 
 namespace tv {
 
 using namespace tv::win;
 
-const TEnumInfo TListBoxStyleInfo{"TListBoxStyle",
-                                  {"lbStandard", "lbOwnerDrawFixed", "lbOwnerDrawVariable", "lbVirtual", "lbVirtualOwnerDraw"}};
+const TEnumInfo TListBoxStyleInfo{
+    "TListBoxStyle", {"lbStandard", "lbOwnerDrawFixed", "lbOwnerDrawVariable", "lbVirtual", "lbVirtualOwnerDraw"}};
 
 TCustomListBox::TCustomListBox(TComponent* owner)
     : TWinControl(owner), items_(std::make_unique<TWindowItems>(this, ListBoxItemMessages)),
@@ -46,13 +46,16 @@ void TCustomListBox::CreateParams(TCreateParams& p) {
     switch (style_) {
     case lbOwnerDrawFixed: p.Style |= LBS_OWNERDRAWFIXED; break;
     case lbOwnerDrawVariable: p.Style |= LBS_OWNERDRAWVARIABLE; break;
-    case lbVirtual: case lbVirtualOwnerDraw: p.Style = (p.Style & ~LBS_HASSTRINGS) | LBS_OWNERDRAWFIXED | LBS_NODATA; break;
+    case lbVirtual:
+    case lbVirtualOwnerDraw: p.Style = (p.Style & ~LBS_HASSTRINGS) | LBS_OWNERDRAWFIXED | LBS_NODATA; break;
     default: break;
     }
     if (sorted_ && style_ != lbVirtual && style_ != lbVirtualOwnerDraw) p.Style |= LBS_SORT;
     if (multiSelect_) p.Style |= extendedSelect_ ? LBS_EXTENDEDSEL : LBS_MULTIPLESEL;
-    if (Ctl3D()) p.ExStyle |= WS_EX_CLIENTEDGE;
-    else p.Style |= WS_BORDER;
+    if (Ctl3D())
+        p.ExStyle |= WS_EX_CLIENTEDGE;
+    else
+        p.Style |= WS_BORDER;
 }
 
 void TCustomListBox::InitializeWindow() {
@@ -60,8 +63,10 @@ void TCustomListBox::InitializeWindow() {
     SetWindowLong(handle_, GWL_ID, NextControlId());
     SendMessage(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle()), 0);
     if (style_ != lbStandard) SendMessage(handle_, LB_SETITEMHEIGHT, 0, itemHeight_);
-    if (style_ == lbVirtual || style_ == lbVirtualOwnerDraw) SendMessage(handle_, LB_SETCOUNT, WPARAM(virtualCount_), 0);
-    else items_->WindowCreated();
+    if (style_ == lbVirtual || style_ == lbVirtualOwnerDraw)
+        SendMessage(handle_, LB_SETCOUNT, WPARAM(virtualCount_), 0);
+    else
+        items_->WindowCreated();
     if (keptIndex_ >= 0) SetItemIndex(keptIndex_);
     SendMessage(handle_, LB_SETTOPINDEX, WPARAM(keptTop_), 0);
 }
@@ -70,8 +75,10 @@ void TCustomListBox::DestroyWnd() {
     if (handle_) {
         keptIndex_ = ItemIndex();
         keptTop_ = TopIndex();
-        if (style_ == lbVirtual || style_ == lbVirtualOwnerDraw) virtualCount_ = Count();
-        else items_->WindowDestroying();
+        if (style_ == lbVirtual || style_ == lbVirtualOwnerDraw)
+            virtualCount_ = Count();
+        else
+            items_->WindowDestroying();
     }
     TWinControl::DestroyWnd();
 }
@@ -84,8 +91,10 @@ int TCustomListBox::ItemIndex() {
 void TCustomListBox::SetItemIndex(int v) {
     keptIndex_ = v;
     if (!handle_ || ItemIndex() == v) return;
-    if (multiSelect_) SendMessage(handle_, LB_SETCARETINDEX, WPARAM(v), 0);
-    else SendMessage(handle_, LB_SETCURSEL, WPARAM(v), 0);
+    if (multiSelect_)
+        SendMessage(handle_, LB_SETCARETINDEX, WPARAM(v), 0);
+    else
+        SendMessage(handle_, LB_SETCURSEL, WPARAM(v), 0);
 }
 
 int TCustomListBox::TopIndex() { return handle_ ? int(SendMessage(handle_, LB_GETTOPINDEX, 0, 0)) : keptTop_; }
@@ -196,8 +205,10 @@ void TCustomListBox::MeasureItem(int index, int& height) {
 void TCustomListBox::Dispatch(Message& msg) {
     switch (msg.Msg) {
     case CN_COMMAND:
-        if (HIWORD(msg.WParam) == LBN_SELCHANGE) Click();
-        else if (HIWORD(msg.WParam) == LBN_DBLCLK) DblClick();
+        if (HIWORD(msg.WParam) == LBN_SELCHANGE)
+            Click();
+        else if (HIWORD(msg.WParam) == LBN_DBLCLK)
+            DblClick();
         msg.Result = 0;
         return;
     case CN_DRAWITEM: {
@@ -217,14 +228,11 @@ void TCustomListBox::Dispatch(Message& msg) {
         msg.Result = TRUE;
         return;
     }
-    case CN_CTLCOLORLISTBOX:
-        AnswerControlColor(*this, *brush_, msg);
-        return;
+    case CN_CTLCOLORLISTBOX: AnswerControlColor(*this, *brush_, msg); return;
     case CM_FONTCHANGED:
         if (handle_) SendMessage(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle()), TRUE);
         break;
-    default:
-        break;
+    default: break;
     }
     TWinControl::Dispatch(msg);
 }

@@ -101,8 +101,10 @@ void TCustomMaskEdit::ValidateEdit() {
 }
 
 void TCustomMaskEdit::Reset() {
-    if (IsMasked()) SetTextBuf(oldValue_);
-    else TCustomEdit::SetTextBuf(oldValue_);
+    if (IsMasked())
+        SetTextBuf(oldValue_);
+    else
+        TCustomEdit::SetTextBuf(oldValue_);
     SetModified(false);
 }
 
@@ -201,7 +203,9 @@ void TCustomMaskEdit::Dispatch(Message& msg) {
         }
         return;
     }
-    case WM_PASTE: case WM_CUT: case WM_CLEAR:
+    case WM_PASTE:
+    case WM_CUT:
+    case WM_CLEAR:
         if (IsMasked()) {
             char32_t c = msg.Msg == WM_PASTE ? 22 : 24;
             if (msg.Msg == WM_CLEAR) c = 8;
@@ -209,8 +213,7 @@ void TCustomMaskEdit::Dispatch(Message& msg) {
             return;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     TCustomEdit::Dispatch(msg);
 }

@@ -21,24 +21,28 @@ public:
     int Count() const override { return int(Split().size()); }
     std::string Strings(int index) const override {
         auto l = Split();
-        if (index < 0 || index >= int(l.size())) throw EStringListError("Índice de lista fuera de los límites (" + std::to_string(index) + ")");
+        if (index < 0 || index >= int(l.size()))
+            throw EStringListError("Índice de lista fuera de los límites (" + std::to_string(index) + ")");
         return l[size_t(index)];
     }
     void SetStrings(int index, const std::string& s) override {
         auto l = Split();
-        if (index < 0 || index >= int(l.size())) throw EStringListError("Índice de lista fuera de los límites (" + std::to_string(index) + ")");
+        if (index < 0 || index >= int(l.size()))
+            throw EStringListError("Índice de lista fuera de los límites (" + std::to_string(index) + ")");
         l[size_t(index)] = s;
         Join(l);
     }
     void Insert(int index, const std::string& s) override {
         auto l = Split();
-        if (index < 0 || index > int(l.size())) throw EStringListError("Índice de lista fuera de los límites (" + std::to_string(index) + ")");
+        if (index < 0 || index > int(l.size()))
+            throw EStringListError("Índice de lista fuera de los límites (" + std::to_string(index) + ")");
         l.insert(l.begin() + index, s);
         Join(l);
     }
     void Delete(int index) override {
         auto l = Split();
-        if (index < 0 || index >= int(l.size())) throw EStringListError("Índice de lista fuera de los límites (" + std::to_string(index) + ")");
+        if (index < 0 || index >= int(l.size()))
+            throw EStringListError("Índice de lista fuera de los límites (" + std::to_string(index) + ")");
         l.erase(l.begin() + index);
         Join(l);
     }
@@ -46,8 +50,10 @@ public:
     void SetText(std::string_view text) override {
         std::string t(text);
         // A closing line break adds no line.
-        if (t.size() >= 2 && t.compare(t.size() - 2, 2, "\r\n") == 0) t.resize(t.size() - 2);
-        else if (!t.empty() && t.back() == '\n') t.pop_back();
+        if (t.size() >= 2 && t.compare(t.size() - 2, 2, "\r\n") == 0)
+            t.resize(t.size() - 2);
+        else if (!t.empty() && t.back() == '\n')
+            t.pop_back();
         memo_->SetText(t);
     }
 
@@ -127,8 +133,10 @@ void TCustomMemo::CreateParams(TCreateParams& p) {
     if (!wordWrap_) p.Style |= ES_AUTOHSCROLL;
     if (scrollBars_ == ssVertical || scrollBars_ == ssBoth) p.Style |= WS_VSCROLL;
     if ((scrollBars_ == ssHorizontal || scrollBars_ == ssBoth) && !wordWrap_) p.Style |= WS_HSCROLL;
-    if (alignment_ == taRightJustify) p.Style |= ES_RIGHT;
-    else if (alignment_ == taCenter) p.Style |= ES_CENTER;
+    if (alignment_ == taRightJustify)
+        p.Style |= ES_RIGHT;
+    else if (alignment_ == taCenter)
+        p.Style |= ES_CENTER;
 }
 
 POINT TCustomMemo::CaretPos() {

@@ -163,8 +163,10 @@ void TTextAttributes::Assign(TPersistent* source) {
     TFontStyles s = font->Style();
     f.cf.dwEffects = (s.Contains(fsBold) ? CFE_BOLD : 0) | (s.Contains(fsItalic) ? CFE_ITALIC : 0) |
                      (s.Contains(fsUnderline) ? CFE_UNDERLINE : 0) | (s.Contains(fsStrikeOut) ? CFE_STRIKEOUT : 0);
-    if (font->Color() == clWindowText) f.cf.dwEffects |= CFE_AUTOCOLOR;
-    else f.cf.crTextColor = ColorToRGB(font->Color());
+    if (font->Color() == clWindowText)
+        f.cf.dwEffects |= CFE_AUTOCOLOR;
+    else
+        f.cf.crTextColor = ColorToRGB(font->Color());
     Set(CFM_ALL, f);
 }
 

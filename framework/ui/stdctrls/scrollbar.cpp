@@ -100,7 +100,8 @@ void TScrollBar::Dispatch(Message& msg) {
         case SB_LINEDOWN: pos += small_; break;
         case SB_PAGEUP: pos -= large_; break;
         case SB_PAGEDOWN: pos += large_; break;
-        case SB_THUMBPOSITION: case SB_THUMBTRACK: {
+        case SB_THUMBPOSITION:
+        case SB_THUMBTRACK: {
             SCROLLINFO si;
             si.fMask = SIF_TRACKPOS;
             GetScrollInfo(handle_, SB_CTL, &si);
@@ -121,12 +122,18 @@ void TScrollBar::Dispatch(Message& msg) {
     if (msg.Msg == WM_KEYDOWN) {
         int vk = int(msg.WParam);
         WPARAM code = 0xFFFF;
-        if (vk == VK_LEFT || vk == VK_UP) code = SB_LINEUP;
-        else if (vk == VK_RIGHT || vk == VK_DOWN) code = SB_LINEDOWN;
-        else if (vk == VK_PRIOR) code = SB_PAGEUP;
-        else if (vk == VK_NEXT) code = SB_PAGEDOWN;
-        else if (vk == VK_HOME) code = SB_TOP;
-        else if (vk == VK_END) code = SB_BOTTOM;
+        if (vk == VK_LEFT || vk == VK_UP)
+            code = SB_LINEUP;
+        else if (vk == VK_RIGHT || vk == VK_DOWN)
+            code = SB_LINEDOWN;
+        else if (vk == VK_PRIOR)
+            code = SB_PAGEUP;
+        else if (vk == VK_NEXT)
+            code = SB_PAGEDOWN;
+        else if (vk == VK_HOME)
+            code = SB_TOP;
+        else if (vk == VK_END)
+            code = SB_BOTTOM;
         if (code != 0xFFFF) {
             if (!DoKeyDown(msg)) Perform(kind_ == sbHorizontal ? WM_HSCROLL : WM_VSCROLL, code, 0);
             return;

@@ -10,12 +10,11 @@ namespace tv {
 
 using namespace tv::win;
 
-const TItemMessages ListBoxItemMessages{LB_ADDSTRING, LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT,
-                                        LB_GETTEXT, LB_GETCOUNT, LB_GETITEMDATA, LB_SETITEMDATA,
-                                        LB_FINDSTRINGEXACT};
-const TItemMessages ComboBoxItemMessages{CB_ADDSTRING, CB_INSERTSTRING, CB_DELETESTRING, CB_RESETCONTENT,
-                                         CB_GETLBTEXT, CB_GETCOUNT, CB_GETITEMDATA, CB_SETITEMDATA,
-                                         CB_FINDSTRINGEXACT};
+const TItemMessages ListBoxItemMessages{LB_ADDSTRING, LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT,   LB_GETTEXT,
+                                        LB_GETCOUNT,  LB_GETITEMDATA,  LB_SETITEMDATA,  LB_FINDSTRINGEXACT};
+const TItemMessages ComboBoxItemMessages{CB_ADDSTRING,    CB_INSERTSTRING, CB_DELETESTRING,
+                                         CB_RESETCONTENT, CB_GETLBTEXT,    CB_GETCOUNT,
+                                         CB_GETITEMDATA,  CB_SETITEMDATA,  CB_FINDSTRINGEXACT};
 
 int NextControlId() {
     static int next = 0x4000;
@@ -55,33 +54,43 @@ TObject* TWindowItems::Objects(int index) const {
 
 void TWindowItems::SetObjects(int index, TObject* obj) {
     CheckIndex(index);
-    if (HWND w = Wnd()) SendMessage(w, msgs_->setData, WPARAM(index), reinterpret_cast<LPARAM>(obj));
-    else kept_.SetObjects(index, obj);
+    if (HWND w = Wnd())
+        SendMessage(w, msgs_->setData, WPARAM(index), reinterpret_cast<LPARAM>(obj));
+    else
+        kept_.SetObjects(index, obj);
 }
 
 int TWindowItems::Add(const std::string& s) {
     int r;
-    if (HWND w = Wnd()) r = int(SendMessage(w, msgs_->add, 0, reinterpret_cast<LPARAM>(s.c_str())));
-    else r = kept_.Add(s);
+    if (HWND w = Wnd())
+        r = int(SendMessage(w, msgs_->add, 0, reinterpret_cast<LPARAM>(s.c_str())));
+    else
+        r = kept_.Add(s);
     return r;
 }
 
 void TWindowItems::Insert(int index, const std::string& s) {
     if (index < 0 || index > Count())
         throw EStringListError("Índice de lista fuera de los límites (" + std::to_string(index) + ")");
-    if (HWND w = Wnd()) SendMessage(w, msgs_->insert, WPARAM(index), reinterpret_cast<LPARAM>(s.c_str()));
-    else kept_.Insert(index, s);
+    if (HWND w = Wnd())
+        SendMessage(w, msgs_->insert, WPARAM(index), reinterpret_cast<LPARAM>(s.c_str()));
+    else
+        kept_.Insert(index, s);
 }
 
 void TWindowItems::Delete(int index) {
     CheckIndex(index);
-    if (HWND w = Wnd()) SendMessage(w, msgs_->remove, WPARAM(index), 0);
-    else kept_.Delete(index);
+    if (HWND w = Wnd())
+        SendMessage(w, msgs_->remove, WPARAM(index), 0);
+    else
+        kept_.Delete(index);
 }
 
 void TWindowItems::Clear() {
-    if (HWND w = Wnd()) SendMessage(w, msgs_->reset, 0, 0);
-    else kept_.Clear();
+    if (HWND w = Wnd())
+        SendMessage(w, msgs_->reset, 0, 0);
+    else
+        kept_.Clear();
 }
 
 int TWindowItems::IndexOf(std::string_view s) const {

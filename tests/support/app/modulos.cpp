@@ -107,8 +107,11 @@ TClientDataSet* ModulosTest::Registro(const std::vector<std::string>& campos) {
         auto dos = d.find(':');
         std::string nombre = d.substr(0, dos);
         char tipo = d[dos + 1];
-        TFieldType ft = tipo == 's' ? ftString : tipo == 'c' ? ftFMTBcd : tipo == 'i' ? ftInteger
-                      : tipo == 'd' ? ftDate : ftFloat;
+        TFieldType ft = tipo == 's'   ? ftString
+                        : tipo == 'c' ? ftFMTBcd
+                        : tipo == 'i' ? ftInteger
+                        : tipo == 'd' ? ftDate
+                                      : ftFloat;
         c->FieldDefs().Add(nombre, ft, tipo == 's' ? 60 : 0, false);
         if (tipo == 'c') {
             c->FieldDefs()[c->FieldDefs().Count() - 1].SetPrecision(15);

@@ -4,19 +4,18 @@
 // person's scripted answers to the message boxes, a stand-in for the main
 // window's status bar, and every data module created as start-up creates them
 // over a demo company database (embedded engine).
-#include <gtest/gtest.h>
-
 #include <deque>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/data/avisos.h"
 #include "app/data/ventanaprincipal.h"
 #include "core/component.h"
 #include "framework/data/clientdataset.h"
 #include "framework/ui/application.h"
-#include "app/data/avisos.h"
 #include "tests/support/firebird_fixture.h"
 #include "tests/support/scopedenv.h"
 #include "tests/support/tempdir.h"
@@ -33,7 +32,7 @@ public:
     AvisosGuionados();
     ~AvisosGuionados();
     std::vector<std::pair<tv::app::TTipoAviso, std::string>> mostrados;
-    std::deque<bool> respuestas;  // Yes/No to questions, in order
+    std::deque<bool> respuestas; // Yes/No to questions, in order
     std::vector<std::string> Textos() const;
     int Pitidos() const { return tv::app::pitidos() - pitidos_antes_; }
 
