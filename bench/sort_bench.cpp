@@ -1,14 +1,17 @@
 // Sorting a client dataset of 100,000 rows on two case-insensitive text fields
 // (an index built and selected, as the grid's title click does), against
-// std::sort over the same texts' collation keys (AnsiCollationKey, computed
-// once per row inside the timing, as the index computes its own), ties kept in
-// their original order.
+// std::sort over the same texts' collation keys (AppendCollationKey, computed
+// once per row inside the timing into one shared buffer, as the index computes
+// its own; the sort moves small entries that locate each row's keys in it),
+// ties kept in their original order.
 //   bench_sort_bench [rounds [index|bare]]   one side alone, for a profiler
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/benchtable.h"
@@ -67,20 +70,34 @@ int main(int argc, char** argv) {
             return ms;
         };
         std::string bareFirst;
-        // Each row's two collation keys computed once, then std::sort on them.
+        // Each row's two collation keys computed once into one shared buffer,
+        // then std::sort of small entries that locate the keys in it.
         struct Keyed {
-            std::string a, b;
-            int row;
+            std::uint32_t a, b, end; // key a is [a, b), key b is [b, end)
+            std::uint32_t row;
         };
         auto bare = [&] {
+            std::string keys;
             std::vector<Keyed> rows;
             const double ms = bench::Time([&] {
+                keys.reserve(std::size_t{kRows} * 2 * 16);
                 rows.reserve(kRows);
-                for (int i = 0; i < kRows; ++i)
-                    rows.push_back({AnsiCollationKey(a[i], false), AnsiCollationKey(b[i], false), i});
-                std::sort(rows.begin(), rows.end(), [](const Keyed& x, const Keyed& y) {
-                    if (int c = x.a.compare(y.a)) return c < 0;
-                    if (int c = x.b.compare(y.b)) return c < 0;
+                for (int i = 0; i < kRows; ++i) {
+                    Keyed k;
+                    k.a = static_cast<std::uint32_t>(keys.size());
+                    AppendCollationKey(keys, a[i], false);
+                    k.b = static_cast<std::uint32_t>(keys.size());
+                    AppendCollationKey(keys, b[i], false);
+                    k.end = static_cast<std::uint32_t>(keys.size());
+                    k.row = static_cast<std::uint32_t>(i);
+                    rows.push_back(k);
+                }
+                const char* const base = keys.data();
+                std::sort(rows.begin(), rows.end(), [base](const Keyed& x, const Keyed& y) {
+                    const std::string_view xa(base + x.a, x.b - x.a), ya(base + y.a, y.b - y.a);
+                    if (int c = xa.compare(ya)) return c < 0;
+                    const std::string_view xb(base + x.b, x.end - x.b), yb(base + y.b, y.end - y.b);
+                    if (int c = xb.compare(yb)) return c < 0;
                     return x.row < y.row;
                 });
             });
