@@ -63,7 +63,7 @@ char32_t ToUpper(char32_t c) {
     return c;
 }
 
-char32_t ToLower(char32_t c) {
+constexpr char32_t ToLower(char32_t c) {
     if (c >= 'A' && c <= 'Z') return c + 32;
     if (c < 0x80) return c;
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
@@ -113,7 +113,7 @@ struct Weights {
     std::uint8_t tertiary; // 0 lower, 1 upper
 };
 
-Weights WeightOf(char32_t c) {
+constexpr Weights WeightOf(char32_t c) {
     const bool upper = ToLower(c) != c;
     const char32_t lc = ToLower(c);
     auto letter = [&](char base, std::uint8_t accent) {
@@ -360,78 +360,122 @@ namespace {
 // ends the letters' part of a key.
 constexpr unsigned char kWideWeight = 0xF0;
 
-unsigned char NarrowCode(std::uint32_t primary) {
+constexpr unsigned char NarrowCode(std::uint32_t primary) {
     if (primary < 0x80) return static_cast<unsigned char>(primary + 1);
     if (primary >= 0x200 && primary <= 0x209) return static_cast<unsigned char>(0x81 + (primary - 0x200));
     return static_cast<unsigned char>(0x8B + (primary - 0x300));
 }
 
-struct AsciiKey {
-    char primary, secondary, tertiary;
+// The key bytes of the characters below 0x100 (ASCII and Latin-1), from the
+// same weights as every other character; kWideWeight in `primary` sends a
+// character to its weights.
+struct Latin1Keys {
+    std::array<unsigned char, 256> primary, secondary, tertiary;
 };
 
-// The ASCII characters' key bytes, from the same weights as every other character.
-const std::array<AsciiKey, 128>& AsciiKeys() {
-    static const std::array<AsciiKey, 128> table = [] {
-        std::array<AsciiKey, 128> t{};
-        for (char32_t c = 0; c < 128; ++c) {
-            const Weights w = WeightOf(c);
-            t[c] = {static_cast<char>(NarrowCode(w.primary)), static_cast<char>(w.secondary),
-                    static_cast<char>(w.tertiary)};
-        }
-        return t;
-    }();
-    return table;
+constexpr Latin1Keys kLatin1Keys = [] {
+    Latin1Keys t{};
+    for (char32_t c = 0; c < 256; ++c) {
+        const Weights w = WeightOf(c);
+        t.primary[c] = w.primary < 0x1000 ? NarrowCode(w.primary) : kWideWeight;
+        t.secondary[c] = w.secondary;
+        t.tertiary[c] = w.tertiary;
+    }
+    return t;
+}();
+
+// ASCII has no accents: its accents' bytes are the zeros they are made with.
+static_assert([] {
+    for (int c = 0; c < 0x80; ++c)
+        if (kLatin1Keys.secondary[c] != 0 || kLatin1Keys.primary[c] == kWideWeight) return false;
+    return true;
+}());
+
+// Writes the key bytes of the character other than ASCII at `pos` and moves
+// past it: its primary weight at `primary + p` (advancing `p`), its accent and
+// case at index `chars` of `secondary` and `tertiary` (the case only with a
+// tertiary).
+[[gnu::noinline]] void AppendOtherChar(std::string_view s, std::size_t& pos, char* primary, std::size_t& p,
+                                       char* secondary, char* tertiary, std::size_t chars) {
+    const auto* const text = reinterpret_cast<const unsigned char*>(s.data());
+    char32_t c = text[pos];
+    // Two-byte characters decoded here, longer ones and ill-formed bytes by DecodeAt.
+    if (c >= 0xC2 && c < 0xE0 && pos + 1 < s.size() && (text[pos + 1] & 0xC0) == 0x80) {
+        c = ((c & 0x1F) << 6) | (text[pos + 1] & 0x3Fu);
+        pos += 2;
+    } else {
+        const Decoded d = DecodeAt(s, pos);
+        c = d.cp;
+        pos += d.len;
+    }
+    if (c < 0x100 && kLatin1Keys.primary[c] != kWideWeight) {
+        primary[p++] = static_cast<char>(kLatin1Keys.primary[c]);
+        secondary[chars] = static_cast<char>(kLatin1Keys.secondary[c]);
+        if (tertiary) tertiary[chars] = static_cast<char>(kLatin1Keys.tertiary[c]);
+        return;
+    }
+    const Weights w = WeightOf(c);
+    if (w.primary < 0x1000) {
+        primary[p++] = static_cast<char>(NarrowCode(w.primary));
+    } else {
+        primary[p++] = static_cast<char>(kWideWeight);
+        primary[p++] = static_cast<char>(w.primary >> 16);
+        primary[p++] = static_cast<char>(w.primary >> 8);
+        primary[p++] = static_cast<char>(w.primary);
+    }
+    secondary[chars] = static_cast<char>(w.secondary);
+    if (tertiary) tertiary[chars] = static_cast<char>(w.tertiary);
 }
 
-} // namespace
-
-void AppendCollationKey(std::string& out, std::string_view s, bool withCase) {
+template <bool WithCase>
+void AppendKey(std::string& out, std::string_view s) {
     // The letters' weights, an end below any weight so that a shorter text comes
     // first, then the accents and the case (as many as the letters, so equal
     // letters leave them the same length), then the bytes that break a tie.
     // The accents and the case are written past the room the letters may take
     // and moved down after them.
     const std::size_t n = s.size(), base = out.size();
-    out.resize(base + 6 * n + 1);
+    out.resize(base + (WithCase ? 6 : 5) * n + 1);
     char* const primary = out.data() + base;
     char* const secondary = primary + 4 * n + 1;
-    char* const tertiary = secondary + n;
-    const std::array<AsciiKey, 128>& ascii = AsciiKeys();
-    std::size_t chars = 0, p = 0;
-    for (std::size_t pos = 0; pos < n; ++chars) {
-        const auto b = static_cast<unsigned char>(s[pos]);
-        if (b < 0x80) {
-            const AsciiKey& k = ascii[b];
-            primary[p++] = k.primary;
-            secondary[chars] = k.secondary;
-            tertiary[chars] = k.tertiary;
-            ++pos;
+    char* const tertiary = WithCase ? secondary + n : nullptr;
+    const auto* const text = reinterpret_cast<const unsigned char*>(s.data());
+    std::size_t pos = 0, p = 0, chars = 0;
+    while (pos < n) {
+        if (text[pos] >= 0x80) {
+            AppendOtherChar(s, pos, primary, p, secondary, tertiary, chars++);
             continue;
         }
-        const Decoded d = DecodeAt(s, pos);
-        pos += d.len;
-        const Weights w = WeightOf(d.cp);
-        if (w.primary < 0x1000) {
-            primary[p++] = static_cast<char>(NarrowCode(w.primary));
-        } else {
-            primary[p++] = static_cast<char>(kWideWeight);
-            primary[p++] = static_cast<char>(w.primary >> 16);
-            primary[p++] = static_cast<char>(w.primary >> 8);
-            primary[p++] = static_cast<char>(w.primary);
-        }
-        secondary[chars] = static_cast<char>(w.secondary);
-        tertiary[chars] = static_cast<char>(w.tertiary);
+        // A run of ASCII, one key byte per character; its accents stay zero.
+        const std::size_t from = pos;
+        char* const to = primary + p;
+        do {
+            to[pos - from] = static_cast<char>(kLatin1Keys.primary[text[pos]]);
+        } while (++pos < n && text[pos] < 0x80);
+        if constexpr (WithCase)
+            for (std::size_t i = from; i < pos; ++i)
+                tertiary[chars + (i - from)] = static_cast<char>(kLatin1Keys.tertiary[text[i]]);
+        p += pos - from;
+        chars += pos - from;
     }
     primary[p++] = '\0';
     std::memmove(primary + p, secondary, chars);
     p += chars;
-    if (withCase) {
+    if constexpr (WithCase) {
         std::memmove(primary + p, tertiary, chars);
         p += chars;
     }
     out.resize(base + p);
-    if (withCase) out.append(s);
+    if constexpr (WithCase) out.append(s);
+}
+
+} // namespace
+
+void AppendCollationKey(std::string& out, std::string_view s, bool withCase) {
+    if (withCase)
+        AppendKey<true>(out, s);
+    else
+        AppendKey<false>(out, s);
 }
 
 std::string AnsiCollationKey(std::string_view s, bool withCase) {

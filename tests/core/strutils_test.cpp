@@ -94,7 +94,10 @@ TEST(StrUtilsTest, CollationKeysOrderAsTheComparisons) {
                                             "Arbol", "mamá", "mama", "MAMÁ", "mamas", "ç", "c", "ÿ", "y", "ø", "ß", "€",
                                             // the ends of the one-byte weights and the characters past them
                                             " ", "~", "\x7F", "\x80", "÷", "Ā", "ā", "a€", "a\x80b", "a b", "\xC3\x83",
-                                            "Ã", "ã", "zzzzzzzzzzzzzzzzzzzzzz", "zzzzzzzzzzzzzzzzzzzzzzé"};
+                                            "Ã", "ã", "zzzzzzzzzzzzzzzzzzzzzz", "zzzzzzzzzzzzzzzzzzzzzzé",
+                                            // two-byte forms: outside the letters, cut short, overlong, past Latin-1
+                                            "\xC2\xA0", "¿", "\xC2", "a\xC2", "\xC3\x41", "\xC0\x80", "\xC1\xBF",
+                                            "\xDF\xBF", "Ÿ", "aÁa", "AÁA", "ÁRBOL de la casa 7", "árbol de la casa 7"};
     auto sign = [](int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); };
     for (const std::string& a : texts)
         for (const std::string& b : texts) {
