@@ -381,6 +381,8 @@ std::string Variant::AsString() const {
     return ToText(*this);
 }
 
+std::string_view Variant::TextView() const { return VariantAccess::Str(*this); }
+
 // --- elements ------------------------------------------------------------------------------
 
 Variant Variant::operator[](int index) const { return GetElement({index}); }

@@ -123,6 +123,9 @@ public:
     TDateTime AsDateTime() const;
     bool AsBoolean() const;
     std::string AsString() const;
+    // The text of a string variant (VarType() == varString) without copying
+    // it, valid while the variant lives unchanged.
+    std::string_view TextView() const;
 
     // Elements of a one-dimensional array.
     Variant operator[](int index) const;

@@ -341,6 +341,10 @@ void TCustomClientDataSet::RemoveRow(TClientRow* row) {
     rows_[row->id - 1].reset();
 }
 
+bool TCustomClientDataSet::ViewLimited() const {
+    return (masterLink_ && masterLink_->Active() && !masterFields_.empty()) || HasFilter();
+}
+
 bool TCustomClientDataSet::RowVisible(const TClientRow* row) {
     if (row->deleted) return false;
     if (masterLink_ && masterLink_->Active() && !masterFields_.empty()) {
@@ -395,8 +399,9 @@ void TCustomClientDataSet::BuildIndex() {
 void TCustomClientDataSet::RebuildView() {
     view_.clear();
     view_.reserve(base_.size());
+    const bool limited = ViewLimited();
     for (TClientRow* r : base_)
-        if (RowVisible(r)) view_.push_back(r);
+        if (limited ? RowVisible(r) : !r->deleted) view_.push_back(r);
     if (!index_.Empty()) index_.Sort(view_);
 }
 

@@ -154,6 +154,8 @@ private:
     void InsertIntoBase(TClientRow* row, const TClientRow* before);
     void RemoveRow(TClientRow* row);
     bool RowVisible(const TClientRow* row);
+    // A master or a filter hides rows that are not deleted.
+    bool ViewLimited() const;
     void BuildIndex();
     void RebuildView();
     void PlaceCursorOn(const TClientRow* row);

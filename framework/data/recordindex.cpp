@@ -1,10 +1,13 @@
 #include "framework/data/recordindex.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
 #include "core/strutils.h"
+#include "framework/data/keysort.h"
 #include "framework/data/valuecompare.h"
 
 namespace tv {
@@ -24,67 +27,95 @@ int TRecordIndex::Compare(const TClientRow& a, const TClientRow& b) const {
     return a.seq < b.seq ? -1 : (a.seq > b.seq ? 1 : 0);
 }
 
+namespace {
+
+// The kinds of value whose keys are bytes in the order CompareFieldValues
+// gives two values of the kind; values of different kinds (or a NaN, which no
+// order holds) leave the sort to the comparison itself.
+enum class KeyKind : std::uint8_t { Unknown, Text, Integer, Boolean, Currency, Real, Other };
+
+KeyKind KindOf(const Variant& v) {
+    switch (v.VarType()) {
+    case varString: return KeyKind::Text;
+    case varSmallint:
+    case varInteger:
+    case varByte:
+    case varInt64: return KeyKind::Integer;
+    case varBoolean: return KeyKind::Boolean;
+    case varCurrency: return KeyKind::Currency;
+    case varDouble:
+    case varDate: return KeyKind::Real;
+    default: return KeyKind::Other;
+    }
+}
+
+// Eight bytes, the most significant first, of a signed number with its sign
+// bit turned, so that their order is the numbers'.
+void AppendSigned(std::string& out, std::int64_t v) {
+    const auto u = static_cast<std::uint64_t>(v) ^ (std::uint64_t{1} << 63);
+    char bytes[8];
+    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<char>((u >> (56 - 8 * i)) & 0xFF);
+    out.append(bytes, 8);
+}
+
+// A value's key, false when it has none (a NaN).
+bool AppendKey(std::string& out, const Variant& v, KeyKind kind, bool caseInsensitive) {
+    switch (kind) {
+    case KeyKind::Text: AppendCollationKey(out, v.TextView(), !caseInsensitive); return true;
+    case KeyKind::Integer: AppendSigned(out, v.AsInt64()); return true;
+    case KeyKind::Boolean: out += v.AsBoolean() ? '\1' : '\0'; return true;
+    case KeyKind::Currency: AppendSigned(out, v.AsCurrency().Raw()); return true;
+    case KeyKind::Real: {
+        const double d = v.AsDouble();
+        if (std::isnan(d)) return false;
+        // -0 equals 0; a negative number's bits turned whole order backwards.
+        const auto bits = std::bit_cast<std::int64_t>(d == 0 ? 0.0 : d);
+        AppendSigned(out, bits < 0 ? ~bits ^ (std::int64_t{1} << 63) : bits);
+        return true;
+    }
+    default: return false;
+    }
+}
+
+} // namespace
+
 void TRecordIndex::Sort(std::vector<TClientRow*>& rows) const {
-    if (keys_.empty()) {
-        std::sort(rows.begin(), rows.end(), [](const TClientRow* a, const TClientRow* b) { return a->seq < b->seq; });
+    auto bySeq = [](const TClientRow* a, const TClientRow* b) { return a->seq < b->seq; };
+    // Rows whose keys tie stay in the default order.
+    if (!std::is_sorted(rows.begin(), rows.end(), bySeq)) std::sort(rows.begin(), rows.end(), bySeq);
+    if (keys_.empty()) return;
+    // Each value's key is computed once, all keys in one buffer, while each
+    // field's values are of one kind.
+    const std::size_t n = rows.size(), k = keys_.size();
+    TRowKeys keys(n, k);
+    keys.Bytes().reserve(n * k * 16);
+    std::vector<KeyKind> kinds(k, KeyKind::Unknown);
+    bool keyed = true;
+    for (std::size_t i = 0; i < n && keyed; ++i)
+        for (std::size_t j = 0; j < k; ++j) {
+            const Variant& v = rows[i]->values[static_cast<std::size_t>(keys_[j].slot)];
+            if (v.IsNull() || v.IsEmpty()) {
+                keys.AddNull();
+                continue;
+            }
+            const KeyKind kind = KindOf(v);
+            if (kinds[j] == KeyKind::Unknown) kinds[j] = kind;
+            if (kind != kinds[j] || !AppendKey(keys.Bytes(), v, kind, keys_[j].caseInsensitive)) {
+                keyed = false;
+                break;
+            }
+            keys.EndKey();
+        }
+    if (!keyed) {
+        std::stable_sort(rows.begin(), rows.end(),
+                         [this](const TClientRow* a, const TClientRow* b) { return CompareKeys(*a, *b) < 0; });
         return;
     }
-    // A text's collation key is computed once per row, all keys in one buffer;
-    // the first key's leading bytes, read as a number, settle most comparisons.
-    const std::size_t n = rows.size(), k = keys_.size();
-    std::string keys;
-    keys.reserve(n * k * 16);
-    std::vector<std::size_t> start(n * k + 1);
-    std::vector<char> isText(n * k, 0);
-    bool firstAllText = true;
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t j = 0; j < k; ++j) {
-            start[i * k + j] = keys.size();
-            const Variant& v = rows[i]->values[static_cast<std::size_t>(keys_[j].slot)];
-            if (v.VarType() == varString) {
-                AppendCollationKey(keys, v.AsString(), !keys_[j].caseInsensitive);
-                isText[i * k + j] = 1;
-            } else if (j == 0) {
-                firstAllText = false;
-            }
-        }
-    start[n * k] = keys.size();
-    auto key = [&](std::size_t at) { return std::string_view(keys.data() + start[at], start[at + 1] - start[at]); };
-
-    struct Entry {
-        std::uint64_t lead[2];
-        std::size_t row;
-    };
-    std::vector<Entry> order(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        Entry& e = order[i];
-        e = {{0, 0}, i};
-        if (!firstAllText) continue;
-        const std::string_view first = key(i * k);
-        for (std::size_t b = 0; b < 16; ++b)
-            e.lead[b / 8] = (e.lead[b / 8] << 8) | (b < first.size() ? static_cast<unsigned char>(first[b]) : 0u);
-    }
-    const bool firstDescending = keys_[0].descending;
-    auto less = [&](const Entry& x, const Entry& y) {
-        for (int w = 0; w < 2; ++w)
-            if (x.lead[w] != y.lead[w]) return firstDescending ? x.lead[w] > y.lead[w] : x.lead[w] < y.lead[w];
-        const std::size_t a = x.row, b = y.row;
-        for (std::size_t j = 0; j < k; ++j) {
-            const TIndexKeyField& field = keys_[j];
-            int c;
-            if (isText[a * k + j] && isText[b * k + j]) {
-                c = key(a * k + j).compare(key(b * k + j));
-            } else {
-                const auto slot = static_cast<std::size_t>(field.slot);
-                c = CompareFieldValues(rows[a]->values[slot], rows[b]->values[slot], field.caseInsensitive);
-            }
-            if (c != 0) return field.descending ? c > 0 : c < 0;
-        }
-        return rows[a]->seq < rows[b]->seq;
-    };
-    std::sort(order.begin(), order.end(), less);
+    std::vector<bool> descending(k);
+    for (std::size_t j = 0; j < k; ++j) descending[j] = keys_[j].descending;
+    const std::vector<std::uint32_t> order = keys.Sort(descending);
     std::vector<TClientRow*> sorted(n);
-    for (std::size_t i = 0; i < n; ++i) sorted[i] = rows[order[i].row];
+    for (std::size_t i = 0; i < n; ++i) sorted[i] = rows[order[i]];
     rows.swap(sorted);
 }
 

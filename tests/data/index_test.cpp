@@ -1,6 +1,7 @@
 // Indexes of the client dataset: Spanish order, descending and
 // case-insensitive fields, bookmarks and RecNo across re-indexing, searching.
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <numeric>
 
@@ -157,71 +158,138 @@ TEST_F(IndexTest, BadSearchesRaiseWithoutMoving) {
     EXPECT_EQ(Current(), "nabo");
 }
 
-TEST(IndexOrderTest, SortingAgreesWithTheRowByRowComparison) {
-    // Texts sharing long beginnings, accents and case past them, characters
-    // outside Latin-1, ill-formed bytes, empty texts, nulls and repeats: the
-    // sorted order must be the one the comparison of field values gives, ties
-    // in the order rows were added, or searching the index would miss rows.
-    // clang-format off
-    const char* const texts[] = {"Aceite de oliva extra virgen 1", "ACEITE DE OLIVA EXTRA VIRGEN 1",
-                                 "Aceite de oliva extra virgén 1", "Aceite de oliva extra virgen", "Aceite de oliva",
-                                 "aceite", "Ñame", "nabo", "", "€ 100", "\xC3", "\xC3\x83", "Ã", "zz\x80", nullptr,
-                                 "Aceite de oliva extra virgen 1", "ñame", "Árbol", "arbol", nullptr, "10", "9"};
-    // clang-format on
+namespace {
+
+// Rows numbered in I, with an integer N, a float F, a currency C, a boolean L,
+// a variant V holding integers and floats, and two texts A and B (a null
+// pointer: a null value), sorted by every kind of index, must come in the
+// order the comparison of the stored field values gives, ties in the order
+// rows were added, and rows must be found again by their bookmarks (the
+// index's binary search) at their places.
+void ExpectIndexOrderAsRowComparison(const std::vector<std::pair<const char*, const char*>>& texts) {
     TComponent owner(nullptr);
     auto* data = new TClientDataSet(&owner);
-    data->FieldDefs().Add("N", ftInteger);
-    data->FieldDefs().Add("A", ftString, 60);
-    data->FieldDefs().Add("B", ftString, 60);
+    const std::string letters = "NFCLVAB";
+    const TFieldType types[] = {ftInteger, ftFloat, ftCurrency, ftBoolean, ftVariant, ftString, ftString};
+    data->FieldDefs().Add("I", ftInteger);
+    for (std::size_t f = 0; f < letters.size(); ++f)
+        data->FieldDefs().Add(letters.substr(f, 1), types[f], types[f] == ftString ? 60 : 0);
     data->CreateDataSet();
-    std::vector<std::pair<Variant, Variant>> rows;
-    const int count = static_cast<int>(std::size(texts));
+    const double reals[] = {-1e300, -2.5, -0.0, 0.0, 1e-300, 2.5, 7, HUGE_VAL, -HUGE_VAL, 2.5};
+    std::vector<std::vector<Variant>> rows;
+    const int count = static_cast<int>(texts.size());
+    data->DisableControls();
     for (int i = 0; i < count; ++i) {
-        const char* a = texts[i];
-        // B is never null, so that its keys alone can order the rows.
-        const char* b = texts[(i * 7 + 3) % count];
-        if (!b) b = "Aceite de oliva extra virgen 2";
+        const auto [a, b] = texts[static_cast<std::size_t>(i)];
         data->Append();
-        data->FieldByName("N")->SetAsInteger(i);
+        data->FieldByName("I")->SetAsInteger(i);
+        if (i % 29 != 7) data->FieldByName("N")->SetAsInteger(i % 3);
+        if (i % 13 != 4) data->FieldByName("F")->SetAsFloat(reals[i % 10]);
+        data->FieldByName("C")->SetAsCurrency(Currency::FromRaw(((i * 7) % 11 - 5) * 12345));
+        if (i % 19 != 0) data->FieldByName("L")->SetAsBoolean(i % 5 < 2);
+        data->FieldByName("V")->SetAsVariant(i % 4 == 0 ? Variant(i % 5) : Variant((i % 7) / 2.0));
         if (a) data->FieldByName("A")->SetAsString(a);
         if (b) data->FieldByName("B")->SetAsString(b);
         data->Post();
-        rows.emplace_back(a ? Variant(a) : Null(), b ? Variant(b) : Null());
+        std::vector<Variant> stored;
+        for (std::size_t f = 0; f < letters.size(); ++f)
+            stored.push_back(data->FieldByName(letters.substr(f, 1))->AsVariant());
+        rows.push_back(std::move(stored));
     }
+    data->EnableControls();
     struct Case {
         const char* fields;
         TIndexOptions options;
         const char* desc;
         const char* caseIns;
     };
-    const Case cases[] = {{"A;B", {}, "", "A;B"},         {"A;B", {}, "", ""}, {"A", {}, "A", "A"},
-                          {"B;A", {}, "B", "A"},          {"B", {}, "", ""},   {"B;A", {ixDescending}, "", "B"},
-                          {"A;B", {ixDescending}, "", ""}};
+    // clang-format off
+    const Case cases[] = {{"A;B", {}, "", "A;B"}, {"A;B", {}, "", ""}, {"A", {}, "A", "A"}, {"B;A", {}, "B", "A"},
+                          {"B", {}, "", ""}, {"B;A", {ixDescending}, "", "B"}, {"A;B", {ixDescending}, "", ""},
+                          {"N;A", {}, "", "A"}, {"A;N;B", {}, "N", "B"}, {"F;B", {}, "", ""}, {"L;F;N", {}, "F", ""},
+                          {"C;A", {ixDescending}, "", "A"}, {"V;B", {}, "", ""}, {"L;V", {}, "V", ""}};
+    // clang-format on
     int n = 0;
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << count << " rows, " << c.fields << " desc " << c.desc << " caseins "
+                                        << c.caseIns);
         const std::string name = "ix" + std::to_string(n++);
         data->AddIndex(name, c.fields, c.options, c.desc, c.caseIns);
         data->SetIndexName(name);
         auto listed = [](const char* names, char f) { return std::string(names).find(f) != std::string::npos; };
         const bool allDesc = c.options.Contains(ixDescending);
-        auto keyCompare = [&](char f, const Variant& x, const Variant& y) {
-            const int r = CompareFieldValues(x, y, listed(c.caseIns, f));
-            return allDesc || listed(c.desc, f) ? -r : r;
-        };
         std::vector<int> expected(static_cast<std::size_t>(count));
         std::iota(expected.begin(), expected.end(), 0);
         std::stable_sort(expected.begin(), expected.end(), [&](int x, int y) {
-            const auto& rx = rows[static_cast<std::size_t>(x)];
-            const auto& ry = rows[static_cast<std::size_t>(y)];
             for (const char* f = c.fields; *f; ++f) {
                 if (*f == ';') continue;
-                const int r = *f == 'A' ? keyCompare('A', rx.first, ry.first) : keyCompare('B', rx.second, ry.second);
-                if (r != 0) return r < 0;
+                const std::size_t at = letters.find(*f);
+                const int r = CompareFieldValues(rows[static_cast<std::size_t>(x)][at],
+                                                 rows[static_cast<std::size_t>(y)][at], listed(c.caseIns, *f));
+                if (r != 0) return allDesc || listed(c.desc, *f) ? r > 0 : r < 0;
             }
             return false;
         });
         std::vector<int> got;
-        for (data->First(); !data->Eof(); data->Next()) got.push_back(data->FieldByName("N")->AsInteger());
-        EXPECT_EQ(got, expected) << c.fields << " desc " << c.desc << " caseins " << c.caseIns;
+        std::vector<TBookmark> marks;
+        for (data->First(); !data->Eof(); data->Next()) {
+            got.push_back(data->FieldByName("I")->AsInteger());
+            marks.push_back(data->Bookmark());
+        }
+        EXPECT_EQ(got, expected);
+        for (std::size_t i = 0; i < marks.size(); i += std::max<std::size_t>(1, marks.size() / 97)) {
+            data->GotoBookmark(marks[i]);
+            EXPECT_EQ(data->RecNo(), static_cast<int>(i) + 1) << "row " << expected[i] << " found at its place";
+        }
     }
+}
+
+} // namespace
+
+TEST(IndexOrderTest, SortingAgreesWithTheRowByRowComparison) {
+    // Texts sharing long beginnings, accents and case past them, characters
+    // outside Latin-1, ill-formed bytes, empty texts, nulls and repeats.
+    // clang-format off
+    const char* const texts[] = {"Aceite de oliva extra virgen 1", "ACEITE DE OLIVA EXTRA VIRGEN 1",
+                                 "Aceite de oliva extra virgén 1", "Aceite de oliva extra virgen", "Aceite de oliva",
+                                 "aceite", "Ñame", "nabo", "", "€ 100", "\xC3", "\xC3\x83", "Ã", "zz\x80", nullptr,
+                                 "Aceite de oliva extra virgen 1", "ñame", "Árbol", "arbol", nullptr, "10", "9"};
+    // clang-format on
+    const int count = static_cast<int>(std::size(texts));
+    std::vector<std::pair<const char*, const char*>> rows;
+    for (int i = 0; i < count; ++i) {
+        // B is never null, so that its keys alone can order the rows.
+        const char* b = texts[(i * 7 + 3) % count];
+        rows.emplace_back(texts[i], b ? b : "Aceite de oliva extra virgen 2");
+    }
+    ExpectIndexOrderAsRowComparison(rows);
+}
+
+TEST(IndexOrderTest, LargeSortsAgreeWithTheRowByRowComparison) {
+    // Enough rows that groups of ties are sorted in several rounds, on keys
+    // that differ only far in, only in their accents or case, or only in their
+    // length, and on texts whose case-sensitive keys begin one another.
+    const char* const heads[] = {"",
+                                 "Aceite de oliva extra virgen ",
+                                 "ACEITE DE OLIVA EXTRA VIRGEN ",
+                                 "Ñ",
+                                 "n",
+                                 "ñ",
+                                 "é",
+                                 "e",
+                                 "E",
+                                 "\xC3",
+                                 "\xC3\x83",
+                                 "€",
+                                 "zz"};
+    const char* const tails[] = {"", "1", "10", "9", " ", "a", "Á", "\x80"};
+    std::vector<std::string> texts;
+    for (const char* h : heads)
+        for (const char* t : tails) texts.push_back(std::string(h) + t);
+    std::vector<std::pair<const char*, const char*>> rows;
+    const std::size_t m = texts.size();
+    for (std::size_t i = 0; i < 1500; ++i)
+        rows.emplace_back(i % 53 == 0 ? nullptr : texts[(i * 37) % m].c_str(),
+                          i % 71 == 0 ? nullptr : texts[(i * 11 + 5) % m].c_str());
+    ExpectIndexOrderAsRowComparison(rows);
 }
