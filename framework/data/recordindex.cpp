@@ -80,9 +80,6 @@ bool AppendKey(std::string& out, const Variant& v, KeyKind kind, bool caseInsens
 } // namespace
 
 void TRecordIndex::Sort(std::vector<TClientRow*>& rows) const {
-    auto bySeq = [](const TClientRow* a, const TClientRow* b) { return a->seq < b->seq; };
-    // Rows whose keys tie stay in the default order.
-    if (!std::is_sorted(rows.begin(), rows.end(), bySeq)) std::sort(rows.begin(), rows.end(), bySeq);
     if (keys_.empty()) return;
     // Each value's key is computed once, all keys in one buffer, while each
     // field's values are of one kind.

@@ -29,7 +29,8 @@ public:
     int Compare(const TClientRow& a, const TClientRow& b) const;
     bool operator()(const TClientRow* a, const TClientRow* b) const { return Compare(*a, *b) < 0; }
 
-    // Sorts rows into this order.
+    // Sorts rows into this order. The rows come in the default order (as the
+    // view is built from it), which rows whose keys tie keep.
     void Sort(std::vector<TClientRow*>& rows) const;
     // Position of `row` in sorted `rows`, -1 when it is not there; `insertAt`
     // receives where it belongs.

@@ -293,3 +293,39 @@ TEST(IndexOrderTest, LargeSortsAgreeWithTheRowByRowComparison) {
                           i % 71 == 0 ? nullptr : texts[(i * 11 + 5) % m].c_str());
     ExpectIndexOrderAsRowComparison(rows);
 }
+
+TEST(IndexOrderTest, TiesFollowTheDefaultOrderOfInsertedRows) {
+    // Rows inserted between others: their ties come where the default order
+    // has them, not where they were added.
+    TComponent owner(nullptr);
+    auto* data = new TClientDataSet(&owner);
+    data->FieldDefs().Add("I", ftInteger);
+    data->FieldDefs().Add("A", ftString, 10);
+    data->CreateDataSet();
+    auto add = [&](int i, const char* a, bool insert) {
+        insert ? data->Insert() : data->Append();
+        data->FieldByName("I")->SetAsInteger(i);
+        data->FieldByName("A")->SetAsString(a);
+        data->Post();
+    };
+    add(0, "x", false);
+    add(1, "y", false);
+    add(2, "X", false);
+    data->First();
+    data->Next();
+    add(3, "x", true); // before row 1
+    data->First();
+    add(4, "y", true); // before everything
+    auto order = [&] {
+        std::vector<int> got;
+        for (data->First(); !data->Eof(); data->Next()) got.push_back(data->FieldByName("I")->AsInteger());
+        return got;
+    };
+    ASSERT_EQ(order(), (std::vector<int>{4, 0, 3, 1, 2}));
+    data->AddIndex("ixA", "A", {}, "", "A");
+    data->SetIndexName("ixA");
+    EXPECT_EQ(order(), (std::vector<int>{0, 3, 2, 4, 1}));
+    data->AddIndex("ixADesc", "A", {ixDescending}, "", "A");
+    data->SetIndexName("ixADesc");
+    EXPECT_EQ(order(), (std::vector<int>{4, 1, 0, 3, 2}));
+}
