@@ -47,7 +47,6 @@ struct Entry {
 constexpr std::uint32_t kLeftMore = 10;
 // Groups this small are ordered by whole comparisons.
 constexpr std::ptrdiff_t kSmallGroup = 12;
-
 // Groups this large are sorted on their chunks by radix.
 constexpr std::ptrdiff_t kRadixGroup = 512;
 

@@ -23,10 +23,8 @@ public:
         starts_.push_back(bytes_.size());
     }
 
-    std::size_t Rows() const { return rows_; }
-    std::size_t Fields() const { return fields_; }
-
-    // Row numbers (0 to Rows() - 1) in the order of their keys.
+    // Row numbers (0 to rows - 1) in the order of their keys, once every row's
+    // keys are in.
     std::vector<std::uint32_t> Sort(const std::vector<bool>& descending);
 
 private:
