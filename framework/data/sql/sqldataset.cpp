@@ -1,7 +1,7 @@
 #include "framework/data/sql/sqldataset.h"
 
+#include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <ibase.h>
 
 #include "framework/data/datasource.h"
@@ -172,6 +172,7 @@ void TCustomSQLDataSet::Prepare() {
         stmt_.reset();
         throw;
     }
+    reader_.Describe(*stmt_, trimChar_);
     literals_ = std::move(literals);
 }
 
@@ -255,78 +256,16 @@ void TCustomSQLDataSet::InternalFirst() {
 
 void TCustomSQLDataSet::InternalLast() { DatabaseError(SUnidirectional, this); }
 
-namespace {
-// Unscaled values below this fit a currency at any scale from 0 to 4.
-constexpr std::int64_t kCurrencyExact = INT64_MAX / 10000;
-} // namespace
-
 void TCustomSQLDataSet::ReadRow(std::vector<Variant>& values) const {
     fb::FbStatement& s = *stmt_;
-    int n = s.ColumnCount();
+    const int n = s.ColumnCount();
     // Slots past the columns belong to calculated fields.
     if (values.size() < static_cast<size_t>(std::max(n, BufferSlotCount())))
         values.resize(static_cast<size_t>(std::max(n, BufferSlotCount())));
     if (n > 0 && !s.HasRow()) throw EDatabaseError("No hay una fila actual.");
+    if (reader_.Count() != static_cast<std::size_t>(n)) reader_.Describe(s, trimChar_);
     // The columns' bytes are read from the message here, a row at a time.
-    for (int i = 0; i < n; ++i) {
-        if (s.RowIsNull(i)) {
-            values[i] = Null();
-            continue;
-        }
-        const fb::FbColumn& c = s.Column(i);
-        const unsigned char* p = s.RowData(i);
-        switch (c.sqlType) {
-        case SQL_TEXT: values[i] = trimChar_ ? Variant(s.TextView(i)) : Variant(s.AsString(i, false)); break;
-        case SQL_VARYING: {
-            unsigned short len;
-            std::memcpy(&len, p, 2);
-            values[i] = Variant(std::string_view(reinterpret_cast<const char*>(p + 2), len));
-            break;
-        }
-        case SQL_SHORT:
-        case SQL_LONG:
-        case SQL_INT64: {
-            std::int64_t u;
-            if (c.sqlType == SQL_SHORT) {
-                std::int16_t v;
-                std::memcpy(&v, p, 2);
-                u = v;
-            } else if (c.sqlType == SQL_LONG) {
-                std::int32_t v;
-                std::memcpy(&v, p, 4);
-                u = v;
-            } else {
-                std::memcpy(&u, p, 8);
-            }
-            if (c.scale < 0 && c.scale >= -4) {
-                // Exact in a currency while well inside its range; larger values take the checked way.
-                static constexpr std::int64_t kScale[] = {10000, 1000, 100, 10, 1};
-                if (u > -kCurrencyExact && u < kCurrencyExact) {
-                    values[i] = Variant(Currency::FromRaw(u * kScale[-c.scale]));
-                    break;
-                }
-            }
-            if (c.scale < 0) {
-                TBcd b = s.AsBcd(i);
-                values[i] = -c.scale <= 4 ? Variant(BcdToCurr(b)) : Variant(BcdToDouble(b));
-            } else if (c.sqlType == SQL_INT64) {
-                values[i] = Variant(static_cast<long long>(u));
-            } else {
-                values[i] = Variant(static_cast<int>(u));
-            }
-            break;
-        }
-        case SQL_FLOAT:
-        case SQL_DOUBLE:
-        case SQL_D_FLOAT: values[i] = Variant(s.AsDouble(i)); break;
-        case SQL_TYPE_DATE:
-        case SQL_TYPE_TIME:
-        case SQL_TIMESTAMP: values[i] = Variant(s.AsDateTime(i)); break;
-        case SQL_BLOB: values[i] = Variant(s.TakeBlob(i)); break;
-        case SQL_BOOLEAN: values[i] = Variant(*p != 0); break;
-        default: values[i] = Null(); break;
-        }
-    }
+    reader_.Read(s, values);
 }
 
 TGetResult TCustomSQLDataSet::GetRecord(TRecordBuffer& buffer, TGetMode mode) {
@@ -339,7 +278,8 @@ TGetResult TCustomSQLDataSet::GetRecord(TRecordBuffer& buffer, TGetMode mode) {
     }
     // The statement keeps the current row, so gmCurrent reads it again.
     ReadRow(buffer.values);
-    buffer.bookmark = std::to_string(fetched_);
+    char digits[24];
+    buffer.bookmark.assign(digits, std::to_chars(digits, digits + sizeof digits, fetched_).ptr);
     buffer.flag = bfCurrent;
     return grOK;
 }

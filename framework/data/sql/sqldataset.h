@@ -13,6 +13,7 @@
 #include "framework/data/dataset.h"
 #include "framework/data/masterdatalink.h"
 #include "framework/data/params.h"
+#include "framework/data/sql/columnreader.h"
 #include "framework/data/sql/fb_statement.h"
 
 namespace tv {
@@ -99,6 +100,8 @@ private:
     bool open_ = false;
     std::int64_t fetched_ = 0;
     bool trimChar_ = true;
+    // How the prepared statement's columns become the row's values.
+    mutable TColumnReader reader_;
     // What the catalogue says of the prepared statement, asked once.
     bool baseKnown_ = false;
     std::string baseTable_;

@@ -1,0 +1,232 @@
+#include "framework/data/sql/columnreader.h"
+
+#include <cstring>
+#include <ibase.h>
+#include <memory>
+
+#include "core/bcd.h"
+#include "core/datetime.h"
+
+namespace tv {
+
+namespace {
+
+// Unscaled values below this fit a currency at any scale from 0 to 4.
+constexpr std::int64_t kCurrencyExact = INT64_MAX / 10000;
+
+// Days of the proleptic Gregorian calendar, counted from 1970-01-01.
+constexpr std::int64_t CivilDays(std::int64_t y, unsigned m, unsigned d) {
+    y -= m <= 2;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const auto yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+}
+
+// The server counts days from 1858-11-17, a TDateTime from 1899-12-30.
+constexpr std::int64_t kServerEpoch = CivilDays(1858, 11, 17);
+constexpr std::int64_t kDateShift = CivilDays(1899, 12, 30) - kServerEpoch;
+// The days a TDateTime encodes: years 1 to 9999.
+constexpr std::int64_t kFirstDay = CivilDays(1, 1, 1) - kServerEpoch;
+constexpr std::int64_t kLastDay = CivilDays(9999, 12, 31) - kServerEpoch;
+// The server's times count ten-thousandths of a second; a TDateTime's, milliseconds.
+constexpr std::uint32_t kTimeUnitsPerDay = 864000000;
+constexpr double kMSecsPerDay = 86400000;
+
+bool DateOf(ISC_DATE d, double& out) {
+    if (d < kFirstDay || d > kLastDay) return false;
+    out = static_cast<double>(d - kDateShift);
+    return true;
+}
+
+bool TimeOf(ISC_TIME t, double& out) {
+    if (t >= kTimeUnitsPerDay) return false;
+    out = static_cast<double>(static_cast<std::int64_t>(t / 10)) / kMSecsPerDay;
+    return true;
+}
+
+// The value is built in its slot, not moved there from a temporary: a
+// variant written in two halves and read back whole at once stalls the
+// processor's store forwarding at every column.
+template <class T>
+void Put(Variant& slot, const T& value) {
+    std::destroy_at(&slot);
+    try {
+        std::construct_at(&slot, value);
+    } catch (...) {
+        std::construct_at(&slot);
+        throw;
+    }
+}
+
+std::int64_t Integer(const unsigned char* p, unsigned width) {
+    switch (width) {
+    // clang-format off
+    case 2: { std::int16_t v; std::memcpy(&v, p, 2); return v; }
+    case 4: { std::int32_t v; std::memcpy(&v, p, 4); return v; }
+    default: { std::int64_t v; std::memcpy(&v, p, 8); return v; }
+        // clang-format on
+    }
+}
+
+} // namespace
+
+void TColumnReader::Describe(const fb::FbStatement& s, bool trimChar) {
+    trimChar_ = trimChar;
+    const int n = s.ColumnCount();
+    columns_.assign(static_cast<std::size_t>(n), Column{});
+    for (int i = 0; i < n; ++i) {
+        const fb::FbColumn& c = s.Column(i);
+        Column& r = columns_[static_cast<std::size_t>(i)];
+        const bool integer = c.sqlType == SQL_SHORT || c.sqlType == SQL_LONG || c.sqlType == SQL_INT64;
+        if (integer && c.scale < 0) {
+            if (c.scale >= -4) {
+                static constexpr std::int64_t kFactor[] = {10000, 1000, 100, 10, 1};
+                r.kind = Kind::Money;
+                r.width = static_cast<std::uint8_t>(c.sqlType == SQL_SHORT ? 2 : c.sqlType == SQL_LONG ? 4 : 8);
+                r.factor = kFactor[-c.scale];
+            }
+            continue;
+        }
+        switch (c.sqlType) {
+        case SQL_TEXT:
+            if (trimChar) r.kind = Kind::Text, r.length = c.length;
+            break;
+        case SQL_VARYING: r.kind = Kind::Varying; break;
+        case SQL_SHORT: r.kind = Kind::Small; break;
+        case SQL_LONG: r.kind = Kind::Integer; break;
+        case SQL_INT64: r.kind = Kind::Large; break;
+        case SQL_DOUBLE: r.kind = Kind::Double; break;
+        case SQL_FLOAT: r.kind = Kind::Float; break;
+        case SQL_TYPE_DATE: r.kind = Kind::Date; break;
+        case SQL_TYPE_TIME: r.kind = Kind::Time; break;
+        case SQL_TIMESTAMP: r.kind = Kind::Timestamp; break;
+        case SQL_BLOB: r.kind = Kind::Blob; break;
+        case SQL_BOOLEAN: r.kind = Kind::Boolean; break;
+        default: break;
+        }
+    }
+}
+
+void TColumnReader::Read(fb::FbStatement& s, std::vector<Variant>& values) const {
+    static const Variant null = Null();
+    const std::size_t n = columns_.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const int i = static_cast<int>(k);
+        Variant& out = values[k];
+        if (s.RowIsNull(i)) {
+            Put(out, null);
+            continue;
+        }
+        const Column& c = columns_[k];
+        const unsigned char* p = s.RowData(i);
+        switch (c.kind) {
+        case Kind::Text: {
+            // The message pads to the byte length.
+            std::size_t len = c.length;
+            while (len > 0 && p[len - 1] == ' ') --len;
+            Put(out, std::string_view(reinterpret_cast<const char*>(p), len));
+            break;
+        }
+        case Kind::Varying: {
+            unsigned short len;
+            std::memcpy(&len, p, 2);
+            Put(out, std::string_view(reinterpret_cast<const char*>(p + 2), len));
+            break;
+        }
+        case Kind::Small: Put(out, static_cast<int>(Integer(p, 2))); break;
+        case Kind::Integer: Put(out, static_cast<int>(Integer(p, 4))); break;
+        case Kind::Large: Put(out, static_cast<long long>(Integer(p, 8))); break;
+        case Kind::Money: {
+            const std::int64_t u = Integer(p, c.width);
+            if (u > -kCurrencyExact && u < kCurrencyExact)
+                Put(out, Currency::FromRaw(u * c.factor));
+            else
+                out = ReadColumn(s, i, trimChar_);
+            break;
+        }
+        case Kind::Double: {
+            double d;
+            std::memcpy(&d, p, 8);
+            Put(out, d);
+            break;
+        }
+        case Kind::Float: {
+            float f;
+            std::memcpy(&f, p, 4);
+            Put(out, static_cast<double>(f));
+            break;
+        }
+        case Kind::Date: {
+            ISC_DATE d;
+            std::memcpy(&d, p, sizeof d);
+            double v;
+            if (DateOf(d, v))
+                Put(out, TDateTime(v));
+            else
+                out = ReadColumn(s, i, trimChar_);
+            break;
+        }
+        case Kind::Time: {
+            ISC_TIME t;
+            std::memcpy(&t, p, sizeof t);
+            double v;
+            if (TimeOf(t, v))
+                Put(out, TDateTime(v));
+            else
+                out = ReadColumn(s, i, trimChar_);
+            break;
+        }
+        case Kind::Timestamp: {
+            ISC_TIMESTAMP ts;
+            std::memcpy(&ts, p, sizeof ts);
+            double d, t;
+            if (DateOf(ts.timestamp_date, d) && TimeOf(ts.timestamp_time, t))
+                Put(out, ComposeDateTime(TDateTime(d), TDateTime(t)));
+            else
+                out = ReadColumn(s, i, trimChar_);
+            break;
+        }
+        case Kind::Blob: out = Variant(s.TakeBlob(i)); break;
+        case Kind::Boolean: Put(out, *p != 0); break;
+        case Kind::Other: out = ReadColumn(s, i, trimChar_); break;
+        }
+    }
+}
+
+Variant TColumnReader::ReadColumn(fb::FbStatement& s, int i, bool trimChar) {
+    if (s.IsNull(i)) return Null();
+    const fb::FbColumn& c = s.Column(i);
+    switch (c.sqlType) {
+    case SQL_TEXT: return trimChar ? Variant(s.TextView(i)) : Variant(s.AsString(i, false));
+    case SQL_VARYING: return Variant(s.TextView(i));
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64: {
+        const std::int64_t u = s.Unscaled(i);
+        if (c.scale < 0 && c.scale >= -4) {
+            // Exact in a currency while well inside its range; larger values take the checked way.
+            static constexpr std::int64_t kScale[] = {10000, 1000, 100, 10, 1};
+            if (u > -kCurrencyExact && u < kCurrencyExact) return Variant(Currency::FromRaw(u * kScale[-c.scale]));
+        }
+        if (c.scale < 0) {
+            const TBcd b = s.AsBcd(i);
+            return -c.scale <= 4 ? Variant(BcdToCurr(b)) : Variant(BcdToDouble(b));
+        }
+        if (c.sqlType == SQL_INT64) return Variant(static_cast<long long>(u));
+        return Variant(static_cast<int>(u));
+    }
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: return Variant(s.AsDouble(i));
+    case SQL_TYPE_DATE:
+    case SQL_TYPE_TIME:
+    case SQL_TIMESTAMP: return Variant(s.AsDateTime(i));
+    case SQL_BLOB: return Variant(s.TakeBlob(i));
+    case SQL_BOOLEAN: return Variant(s.AsBoolean(i));
+    default: return Null();
+    }
+}
+
+} // namespace tv
