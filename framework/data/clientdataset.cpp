@@ -114,7 +114,7 @@ void TCustomClientDataSet::DescribeFrom(const TDataPacket& packet) {
 void TCustomClientDataSet::LoadPacketRows(TDataPacket& packet, bool keepStatus) {
     keysDirty_ = true;
     const std::size_t n = static_cast<std::size_t>(FieldDefs().Count());
-    rows_.reserve(rows_.size() + packet.rows.size());
+    rows_.reserve(packet.rows.size());
     base_.reserve(base_.size() + packet.rows.size());
     for (TPacketRow& pr : packet.rows) {
         TClientRow* r = NewRow();
@@ -300,16 +300,10 @@ TClientRow* TCustomClientDataSet::RowOf(const TBookmark& b) const {
     std::uint32_t id = 0;
     for (int i = 0; i < 4; ++i)
         id |= static_cast<std::uint32_t>(static_cast<unsigned char>(b[static_cast<std::size_t>(i)])) << (8 * i);
-    if (id == 0 || id > rows_.size()) return nullptr;
-    return rows_[id - 1].get();
+    return rows_.Find(id);
 }
 
-TClientRow* TCustomClientDataSet::NewRow() {
-    rows_.push_back(std::make_unique<TClientRow>());
-    TClientRow* r = rows_.back().get();
-    r->id = static_cast<std::uint32_t>(rows_.size());
-    return r;
-}
+TClientRow* TCustomClientDataSet::NewRow() { return rows_.Add(); }
 
 void TCustomClientDataSet::InsertIntoBase(TClientRow* row, const TClientRow* before) {
     auto bySeq = [](const TClientRow* a, std::int64_t s) { return a->seq < s; };
@@ -338,7 +332,7 @@ void TCustomClientDataSet::RemoveRow(TClientRow* row) {
     if (it != base_.end() && *it == row) base_.erase(it);
     const int p = index_.Find(view_, row);
     if (p >= 0) view_.erase(view_.begin() + p);
-    rows_[row->id - 1].reset();
+    rows_.Drop(row);
 }
 
 bool TCustomClientDataSet::ViewLimited() const {
@@ -909,7 +903,7 @@ int TCustomClientDataSet::ApplyUpdates(int maxErrors) {
 
     const TRecordBuffer* cb = ActiveBuffer();
     const std::uint32_t currentId = cb && cb->bookmark.size() == 4 && RowOf(cb->bookmark) ? RowOf(cb->bookmark)->id : 0;
-    auto byId = [this](std::uint32_t id) { return id && id <= rows_.size() ? rows_[id - 1].get() : nullptr; };
+    auto byId = [this](std::uint32_t id) { return rows_.Find(id); };
     std::vector<bool> failed(ids.size(), false);
     for (const TUpdateErrorInfo& e : result.errors)
         if (e.row >= 0 && e.row < static_cast<int>(ids.size())) failed[static_cast<std::size_t>(e.row)] = true;
@@ -968,7 +962,7 @@ void TCustomClientDataSet::CancelUpdates() {
     for (TClientRow* r : all)
         if (r->status != usUnmodified) RevertRow(r);
     RebuildView();
-    TClientRow* current = currentId && currentId <= rows_.size() ? rows_[currentId - 1].get() : nullptr;
+    TClientRow* current = rows_.Find(currentId);
     if (current)
         PlaceCursorOn(current);
     else

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/data/clientrow.h"
+#include "framework/data/clientrows.h"
 #include "framework/data/datapacket.h"
 #include "framework/data/dataset.h"
 #include "framework/data/indexdefs.h"
@@ -183,9 +184,9 @@ private:
     TParams params_;
     TIndexDefs indexDefs_;
     TRecordIndex index_;
-    std::vector<std::unique_ptr<TClientRow>> rows_; // by id - 1; null once dropped
-    std::vector<TClientRow*> base_;                 // every kept row, default order
-    std::vector<TClientRow*> view_;                 // visible rows, index order
+    TClientRows rows_;
+    std::vector<TClientRow*> base_; // every kept row, default order
+    std::vector<TClientRow*> view_; // visible rows, index order
     int cursor_ = 0;
     bool onRecord_ = false;
     std::int64_t lastSeq_ = 0;
