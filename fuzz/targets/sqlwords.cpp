@@ -1,7 +1,8 @@
 // The words of an SQL text and the shape of a procedure call with literal
 // arguments (the price query's statement carries the scanned bar code). A
 // call that matches must match again, to the same shape and values, once its
-// values are written back into the shape as literals.
+// values are written back into the shape as literals, and matching the shape
+// without writing it reads the same values.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -48,5 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string shape2;
     std::vector<std::string> values2;
     if (!tv::ProcedureCallShape(again, shape2, values2) || shape2 != shape || values2 != values) std::abort();
+    // Matching the known shape reads the same values, and nothing else matches.
+    std::vector<std::string> matched(values.size() + 1, "x");
+    if (!tv::ProcedureCallMatches(sql, shape, matched) || matched != values) std::abort();
+    if (tv::ProcedureCallMatches(sql, shape.substr(0, shape.size() - 1), matched)) std::abort();
+    if (tv::ProcedureCallMatches(sql, shape + " ", matched)) std::abort();
     return 0;
 }

@@ -131,6 +131,47 @@ TEST_F(ReadsTest, ProcedureCallsWithLiteralsShareOneShape) {
     }
 }
 
+TEST_F(ReadsTest, MatchingAKnownShapeAgreesWithWritingTheShapeOut) {
+    const char* shapes[] = {
+        "SELECT * FROM CONSULTA_ARTICULOS_PRECIOS(?, ?)",
+        "SELECT T2 , N2 FROM ECO(?, ?)",
+        "SELECT \"T2\" FROM ECO(?, ?)",
+        "SELECT \"A\"\"B\" FROM ECO(?)",
+        "SELECT * FROM ECO(?)",
+    };
+    const char* texts[] = {
+        "SELECT * FROM CONSULTA_ARTICULOS_PRECIOS('7701234567890', 1)",
+        "select * from consulta_articulos_precios('x''y', -12)\n",
+        "SELECT * FROM CONSULTA_ARTICULOS_PRECIOS('7701', 1, 2)",
+        "SELECT * FROM CONSULTA_ARTICULOS_PRECIOS('7701')",
+        "SELECT * FROM CONSULTA_ARTICULOS_PRECIO('7701', 1)",
+        "SELECT * FROM CONSULTA_ARTICULOS_PRECIOSX('7701', 1)",
+        "SELECT t2 , n2 FROM eco('a', 2)",
+        "SELECT t2, n2 FROM eco('a', 2)",
+        "SELECT T2 FROM ECO('a', 2)",
+        "SELECT /* ( */ \"T2\" FROM ECO('(', 0)",
+        "SELECT \"t2\" FROM ECO('(', 0)",
+        "SELECT \"A\"\"B\" FROM ECO('')",
+        "SELECT \"A\"\"B\" FROM ECO(1) -- fin",
+        "SELECT * FROM ECO(_UTF8'x')",
+        "SELECT * FROM ECO(1.5)",
+        "SELECT * FROM ECO(-0)",
+        "SELECT * FROM ECO",
+        "SELECT",
+        "",
+    };
+    for (const char* shape : shapes)
+        for (const char* sql : texts) {
+            std::string written;
+            std::vector<std::string> expected;
+            const bool same = ProcedureCallShape(sql, written, expected) && written == shape;
+            // The values' strings are reused: start from more, longer ones.
+            std::vector<std::string> values(3, std::string(40, 'z'));
+            EXPECT_EQ(ProcedureCallMatches(sql, shape, values), same) << sql << " against " << shape;
+            if (same) EXPECT_EQ(values, expected) << sql;
+        }
+}
+
 TEST_F(ReadsTest, AProcedureCalledAgainWithOtherLiteralsIsNotPreparedAgain) {
     TSQLQuery q(&owner_);
     q.SetSQLConnection(conn_);

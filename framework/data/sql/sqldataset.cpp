@@ -131,19 +131,13 @@ void TCustomSQLDataSet::SyncParams() {
 // keeps the statement prepared for the first call; the literals are bound.
 bool TCustomSQLDataSet::KeepsShape() {
     if (literals_.empty() || !stmt_->Prepared() || stmt_->Stale() || stmt_->IsOpen()) return false;
-    std::vector<std::string> values;
-    std::string shape;
+    // A mismatch leaves the literals half read: the statement is then prepared again, and they with it.
     const std::string text = CommandText();
     // A text without a colon names no parameter.
-    if (text.find(':') != std::string::npos) {
-        std::vector<std::string> order;
-        const std::string sql = ReplaceNamedParams(text, order);
-        if (!order.empty() || !ProcedureCallShape(sql, shape, values) || shape != stmt_->SQL()) return false;
-    } else if (!ProcedureCallShape(text, shape, values) || shape != stmt_->SQL()) {
-        return false;
-    }
-    literals_ = std::move(values);
-    return true;
+    if (text.find(':') == std::string::npos) return ProcedureCallMatches(text, stmt_->SQL(), literals_);
+    std::vector<std::string> order;
+    const std::string sql = ReplaceNamedParams(text, order);
+    return order.empty() && ProcedureCallMatches(sql, stmt_->SQL(), literals_);
 }
 
 fb::FbStatement& TCustomSQLDataSet::Statement() {

@@ -147,26 +147,73 @@ std::vector<SqlToken> TokenizeSql(std::string_view s) {
     return out;
 }
 
-bool ProcedureCallShape(std::string_view sql, std::string& shape, std::vector<std::string>& values) {
-    // Written again from its words as they come, so that nothing in a comment
-    // or a quoted name is taken for a mark.
-    std::string out;
-    out.reserve(sql.size());
-    auto write = [&](const Lexeme& t) {
-        if (!out.empty()) out += ' ';
+namespace {
+
+// Where the canonical text of a call goes as it is read: written out, or
+// compared with a shape known beforehand, which stops the reading at the
+// first difference.
+class ShapeWriter {
+public:
+    explicit ShapeWriter(std::string& out) : out_(out) {}
+    bool Token(const Lexeme& t) {
+        if (!out_.empty()) out_ += ' ';
         if (t.kind == SqlToken::QuotedName) {
-            AppendQuotedName(out, t.text);
-            return;
+            AppendQuotedName(out_, t.text);
+            return true;
         }
-        const std::size_t from = out.size();
-        out += t.text;
+        const std::size_t from = out_.size();
+        out_ += t.text;
         if (t.kind == SqlToken::Word)
-            for (std::size_t k = from; k < out.size(); ++k) out[k] = Upper(out[k]);
-    };
+            for (std::size_t k = from; k < out_.size(); ++k) out_[k] = Upper(out_[k]);
+        return true;
+    }
+    bool Text(std::string_view s) {
+        out_ += s;
+        return true;
+    }
+
+private:
+    std::string& out_;
+};
+
+class ShapeMatcher {
+public:
+    explicit ShapeMatcher(std::string_view shape) : shape_(shape) {}
+    bool Token(const Lexeme& t) {
+        if (at_ > 0 && !Char(' ')) return false;
+        if (t.kind == SqlToken::QuotedName) {
+            if (!Char('"')) return false;
+            for (char c : t.text)
+                if (!Char(c) || (c == '"' && !Char('"'))) return false;
+            return Char('"');
+        }
+        if (shape_.size() - at_ < t.text.size()) return false;
+        for (char c : t.text)
+            if (shape_[at_++] != (t.kind == SqlToken::Word ? Upper(c) : c)) return false;
+        return true;
+    }
+    bool Text(std::string_view s) {
+        if (shape_.substr(at_, s.size()) != s) return false;
+        at_ += s.size();
+        return true;
+    }
+    bool Whole() const { return at_ == shape_.size(); }
+
+private:
+    bool Char(char c) { return at_ < shape_.size() && shape_[at_++] == c; }
+    std::string_view shape_;
+    std::size_t at_ = 0;
+};
+
+// The one reading of a call of literals behind ProcedureCallShape and
+// ProcedureCallMatches: its words go to `out` as they come, so that nothing
+// in a comment or a quoted name is taken for a mark; its literals' values go
+// to `values`, whose strings are reused.
+template <class Out>
+bool ReadProcedureCall(std::string_view sql, Out& out, std::vector<std::string>& values) {
     Lexer lexer(sql);
     Lexeme t;
-    if (!lexer.Next(t) || !IsWord(t, "SELECT")) return false;
-    write(t);
+    if (!lexer.Next(t) || !IsWord(t, "SELECT") || !out.Token(t)) return false;
     // The columns: names, "*", dots, commas and AS; nothing computed.
     int columns = 0;
     for (;;) {
@@ -175,33 +222,32 @@ bool ProcedureCallShape(std::string_view sql, std::string& shape, std::vector<st
         const bool name = t.kind == SqlToken::Word || t.kind == SqlToken::QuotedName;
         if (!name && !IsMark(t, '*') && !IsMark(t, ',') && !IsMark(t, '.')) return false;
         if (IsWord(t, "FIRST") || IsWord(t, "SKIP") || IsWord(t, "DISTINCT")) return false;
-        write(t);
+        if (!out.Token(t)) return false;
         ++columns;
     }
-    if (columns == 0) return false;
-    write(t);
-    if (!lexer.Next(t) || (t.kind != SqlToken::Word && t.kind != SqlToken::QuotedName)) return false;
-    write(t);
+    if (columns == 0 || !out.Token(t)) return false;
+    if (!lexer.Next(t) || (t.kind != SqlToken::Word && t.kind != SqlToken::QuotedName) || !out.Token(t)) return false;
     if (!lexer.Next(t) || !IsMark(t, '(')) return false;
-    std::vector<std::string> found;
-    found.reserve(4);
+    std::size_t count = 0;
+    auto next = [&]() -> std::string& {
+        if (count == values.size()) values.emplace_back();
+        return values[count++];
+    };
     // Each argument: one plain text literal or one whole number, nothing else.
     for (;;) {
         if (!lexer.Next(t)) return false;
         if (t.kind == SqlToken::Text) {
             // An introducer (_UTF8'...') or a hex literal is a word before the quote: not matched here.
-            found.emplace_back(t.text);
+            next().assign(t.text);
         } else {
-            std::string number;
-            if (IsMark(t, '-')) {
-                number = "-";
-                if (!lexer.Next(t)) return false;
-            }
+            const bool negative = IsMark(t, '-');
+            if (negative && !lexer.Next(t)) return false;
             if (t.kind != SqlToken::Number || t.text.size() > 18) return false;
             for (char c : t.text)
                 if (!Digit(c)) return false;
+            std::string& number = next();
+            number.assign(negative ? "-" : "");
             number += t.text;
-            found.push_back(std::move(number));
         }
         if (!lexer.Next(t)) return false;
         if (IsMark(t, ',')) continue;
@@ -209,12 +255,30 @@ bool ProcedureCallShape(std::string_view sql, std::string& shape, std::vector<st
         return false;
     }
     if (lexer.Next(t)) return false;
-    out += '(';
-    for (std::size_t k = 0; k < found.size(); ++k) out += k ? ", ?" : "?";
-    out += ')';
+    values.resize(count);
+    if (!out.Text("(")) return false;
+    for (std::size_t k = 0; k < count; ++k)
+        if (!out.Text(k ? ", ?" : "?")) return false;
+    return out.Text(")");
+}
+
+} // namespace
+
+bool ProcedureCallShape(std::string_view sql, std::string& shape, std::vector<std::string>& values) {
+    std::string out;
+    out.reserve(sql.size());
+    ShapeWriter writer(out);
+    std::vector<std::string> found;
+    found.reserve(4);
+    if (!ReadProcedureCall(sql, writer, found)) return false;
     shape = std::move(out);
     values = std::move(found);
     return true;
+}
+
+bool ProcedureCallMatches(std::string_view sql, std::string_view shape, std::vector<std::string>& values) {
+    ShapeMatcher matcher(shape);
+    return ReadProcedureCall(sql, matcher, values) && matcher.Whole();
 }
 
 } // namespace tv

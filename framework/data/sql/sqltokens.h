@@ -24,4 +24,9 @@ std::vector<SqlToken> TokenizeSql(std::string_view sql);
 // the statement prepared once serves every call. False for any other text.
 bool ProcedureCallShape(std::string_view sql, std::string& shape, std::vector<std::string>& values);
 
+// The same as ProcedureCallShape giving `shape`, without writing the shape out
+// (a call kept prepared, checked again for each new text). On a match `values`
+// holds the literals' values, its strings reused; otherwise what was read.
+bool ProcedureCallMatches(std::string_view sql, std::string_view shape, std::vector<std::string>& values);
+
 } // namespace tv
