@@ -2,6 +2,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <ibase.h>
+#include <string>
+#include <vector>
 
 #include "framework/data/sql/fb_statement.h"
 #include "tests/support/firebird_fixture.h"
@@ -143,6 +145,34 @@ TEST_F(TypesTest, BlobsOfSeveralMegabytesRoundTrip) {
     EXPECT_TRUE(q->AsBlob(m) == text);
     EXPECT_TRUE(q->AsBlob(bb) == bytes);
     q->Close();
+}
+
+TEST_F(TypesTest, BlobsReadIntoTheStatementsRoomComeWholeRowAfterRow) {
+    // Around a segment's size, past the room a statement keeps, and small again after it.
+    const std::size_t sizes[] = {0, 1, 32767, 32768, 32769, 70001, 3 * 1024 * 1024 + 5, 10};
+    FbStatement ins(db_);
+    ins.Prepare("INSERT INTO T (ID, BB) VALUES (?, ?)");
+    std::vector<std::string> blobs;
+    for (std::size_t k = 0; k < std::size(sizes); ++k) {
+        std::string bytes(sizes[k], '\0');
+        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 131 + k) & 0xFF);
+        ins.Params().SetInt64(0, static_cast<std::int64_t>(k));
+        ins.Params().SetBytes(1, bytes);
+        ins.Execute();
+        blobs.push_back(std::move(bytes));
+    }
+    FbStatement q(db_);
+    q.Prepare("SELECT BB FROM T ORDER BY ID");
+    q.Open();
+    for (const std::string& expected : blobs) {
+        ASSERT_TRUE(q.Fetch());
+        EXPECT_TRUE(q.BlobView(0) == expected) << expected.size() << " bytes";
+        // A blob read for AsBlob is given from where it was kept.
+        EXPECT_TRUE(q.AsBlob(0) == expected);
+        EXPECT_TRUE(q.BlobView(0) == expected);
+    }
+    EXPECT_FALSE(q.Fetch());
+    q.Close();
 }
 
 TEST_F(TypesTest, OnePreparedStatementTakesValuesOfAnotherKindOrLengthAtEachRun) {

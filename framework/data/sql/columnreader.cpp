@@ -188,7 +188,7 @@ void TColumnReader::Read(fb::FbStatement& s, std::vector<Variant>& values) const
                 out = ReadColumn(s, i, trimChar_);
             break;
         }
-        case Kind::Blob: out = Variant(s.TakeBlob(i)); break;
+        case Kind::Blob: Put(out, s.BlobView(i)); break;
         case Kind::Boolean: Put(out, *p != 0); break;
         case Kind::Other: out = ReadColumn(s, i, trimChar_); break;
         }
@@ -223,7 +223,7 @@ Variant TColumnReader::ReadColumn(fb::FbStatement& s, int i, bool trimChar) {
     case SQL_TYPE_DATE:
     case SQL_TYPE_TIME:
     case SQL_TIMESTAMP: return Variant(s.AsDateTime(i));
-    case SQL_BLOB: return Variant(s.TakeBlob(i));
+    case SQL_BLOB: return Variant(s.BlobView(i));
     case SQL_BOOLEAN: return Variant(s.AsBoolean(i));
     default: return Null();
     }

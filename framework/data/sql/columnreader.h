@@ -16,14 +16,13 @@ public:
     // The plan for the statement's columns as prepared; trimChar drops the
     // padding of CHAR values.
     void Describe(const fb::FbStatement& s, bool trimChar);
-    void Clear() { columns_.clear(); }
     std::size_t Count() const { return columns_.size(); }
 
     // The current row's columns into values[0, Count()): values holds at
-    // least that many. A blob already read moves out of the statement.
+    // least that many.
     void Read(fb::FbStatement& s, std::vector<Variant>& values) const;
 
-    // Column i of the current row, not null, converted by its declared type.
+    // Column i of the current row, converted by its declared type alone.
     static Variant ReadColumn(fb::FbStatement& s, int i, bool trimChar);
 
 private:

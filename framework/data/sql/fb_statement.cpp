@@ -15,6 +15,11 @@ namespace {
 
 constexpr unsigned kCharSetNone = 0, kCharSetOctets = 1, kCharSetUtf8 = 4;
 constexpr unsigned kMaxVarying = 32765;
+// The most of a text parameter's declared room a message keeps for its values.
+constexpr unsigned kDeclaredRoom = 256;
+// Blobs are read a segment of up to this many bytes at a time; a statement
+// keeps the room of the blobs it read up to the second bound.
+constexpr std::size_t kBlobSegment = 32768, kKeptBlobRoom = 1 << 20;
 
 unsigned BytesPerChar(unsigned charSet) { return charSet == kCharSetUtf8 ? 4 : 1; }
 
@@ -238,8 +243,13 @@ Firebird::IMessageMetadata* FbStatement::BuildInput(std::vector<unsigned char>& 
             if (blob) {
                 length = sizeof(ISC_QUAD);
             } else {
+                // At least the room the parameter declares (up to a bound: the message is
+                // cleared at each run), so that texts of other lengths (the bar codes of
+                // one procedure call) keep the message's layout.
                 type = SQL_VARYING;
-                length = static_cast<unsigned>(std::min<size_t>(std::max<size_t>(v.text.size(), 1), kMaxVarying));
+                const size_t room = std::min<size_t>(decl.length, kDeclaredRoom);
+                length =
+                    static_cast<unsigned>(std::min<size_t>(std::max<size_t>({v.text.size(), room, 1}), kMaxVarying));
                 charSet = v.kind == K::String ? kCharSetUtf8 : kCharSetOctets;
                 scale = subType = 0;
             }
@@ -349,7 +359,6 @@ Firebird::IMessageMetadata* FbStatement::BuildInput(std::vector<unsigned char>& 
         }
     }
     db_.Check(st);
-    meta->addRef(); // the caller's reference; the statement keeps its own
     return meta;
 }
 
@@ -370,10 +379,10 @@ std::int64_t FbStatement::Execute() {
     std::int64_t affected = 0;
     try {
         std::vector<unsigned char>& in = input_;
-        Ref<Firebird::IMessageMetadata> inMeta(BuildInput(in, transaction_));
+        Firebird::IMessageMetadata* inMeta = BuildInput(in, transaction_);
         bool rows = !columns_.empty();
-        statement_->execute(&st, transaction_, inMeta.get(), in.empty() ? nullptr : in.data(),
-                            rows ? outMeta_ : nullptr, rows ? row_.data() : nullptr);
+        statement_->execute(&st, transaction_, inMeta, in.empty() ? nullptr : in.data(), rows ? outMeta_ : nullptr,
+                            rows ? row_.data() : nullptr);
         db_.Check(st);
         affected = static_cast<std::int64_t>(statement_->getAffectedRecords(&st));
         db_.Check(st);
@@ -395,8 +404,8 @@ std::int64_t FbStatement::ExecuteIn(Firebird::ITransaction* transaction) {
     if (!statement_) throw EDatabaseError("La sentencia SQL no está preparada.");
     Status st;
     std::vector<unsigned char>& in = input_;
-    Ref<Firebird::IMessageMetadata> inMeta(BuildInput(in, transaction));
-    statement_->execute(&st, transaction, inMeta.get(), in.empty() ? nullptr : in.data(), nullptr, nullptr);
+    Firebird::IMessageMetadata* inMeta = BuildInput(in, transaction);
+    statement_->execute(&st, transaction, inMeta, in.empty() ? nullptr : in.data(), nullptr, nullptr);
     db_.Check(st);
     if (type_ == isc_info_sql_stmt_ddl) db_.SchemaChanged();
     auto affected = static_cast<std::int64_t>(statement_->getAffectedRecords(&st));
@@ -424,11 +433,10 @@ void FbStatement::Open() {
     ownTransaction_ = true;
     try {
         std::vector<unsigned char>& in = input_;
-        Ref<Firebird::IMessageMetadata> inMeta(BuildInput(in, transaction_));
+        Firebird::IMessageMetadata* inMeta = BuildInput(in, transaction_);
         Status& st = status_;
         st.Clear();
-        cursor_ =
-            statement_->openCursor(&st, transaction_, inMeta.get(), in.empty() ? nullptr : in.data(), outMeta_, 0);
+        cursor_ = statement_->openCursor(&st, transaction_, inMeta, in.empty() ? nullptr : in.data(), outMeta_, 0);
         db_.Check(st);
     } catch (...) {
         Finish(false);
@@ -441,12 +449,12 @@ void FbStatement::OpenReadOnly() {
     if (cursor_ || transaction_) Finish(false);
     Firebird::ITransaction* tra = db_.MetadataTransaction();
     std::vector<unsigned char>& in = input_;
-    Ref<Firebird::IMessageMetadata> inMeta(BuildInput(in, tra));
+    Firebird::IMessageMetadata* inMeta = BuildInput(in, tra);
     transaction_ = tra;
     ownTransaction_ = false;
     Status& st = status_;
     st.Clear();
-    cursor_ = statement_->openCursor(&st, transaction_, inMeta.get(), in.empty() ? nullptr : in.data(), outMeta_, 0);
+    cursor_ = statement_->openCursor(&st, transaction_, inMeta, in.empty() ? nullptr : in.data(), outMeta_, 0);
     if (st.Failed()) transaction_ = nullptr;
     db_.Check(st);
     hasRow_ = false;
@@ -671,28 +679,36 @@ TDateTime FbStatement::AsDateTime(int i) const {
     }
 }
 
-std::string FbStatement::ReadBlob(const ISC_QUAD& id) const {
+std::string_view FbStatement::ReadBlob(const ISC_QUAD& id) const {
     if (!transaction_) throw EDatabaseError("El objeto grande ya no se puede leer: la sentencia terminó.");
     Status& st = status_;
     st.Clear();
     ISC_QUAD blobId = id;
     Firebird::IBlob* blob = db_.Attachment()->openBlob(&st, transaction_, &blobId, 0, nullptr);
     db_.Check(st);
-    std::string data;
-    char buf[32768];
+    // The segments go straight into the kept room; a very large blob's room goes at the next read.
+    std::vector<char>& room = blobRoom_;
+    if (room.size() > kKeptBlobRoom) {
+        room.clear();
+        room.shrink_to_fit();
+    }
+    if (room.size() < kBlobSegment) room.resize(kBlobSegment);
+    std::size_t used = 0;
     for (;;) {
+        if (used == room.size()) room.resize(room.size() * 2);
+        const auto ask = static_cast<unsigned>(std::min<std::size_t>(room.size() - used, kBlobSegment));
         unsigned got = 0;
-        int r = blob->getSegment(&st, sizeof buf, buf, &got);
+        int r = blob->getSegment(&st, ask, room.data() + used, &got);
         if (st.Failed()) {
             blob->release();
             db_.Check(st);
         }
-        data.append(buf, got);
+        used += got;
         if (r == Firebird::IStatus::RESULT_NO_DATA) break;
     }
     blob->close(&st);
     db_.Check(st);
-    return data;
+    return {room.data(), used};
 }
 
 std::string FbStatement::AsBlob(int i) const {
@@ -703,21 +719,21 @@ std::string FbStatement::AsBlob(int i) const {
     if (!blobs_[i]) {
         ISC_QUAD id;
         std::memcpy(&id, Data(i), sizeof id);
-        blobs_[i] = ReadBlob(id);
+        blobs_[i] = std::string(ReadBlob(id));
         blobsRead_ = true;
     }
     return *blobs_[i];
 }
 
-std::string FbStatement::TakeBlob(int i) {
+std::string_view FbStatement::BlobView(int i) {
     CheckColumn(i);
     if (IsNull(i)) return {};
-    if (columns_[i].sqlType != SQL_BLOB) return AsString(i);
-    if (i < static_cast<int>(blobs_.size()) && blobs_[i]) {
-        std::string taken = std::move(*blobs_[i]);
-        blobs_[i].reset();
-        return taken;
+    if (columns_[i].sqlType != SQL_BLOB) {
+        const std::string text = AsString(i);
+        blobRoom_.assign(text.begin(), text.end());
+        return {blobRoom_.data(), text.size()};
     }
+    if (i < static_cast<int>(blobs_.size()) && blobs_[i]) return *blobs_[i];
     ISC_QUAD id;
     std::memcpy(&id, Data(i), sizeof id);
     return ReadBlob(id);

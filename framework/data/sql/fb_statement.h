@@ -127,8 +127,9 @@ public:
     std::string_view TextView(int i) const;
     TDateTime AsDateTime(int i) const; // dates, times and time stamps
     std::string AsBlob(int i) const;   // the whole blob, text or binary
-    // The same for a reader that reads it once: a blob already read moves out.
-    std::string TakeBlob(int i);
+    // The same for a reader that reads it once, in room the statement keeps:
+    // valid until the next blob is read or the next Fetch.
+    std::string_view BlobView(int i);
     bool AsBoolean(int i) const;
 
     // For a reader of whole rows that has checked once that a row is current
@@ -144,9 +145,12 @@ private:
     [[noreturn]] void ColumnError(int i) const;
     const unsigned char* Data(int i) const { return row_.data() + offsets_[i]; }
     std::vector<FbColumn> Describe(Firebird::IMessageMetadata* meta, bool lookUpPrecision);
+    // The input message of the parameters' values; its metadata (null without
+    // parameters) stays the statement's, valid until the next build.
     Firebird::IMessageMetadata* BuildInput(std::vector<unsigned char>& buffer, Firebird::ITransaction* tra);
     void Finish(bool commit);
-    std::string ReadBlob(const ISC_QUAD& id) const;
+    // Into blobRoom_.
+    std::string_view ReadBlob(const ISC_QUAD& id) const;
 
     FbDatabase& db_;
     std::string sql_;
@@ -176,6 +180,7 @@ private:
     mutable Status status_; // for the runs, fetches and blob reads of the statement's life
     mutable std::vector<std::optional<std::string>> blobs_;
     mutable bool blobsRead_ = false; // blobs_ holds a blob of the current row
+    mutable std::vector<char> blobRoom_;
 };
 
 } // namespace tv::fb
