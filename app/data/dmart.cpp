@@ -1,5 +1,7 @@
 #include "app/data/dmart.h"
 
+#include <string_view>
+
 #include "app/data/avisos.h"
 #include "app/data/consultas.h"
 #include "app/data/dm.h"
@@ -284,7 +286,13 @@ void TfdmArt::peso_y_volumen(const std::string& codigo, const std::string& unida
 }
 
 std::string TfdmArt::texto_consulta_precios(const std::string& barras, const std::string& lista) const {
-    return "SELECT * FROM CONSULTA_ARTICULOS_PRECIOS(" + sql_texto(barras) + "," + sql_entero(lista) + ")";
+    // Composed in one piece: the text is made for every scan.
+    constexpr std::string_view inicio = "SELECT * FROM CONSULTA_ARTICULOS_PRECIOS(";
+    const std::string codigo = sql_texto(barras), numero = sql_entero(lista);
+    std::string texto;
+    texto.reserve(inicio.size() + codigo.size() + numero.size() + 2);
+    texto.append(inicio).append(codigo).append(",").append(numero).append(")");
+    return texto;
 }
 
 } // namespace tv::app
