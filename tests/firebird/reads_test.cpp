@@ -138,12 +138,17 @@ TEST_F(ReadsTest, MatchingAKnownShapeAgreesWithWritingTheShapeOut) {
         "SELECT \"T2\" FROM ECO(?, ?)",
         "SELECT \"A\"\"B\" FROM ECO(?)",
         "SELECT * FROM ECO(?)",
+        "SELECT * FROM \"E(CO\"(?)",
     };
     const char* texts[] = {
         "SELECT * FROM CONSULTA_ARTICULOS_PRECIOS('7701234567890', 1)",
-        "select * from consulta_articulos_precios('x''y', -12)\n",
         "SELECT * FROM CONSULTA_ARTICULOS_PRECIOS('7701', 1, 2)",
         "SELECT * FROM CONSULTA_ARTICULOS_PRECIOS('7701')",
+        "SELECT * FROM CONSULTA_ARTICULOS_PRECIOS(-5, ')')",
+        "SELECT * FROM CONSULTA_ARTICULOS_PRECIOS('', 1) /* ) */",
+        "SELECT * FROM CONSULTA_ARTICULOS_PRECIOS('a', 1) x",
+        "SELECT * FROM CONSULTA_ARTICULOS_PRECIOS(",
+        "select * from consulta_articulos_precios('x''y', -12)\n",
         "SELECT * FROM CONSULTA_ARTICULOS_PRECIO('7701', 1)",
         "SELECT * FROM CONSULTA_ARTICULOS_PRECIOSX('7701', 1)",
         "SELECT t2 , n2 FROM eco('a', 2)",
@@ -156,11 +161,16 @@ TEST_F(ReadsTest, MatchingAKnownShapeAgreesWithWritingTheShapeOut) {
         "SELECT * FROM ECO(_UTF8'x')",
         "SELECT * FROM ECO(1.5)",
         "SELECT * FROM ECO(-0)",
+        "SELECT * FROM \"E(CO\"(1)",
+        "SELECT * FROM \"E(CO\"('x')",
+        "SELECT * FROM \"E(CO\"('x', 2)",
         "SELECT * FROM ECO",
         "SELECT",
         "",
     };
-    for (const char* shape : shapes)
+    for (const char* shape : shapes) {
+        // The head of the last text that matched the shape, read again from there on.
+        std::string head;
         for (const char* sql : texts) {
             std::string written;
             std::vector<std::string> expected;
@@ -169,7 +179,12 @@ TEST_F(ReadsTest, MatchingAKnownShapeAgreesWithWritingTheShapeOut) {
             std::vector<std::string> values(3, std::string(40, 'z'));
             EXPECT_EQ(ProcedureCallMatches(sql, shape, values), same) << sql << " against " << shape;
             if (same) EXPECT_EQ(values, expected) << sql;
+            const std::string before = head;
+            std::vector<std::string> again(1, std::string(40, 'z'));
+            EXPECT_EQ(ProcedureCallMatches(sql, shape, again, &head), same) << sql << " after " << before;
+            if (same) EXPECT_EQ(again, expected) << sql << " after " << before;
         }
+    }
 }
 
 TEST_F(ReadsTest, AProcedureCalledAgainWithOtherLiteralsIsNotPreparedAgain) {

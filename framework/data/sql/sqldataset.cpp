@@ -134,7 +134,7 @@ bool TCustomSQLDataSet::KeepsShape() {
     // A mismatch leaves the literals half read: the statement is then prepared again, and they with it.
     const std::string text = CommandText();
     // A text without a colon names no parameter.
-    if (text.find(':') == std::string::npos) return ProcedureCallMatches(text, stmt_->SQL(), literals_);
+    if (text.find(':') == std::string::npos) return ProcedureCallMatches(text, stmt_->SQL(), literals_, &callHead_);
     std::vector<std::string> order;
     const std::string sql = ReplaceNamedParams(text, order);
     return order.empty() && ProcedureCallMatches(sql, stmt_->SQL(), literals_);
@@ -168,6 +168,7 @@ void TCustomSQLDataSet::Prepare() {
     }
     reader_.Describe(*stmt_, trimChar_);
     literals_ = std::move(literals);
+    callHead_.clear();
 }
 
 void TCustomSQLDataSet::SetPrepared(bool value) {

@@ -94,8 +94,10 @@ private:
     TParams params_;
     std::unique_ptr<fb::FbStatement> stmt_;
     std::vector<std::string> order_;
-    // The literals of a procedure call prepared with "?" in their place.
+    // The literals of a procedure call prepared with "?" in their place, and
+    // the text before them when the call was last matched to the statement.
     std::vector<std::string> literals_;
+    std::string callHead_;
     TMasterDataLink masterLink_;
     bool open_ = false;
     std::int64_t fetched_ = 0;

@@ -44,7 +44,9 @@ struct Lexeme {
 
 class Lexer {
 public:
-    explicit Lexer(std::string_view s) : s_(s) {}
+    explicit Lexer(std::string_view s, std::size_t from = 0) : s_(s), i_(from) {}
+    // Where the next token's reading starts.
+    std::size_t Position() const { return i_; }
 
     bool Next(Lexeme& t) {
         const std::size_t n = s_.size();
@@ -198,6 +200,8 @@ public:
         return true;
     }
     bool Whole() const { return at_ == shape_.size(); }
+    // Goes on from `at`, as if what stands before it had been read.
+    void From(std::size_t at) { at_ = std::min(at, shape_.size()); }
 
 private:
     bool Char(char c) { return at_ < shape_.size() && shape_[at_++] == c; }
@@ -208,10 +212,10 @@ private:
 // The one reading of a call of literals behind ProcedureCallShape and
 // ProcedureCallMatches: its words go to `out` as they come, so that nothing
 // in a comment or a quoted name is taken for a mark; its literals' values go
-// to `values`, whose strings are reused.
+// to `values`, whose strings are reused. First the head, up to the call's
+// opening parenthesis...
 template <class Out>
-bool ReadProcedureCall(std::string_view sql, Out& out, std::vector<std::string>& values) {
-    Lexer lexer(sql);
+bool ReadCallHead(Lexer& lexer, Out& out) {
     Lexeme t;
     if (!lexer.Next(t) || !IsWord(t, "SELECT") || !out.Token(t)) return false;
     // The columns: names, "*", dots, commas and AS; nothing computed.
@@ -227,7 +231,13 @@ bool ReadProcedureCall(std::string_view sql, Out& out, std::vector<std::string>&
     }
     if (columns == 0 || !out.Token(t)) return false;
     if (!lexer.Next(t) || (t.kind != SqlToken::Word && t.kind != SqlToken::QuotedName) || !out.Token(t)) return false;
-    if (!lexer.Next(t) || !IsMark(t, '(')) return false;
+    return lexer.Next(t) && IsMark(t, '(');
+}
+
+// ...then the arguments and the end of the text.
+template <class Out>
+bool ReadCallArguments(Lexer& lexer, Out& out, std::vector<std::string>& values) {
+    Lexeme t;
     std::size_t count = 0;
     auto next = [&]() -> std::string& {
         if (count == values.size()) values.emplace_back();
@@ -270,15 +280,29 @@ bool ProcedureCallShape(std::string_view sql, std::string& shape, std::vector<st
     ShapeWriter writer(out);
     std::vector<std::string> found;
     found.reserve(4);
-    if (!ReadProcedureCall(sql, writer, found)) return false;
+    Lexer lexer(sql);
+    if (!ReadCallHead(lexer, writer) || !ReadCallArguments(lexer, writer, found)) return false;
     shape = std::move(out);
     values = std::move(found);
     return true;
 }
 
-bool ProcedureCallMatches(std::string_view sql, std::string_view shape, std::vector<std::string>& values) {
+bool ProcedureCallMatches(std::string_view sql, std::string_view shape, std::vector<std::string>& values,
+                          std::string* head) {
     ShapeMatcher matcher(shape);
-    return ReadProcedureCall(sql, matcher, values) && matcher.Whole();
+    if (head && !head->empty() && sql.starts_with(*head)) {
+        // The same bytes read as the same words up to the parenthesis, which
+        // ends them: the shape's arguments start at its last parenthesis.
+        Lexer lexer(sql, head->size());
+        matcher.From(shape.rfind('('));
+        return ReadCallArguments(lexer, matcher, values) && matcher.Whole();
+    }
+    Lexer lexer(sql);
+    const bool headRead = ReadCallHead(lexer, matcher);
+    const std::size_t headEnd = lexer.Position();
+    const bool matched = headRead && ReadCallArguments(lexer, matcher, values) && matcher.Whole();
+    if (matched && head) head->assign(sql.substr(0, headEnd));
+    return matched;
 }
 
 } // namespace tv

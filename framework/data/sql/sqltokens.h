@@ -27,6 +27,9 @@ bool ProcedureCallShape(std::string_view sql, std::string& shape, std::vector<st
 // The same as ProcedureCallShape giving `shape`, without writing the shape out
 // (a call kept prepared, checked again for each new text). On a match `values`
 // holds the literals' values, its strings reused; otherwise what was read.
-bool ProcedureCallMatches(std::string_view sql, std::string_view shape, std::vector<std::string>& values);
+// `head`, when given, keeps the text up to the arguments of the last match
+// against this shape: a text that starts with it is read from there on.
+bool ProcedureCallMatches(std::string_view sql, std::string_view shape, std::vector<std::string>& values,
+                          std::string* head = nullptr);
 
 } // namespace tv
