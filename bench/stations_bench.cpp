@@ -9,7 +9,11 @@
 //   bare     the procedure prepared once with "?" parameters through the
 //            Firebird client, in a kept read-only read-committed transaction
 // Prints the scans per second of all stations together and the worst
-// station's 99th percentile, for each count of stations.
+// station's 99th percentile, for each count of stations; then where the time
+// of a scan went: the processor time of the stations' processes per scan and,
+// when TALLYVO_FB_STATE names the server's folder (scripts/bench.sh sets it),
+// the server's, and a station's resident memory. The figures of the better
+// of each side's rounds are printed.
 //   bench_stations_bench DEMO [counts, e.g. 1,4,16,32,64] [seconds] [project|bare]
 // Naming one side runs only that side, once per count (for strace or a profiler).
 // The demo's databases (scripts/bench.sh names its own demo) are copied to a
@@ -21,9 +25,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -159,7 +165,47 @@ std::vector<std::string> Codes(const Target& t) {
 
 struct Result {
     double perSecond = 0, p99 = 0; // p99 in milliseconds, the worst station's
+    double cpuPerScan = 0;         // microseconds of the stations' processes, user and system
+    double serverPerScan = -1;     // microseconds of the server's process; -1 when unknown
+    double residentMb = 0;         // a station's resident memory at its end, on average
 };
+
+// This process's resident memory in megabytes.
+double ResidentMb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024;
+    return 0;
+}
+
+// The processor time this process has used, in seconds.
+double OwnCpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// The server's processor time in seconds, from its pid in TALLYVO_FB_STATE/pid; -1 when unknown.
+double ServerCpuSeconds() {
+    const char* state = std::getenv("TALLYVO_FB_STATE");
+    if (!state || !*state) return -1;
+    std::ifstream pidFile(std::string(state) + "/pid");
+    long pid = 0;
+    if (!(pidFile >> pid) || pid <= 0) return -1;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return -1;
+    // The fields after the command's closing parenthesis: utime and stime are the 12th and 13th.
+    std::istringstream rest(line.substr(line.rfind(')') + 2));
+    std::string field;
+    double utime = 0, stime = 0;
+    for (int k = 1; k <= 13 && rest >> field; ++k) {
+        if (k == 12) utime = std::atof(field.c_str());
+        if (k == 13) stime = std::atof(field.c_str());
+    }
+    return (utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 
 Result Run(const Target& t, bool project, int stations, double seconds, const std::vector<std::string>& codes) {
     int ready[2], go[2], results[2];
@@ -183,6 +229,7 @@ Result Run(const Target& t, bool project, int stations, double seconds, const st
                 char c;
                 if (read(go[0], &c, 1) != 1) _exit(1);
                 std::vector<double> lat;
+                const double cpu0 = OwnCpuSeconds();
                 const auto end = bench::Clock::now() + std::chrono::duration<double>(seconds);
                 for (auto now = bench::Clock::now(); now < end;) {
                     scanner->Scan(codes[pick(random)]);
@@ -190,9 +237,11 @@ Result Run(const Target& t, bool project, int stations, double seconds, const st
                     lat.push_back(bench::Ms(after - now));
                     now = after;
                 }
+                const double cpu = OwnCpuSeconds() - cpu0;
                 std::sort(lat.begin(), lat.end());
                 const double p99 = lat.empty() ? 0 : lat[lat.size() * 99 / 100];
-                WriteAll(results[1], std::to_string(lat.size()) + " " + std::to_string(p99) + "\n");
+                WriteAll(results[1], std::to_string(lat.size()) + " " + std::to_string(p99) + " " +
+                                         std::to_string(cpu) + " " + std::to_string(ResidentMb()) + "\n");
             } catch (const Exception& e) {
                 std::fprintf(stderr, "%s\n", e.Message().c_str());
                 WriteAll(ready[1], "x");
@@ -212,9 +261,11 @@ Result Run(const Target& t, bool project, int stations, double seconds, const st
         char c = 'x';
         if (read(ready[0], &c, 1) != 1 || c != 'r') failed = true;
     }
+    const double server0 = ServerCpuSeconds();
     WriteAll(go[1], std::string(static_cast<std::size_t>(stations), 'g'));
     close(go[1]);
     std::istringstream in(ReadAll(results[0]));
+    const double server1 = ServerCpuSeconds();
     close(ready[0]), close(results[0]);
     for (pid_t pid : pids) {
         int status = 0;
@@ -223,10 +274,17 @@ Result Run(const Target& t, bool project, int stations, double seconds, const st
     }
     if (failed) throw Exception("Una estación falló");
     Result r;
-    double count = 0, p99 = 0;
-    while (in >> count >> p99) {
+    double count = 0, p99 = 0, cpu = 0, mb = 0, scans = 0, cpuAll = 0;
+    while (in >> count >> p99 >> cpu >> mb) {
         r.perSecond += count / seconds;
         r.p99 = std::max(r.p99, p99);
+        scans += count;
+        cpuAll += cpu;
+        r.residentMb += mb / stations;
+    }
+    if (scans > 0) {
+        r.cpuPerScan = cpuAll / scans * 1e6;
+        if (server0 >= 0 && server1 >= 0) r.serverPerScan = (server1 - server0) / scans * 1e6;
     }
     return r;
 }
@@ -266,6 +324,10 @@ int main(int argc, char** argv) {
             if (!only.empty()) {
                 const Result r = Run(target, only == "project", n, seconds, codes);
                 bench::Row(what + ", scans/s (" + only + ")", r.perSecond, "/s");
+                bench::Row(what + ", station CPU a scan (" + only + ")", r.cpuPerScan, "us");
+                if (r.serverPerScan >= 0)
+                    bench::Row(what + ", server CPU a scan (" + only + ")", r.serverPerScan, "us");
+                bench::Row(what + ", resident memory a station (" + only + ")", r.residentMb, "MB");
                 continue;
             }
             // Project and bare alternate, the side that starts changing each
@@ -283,8 +345,13 @@ int main(int argc, char** argv) {
                 if (rp.perSecond > p.perSecond) p = rp;
                 if (rb.perSecond > b.perSecond) b = rb;
             }
-            bench::Row(what + ", scans/s", {p.perSecond, b.perSecond, (load + bench::LoadAverage()) / 2}, "/s");
-            bench::Row(what + ", p99", {p.p99, b.p99, (load + bench::LoadAverage()) / 2}, "ms");
+            const double meanLoad = (load + bench::LoadAverage()) / 2;
+            bench::Row(what + ", scans/s", {p.perSecond, b.perSecond, meanLoad}, "/s");
+            bench::Row(what + ", p99", {p.p99, b.p99, meanLoad}, "ms");
+            bench::Row(what + ", station CPU a scan", {p.cpuPerScan, b.cpuPerScan, meanLoad}, "us");
+            if (p.serverPerScan >= 0 && b.serverPerScan >= 0)
+                bench::Row(what + ", server CPU a scan", {p.serverPerScan, b.serverPerScan, meanLoad}, "us");
+            bench::Row(what + ", resident memory a station", {p.residentMb, b.residentMb, meanLoad}, "MB");
         }
     } catch (const Exception& e) {
         std::fprintf(stderr, "%s\n", e.Message().c_str());
