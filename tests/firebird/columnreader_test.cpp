@@ -1,6 +1,6 @@
-// A row read by the column reader's plan is the row each column's general
-// conversion gives, value for value and type for type, at the edges of every
-// type the server sends.
+// A row read by the column reader's plan, into a buffer's slots or after its
+// values, is the row each column's general conversion gives, value for value
+// and type for type, at the edges of every type the server sends.
 #include <bit>
 #include <gtest/gtest.h>
 #include <string>
@@ -113,9 +113,18 @@ protected:
         std::vector<Variant> values(reader.Count(), Variant(std::string(40, 'x')));
         while (q.Fetch()) {
             reader.Read(q, values);
-            for (int i = 0; i < q.ColumnCount(); ++i)
-                EXPECT_TRUE(Same(values[static_cast<std::size_t>(i)], TColumnReader::ReadColumn(q, i, trimChar)))
+            // Appended after what the buffer already holds.
+            std::vector<Variant> appended(1, Variant(7));
+            reader.Append(q, appended);
+            ASSERT_EQ(appended.size(), reader.Count() + 1);
+            EXPECT_TRUE(Same(appended[0], Variant(7)));
+            for (int i = 0; i < q.ColumnCount(); ++i) {
+                const auto k = static_cast<std::size_t>(i);
+                const Variant general = TColumnReader::ReadColumn(q, i, trimChar);
+                EXPECT_TRUE(Same(values[k], general))
                     << q.Column(i).name << " of row " << rows << (trimChar ? ", trimmed" : "");
+                EXPECT_TRUE(Same(appended[k + 1], general)) << q.Column(i).name << " appended, row " << rows;
+            }
             ++rows;
         }
         q.Close();

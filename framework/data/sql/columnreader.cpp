@@ -109,14 +109,15 @@ void TColumnReader::Describe(const fb::FbStatement& s, bool trimChar) {
     }
 }
 
-void TColumnReader::Read(fb::FbStatement& s, std::vector<Variant>& values) const {
+// Each value goes to put(k, value), built where it is to stay.
+template <class Put>
+void TColumnReader::ReadWith(fb::FbStatement& s, Put put) const {
     static const Variant null = Null();
     const std::size_t n = columns_.size();
     for (std::size_t k = 0; k < n; ++k) {
         const int i = static_cast<int>(k);
-        Variant& out = values[k];
         if (s.RowIsNull(i)) {
-            Put(out, null);
+            put(k, null);
             continue;
         }
         const Column& c = columns_[k];
@@ -126,36 +127,36 @@ void TColumnReader::Read(fb::FbStatement& s, std::vector<Variant>& values) const
             // The message pads to the byte length.
             std::size_t len = c.length;
             while (len > 0 && p[len - 1] == ' ') --len;
-            Put(out, std::string_view(reinterpret_cast<const char*>(p), len));
+            put(k, std::string_view(reinterpret_cast<const char*>(p), len));
             break;
         }
         case Kind::Varying: {
             unsigned short len;
             std::memcpy(&len, p, 2);
-            Put(out, std::string_view(reinterpret_cast<const char*>(p + 2), len));
+            put(k, std::string_view(reinterpret_cast<const char*>(p + 2), len));
             break;
         }
-        case Kind::Small: Put(out, static_cast<int>(Integer(p, 2))); break;
-        case Kind::Integer: Put(out, static_cast<int>(Integer(p, 4))); break;
-        case Kind::Large: Put(out, static_cast<long long>(Integer(p, 8))); break;
+        case Kind::Small: put(k, static_cast<int>(Integer(p, 2))); break;
+        case Kind::Integer: put(k, static_cast<int>(Integer(p, 4))); break;
+        case Kind::Large: put(k, static_cast<long long>(Integer(p, 8))); break;
         case Kind::Money: {
             const std::int64_t u = Integer(p, c.width);
             if (u > -kCurrencyExact && u < kCurrencyExact)
-                Put(out, Currency::FromRaw(u * c.factor));
+                put(k, Currency::FromRaw(u * c.factor));
             else
-                out = ReadColumn(s, i, trimChar_);
+                put(k, ReadColumn(s, i, trimChar_));
             break;
         }
         case Kind::Double: {
             double d;
             std::memcpy(&d, p, 8);
-            Put(out, d);
+            put(k, d);
             break;
         }
         case Kind::Float: {
             float f;
             std::memcpy(&f, p, 4);
-            Put(out, static_cast<double>(f));
+            put(k, static_cast<double>(f));
             break;
         }
         case Kind::Date: {
@@ -163,9 +164,9 @@ void TColumnReader::Read(fb::FbStatement& s, std::vector<Variant>& values) const
             std::memcpy(&d, p, sizeof d);
             double v;
             if (DateOf(d, v))
-                Put(out, TDateTime(v));
+                put(k, TDateTime(v));
             else
-                out = ReadColumn(s, i, trimChar_);
+                put(k, ReadColumn(s, i, trimChar_));
             break;
         }
         case Kind::Time: {
@@ -173,9 +174,9 @@ void TColumnReader::Read(fb::FbStatement& s, std::vector<Variant>& values) const
             std::memcpy(&t, p, sizeof t);
             double v;
             if (TimeOf(t, v))
-                Put(out, TDateTime(v));
+                put(k, TDateTime(v));
             else
-                out = ReadColumn(s, i, trimChar_);
+                put(k, ReadColumn(s, i, trimChar_));
             break;
         }
         case Kind::Timestamp: {
@@ -183,16 +184,25 @@ void TColumnReader::Read(fb::FbStatement& s, std::vector<Variant>& values) const
             std::memcpy(&ts, p, sizeof ts);
             double d, t;
             if (DateOf(ts.timestamp_date, d) && TimeOf(ts.timestamp_time, t))
-                Put(out, ComposeDateTime(TDateTime(d), TDateTime(t)));
+                put(k, ComposeDateTime(TDateTime(d), TDateTime(t)));
             else
-                out = ReadColumn(s, i, trimChar_);
+                put(k, ReadColumn(s, i, trimChar_));
             break;
         }
-        case Kind::Blob: Put(out, s.BlobView(i)); break;
-        case Kind::Boolean: Put(out, *p != 0); break;
-        case Kind::Other: out = ReadColumn(s, i, trimChar_); break;
+        case Kind::Blob: put(k, s.BlobView(i)); break;
+        case Kind::Boolean: put(k, *p != 0); break;
+        case Kind::Other: put(k, ReadColumn(s, i, trimChar_)); break;
         }
     }
+}
+
+void TColumnReader::Read(fb::FbStatement& s, std::vector<Variant>& values) const {
+    ReadWith(s, [&](std::size_t k, const auto& value) { Put(values[k], value); });
+}
+
+void TColumnReader::Append(fb::FbStatement& s, std::vector<Variant>& values) const {
+    values.reserve(values.size() + columns_.size());
+    ReadWith(s, [&](std::size_t, const auto& value) { values.emplace_back(value); });
 }
 
 Variant TColumnReader::ReadColumn(fb::FbStatement& s, int i, bool trimChar) {

@@ -21,6 +21,8 @@ public:
     // The current row's columns into values[0, Count()): values holds at
     // least that many.
     void Read(fb::FbStatement& s, std::vector<Variant>& values) const;
+    // The same after the values already there (a row read into fresh room).
+    void Append(fb::FbStatement& s, std::vector<Variant>& values) const;
 
     // Column i of the current row, converted by its declared type alone.
     static Variant ReadColumn(fb::FbStatement& s, int i, bool trimChar);
@@ -48,6 +50,9 @@ private:
         unsigned length = 0;     // Text: bytes in the message
         std::int64_t factor = 0; // Money: 10^(4 + scale), to the currency's four decimals
     };
+    template <class Put>
+    void ReadWith(fb::FbStatement& s, Put put) const;
+
     std::vector<Column> columns_;
     bool trimChar_ = true;
 };

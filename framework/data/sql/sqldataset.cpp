@@ -254,12 +254,19 @@ void TCustomSQLDataSet::InternalLast() { DatabaseError(SUnidirectional, this); }
 void TCustomSQLDataSet::ReadRow(std::vector<Variant>& values) const {
     fb::FbStatement& s = *stmt_;
     const int n = s.ColumnCount();
-    // Slots past the columns belong to calculated fields.
-    if (values.size() < static_cast<size_t>(std::max(n, BufferSlotCount())))
-        values.resize(static_cast<size_t>(std::max(n, BufferSlotCount())));
     if (n > 0 && !s.HasRow()) throw EDatabaseError("No hay una fila actual.");
     if (reader_.Count() != static_cast<std::size_t>(n)) reader_.Describe(s, trimChar_);
-    // The columns' bytes are read from the message here, a row at a time.
+    // Slots past the columns belong to calculated fields.
+    const auto slots = static_cast<std::size_t>(std::max(n, BufferSlotCount()));
+    // The columns' bytes are read from the message here, a row at a time; a
+    // buffer whose values were taken away is filled without clearing it first.
+    if (values.empty()) {
+        values.reserve(slots);
+        reader_.Append(s, values);
+        values.resize(slots);
+        return;
+    }
+    if (values.size() < slots) values.resize(slots);
     reader_.Read(s, values);
 }
 
