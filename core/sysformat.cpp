@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 #include "core/exceptions.h"
+#include "core/floattext.h"
 #include "core/strutils.h"
 #include "core/sysconsts.h"
 
@@ -44,12 +42,15 @@ Decimal FromDouble(double v, int significant = kDoubleDigits) {
     v = std::fabs(v);
     if (v == 0) return d;
     significant = std::clamp(significant, 1, kDoubleDigits);
+    // printf's "%.*e" digits: rounded to the nearest, an exact half to even.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, v);
-    const char* e = std::strchr(buf, 'e');
+    const char* end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, significant - 1).ptr;
+    const char* e = std::find(static_cast<const char*>(buf), end, 'e');
     for (const char* p = buf; p < e; ++p)
         if (*p >= '0' && *p <= '9') d.digits += *p;
-    d.exponent = std::atoi(e + 1) + 1;
+    int exponent = 0;
+    std::from_chars(e + 2, end, exponent);
+    d.exponent = (e[1] == '-' ? -exponent : exponent) + 1;
     StripTrailingZeros(d);
     return d;
 }
@@ -664,6 +665,13 @@ std::string FloatToStrF(double value, TFloatFormat format, int precision, int di
 }
 
 std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits, const TFormatSettings& fs) {
+    std::string text;
+    if (AppendFloatText(text, value, format, precision, digits, fs)) return text;
+    return GeneralFloatToStrF(value, format, precision, digits, fs);
+}
+
+std::string GeneralFloatToStrF(double value, TFloatFormat format, int precision, int digits,
+                               const TFormatSettings& fs) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
     precision = std::clamp(precision, 1, kDoubleDigits);

@@ -91,6 +91,9 @@ std::string FloatToStr(double value);
 std::string FloatToStr(double value, const TFormatSettings& fs);
 std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits);
 std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits, const TFormatSettings& fs);
+// FloatToStrF by the general decimal routine alone, without the fast path of
+// core/floattext.h that gives the same texts (its tests compare the two).
+std::string GeneralFloatToStrF(double value, TFloatFormat format, int precision, int digits, const TFormatSettings& fs);
 std::string CurrToStr(Currency value);
 std::string CurrToStr(Currency value, const TFormatSettings& fs);
 std::string CurrToStrF(Currency value, TFloatFormat format, int digits);
