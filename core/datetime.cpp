@@ -1,5 +1,6 @@
 #include "core/datetime.h"
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -61,6 +62,15 @@ Split SplitDateTime(double dt) {
     return {static_cast<long>(whole), ms};
 }
 
+void SplitTime(std::int64_t ms, int& hour, int& min, int& sec, int& msec) {
+    msec = static_cast<int>(ms % 1000);
+    ms /= 1000;
+    sec = static_cast<int>(ms % 60);
+    ms /= 60;
+    min = static_cast<int>(ms % 60);
+    hour = static_cast<int>(ms / 60);
+}
+
 DateTimeClock& ClockSlot() {
     static DateTimeClock clock;
     return clock;
@@ -102,17 +112,25 @@ bool UsesTwelveHourClock(std::string_view f) {
     return false;
 }
 
-std::string Pad2(int v, int count) {
-    std::string s = std::to_string(v);
-    if (count >= 2 && s.size() < 2) s.insert(s.begin(), '0');
-    return s;
+// The number with zeros before it up to `width` digits.
+void AppendPadded(std::string& out, int v, int width) {
+    if (v >= 0 && v < 100 && width <= 2) {
+        if (v >= 10 || width == 2) out += static_cast<char>('0' + v / 10);
+        out += static_cast<char>('0' + v % 10);
+        return;
+    }
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    for (int pad = width - static_cast<int>(end - digits); pad > 0; --pad) out += '0';
+    out.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 void AppendFormat(std::string& out, std::string_view f, TDateTime dt, const TFormatSettings& fs, int depth) {
     if (depth > 2) return;
+    const Split moment = SplitDateTime(dt);
     int year, month, day, hour, min, sec, msec;
-    DecodeDateTime(dt, year, month, day, hour, min, sec, msec);
-    const bool twelve = UsesTwelveHourClock(f);
+    CivilFromDays(moment.days - kUnixEpochDelta, year, month, day);
+    SplitTime(moment.msecs, hour, min, sec, msec);
     char lastToken = 0;
     std::size_t i = 0;
     while (i < f.size()) {
@@ -137,17 +155,12 @@ void AppendFormat(std::string& out, std::string_view f, TDateTime dt, const TFor
         }
         case 'Y':
             countRun('Y');
-            if (count <= 2)
-                out += Pad2(year % 100, 2);
-            else {
-                std::string y = std::to_string(year);
-                out += std::string(y.size() < 4 ? 4 - y.size() : 0, '0') + y;
-            }
+            AppendPadded(out, count <= 2 ? year % 100 : year, count <= 2 ? 2 : 4);
             break;
         case 'M':
             countRun('M');
             if (count <= 2)
-                out += Pad2(month, static_cast<int>(count));
+                AppendPadded(out, month, static_cast<int>(count));
             else if (count == 3)
                 out += fs.ShortMonthNames[static_cast<std::size_t>(month - 1)];
             else
@@ -157,7 +170,7 @@ void AppendFormat(std::string& out, std::string_view f, TDateTime dt, const TFor
             countRun('D');
             switch (count) {
             case 1:
-            case 2: out += Pad2(day, static_cast<int>(count)); break;
+            case 2: AppendPadded(out, day, static_cast<int>(count)); break;
             case 3: out += fs.ShortDayNames[static_cast<std::size_t>(DayOfWeek(dt) - 1)]; break;
             case 4: out += fs.LongDayNames[static_cast<std::size_t>(DayOfWeek(dt) - 1)]; break;
             case 5: AppendFormat(out, fs.ShortDateFormat, dt, fs, depth + 1); break;
@@ -167,28 +180,25 @@ void AppendFormat(std::string& out, std::string_view f, TDateTime dt, const TFor
         case 'H': {
             countRun('H');
             int h = hour;
-            if (twelve) {
+            if (UsesTwelveHourClock(f)) {
                 h %= 12;
                 if (h == 0) h = 12;
             }
-            out += Pad2(h, count >= 2 ? 2 : 1);
+            AppendPadded(out, h, count >= 2 ? 2 : 1);
             break;
         }
         case 'N':
             countRun(Upper(c));
-            out += Pad2(min, count >= 2 ? 2 : 1);
+            AppendPadded(out, min, count >= 2 ? 2 : 1);
             break;
         case 'S':
             countRun('S');
-            out += Pad2(sec, count >= 2 ? 2 : 1);
+            AppendPadded(out, sec, count >= 2 ? 2 : 1);
             break;
-        case 'Z': {
+        case 'Z':
             countRun('Z');
-            std::string s = std::to_string(msec);
-            if (count >= 3) s.insert(0, 3 - s.size(), '0');
-            out += s;
+            AppendPadded(out, msec, count >= 3 ? 3 : 1);
             break;
-        }
         case 'T':
             countRun('T');
             AppendFormat(out, count == 1 ? fs.ShortTimeFormat : fs.LongTimeFormat, dt, fs, depth + 1);
@@ -223,6 +233,99 @@ void AppendFormat(std::string& out, std::string_view f, TDateTime dt, const TFor
         i += count;
     }
 }
+
+// A format of day, month and year numbers and separators alone (the short
+// date format's usual forms), read once into steps and kept for the format
+// last asked, so that each date is written in one pass into a buffer with the
+// same text as AppendFormat.
+class PlainDateFormat {
+public:
+    // Whether the format is a plain one; reads it again only when it changed.
+    bool Read(std::string_view f) {
+        if (f == format_) return plain_;
+        format_.assign(f);
+        plain_ = Compile(f);
+        return plain_;
+    }
+
+    void Append(std::string& out, TDateTime dt, const TFormatSettings& fs) const {
+        const Split moment = SplitDateTime(dt);
+        int year, month, day;
+        CivilFromDays(moment.days - kUnixEpochDelta, year, month, day);
+        char text[kMaxSteps * 5];
+        char* p = text;
+        for (int i = 0; i < count_; ++i) {
+            const Step step = steps_[i];
+            switch (step.kind) {
+            case kDay: p = Number(p, day, step.width); break;
+            case kMonth: p = Number(p, month, step.width); break;
+            case kYear:
+                if (step.width == 2) {
+                    p = Number(p, year % 100, 2);
+                } else {
+                    char digits[8];
+                    const char* end = std::to_chars(digits, digits + sizeof digits, year).ptr;
+                    for (auto pad = 4 - (end - digits); pad > 0; --pad) *p++ = '0';
+                    p = std::copy(static_cast<const char*>(digits), end, p);
+                }
+                break;
+            case kDateSeparator: *p++ = fs.DateSeparator; break;
+            case kTimeSeparator: *p++ = fs.TimeSeparator; break;
+            default: *p++ = step.literal; break;
+            }
+        }
+        out.append(text, static_cast<std::size_t>(p - text));
+    }
+
+private:
+    enum Kind : char { kLiteral, kDay, kMonth, kYear, kDateSeparator, kTimeSeparator };
+    struct Step {
+        Kind kind;
+        char width;
+        char literal;
+    };
+    static constexpr int kMaxSteps = 24;
+
+    static char* Number(char* p, int v, int width) {
+        if (v >= 10 || width >= 2) *p++ = static_cast<char>('0' + v / 10);
+        *p++ = static_cast<char>('0' + v % 10);
+        return p;
+    }
+
+    // The steps of AppendFormat's reading: d, dd, m, mm, yy, yyyy (any case,
+    // more y's are four digits), "/" and ":", and other bytes as they stand;
+    // false for anything else (names, times, quoted texts, other letters).
+    bool Compile(std::string_view f) {
+        count_ = 0;
+        for (std::size_t i = 0; i < f.size();) {
+            if (count_ == kMaxSteps) return false;
+            const char c = f[i];
+            const char token = Upper(c);
+            std::size_t run = 1;
+            Step step{kLiteral, 1, c};
+            if (token == 'D' || token == 'M' || token == 'Y') {
+                while (i + run < f.size() && Upper(f[i + run]) == token) ++run;
+                if (token != 'Y' && run > 2) return false;
+                step.kind = token == 'D' ? kDay : token == 'M' ? kMonth : kYear;
+                step.width = token == 'Y' ? (run <= 2 ? 2 : 4) : static_cast<char>(run);
+            } else if ((token >= 'A' && token <= 'Z') || c == '"' || c == '\'') {
+                return false;
+            } else if (c == '/') {
+                step.kind = kDateSeparator;
+            } else if (c == ':') {
+                step.kind = kTimeSeparator;
+            }
+            steps_[count_++] = step;
+            i += run;
+        }
+        return true;
+    }
+
+    std::string format_;
+    bool plain_ = false;
+    Step steps_[kMaxSteps];
+    int count_ = 0;
+};
 
 // --- parsing ----------------------------------------------------------------------
 
@@ -399,13 +502,7 @@ void DecodeDate(TDateTime dt, int& year, int& month, int& day) {
 }
 
 void DecodeTime(TDateTime dt, int& hour, int& min, int& sec, int& msec) {
-    std::int64_t ms = SplitDateTime(dt).msecs;
-    msec = static_cast<int>(ms % 1000);
-    ms /= 1000;
-    sec = static_cast<int>(ms % 60);
-    ms /= 60;
-    min = static_cast<int>(ms % 60);
-    hour = static_cast<int>(ms / 60);
+    SplitTime(SplitDateTime(dt).msecs, hour, min, sec, msec);
 }
 
 void DecodeDateTime(TDateTime dt, int& year, int& month, int& day, int& hour, int& min, int& sec, int& msec) {
@@ -486,7 +583,16 @@ std::string FormatDateTime(std::string_view format, TDateTime dt, const TFormatS
 }
 
 std::string DateToStr(TDateTime dt) { return DateToStr(dt, FormatSettings); }
-std::string DateToStr(TDateTime dt, const TFormatSettings& fs) { return FormatDateTime("ddddd", dt, fs); }
+// "ddddd": the short date format, as a format naming it would write it.
+std::string DateToStr(TDateTime dt, const TFormatSettings& fs) {
+    thread_local PlainDateFormat plain;
+    std::string out;
+    if (plain.Read(fs.ShortDateFormat))
+        plain.Append(out, dt, fs);
+    else
+        AppendFormat(out, fs.ShortDateFormat, dt, fs, 1);
+    return out;
+}
 std::string TimeToStr(TDateTime dt) { return TimeToStr(dt, FormatSettings); }
 std::string TimeToStr(TDateTime dt, const TFormatSettings& fs) { return FormatDateTime("tt", dt, fs); }
 std::string DateTimeToStr(TDateTime dt) { return DateTimeToStr(dt, FormatSettings); }

@@ -143,6 +143,53 @@ TEST_F(DateTimeTest, DateTextUnderTheShortDateFormat) {
     EXPECT_EQ(StrToDate("1/9/2024"), EncodeDate(2024, 1, 9));
 }
 
+// The edges of the dates a text can show: the epoch and the days either
+// side, a time that rounds into the next day, years below 1000, leap days and
+// the first and last days.
+TEST_F(DateTimeTest, DateTextAtTheEdges) {
+    FormatSettings.ShortDateFormat = "dd/mm/yyyy";
+    struct Case {
+        TDateTime date;
+        const char* expected;
+    } cases[] = {
+        {0.0, "30/12/1899"},
+        {-1.25, "29/12/1899"},
+        {-0.5, "30/12/1899"},
+        {1.0, "31/12/1899"},
+        {0.99999999999, "31/12/1899"},
+        {EncodeDate(1900, 2, 28), "28/02/1900"},
+        {EncodeDate(1900, 3, 1), "01/03/1900"},
+        {EncodeDate(2000, 2, 29), "29/02/2000"},
+        {EncodeDate(2024, 12, 31) + 0.5, "31/12/2024"},
+        {EncodeDate(999, 12, 31), "31/12/0999"},
+        {EncodeDate(5, 1, 9), "09/01/0005"},
+        {EncodeDate(1, 1, 1), "01/01/0001"},
+        {EncodeDate(9999, 12, 31), "31/12/9999"},
+        {2958465.999999999, "01/01/10000"},
+    };
+    // The usual forms, written in one pass, and others the general routine writes.
+    // clang-format off
+    const char* formats[] = {"dd/mm/yyyy", "yyyy/mm/dd", "d/m/yy", "M-D-YYYY", "yyyymmdd", "y/m/d", "dd:mm:yyyyy",
+                             "dd mm yyyy.", "dd·mm·yyyy", "", "dd.mm.yy 'de' yyyy", "ddd d/mmm",
+                             "dd/mm/yyyy hh:nn am/pm", "yyyy/mm/dd e", "\"dia\" d"};
+    // clang-format on
+    for (const Case& c : cases) {
+        EXPECT_EQ(DateToStr(c.date), c.expected) << c.date.Value();
+        // The short date format written as "ddddd" writes it.
+        for (const char* format : formats) {
+            FormatSettings.ShortDateFormat = format;
+            for (const char separator : {'/', '-'}) {
+                FormatSettings.DateSeparator = separator;
+                EXPECT_EQ(DateToStr(c.date), FormatDateTime("ddddd", c.date)) << format << " " << c.date.Value();
+            }
+            FormatSettings.DateSeparator = '/';
+        }
+        FormatSettings.ShortDateFormat = "dd/mm/yyyy";
+    }
+    for (const double outside : {-693594.0, 2958466.0, 1e300, -1e300})
+        EXPECT_THROW(DateToStr(outside), EConvertError) << outside;
+}
+
 TEST_F(DateTimeTest, DateRoundTripsThroughText) {
     for (TDateTime d = EncodeDate(1890, 1, 1); d < EncodeDate(2100, 1, 1); d += 997) {
         EXPECT_EQ(StrToDate(DateToStr(d)), d);
