@@ -464,6 +464,13 @@ bool VarIsNumeric(const Variant& v) { return VarIsOrdinal(v) || VarIsFloat(v); }
 
 std::string VarToStr(const Variant& v) { return v.IsNull() ? std::string() : v.AsString(); }
 
+void AppendVarToStr(std::string& out, const Variant& v) {
+    if (v.VarType() == varString)
+        out += A::Str(v);
+    else
+        out += VarToStr(v);
+}
+
 std::string VarToStrDef(const Variant& v, const std::string& def) {
     return (v.IsNull() || v.IsEmpty()) ? def : v.AsString();
 }

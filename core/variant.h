@@ -189,6 +189,8 @@ bool VarIsFloat(const Variant& v);
 // Null and Empty give the empty text; arrays raise.
 std::string VarToStr(const Variant& v);
 std::string VarToStrDef(const Variant& v, const std::string& def);
+// Appends VarToStr(v) to out (a text without a copy of its own).
+void AppendVarToStr(std::string& out, const Variant& v);
 Variant VarAsType(const Variant& v, TVarType type);
 // "Integer", "String", "Null", "Array Variant"...
 std::string VarTypeAsText(TVarType type);

@@ -601,25 +601,40 @@ int TColumnEh::GetColumnType() const {
 }
 
 std::string TColumnEh::DisplayText() const {
+    std::string text;
+    AppendDisplayText(text);
+    return text;
+}
+
+void TColumnEh::AppendDisplayText(std::string& out) const {
     TField* f = Field();
-    if (!f || (imageList_ && GetColumnType() == ctKeyImageList)) return {};
+    if (!f || (imageList_ && GetColumnType() == ctKeyImageList)) return;
     if (!KeyListEmpty()) {
         int i = IndexOfText(keyList_.get(), f->Text());
         int picks = pickList_ ? pickList_->Count() : 0;
-        if (i >= 0 && i < picks) return pickList_->Strings(i);
-        if (notInKeyListIndex_ >= 0 && notInKeyListIndex_ < picks) return pickList_->Strings(notInKeyListIndex_);
-        return {};
+        if (i >= 0 && i < picks)
+            out += pickList_->Strings(i);
+        else if (notInKeyListIndex_ >= 0 && notInKeyListIndex_ < picks)
+            out += pickList_->Strings(notInKeyListIndex_);
+        return;
     }
     // Exports ask this of every cell: the grid is looked up only for a memo.
     if (f->DataType() == ftMemo) {
         TCustomDBGridEh* g = GetGrid();
-        if (g && g->DrawMemoText()) return f->AsString();
+        if (g && g->DrawMemoText()) {
+            out += f->AsString();
+            return;
+        }
     }
-    if (displayFormat_.empty()) return f->DisplayText();
-    if (f->IsNull()) return {};
-    if (IsNumericType(f->DataType())) return FormatFloat(displayFormat_, f->AsFloat());
-    if (IsDateTimeType(f->DataType())) return FormatDateTime(displayFormat_, f->AsDateTime());
-    return {};
+    if (displayFormat_.empty()) {
+        f->AppendDisplayText(out);
+        return;
+    }
+    if (f->IsNull()) return;
+    if (IsNumericType(f->DataType()))
+        out += FormatFloat(displayFormat_, f->AsFloat());
+    else if (IsDateTimeType(f->DataType()))
+        out += FormatDateTime(displayFormat_, f->AsDateTime());
 }
 
 TCheckBoxState TColumnEh::GetCheckboxState() const {

@@ -186,6 +186,8 @@ public:
     // --- operations ---
     int GetColumnType() const;
     std::string DisplayText() const;
+    // Appends DisplayText() to out, for writers of many cells.
+    void AppendDisplayText(std::string& out) const;
     TCheckBoxState GetCheckboxState() const;
     void ApplyCheckboxState(TCheckBoxState s);
     int GetImageIndex() const;

@@ -153,33 +153,40 @@ void TField::RangeError(double value, double min, double max) const {
 
 // Reading converts the stored value; a value that cannot become the asked
 // type is a database error naming the field.
-#define TV_FIELD_READ(Type, Expr, Name, Zero)                                                                          \
+#define TV_FIELD_CONVERT(Expr, Name)                                                                                   \
+    try {                                                                                                              \
+        return Expr;                                                                                                   \
+    } catch (const EDatabaseError&) {                                                                                  \
+        throw;                                                                                                         \
+    } catch (const Exception&) {                                                                                       \
+        ConvertError(Name);                                                                                            \
+    }
+#define TV_FIELD_READ(Expr, Name, Zero)                                                                                \
     {                                                                                                                  \
         const Variant v = GetData();                                                                                   \
         if (v.IsNull() || v.IsEmpty()) return Zero;                                                                    \
-        try {                                                                                                          \
-            return Expr;                                                                                               \
-        } catch (const EDatabaseError&) {                                                                              \
-            throw;                                                                                                     \
-        } catch (const Exception&) {                                                                                   \
-            ConvertError(Name);                                                                                        \
-        }                                                                                                              \
+        TV_FIELD_CONVERT(Expr, Name)                                                                                   \
     }
 
-int TField::AsInteger() const TV_FIELD_READ(int, v.AsInteger(), "Integer", 0) std::int64_t TField::AsLargeInt() const
-    TV_FIELD_READ(std::int64_t, v.AsInt64(), "Largeint", 0) double TField::AsFloat() const
-    TV_FIELD_READ(double, v.AsDouble(), "Float", 0.0) tv::Currency TField::AsCurrency() const
-    TV_FIELD_READ(tv::Currency, v.AsCurrency(), "Currency", tv::Currency()) bool TField::AsBoolean() const
-    TV_FIELD_READ(bool, v.AsBoolean(), "Boolean", false) TDateTime TField::AsDateTime() const
-    TV_FIELD_READ(TDateTime, v.AsDateTime(), "DateTime", TDateTime()) TBcd TField::AsBCD() const
-    TV_FIELD_READ(TBcd, v.VarType() == varCurrency ? CurrToBcd(v.AsCurrency()) : DoubleToBcd(v.AsDouble()), "BCD",
-                  TBcd())
+// clang-format off
+std::int64_t TField::LargeIntOf(const Variant& v) const { TV_FIELD_CONVERT(v.AsInt64(), "Largeint") }
+double TField::FloatOf(const Variant& v) const { TV_FIELD_CONVERT(v.AsDouble(), "Float") }
+TDateTime TField::DateTimeOf(const Variant& v) const { TV_FIELD_CONVERT(v.AsDateTime(), "DateTime") }
+
+int TField::AsInteger() const TV_FIELD_READ(v.AsInteger(), "Integer", 0)
+std::int64_t TField::AsLargeInt() const TV_FIELD_READ(v.AsInt64(), "Largeint", 0)
+double TField::AsFloat() const TV_FIELD_READ(v.AsDouble(), "Float", 0.0)
+tv::Currency TField::AsCurrency() const TV_FIELD_READ(v.AsCurrency(), "Currency", tv::Currency())
+bool TField::AsBoolean() const TV_FIELD_READ(v.AsBoolean(), "Boolean", false)
+TDateTime TField::AsDateTime() const TV_FIELD_READ(v.AsDateTime(), "DateTime", TDateTime())
+TBcd TField::AsBCD() const
+    TV_FIELD_READ(v.VarType() == varCurrency ? CurrToBcd(v.AsCurrency()) : DoubleToBcd(v.AsDouble()), "BCD", TBcd())
 
 #undef TV_FIELD_READ
+#undef TV_FIELD_CONVERT
 
-        void TField::SetAsInteger(int v) {
-    SetAsVariant(Variant(v));
-}
+void TField::SetAsInteger(int v) { SetAsVariant(Variant(v)); }
+// clang-format on
 void TField::SetAsLargeInt(std::int64_t v) { SetAsVariant(Variant(static_cast<long long>(v))); }
 void TField::SetAsFloat(double v) { SetAsVariant(Variant(v)); }
 void TField::SetAsCurrency(tv::Currency v) { SetAsVariant(Variant(v)); }
@@ -203,15 +210,22 @@ void TField::SetText(const std::string& s) {
 }
 
 std::string TField::GetTextEvent(bool display) const {
-    if (OnGetText) {
-        std::string text;
+    std::string text;
+    if (OnGetText)
         OnGetText(const_cast<TField*>(this), text, display);
-        return text;
-    }
-    return GetText(display);
+    else
+        AppendText(text, display);
+    return text;
 }
 
-std::string TField::GetText(bool) const { return AsString(); }
+void TField::AppendDisplayText(std::string& out) const {
+    if (OnGetText)
+        out += GetTextEvent(true);
+    else
+        AppendText(out, true);
+}
+
+void TField::AppendText(std::string& out, bool) const { out += AsString(); }
 
 bool TField::IsValidChar(char32_t c) const { return c >= 32; }
 

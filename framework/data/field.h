@@ -125,6 +125,9 @@ public:
     std::string Text() const { return GetTextEvent(false); }
     void SetText(const std::string& s);
     std::string DisplayText() const { return GetTextEvent(true); }
+    // Appends DisplayText() to out: for writers of many cells (exports),
+    // without a string of each cell's own.
+    void AppendDisplayText(std::string& out) const;
     // Whether a typed character may go into this field.
     virtual bool IsValidChar(char32_t c) const;
     bool IsBlob() const { return IsBlobType(dataType_); }
@@ -164,9 +167,15 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
     void SetDataType(TFieldType t) { dataType_ = t; }
     virtual int DefaultDisplayWidth() const { return size_ > 0 ? size_ : 10; }
-    virtual std::string GetText(bool displayText) const;
+    // Appends the field's own text (for display or for editing) to out.
+    virtual void AppendText(std::string& out, bool displayText) const;
     // The raw stored value (Null when there is no record).
     Variant GetData() const;
+    // A stored value (not Null) converted as AsLargeInt, AsFloat and
+    // AsDateTime convert it, for a text that reads the value once.
+    std::int64_t LargeIntOf(const Variant& v) const;
+    double FloatOf(const Variant& v) const;
+    TDateTime DateTimeOf(const Variant& v) const;
     void SetData(const Variant& v);
     [[noreturn]] void ConvertError(const std::string& typeName) const;
     [[noreturn]] void RangeError(double value, double min, double max) const;

@@ -20,9 +20,14 @@ TBinaryField::TBinaryField(TComponent* owner) : TField(owner) { SetDataType(ftBy
 
 Variant TBinaryField::Normalize(const Variant& v) const { return BytesOf(v); }
 
-std::string TBinaryField::GetText(bool displayText) const {
-    if (displayText) return "(" + std::string(FieldTypeName(DataType())) + ")";
-    return AsString();
+void TBinaryField::AppendText(std::string& out, bool displayText) const {
+    if (displayText) {
+        out += '(';
+        out += FieldTypeName(DataType());
+        out += ')';
+    } else {
+        out += AsString();
+    }
 }
 
 TBytesField::TBytesField(TComponent* owner) : TBinaryField(owner) {
@@ -57,8 +62,11 @@ void TBlobField::SaveToFile(const std::string& fileName) const {
     SaveToStream(f);
 }
 
-std::string TBlobField::GetText(bool displayText) const {
-    if (!displayText) return AsString();
+void TBlobField::AppendText(std::string& out, bool displayText) const {
+    if (!displayText) {
+        out += AsString();
+        return;
+    }
     // A grid shows the kind of a blob, in capitals when it holds something.
     std::string kind;
     switch (DataType()) {
@@ -67,11 +75,12 @@ std::string TBlobField::GetText(bool displayText) const {
     case ftGraphic: kind = "Graphic"; break;
     default: kind = "Blob"; break;
     }
-    std::string out;
+    const bool null = IsNull();
+    out += '(';
     for (char c : kind)
-        out += IsNull() ? static_cast<char>(std::tolower(static_cast<unsigned char>(c)))
-                        : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return "(" + out + ")";
+        out += null ? static_cast<char>(std::tolower(static_cast<unsigned char>(c)))
+                    : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    out += ')';
 }
 
 TMemoField::TMemoField(TComponent* owner) : TBlobField(owner) { SetDataType(ftMemo); }

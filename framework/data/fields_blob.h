@@ -14,7 +14,7 @@ public:
     Variant Normalize(const Variant& v) const override;
 
 protected:
-    std::string GetText(bool displayText) const override;
+    void AppendText(std::string& out, bool displayText) const override;
 };
 
 class TBytesField : public TBinaryField {
@@ -48,7 +48,7 @@ public:
     void SetAsString(const std::string& s) override;
 
 protected:
-    std::string GetText(bool displayText) const override;
+    void AppendText(std::string& out, bool displayText) const override;
     int DefaultDisplayWidth() const override { return 10; }
 
 private:

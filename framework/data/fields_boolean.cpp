@@ -47,9 +47,9 @@ Variant TBooleanField::Normalize(const Variant& v) const {
 
 void TBooleanField::SetAsString(const std::string& s) { SetAsVariant(Variant(s)); }
 
-std::string TBooleanField::GetText(bool) const {
-    if (IsNull()) return {};
-    return AsBoolean() ? trueText_ : falseText_;
+void TBooleanField::AppendText(std::string& out, bool) const {
+    if (IsNull()) return;
+    out += AsBoolean() ? trueText_ : falseText_;
 }
 
 TVariantField::TVariantField(TComponent* owner) : TField(owner) { SetDataType(ftVariant); }

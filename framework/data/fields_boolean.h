@@ -15,7 +15,7 @@ public:
     void SetAsString(const std::string& s) override;
 
 protected:
-    std::string GetText(bool displayText) const override;
+    void AppendText(std::string& out, bool displayText) const override;
     int DefaultDisplayWidth() const override { return 5; }
 
 private:

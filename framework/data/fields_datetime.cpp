@@ -40,14 +40,18 @@ void TDateTimeField::SetAsString(const std::string& s) { SetAsVariant(Variant(s)
 
 bool TDateTimeField::IsValidChar(char32_t c) const { return c >= 32; }
 
-std::string TDateTimeField::GetText(bool displayText) const {
-    if (IsNull()) return {};
-    const TDateTime dt = AsDateTime();
-    if (displayText && !DisplayFormat().empty()) return FormatDateTime(DisplayFormat(), dt);
+void TDateTimeField::AppendText(std::string& out, bool displayText) const {
+    const Variant v = GetData();
+    if (v.IsNull() || v.IsEmpty()) return;
+    const TDateTime dt = DateTimeOf(v);
+    if (displayText && !DisplayFormat().empty()) {
+        out += FormatDateTime(DisplayFormat(), dt);
+        return;
+    }
     switch (DataType()) {
-    case ftDate: return DateToStr(dt);
-    case ftTime: return TimeToStr(dt);
-    default: return DateTimeToStr(dt);
+    case ftDate: out += DateToStr(dt); break;
+    case ftTime: out += TimeToStr(dt); break;
+    default: out += DateTimeToStr(dt); break;
     }
 }
 

@@ -15,7 +15,7 @@ public:
 
 protected:
     TDateTimeField(TComponent* owner, TFieldType type);
-    std::string GetText(bool displayText) const override;
+    void AppendText(std::string& out, bool displayText) const override;
     int DefaultDisplayWidth() const override { return 18; }
 };
 

@@ -1,7 +1,9 @@
 #include "framework/data/fields_numeric.h"
 
+#include <charconv>
 #include <cmath>
 
+#include "core/floattext.h"
 #include "core/strutils.h"
 #include "core/sysformat.h"
 #include "framework/data/dbconsts.h"
@@ -26,12 +28,24 @@ bool TNumericField::IsValidChar(char32_t c) const {
            c == static_cast<char32_t>(FormatSettings.DecimalSeparator);
 }
 
-std::string TNumericField::FormatNumber(double value, bool displayText, int defaultDecimals) const {
+void TNumericField::AppendNumber(std::string& out, double value, bool displayText, int defaultDecimals) const {
     const std::string& fmt = (displayText || EditFormat().empty()) ? DisplayFormat() : EditFormat();
-    if (!fmt.empty()) return FormatFloat(fmt, value);
-    if (displayText && Currency()) return FloatToStrF(value, ffCurrency, 15, FormatSettings.CurrencyDecimals);
-    if (defaultDecimals >= 0 && displayText) return FloatToStrF(value, ffFixed, 18, defaultDecimals);
-    return FloatToStr(value);
+    if (!fmt.empty()) {
+        out += FormatFloat(fmt, value);
+        return;
+    }
+    TFloatFormat form = ffGeneral;
+    int precision = 15, digits = 0;
+    if (displayText && Currency()) {
+        form = ffCurrency;
+        digits = FormatSettings.CurrencyDecimals;
+    } else if (defaultDecimals >= 0 && displayText) {
+        form = ffFixed;
+        precision = 18;
+        digits = defaultDecimals;
+    }
+    if (!AppendFloatText(out, value, form, precision, digits, FormatSettings))
+        out += FloatToStrF(value, form, precision, digits);
 }
 
 // --- integers -------------------------------------------------------------------
@@ -69,11 +83,17 @@ Variant TIntegerField::Normalize(const Variant& v) const {
 
 void TIntegerField::SetAsString(const std::string& s) { SetAsVariant(Variant(s)); }
 
-std::string TIntegerField::GetText(bool displayText) const {
-    if (IsNull()) return {};
+void TIntegerField::AppendText(std::string& out, bool displayText) const {
+    const Variant v = GetData();
+    if (v.IsNull() || v.IsEmpty()) return;
+    const std::int64_t value = LargeIntOf(v);
     const std::string& fmt = (displayText || EditFormat().empty()) ? DisplayFormat() : EditFormat();
-    if (!fmt.empty()) return FormatFloat(fmt, double(AsLargeInt()));
-    return IntToStr(AsLargeInt());
+    if (!fmt.empty()) {
+        out += FormatFloat(fmt, double(value));
+        return;
+    }
+    char digits[24];
+    out.append(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
 }
 
 TSmallintField::TSmallintField(TComponent* owner) : TIntegerField(owner, ftSmallint, -32768, 32767) {}
@@ -105,9 +125,9 @@ Variant TFloatField::Normalize(const Variant& v) const {
 
 void TFloatField::SetAsString(const std::string& s) { SetAsVariant(Variant(s)); }
 
-std::string TFloatField::GetText(bool displayText) const {
-    if (IsNull()) return {};
-    return FormatNumber(AsFloat(), displayText, -1);
+void TFloatField::AppendText(std::string& out, bool displayText) const {
+    const Variant v = GetData();
+    if (!v.IsNull() && !v.IsEmpty()) AppendNumber(out, FloatOf(v), displayText, -1);
 }
 
 TCurrencyField::TCurrencyField(TComponent* owner) : TFloatField(owner) {
@@ -144,9 +164,9 @@ void TBCDField::SetAsString(const std::string& s) { SetAsVariant(Variant(s)); }
 
 TBcd TBCDField::AsBCD() const { return IsNull() ? TBcd() : CurrToBcd(AsCurrency()); }
 
-std::string TBCDField::GetText(bool displayText) const {
-    if (IsNull()) return {};
-    return FormatNumber(AsFloat(), displayText, -1);
+void TBCDField::AppendText(std::string& out, bool displayText) const {
+    const Variant v = GetData();
+    if (!v.IsNull() && !v.IsEmpty()) AppendNumber(out, FloatOf(v), displayText, -1);
 }
 
 TFMTBCDField::TFMTBCDField(TComponent* owner) : TNumericField(owner) {
@@ -197,11 +217,13 @@ void TFMTBCDField::SetAsBCD(const TBcd& v) {
         SetAsVariant(Variant(BcdToDouble(v)));
 }
 
-std::string TFMTBCDField::GetText(bool displayText) const {
-    if (IsNull()) return {};
+void TFMTBCDField::AppendText(std::string& out, bool displayText) const {
+    if (IsNull()) return;
     const std::string& fmt = (displayText || EditFormat().empty()) ? DisplayFormat() : EditFormat();
-    if (!fmt.empty() || (displayText && Currency())) return FormatNumber(AsFloat(), displayText, -1);
-    return BcdToStr(AsBCD().Normalized());
+    if (!fmt.empty() || (displayText && Currency()))
+        AppendNumber(out, AsFloat(), displayText, -1);
+    else
+        out += BcdToStr(AsBCD().Normalized());
 }
 
 } // namespace tv

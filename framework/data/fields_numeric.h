@@ -12,7 +12,9 @@ public:
     bool IsValidChar(char32_t c) const override;
 
 protected:
-    std::string FormatNumber(double value, bool displayText, int defaultDecimals) const;
+    // Appends the value as DisplayFormat / EditFormat, or the currency or
+    // general form, shows it.
+    void AppendNumber(std::string& out, double value, bool displayText, int defaultDecimals) const;
     int DefaultDisplayWidth() const override { return 10; }
 };
 
@@ -30,7 +32,7 @@ public:
 
 protected:
     TIntegerField(TComponent* owner, TFieldType type, std::int64_t lo, std::int64_t hi);
-    std::string GetText(bool displayText) const override;
+    void AppendText(std::string& out, bool displayText) const override;
 
 private:
     std::int64_t typeMin_, typeMax_;
@@ -69,7 +71,7 @@ public:
     void SetAsString(const std::string& s) override;
 
 protected:
-    std::string GetText(bool displayText) const override;
+    void AppendText(std::string& out, bool displayText) const override;
 };
 
 class TCurrencyField : public TFloatField {
@@ -88,7 +90,7 @@ public:
     TBcd AsBCD() const override;
 
 protected:
-    std::string GetText(bool displayText) const override;
+    void AppendText(std::string& out, bool displayText) const override;
 };
 
 // Decimal of Precision digits with Size decimals. Values with at most four
@@ -103,7 +105,7 @@ public:
     void SetAsBCD(const TBcd& v) override;
 
 protected:
-    std::string GetText(bool displayText) const override;
+    void AppendText(std::string& out, bool displayText) const override;
 };
 
 } // namespace tv

@@ -17,6 +17,12 @@ Variant TStringField::Normalize(const Variant& v) const {
     return Variant(std::move(s));
 }
 
+// The stored text as AsString reads it, without a copy of its own.
+void TStringField::AppendText(std::string& out, bool) const {
+    const Variant v = GetData();
+    if (!v.IsNull() && !v.IsEmpty()) AppendVarToStr(out, v);
+}
+
 TWideStringField::TWideStringField(TComponent* owner) : TStringField(owner) { SetDataType(ftWideString); }
 
 TGuidField::TGuidField(TComponent* owner) : TStringField(owner) {

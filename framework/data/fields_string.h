@@ -14,6 +14,9 @@ public:
     void SetFixedChar(bool v) { SetDataType(v ? ftFixedChar : ftString); }
     Variant Normalize(const Variant& v) const override;
     bool IsValidChar(char32_t c) const override { return c >= 32 || c == '\t'; }
+
+protected:
+    void AppendText(std::string& out, bool displayText) const override;
 };
 
 class TWideStringField : public TStringField {

@@ -107,6 +107,64 @@ TEST_F(FieldsTest, DefaultFieldsHaveTheClassAndTextsOfTheirType) {
     m.cds->Cancel();
 }
 
+// Writers of many cells take each field's text appended to what they hold:
+// the same text as DisplayText, for every kind of field, set or empty, with
+// its own formats and text event.
+TEST_F(FieldsTest, AppendedTextsAreTheDisplayTexts) {
+    TClientDataSet more(&m);
+    for (const auto& [name, type] : std::vector<std::pair<const char*, TFieldType>>{{"ENTERO", ftInteger},
+                                                                                    {"GRANDE", ftLargeint},
+                                                                                    {"REAL", ftFloat},
+                                                                                    {"PLATA", ftCurrency},
+                                                                                    {"DECIMAL", ftBCD},
+                                                                                    {"FECHA", ftDate},
+                                                                                    {"HORA", ftTime},
+                                                                                    {"MOMENTO", ftDateTime},
+                                                                                    {"TEXTO", ftString},
+                                                                                    {"SI", ftBoolean},
+                                                                                    {"NOTA", ftMemo},
+                                                                                    {"FOTO", ftGraphic},
+                                                                                    {"BYTES", ftBytes}})
+        more.FieldDefs().Add(name, type, type == ftString ? 20 : type == ftBytes ? 4 : 0);
+    more.CreateDataSet();
+    more.Append();
+    more.Post();
+    more.Append();
+    for (const auto& [name, value] :
+         std::vector<std::pair<const char*, Variant>>{{"ENTERO", Variant(-42)},
+                                                      {"GRANDE", Variant(9000000000LL)},
+                                                      {"REAL", Variant(-1234.5678)},
+                                                      {"PLATA", Variant(1234567.891)},
+                                                      {"DECIMAL", Variant(Currency::FromRaw(-15))},
+                                                      {"FECHA", Variant(TDateTime(45000))},
+                                                      {"HORA", Variant(TDateTime(0.75))},
+                                                      {"MOMENTO", Variant(TDateTime(-1.25))},
+                                                      {"TEXTO", Variant("un texto de más de trece")},
+                                                      {"SI", Variant(true)},
+                                                      {"NOTA", Variant("nota")},
+                                                      {"FOTO", Variant("x")},
+                                                      {"BYTES", Variant("abcd")}})
+        more.FieldByName(name)->SetValue(value);
+    more.Post();
+    auto expectAppended = [&](const char* when) {
+        for (more.First(); !more.Eof(); more.Next())
+            for (int i = 0; i < more.FieldCount(); ++i) {
+                TField* f = more.Fields()[i];
+                std::string text = "antes|";
+                f->AppendDisplayText(text);
+                EXPECT_EQ(text, "antes|" + f->DisplayText()) << f->FieldName() << " " << when;
+            }
+    };
+    expectAppended("as they come");
+    more.FieldByName("REAL")->SetDisplayFormat("#,##0.0");
+    more.FieldByName("FECHA")->SetDisplayFormat("dddd d");
+    more.FieldByName("ENTERO")->SetDisplayFormat("000000");
+    more.FieldByName("TEXTO")->OnGetText = [](TField* f, std::string& text, bool display) {
+        text = display ? "[" + f->AsString() + "]" : f->AsString();
+    };
+    expectAppended("with formats and an event");
+}
+
 TEST_F(FieldsTest, ValuesThatDoNotConvertRaiseAndChangeNothing) {
     m.cds->Edit();
     struct Case {
