@@ -78,19 +78,23 @@ void TDBGridEhExportAsText::EmitFooterCell(int, int, const std::string& text, TA
 std::string CSVQuoted(const std::string& text) {
     std::string out;
     out.reserve(text.size() + 2);
+    AppendCSVQuoted(out, text);
+    return out;
+}
+
+void AppendCSVQuoted(std::string& out, std::string_view text) {
     out += '"';
     for (std::size_t from = 0;;) {
         const std::size_t quote = text.find('"', from);
-        if (quote == std::string::npos) {
-            out.append(text, from);
+        if (quote == std::string_view::npos) {
+            out.append(text.substr(from));
             break;
         }
-        out.append(text, from, quote + 1 - from);
+        out.append(text.substr(from, quote + 1 - from));
         out += '"';
         from = quote + 1;
     }
     out += '"';
-    return out;
 }
 
 TDBGridEhExportAsCSV::TDBGridEhExportAsCSV() : separator_(DBGridEhCSVSeparator) {}
@@ -99,7 +103,7 @@ void TDBGridEhExportAsCSV::PutCellSeparator() {
     if (firstCell_)
         firstCell_ = false;
     else
-        Put(std::string_view(&separator_, 1));
+        Pending() += separator_;
 }
 
 void TDBGridEhExportAsCSV::EmitTitle(TColumnsEhList& columns) {
@@ -112,7 +116,35 @@ void TDBGridEhExportAsCSV::EmitTitle(TColumnsEhList& columns) {
 
 void TDBGridEhExportAsCSV::EmitDataCell(TColumnEh*, TColCellParamsEh* params) {
     PutCellSeparator();
-    Put(CSVQuoted(params->Text));
+    AppendCSVQuoted(Pending(), params->Text);
+    FlushWhenFull();
+}
+
+// The column writes its text straight after the opening quote; a text with
+// quotes, seldom seen, is taken out again and quoted. A text that fails
+// leaves the bytes as they were before its cell.
+void TDBGridEhExportAsCSV::EmitTextCell(TColumnEh* column) {
+    std::string& out = Pending();
+    const std::size_t before = out.size();
+    const bool first = firstCell_;
+    try {
+        PutCellSeparator();
+        out += '"';
+        const std::size_t text = out.size();
+        column->AppendDisplayText(out);
+        if (out.find('"', text) == std::string::npos) {
+            out += '"';
+        } else {
+            const std::string quoted = out.substr(text);
+            out.resize(text - 1);
+            AppendCSVQuoted(out, quoted);
+        }
+    } catch (...) {
+        out.resize(before);
+        firstCell_ = first;
+        throw;
+    }
+    FlushWhenFull();
 }
 
 void TDBGridEhExportAsCSV::EmitFooterCell(int, int, const std::string& text, TAlignment, TColor, TFont*, TColumnEh*) {

@@ -3,6 +3,9 @@
 // value holding a tab or a line break, or one that the paste would otherwise
 // read as a quoted cell, which is quoted as CSV is, so it reads back as it
 // was; CSV quotes every value and doubles the quotes inside.
+#include <string>
+#include <string_view>
+
 #include "gridservices/exchange/gridexport.h"
 
 namespace tv {
@@ -39,6 +42,7 @@ public:
     static void Publish(TPublisher&) {}
     void EmitTitle(TColumnsEhList& columns) override;
     void EmitDataCell(TColumnEh* column, TColCellParamsEh* params) override;
+    void EmitTextCell(TColumnEh* column) override;
     void EmitFooterCell(int dataCol, int footerRow, const std::string& text, TAlignment alignment, TColor background,
                         TFont* font, TColumnEh* column) override;
     void PutCellSeparator() override;
@@ -50,8 +54,10 @@ private:
     char separator_;
 };
 
-// The text between double quotes, inner double quotes doubled.
+// The text between double quotes, inner double quotes doubled: returned, or
+// appended to out.
 std::string CSVQuoted(const std::string& text);
+void AppendCSVQuoted(std::string& out, std::string_view text);
 // A value of the tab-separated text: quoted only where the paste would
 // otherwise read it differently.
 std::string TextCellQuoted(const std::string& text);

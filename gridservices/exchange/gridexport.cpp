@@ -173,8 +173,7 @@ void TDBGridEhExport::EmitRecord(TColumnsEhList& columns) {
     const bool textOnly = !WritesCellLook() && !grid_->OnGetCellParams;
     for (TColumnEh* column : columns) {
         if (textOnly && !column->OnGetCellParams) {
-            params_->Text = column->DisplayText();
-            EmitDataCell(column, params_.get());
+            EmitTextCell(column);
             continue;
         }
         column->FillColCellParams(params_.get());
@@ -185,6 +184,12 @@ void TDBGridEhExport::EmitRecord(TColumnsEhList& columns) {
         params_->Background = background;
         EmitDataCell(column, params_.get());
     }
+}
+
+void TDBGridEhExport::EmitTextCell(TColumnEh* column) {
+    params_->Text.clear();
+    column->AppendDisplayText(params_->Text);
+    EmitDataCell(column, params_.get());
 }
 
 void TDBGridEhExport::EmitFooter(TColumnsEhList& columns, int footerRow) {

@@ -38,6 +38,10 @@ public:
         (void)column;
         (void)params;
     }
+    // A cell of a format of texts alone that no event may change: by default
+    // its text in the cell parameters, to EmitDataCell. A format may write
+    // the column's text into the gathered bytes itself.
+    virtual void EmitTextCell(TColumnEh* column);
     virtual void EmitFooter(TColumnsEhList& columns, int footerRow);
     virtual void EmitFooterCell(int dataCol, int footerRow, const std::string& text, TAlignment alignment,
                                 TColor background, TFont* font, TColumnEh* column) {
@@ -58,6 +62,12 @@ protected:
     // Bytes gather in a buffer written to the stream in large blocks.
     void Put(std::string_view bytes) {
         pending_.append(bytes);
+        FlushWhenFull();
+    }
+    // A format may write into the gathered bytes itself, then let them go
+    // when they fill a block.
+    std::string& Pending() { return pending_; }
+    void FlushWhenFull() {
         if (pending_.size() >= kFlushAt) Flush();
     }
     void PutLine(std::string_view text) {

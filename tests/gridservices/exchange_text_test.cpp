@@ -68,6 +68,56 @@ TEST_F(ExchangeTest, CSVReadsBackWithPythonsReader) {
     EXPECT_EQ(CSVQuoted("a \"b\""), "\"a \"\"b\"\"\"");
 }
 
+// The text and CSV writers take a cell's text straight from its column when
+// no event may change the cell; through the cell parameters, as when an event
+// may, the bytes are the same, whatever the column shows: a field's own text
+// event, a display format, a key and pick list, a currency, empty values,
+// quotes, separators and line breaks.
+TEST_F(ExchangeTest, CellsWriteWhatTheirColumnsShowEitherWay) {
+    Append(data, 4, "\"", -0.5, 0, "\"\"");
+    data->Edit();
+    data->FieldByName("FECHA")->SetAsDateTime(EncodeDate(999, 1, 2));
+    data->Post();
+    Append(data, 5, "", 1e21, 0.9999999999, "a\"b;c\td");
+    data->FieldByName("NOMBRE")->OnGetText = [](TField* f, std::string& text, bool display) {
+        text = display ? "<" + f->AsString() + ">" : f->AsString();
+    };
+    data->FieldByName("PRECIO")->SetCurrency(true);
+    grid->Columns()->Items(3)->SetDisplayFormat("dddd d 'de' mmmm yyyy");
+    TColumnEh* code = grid->Columns()->Items(0);
+    code->KeyList()->Add("1");
+    code->KeyList()->Add("4");
+    code->PickList()->Add("uno");
+    code->PickList()->Add("cuatro \"4\"");
+    for (TClass cls : {TDBGridEhExportAsCSV::StaticClass(), TDBGridEhExportAsText::StaticClass()}) {
+        SCOPED_TRACE(cls->name);
+        grid->OnGetCellParams = nullptr;
+        const std::string direct = Export(cls, grid, true);
+        grid->OnGetCellParams = [](TObject*, TColumnEh*, TFont*, TColor&, TGridDrawState) {};
+        EXPECT_EQ(direct, Export(cls, grid, true));
+    }
+    grid->OnGetCellParams = nullptr;
+    EXPECT_EQ(Export(TDBGridEhExportAsCSV::StaticClass(), grid, true),
+              "\"CODIGO\";\"NOMBRE\";\"PRECIO\";\"FECHA\";\"NOTA\"\r\n"
+              "\"uno\";\"<Café Ñandú>\";\"$1,50\";\"martes 1 de diciembre 2026\";\"dice \"\"hola\"\"; adiós\"\r\n"
+              "\"\";\"<Azúcar, morena>\";\"\";\"\";\"línea uno\r\nlínea dos\"\r\n"
+              "\"\";\"<>\";\"$2,25\";\"sábado 31 de enero 2026\";\"\"\r\n"
+              "\"cuatro \"\"4\"\"\";\"<\"\">\";\"-$0,50\";\"miércoles 2 de enero 0999\";\"\"\"\"\"\"\r\n"
+              "\"\";\"<>\";\"1E21\";\"domingo 31 de diciembre 1899\";\"a\"\"b;c\td\"");
+}
+
+// A cell whose text fails leaves the stream with the cells before it.
+TEST_F(ExchangeTest, ACellTextThatFailsKeepsTheCellsBeforeIt) {
+    const std::string whole = Export(TDBGridEhExportAsCSV::StaticClass(), grid, true);
+    data->FieldByName("NOMBRE")->OnGetText = [](TField* f, std::string& text, bool) {
+        if (f->DataSet()->FieldByName("CODIGO")->AsInteger() == 3) throw EDatabaseError("falla");
+        text = f->AsString();
+    };
+    TStringStream partial;
+    EXPECT_THROW(ExportGridToStream(TDBGridEhExportAsCSV::StaticClass(), grid, partial, true), EDatabaseError);
+    EXPECT_EQ(partial.DataString(), whole.substr(0, whole.find("\r\n\"3\"") + 5));
+}
+
 TEST_F(ExchangeTest, EachSelectionKindPicksItsRecordsAndColumns) {
     grid->SetOptions(grid->Options() - TDBGridOptions{dgTitles});
     TDBGridEhSelection& sel = grid->Selection();
