@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string_view>
 
@@ -63,6 +64,21 @@ void RoundAt(Digits& d, int keep) {
     DropTrailingZeros(d);
 }
 
+// A value of at most four decimals below 10^11 (most prices, costs and
+// quantities): the decimal of its ten-thousandths, when that decimal, read as
+// a double, is the value. Such a decimal of at most 15 digits is the only one
+// of 15 digits that reads back as the value, so it stands for the shortest.
+bool ReadTenThousandths(double value, Digits& d) {
+    if (!(value < 1e11)) return false;
+    const auto n = static_cast<std::int64_t>(value * 1e4 + 0.5);
+    if (static_cast<double>(n) / 1e4 != value) return false;
+    const char* end = std::to_chars(d.digit, d.digit + sizeof d.digit, n).ptr;
+    d.count = static_cast<int>(end - d.digit);
+    d.exponent = d.count - 4;
+    DropTrailingZeros(d);
+    return true;
+}
+
 // The digits of a positive finite value rounded to `precision` significant
 // ones as printf's "%.*e" rounds them (to the nearest, an exact half to even).
 // They come from the shortest digits that read back as the value, rounded
@@ -75,13 +91,18 @@ void RoundAt(Digits& d, int keep) {
 // fewer bits, do not keep: they are converted to `precision` digits at once.
 void SignificantDigits(double value, int precision, Digits& d) {
     char text[40];
-    const char* end = text;
+    bool read = false;
     if (value >= std::numeric_limits<double>::min()) {
-        end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
-        ReadScientific(text, end, d);
+        read = ReadTenThousandths(value, d);
+        if (!read) {
+            const char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
+            ReadScientific(text, end, d);
+            read = true;
+        }
     }
-    if (end == text || (d.count == precision + 1 && d.digit[precision] == '5')) {
-        end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, precision - 1).ptr;
+    if (!read || (d.count == precision + 1 && d.digit[precision] == '5')) {
+        const char* end =
+            std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, precision - 1).ptr;
         ReadScientific(text, end, d);
     } else {
         RoundAt(d, precision);
@@ -114,13 +135,46 @@ char* WriteGeneral(char* p, const Digits& d, bool negative, int precision, int e
         for (int pad = expDigits - static_cast<int>(end - exponent); pad > 0; --pad) *p++ = '0';
         return std::copy(static_cast<const char*>(exponent), end, p);
     }
-    if (d.exponent <= 0) *p++ = '0';
-    for (int i = 0; i < d.exponent; ++i) *p++ = i < d.count ? d.digit[i] : '0';
-    if (d.count > d.exponent) {
+    if (d.exponent <= 0) {
+        *p++ = '0';
         *p++ = separator;
-        for (int i = d.exponent; i < d.count; ++i) *p++ = i < 0 ? '0' : d.digit[i];
+        p = std::fill_n(p, -d.exponent, '0');
+        return std::copy_n(d.digit, d.count, p);
     }
-    return p;
+    if (d.exponent >= d.count) return std::fill_n(std::copy_n(d.digit, d.count, p), d.exponent - d.count, '0');
+    p = std::copy_n(d.digit, d.exponent, p);
+    *p++ = separator;
+    return std::copy_n(d.digit + d.exponent, d.count - d.exponent, p);
+}
+
+// The whole part of a fixed form, "0" when there is none, grouped by
+// thousands when asked.
+char* WriteWhole(char* p, const Digits& d, bool grouped, char separator) {
+    if (d.exponent <= 0) {
+        *p++ = '0';
+        return p;
+    }
+    if (!grouped) {
+        const int shown = std::min(d.count, d.exponent);
+        return std::fill_n(std::copy_n(d.digit, shown, p), d.exponent - shown, '0');
+    }
+    int group = d.exponent % 3 == 0 ? 3 : d.exponent % 3;
+    for (int i = 0;;) {
+        for (; group > 0; --group, ++i) *p++ = i < d.count ? d.digit[i] : '0';
+        if (i == d.exponent) return p;
+        *p++ = separator;
+        group = 3;
+    }
+}
+
+// Exactly `decimals` fraction digits after the separator.
+char* WriteFraction(char* p, const Digits& d, int decimals, char separator) {
+    *p++ = separator;
+    const int zeros = std::clamp(-d.exponent, 0, decimals);
+    p = std::fill_n(p, zeros, '0');
+    const int first = std::max(d.exponent, 0);
+    const int shown = std::clamp(d.count - first, 0, decimals - zeros);
+    return std::fill_n(std::copy_n(d.digit + first, shown, p), decimals - zeros - shown, '0');
 }
 
 // Where the currency symbol (C) and the number (N) go, by CurrencyFormat and
@@ -173,16 +227,8 @@ bool AppendFloatText(std::string& out, double value, TFloatFormat format, int pr
         const bool shownNegative = negative && !d.IsZero();
         if (shownNegative && format != ffCurrency) *p++ = '-';
         char* const number = p;
-        if (d.exponent <= 0) *p++ = '0';
-        for (int i = 0; i < d.exponent; ++i) {
-            *p++ = i < d.count ? d.digit[i] : '0';
-            const int rest = d.exponent - 1 - i;
-            if (format != ffFixed && rest > 0 && rest % 3 == 0) *p++ = fs.ThousandSeparator;
-        }
-        if (digits > 0) {
-            *p++ = fs.DecimalSeparator;
-            for (int i = d.exponent; i < d.exponent + digits; ++i) *p++ = i >= 0 && i < d.count ? d.digit[i] : '0';
-        }
+        p = WriteWhole(p, d, format != ffFixed, fs.ThousandSeparator);
+        if (digits > 0) p = WriteFraction(p, d, digits, fs.DecimalSeparator);
         if (format == ffCurrency) {
             AppendCurrency(out, std::string_view(number, static_cast<std::size_t>(p - number)), shownNegative, fs);
             return true;
