@@ -190,8 +190,8 @@ void TColumnEh::SetIndex(int index) {
 
 // --- field binding ---
 
-TField* TColumnEh::Field() const {
-    if (!field_ && !fieldName_.empty()) {
+TField* TColumnEh::FindField() const {
+    if (!fieldName_.empty()) {
         TCustomDBGridEh* g = GetGrid();
         TDataSet* ds = g ? g->DataSet() : nullptr;
         if (ds && (ds->Active() || !ds->DefaultFields())) {

@@ -169,7 +169,8 @@ public:
     virtual void DropDownBoxChanged();
 
     // --- state ---
-    TField* Field() const;
+    // The bound field, found by name the first time.
+    TField* Field() const { return field_ ? field_ : FindField(); }
     virtual void SetField(TField* f);
     int InitWidth() const { return initWidth_; }
     void SetInitWidth(int v) { initWidth_ = v; }
@@ -227,6 +228,7 @@ private:
     void PrepareFieldLookup();
     void Repaint() const;
     bool GridLoading() const;
+    TField* FindField() const;
 
     std::string fieldName_;
     mutable TField* field_ = nullptr;

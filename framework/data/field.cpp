@@ -218,13 +218,6 @@ std::string TField::GetTextEvent(bool display) const {
     return text;
 }
 
-void TField::AppendDisplayText(std::string& out) const {
-    if (OnGetText)
-        out += GetTextEvent(true);
-    else
-        AppendText(out, true);
-}
-
 void TField::AppendText(std::string& out, bool) const { out += AsString(); }
 
 bool TField::IsValidChar(char32_t c) const { return c >= 32; }

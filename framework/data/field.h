@@ -127,7 +127,12 @@ public:
     std::string DisplayText() const { return GetTextEvent(true); }
     // Appends DisplayText() to out: for writers of many cells (exports),
     // without a string of each cell's own.
-    void AppendDisplayText(std::string& out) const;
+    void AppendDisplayText(std::string& out) const {
+        if (OnGetText)
+            out += GetTextEvent(true);
+        else
+            AppendText(out, true);
+    }
     // Whether a typed character may go into this field.
     virtual bool IsValidChar(char32_t c) const;
     bool IsBlob() const { return IsBlobType(dataType_); }
