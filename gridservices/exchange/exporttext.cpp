@@ -1,5 +1,7 @@
 #include "gridservices/exchange/exporttext.h"
 
+#include <algorithm>
+
 namespace tv {
 
 char DBGridEhCSVSeparator = ';';
@@ -132,7 +134,9 @@ void TDBGridEhExportAsCSV::EmitTextCell(TColumnEh* column) {
         out += '"';
         const std::size_t text = out.size();
         column->AppendDisplayText(out);
-        if (out.find('"', text) == std::string::npos) {
+        // Read byte by byte: a wider read of bytes just written waits for
+        // their stores, and cells are short.
+        if (std::find(out.begin() + static_cast<std::ptrdiff_t>(text), out.end(), '"') == out.end()) {
             out += '"';
         } else {
             const std::string quoted = out.substr(text);
