@@ -106,16 +106,25 @@ TEST_F(ExchangeTest, CellsWriteWhatTheirColumnsShowEitherWay) {
               "\"\";\"<>\";\"1E21\";\"domingo 31 de diciembre 1899\";\"a\"\"b;c\td\"");
 }
 
-// A cell whose text fails leaves the stream with the cells before it.
+// A cell whose text fails leaves the stream with the cells before it, the
+// quotes of their texts doubled.
 TEST_F(ExchangeTest, ACellTextThatFailsKeepsTheCellsBeforeIt) {
+    Append(data, 4, "con \"comillas\"", 1, EncodeDate(2026, 2, 3), "la nota");
     const std::string whole = Export(TDBGridEhExportAsCSV::StaticClass(), grid, true);
-    data->FieldByName("NOMBRE")->OnGetText = [](TField* f, std::string& text, bool) {
-        if (f->DataSet()->FieldByName("CODIGO")->AsInteger() == 3) throw EDatabaseError("falla");
-        text = f->AsString();
-    };
-    TStringStream partial;
-    EXPECT_THROW(ExportGridToStream(TDBGridEhExportAsCSV::StaticClass(), grid, partial, true), EDatabaseError);
-    EXPECT_EQ(partial.DataString(), whole.substr(0, whole.find("\r\n\"3\"") + 5));
+    ASSERT_EQ(whole.substr(whole.size() - 10), ";\"la nota\"");
+    for (const char* failing : {"NOMBRE", "NOTA"}) {
+        SCOPED_TRACE(failing);
+        const int code = failing == std::string("NOMBRE") ? 3 : 4;
+        data->FieldByName(failing)->OnGetText = [code](TField* f, std::string& text, bool) {
+            if (f->DataSet()->FieldByName("CODIGO")->AsInteger() == code) throw EDatabaseError("falla");
+            text = f->AsString();
+        };
+        TStringStream partial;
+        EXPECT_THROW(ExportGridToStream(TDBGridEhExportAsCSV::StaticClass(), grid, partial, true), EDatabaseError);
+        EXPECT_EQ(partial.DataString(),
+                  code == 3 ? whole.substr(0, whole.find("\r\n\"3\"") + 5) : whole.substr(0, whole.size() - 10));
+        data->FieldByName(failing)->OnGetText = nullptr;
+    }
 }
 
 TEST_F(ExchangeTest, EachSelectionKindPicksItsRecordsAndColumns) {
