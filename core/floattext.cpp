@@ -70,12 +70,13 @@ void RoundAt(Digits& d, int keep) {
 // of 15 digits that reads back as the value, so it stands for the shortest.
 bool ReadTenThousandths(double value, Digits& d) {
     if (!(value < 1e11)) return false;
-    const auto n = static_cast<std::int64_t>(value * 1e4 + 0.5);
+    auto n = static_cast<std::int64_t>(value * 1e4 + 0.5);
     if (static_cast<double>(n) / 1e4 != value) return false;
+    int zeros = 0;
+    for (; n % 10 == 0; n /= 10) ++zeros;
     const char* end = std::to_chars(d.digit, d.digit + sizeof d.digit, n).ptr;
     d.count = static_cast<int>(end - d.digit);
-    d.exponent = d.count - 4;
-    DropTrailingZeros(d);
+    d.exponent = d.count + zeros - 4;
     return true;
 }
 
