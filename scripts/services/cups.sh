@@ -13,12 +13,22 @@ set -euo pipefail
 
 STATE=/tmp/tallyvo-cups
 SOCKET=$STATE/cups.sock
-PIDFILE=$STATE/cupsd.pid
 PPD=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo -E "$@"; fi; }
-client() { CUPS_SERVER=$SOCKET "$@"; }
+client() { CUPS_SERVER=$SOCKET LC_ALL=C "$@"; }
 running() { [ -S "$SOCKET" ] && client lpstat -r 2>/dev/null | grep -q "is running"; }
+# The pids of this folder's daemon, known by its command line (a daemon whose
+# start or stop broke off halfway is found as well).
+daemon_pids() {
+  local want="cupsd -f -c $STATE/etc/cupsd.conf -s $STATE/etc/cups-files.conf" p args
+  for p in /proc/[0-9]*; do
+    mapfile -t -d '' args 2>/dev/null <"$p/cmdline" || continue
+    [ "${args[*]}" = "$want" ] && echo "${p#/proc/}"
+  done
+  return 0
+}
+
 
 write_config() {
   local etc=$STATE/etc
@@ -84,13 +94,13 @@ start() {
   [ -f "$PPD" ] || { echo "Falta el paquete printer-driver-cups-pdf (make deps lo instala)" >&2; exit 1; }
   as_root unshare -m true 2>/dev/null ||
     { echo "No se puede dar a CUPS una carpeta propia (unshare -m); las pruebas de impresión en CUPS se omiten" >&2; exit 0; }
-  as_root rm -rf "$STATE"
+  stop
   as_root mkdir -p "$STATE"
   as_root bash -c "$(declare -f write_config); STATE='$STATE' SOCKET='$SOCKET' write_config"
-  as_root unshare -m --propagation private bash -c \
-    "mount --bind '$STATE/etc' /etc/cups && exec setsid cupsd -f -c '$STATE/etc/cupsd.conf' -s '$STATE/etc/cups-files.conf'" \
-    >"$STATE/log/cupsd.out" 2>&1 </dev/null &
-  echo $! >"$PIDFILE"
+  # The folder is root's: the daemon's output goes there from inside.
+  as_root unshare -m --propagation private bash -c "exec >'$STATE/log/cupsd.out' 2>&1 </dev/null
+    mount --bind '$STATE/etc' /etc/cups && exec setsid cupsd -f -c '$STATE/etc/cupsd.conf' -s '$STATE/etc/cups-files.conf'" \
+    >/dev/null 2>&1 </dev/null &
   for _ in $(seq 1 60); do
     running && break
     sleep 0.25
@@ -100,9 +110,20 @@ start() {
 }
 
 stop() {
-  [ -f "$PIDFILE" ] && as_root kill "$(cat "$PIDFILE")" 2>/dev/null || true
-  for _ in $(seq 1 40); do running || break; sleep 0.25; done
-  as_root rm -rf "$STATE"
+  local pids
+  pids=$(daemon_pids)
+  if [ -n "$pids" ]; then
+    # shellcheck disable=SC2086
+    as_root kill $pids 2>/dev/null || true
+    for _ in $(seq 1 40); do
+      [ -z "$(daemon_pids)" ] && break
+      sleep 0.25
+    done
+    pids=$(daemon_pids)
+    # shellcheck disable=SC2086
+    [ -z "$pids" ] || as_root kill -KILL $pids 2>/dev/null || true
+  fi
+  [ ! -e "$STATE" ] || as_root rm -rf "$STATE"
 }
 
 case "${1:-}" in
