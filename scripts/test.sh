@@ -11,17 +11,22 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALLYVO_SANITIZE=ON -DTALLYVO_TESTS=ON >/dev/null
 cmake --build "$BUILD" -j"$(nproc)"
 
-# Services the tests need, all of the suite's own: a Firebird server on a free
-# loopback port with its state in the build folder (the machine's server is
-# left alone), a CUPS daemon, a virtual X display. The server and the display
-# stop again when the run ends.
-export TALLYVO_FB_STATE=$PWD/$BUILD/firebird
+# Services the tests need, all of the suite's own and of this build folder's
+# own, so that several checkouts run their suites at once: a Firebird server on
+# a free loopback port with its state in the build folder (the machine's server
+# is left alone), a CUPS daemon in a folder under /tmp named after the build
+# folder (the machine's queues are left alone), a virtual X display. They stop
+# again when the run ends.
+B=$(cd "$BUILD" && pwd)
+export TALLYVO_FB_STATE=$B/firebird
 # The embedded engine of the tests keeps its lock files in the build folder
 # too: in /tmp/firebird, the machine's server's, a test run by root leaves
 # files of root's there when it dies, and they lock that server out.
-export FIREBIRD_LOCK=$PWD/$BUILD/firebird-lock
+export FIREBIRD_LOCK=$B/firebird-lock
 mkdir -p "$FIREBIRD_LOCK"
-trap "bash '$PWD/scripts/services/xvfb.sh' stop; bash '$PWD/scripts/services/firebird.sh' stop" EXIT
+TALLYVO_CUPS_STATE=$(TALLYVO_CUPS_STATE='' TALLYVO_TEST_BUILD=$B bash scripts/services/cups.sh folder)
+export TALLYVO_CUPS_STATE
+trap "bash '$PWD/scripts/services/xvfb.sh' stop; bash '$PWD/scripts/services/firebird.sh' stop; bash '$PWD/scripts/services/cups.sh' stop" EXIT
 for s in scripts/services/*.sh; do
   [ -e "$s" ] && bash "$s" start
 done

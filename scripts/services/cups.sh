@@ -5,15 +5,42 @@
 #   TallyvoPDF  a PDF writer
 #   PDF         the same, under the name a real machine's PDF queue often has
 #   Rechaza     a queue that refuses every job
-#   bash scripts/services/cups.sh start   starts it when it is not running; safe to run again
-#   bash scripts/services/cups.sh stop    stops it and removes its folder
-# The tests reach it with CUPS_SERVER=/tmp/tallyvo-cups/cups.sock; the PDF
-# files arrive in /tmp/tallyvo-cups/out.
+#   bash scripts/services/cups.sh start    starts it when it is not running; safe to run again
+#   bash scripts/services/cups.sh stop     stops it and removes its folder
+#   bash scripts/services/cups.sh folder   prints its folder
+# One daemon per build folder, so several checkouts run their suites at once.
+# Its folder is TALLYVO_CUPS_STATE, else /tmp/tallyvo-cups-<hash of the build
+# folder's path>, the build folder being <checkout>/${TALLYVO_TEST_BUILD:-build/test}
+# (or TALLYVO_TEST_BUILD itself when absolute): under /tmp and short, because
+# the socket's path must fit in 107 bytes wherever the checkout lives.
+# make test exports the folder as TALLYVO_CUPS_STATE; the tests reach the
+# daemon with CUPS_SERVER=$TALLYVO_CUPS_STATE/cups.sock and find the PDF files
+# in $TALLYVO_CUPS_STATE/out.
 set -euo pipefail
 
-STATE=/tmp/tallyvo-cups
+ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+if [ -n "${TALLYVO_CUPS_STATE:-}" ]; then
+  STATE=$TALLYVO_CUPS_STATE
+else
+  BUILD=${TALLYVO_TEST_BUILD:-build/test}
+  case $BUILD in /*) ;; *) BUILD=$ROOT/$BUILD ;; esac
+  STATE=/tmp/tallyvo-cups-$(realpath -m "$BUILD" | tr -d '\n' | md5sum | cut -c1-12)
+fi
 SOCKET=$STATE/cups.sock
 PPD=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+# The folder goes into the daemon's configuration and into commands as it is.
+case $STATE in
+  /*) ;;
+  *) echo "La carpeta de CUPS de las pruebas debe ser una ruta absoluta: $STATE" >&2; exit 1 ;;
+esac
+if [[ $STATE =~ [^A-Za-z0-9/._-] ]]; then
+  echo "La carpeta de CUPS de las pruebas solo admite letras, cifras y / . _ -: $STATE" >&2
+  exit 1
+fi
+if [ ${#SOCKET} -gt 107 ]; then
+  echo "El socket de CUPS de las pruebas no cabe en 107 bytes (${#SOCKET}): $SOCKET; use una carpeta más corta" >&2
+  exit 1
+fi
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo -E "$@"; fi; }
 client() { CUPS_SERVER=$SOCKET LC_ALL=C "$@"; }
@@ -28,7 +55,6 @@ daemon_pids() {
   done
   return 0
 }
-
 
 write_config() {
   local etc=$STATE/etc
@@ -129,5 +155,6 @@ stop() {
 case "${1:-}" in
   start) start ;;
   stop) stop ;;
-  *) echo "uso: $0 start|stop" >&2; exit 2 ;;
+  folder) echo "$STATE" ;;
+  *) echo "uso: $0 start|stop|folder" >&2; exit 2 ;;
 esac

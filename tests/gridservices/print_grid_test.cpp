@@ -617,18 +617,19 @@ TEST_F(GridPrintTest, AValueHoldingItsPlaceholderIsPutInOnce) {
 }
 
 // The tests' own CUPS daemon (scripts/services/cups.sh, started by make
-// test): its queues write PDF files with the cups-pdf driver into a folder.
-constexpr const char* kCupsSocket = "/tmp/tallyvo-cups/cups.sock";
-constexpr const char* kCupsOut = "/tmp/tallyvo-cups/out";
-
+// test), one per build folder: its folder, which make test exports as
+// TALLYVO_CUPS_STATE, holds its socket, its page log and the folder its queues
+// write PDF files into with the cups-pdf driver.
+//
 // Points the printers at that daemon while it lives; queues it adds for one
 // test are removed with it.
 class TestCups {
 public:
     TestCups() {
         if (const char* was = std::getenv("CUPS_SERVER")) previous_ = was;
-        ready_ = std::filesystem::exists(kCupsSocket);
-        if (ready_) ::setenv("CUPS_SERVER", kCupsSocket, 1);
+        if (const char* state = std::getenv("TALLYVO_CUPS_STATE"); state && *state) state_ = state;
+        ready_ = !state_.empty() && std::filesystem::exists(Socket());
+        if (ready_) ::setenv("CUPS_SERVER", Socket().c_str(), 1);
         Printer()->Refresh();
     }
     ~TestCups() {
@@ -640,7 +641,10 @@ public:
         Printer()->Refresh();
         Printer()->SetPrinterIndex(Printer()->Printers()->IndexOf(kPdfPrinterName));
     }
+    // The daemon's folder as the environment names it; empty when it does not.
+    const std::string& State() const { return state_; }
     bool Ready() const { return ready_; }
+    std::string Socket() const { return state_ + "/cups.sock"; }
 
     // A PDF queue of its own for each call, so its jobs are told apart from
     // those of other tests and test runs that share the daemon.
@@ -668,7 +672,7 @@ public:
     std::optional<Job> Finished(F which) {
         std::regex line(R"(^(\S+) \S+ (\d+) \[[^\]]*\] total (\d+) - \S+ (.*) \S+ \S+$)");
         for (int i = 0; i < 240; ++i) {
-            std::ifstream log("/tmp/tallyvo-cups/log/page_log");
+            std::ifstream log(state_ + "/log/page_log");
             std::string text;
             while (std::getline(log, text)) {
                 std::smatch m;
@@ -682,10 +686,10 @@ public:
     }
 
     // The PDF file the cups-pdf driver wrote for a job.
-    static std::string FileOf(const Job& job) {
+    std::string FileOf(const Job& job) const {
         std::string end = "-job_" + job.id + ".pdf";
         for (int i = 0; i < 120; ++i) {
-            for (const auto& f : std::filesystem::directory_iterator(kCupsOut)) {
+            for (const auto& f : std::filesystem::directory_iterator(state_ + "/out")) {
                 std::string name = f.path().filename().string();
                 if (name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0)
                     return f.path().string();
@@ -696,13 +700,21 @@ public:
     }
 
 private:
+    std::string state_;
     bool ready_ = false;
     std::optional<std::string> previous_;
     std::vector<std::string> queues_;
 };
 
+// Without the folder in the environment the test fails: another checkout's
+// daemon is no stand-in. A folder without a daemon is a machine where the
+// service cannot run (the script says so and starts none): the test is skipped.
+constexpr const char* kCupsUnnamed =
+    "TALLYVO_CUPS_STATE does not name the tests' CUPS daemon's folder: run make test, or run "
+    "bash scripts/services/cups.sh start and export TALLYVO_CUPS_STATE=$(bash scripts/services/cups.sh folder)";
 #define NEEDS_CUPS(cups)                                                                                               \
-    if (!(cups).Ready()) GTEST_SKIP() << "the tests' CUPS daemon is not running (bash scripts/services/cups.sh start)"
+    if ((cups).State().empty()) GTEST_FAIL() << kCupsUnnamed;                                                          \
+    if (!(cups).Ready()) GTEST_SKIP() << "the tests' CUPS daemon is not running in " << (cups).State()
 
 TEST_F(GridPrintTest, AGridPrintedToACupsQueueArrivesWithItsPagesUnderTheJobsTitle) {
     Fill(150);
@@ -719,7 +731,7 @@ TEST_F(GridPrintTest, AGridPrintedToACupsQueueArrivesWithItsPagesUnderTheJobsTit
     ASSERT_TRUE(job) << Shell("lpstat -W all -o '" + queue + "'");
     EXPECT_EQ(job->name, "Tabular information");
     EXPECT_EQ(job->pages, pages);
-    std::string pdf = TestCups::FileOf(*job);
+    std::string pdf = cups.FileOf(*job);
     ASSERT_FALSE(pdf.empty());
     EXPECT_EQ(Pages(pdf), pages);
     EXPECT_NE(PdfInfo(pdf).find("Tabular information"), std::string::npos) << PdfInfo(pdf);
@@ -750,7 +762,7 @@ TEST_F(GridPrintTest, AQueueNamedPdfIsListedBesideTheFilePrinterAndPrintsUnderTh
     ASSERT_TRUE(job) << Shell("lpstat -W all -o PDF");
     EXPECT_EQ(job->queue, "PDF");
     EXPECT_EQ(job->pages, 2);
-    std::string pdf = TestCups::FileOf(*job);
+    std::string pdf = cups.FileOf(*job);
     ASSERT_FALSE(pdf.empty());
     EXPECT_EQ(Pages(pdf), 2);
     EXPECT_NE(PdfInfo(pdf).find(title), std::string::npos) << PdfInfo(pdf);
