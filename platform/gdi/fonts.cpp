@@ -345,13 +345,18 @@ void DrawLayoutAt(DeviceContext* dc, const DeviceFont& font, double x, double y,
         cairo_restore(cr);
         return;
     }
-    // Neither the transformation nor the saved state is touched: Cairo keeps
-    // the font it scaled for the text before, where each cell of a grid would
-    // have it scaled again.
+    // The saved state is not touched. Cairo looks up the font Pango scaled for
+    // each run of glyphs, and finds it at once only under a transformation
+    // without a translation: a window's origin is added to the position
+    // instead, and put back after (whole pixels: the same glyph positions).
+    const bool shift = dc->deviceScale == 1 && (dc->originX != 0 || dc->originY != 0);
+    const double ox = shift ? dc->originX : 0, oy = shift ? dc->originY : 0;
+    if (shift) cairo_identity_matrix(cr);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
-    cairo_move_to(cr, x, y + (font.ascent - baseline));
+    cairo_move_to(cr, x + ox, y + (font.ascent - baseline) + oy);
     pango_cairo_show_layout(cr, layout);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    if (shift) cairo_translate(cr, ox, oy);
 }
 
 } // namespace tv::win

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gdi/clipping.h"
+#include "platform/gdi/mapping.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/shapes.h"
 #include "platform/gdi/surfacedc.h"
@@ -200,4 +201,49 @@ TEST(PixelWork, DrawTextsBackgroundStaysInsideItsRectangle) {
         }
     EXPECT_GT(inside, 0);
     cairo_surface_destroy(s);
+}
+
+// A window's device context draws at its origin on the screen. Texts there
+// must come out as the same texts drawn by a device context without an origin
+// whose viewport is moved as far, whatever follows them.
+TEST(PixelWork, TextsAtAWindowsOriginGiveThePixelsOfTheSameTextsMovedByTheViewport) {
+    struct Case {
+        int ox, oy;
+        bool underline;
+        UINT format;
+    };
+    const Case cases[] = {{5, 3, false, DT_LEFT}, {0, 7, true, DT_CENTER}, {-4, 2, false, DT_RIGHT},
+                          {13, 0, true, DT_LEFT}, {0, 0, false, DT_LEFT},  {-2, -5, false, DT_WORDBREAK}};
+    for (const Case& c : cases) {
+        std::vector<std::uint32_t> results[2];
+        for (int way = 0; way < 2; ++way) {
+            cairo_surface_t* s = Striped(CAIRO_FORMAT_RGB24);
+            HDC dc = way == 0 ? CreateSurfaceDC(s, c.ox, c.oy, nullptr) : CreateSurfaceDC(s, 0, 0, nullptr);
+            if (way == 1) SetViewportOrgEx(dc, c.ox, c.oy, nullptr);
+            HFONT font = CreateFont(-13, 0, 0, 0, FW_NORMAL, 0, c.underline, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
+            HGDIOBJ old = SelectObject(dc, font);
+            SetBkMode(dc, TRANSPARENT);
+            SetTextColor(dc, RGB(10, 20, 30));
+            RECT r{3, 2, 52, 30};
+            DrawText(dc, "Panela 1 kg gjq", &r, c.format);
+            ExtTextOut(dc, 6, 24, ETO_CLIPPED, &r, "$1.234,56");
+            // What follows the texts is still drawn at the origin.
+            HBRUSH brush = CreateSolidBrush(RGB(201, 17, 99));
+            RECT fill{40, 30, 47, 34};
+            FillRect(dc, &fill, brush);
+            DeleteObject(brush);
+            HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 120, 0));
+            HGDIOBJ oldPen = SelectObject(dc, pen);
+            MoveToEx(dc, 1, 35, nullptr);
+            LineTo(dc, 30, 38);
+            SelectObject(dc, oldPen);
+            DeleteObject(pen);
+            SelectObject(dc, old);
+            DeleteObject(font);
+            DeleteSurfaceDC(dc);
+            results[way] = Pixels(s);
+            cairo_surface_destroy(s);
+        }
+        EXPECT_EQ(results[0], results[1]) << c.ox << "," << c.oy << " format " << c.format;
+    }
 }
