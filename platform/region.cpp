@@ -324,6 +324,15 @@ bool CombineAtOnce(const std::vector<RECT>& a, const std::vector<RECT>& b, int m
     }
 }
 
+std::vector<RECT> Sweep(const std::vector<RECT>& a, const std::vector<RECT>& b, int mode) {
+    switch (mode) {
+    case RGN_AND: return Combine(a, b, [](bool x, bool y) { return x && y; });
+    case RGN_OR: return Combine(a, b, [](bool x, bool y) { return x || y; });
+    case RGN_XOR: return Combine(a, b, [](bool x, bool y) { return x != y; });
+    default: return Combine(a, b, [](bool x, bool y) { return x && !y; });
+    }
+}
+
 } // namespace
 
 int CombineRgn(HRGN dest, HRGN a, HRGN b, int mode) {
@@ -334,15 +343,14 @@ int CombineRgn(HRGN dest, HRGN a, HRGN b, int mode) {
     }
     if (mode < RGN_AND || mode > RGN_DIFF || !b) return ERROR;
     if (CombineAtOnce(a->rects, b->rects, mode, dest->rects)) return dest->Complexity();
-    std::vector<RECT> result;
-    switch (mode) {
-    case RGN_AND: result = Combine(a->rects, b->rects, [](bool x, bool y) { return x && y; }); break;
-    case RGN_OR: result = Combine(a->rects, b->rects, [](bool x, bool y) { return x || y; }); break;
-    case RGN_XOR: result = Combine(a->rects, b->rects, [](bool x, bool y) { return x != y; }); break;
-    default: result = Combine(a->rects, b->rects, [](bool x, bool y) { return x && !y; }); break;
-    }
-    dest->rects = std::move(result);
+    dest->rects = Sweep(a->rects, b->rects, mode);
     return dest->Complexity();
+}
+
+std::vector<RECT> CombineRects(const std::vector<RECT>& a, const std::vector<RECT>& b, int mode) {
+    std::vector<RECT> out;
+    if (mode < RGN_AND || mode > RGN_DIFF || CombineAtOnce(a, b, mode, out)) return out;
+    return Sweep(a, b, mode);
 }
 
 int OffsetRgn(HRGN rgn, int dx, int dy) {

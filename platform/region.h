@@ -47,6 +47,10 @@ HRGN CreatePolygonRgn(const POINT* points, int count, int fillMode);
 HRGN CreateRgnFromRects(const RECT* rects, int count);
 
 int CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode);
+// CombineRgn on two banded rectangle lists (a region's `rects`) without region
+// objects, for the clips of the drawing layer; `mode` is RGN_AND, RGN_OR,
+// RGN_XOR or RGN_DIFF.
+std::vector<RECT> CombineRects(const std::vector<RECT>& a, const std::vector<RECT>& b, int mode);
 int OffsetRgn(HRGN rgn, int dx, int dy);
 BOOL PtInRegion(HRGN rgn, int x, int y);
 BOOL RectInRegion(HRGN rgn, const RECT* rc);

@@ -13,10 +13,10 @@ namespace {
 
 std::unique_ptr<RegionObject, RegionDeleter> Owned(HRGN r) { return std::unique_ptr<RegionObject, RegionDeleter>(r); }
 
-// The whole device as a region, for combining with "no clip region".
-HRGN DeviceRegion(DeviceContext* dc) {
+// The whole device, for combining with "no clip region".
+std::vector<RECT> DeviceRects(DeviceContext* dc) {
     int w = dc->width > 0 ? dc->width : 1 << 20, h = dc->height > 0 ? dc->height : 1 << 20;
-    return CreateRectRgn(0, 0, w, h);
+    return {RECT{0, 0, w, h}};
 }
 
 // The clips a device context keeps are a region's own bands: they make the
@@ -27,21 +27,20 @@ HRGN RegionOfBands(const std::vector<RECT>& bands) {
     return rgn;
 }
 
-HRGN CurrentClip(DeviceContext* dc) {
-    if (!dc->st.clip) return DeviceRegion(dc);
-    return RegionOfBands(*dc->st.clip);
-}
-
-int Store(DeviceContext* dc, HRGN rgn) {
-    dc->st.clip = std::make_shared<std::vector<RECT>>(RegionRects(rgn));
-    dc->clipDirty = true;
-    return rgn->Complexity();
-}
-
 int Complexity(DeviceContext* dc) {
     if (!dc->st.clip) return SIMPLEREGION;
     if (dc->st.clip->empty()) return NULLREGION;
     return dc->st.clip->size() == 1 ? SIMPLEREGION : COMPLEXREGION;
+}
+
+// Combines the clip region with bands of device pixels (a control painted
+// or excluded, for each one): on the band lists, without region objects.
+int CombineClip(DeviceContext* dc, const std::vector<RECT>& bands, int mode) {
+    std::vector<RECT> result =
+        dc->st.clip ? CombineRects(*dc->st.clip, bands, mode) : CombineRects(DeviceRects(dc), bands, mode);
+    dc->st.clip = std::make_shared<std::vector<RECT>>(std::move(result));
+    dc->clipDirty = true;
+    return Complexity(dc);
 }
 
 } // namespace
@@ -49,25 +48,29 @@ int Complexity(DeviceContext* dc) {
 int ExtSelectClipRgn(HDC hdc, HRGN rgn, int mode) {
     DeviceContext* dc = Dc(hdc);
     if (!dc || (rgn && !LiveObject(rgn))) return ERROR;
-    std::shared_ptr<RegionObject> kept;
-    if (rgn) {
-        kept.reset(CreateRectRgn(0, 0, 0, 0), RegionDeleter());
-        CombineRgn(kept.get(), rgn, nullptr, RGN_COPY);
-    }
-    CallScope scope(dc, "ExtSelectClipRgn",
-                    (rgn ? Args(int(RegionRects(rgn).size())) + " rects" : std::string("null")) + ", " + Args(mode),
-                    [kept, mode](HDC t) { ExtSelectClipRgn(t, kept.get(), mode); });
+    CallScope scope(dc, "ExtSelectClipRgn", [&] {
+        std::shared_ptr<RegionObject> kept;
+        if (rgn) {
+            kept.reset(CreateRectRgn(0, 0, 0, 0), RegionDeleter());
+            CombineRgn(kept.get(), rgn, nullptr, RGN_COPY);
+        }
+        return CallRecord{(rgn ? Args(int(RegionRects(rgn).size())) + " rects" : std::string("null")) + ", " +
+                              Args(mode),
+                          [kept, mode](HDC t) { ExtSelectClipRgn(t, kept.get(), mode); }};
+    });
     if (!rgn) {
         if (mode != RGN_COPY) return ERROR;
         dc->st.clip.reset();
         dc->clipDirty = true;
         return SIMPLEREGION;
     }
-    if (mode == RGN_COPY) return Store(dc, rgn);
-    auto current = Owned(CurrentClip(dc));
-    auto result = Owned(CreateRectRgn(0, 0, 0, 0));
-    if (CombineRgn(result.get(), current.get(), rgn, mode) == ERROR) return ERROR;
-    return Store(dc, result.get());
+    if (mode == RGN_COPY) {
+        dc->st.clip = std::make_shared<std::vector<RECT>>(rgn->rects);
+        dc->clipDirty = true;
+        return rgn->Complexity();
+    }
+    if (mode < RGN_AND || mode > RGN_DIFF) return ERROR;
+    return CombineClip(dc, rgn->rects, mode);
 }
 
 int SelectClipRgn(HDC dc, HRGN rgn) { return ExtSelectClipRgn(dc, rgn, RGN_COPY); }
@@ -77,12 +80,10 @@ static int ClipRect(HDC hdc, const char* name, int l, int t, int r, int b, int m
     DeviceContext* dc = Dc(hdc);
     if (!dc) return ERROR;
     CallScope scope(dc, name, [&] { return CallRecord{Args(l, t, r, b), [=](HDC x) { self(x, l, t, r, b); }}; });
-    RECT d = RectToDevice(dc, RECT{l, t, r, b});
-    auto rect = Owned(CreateRectRgn(d.left, d.top, d.right, d.bottom));
-    auto current = Owned(CurrentClip(dc));
-    auto result = Owned(CreateRectRgn(0, 0, 0, 0));
-    CombineRgn(result.get(), current.get(), rect.get(), mode);
-    return Store(dc, result.get());
+    const RECT d = RectToDevice(dc, RECT{l, t, r, b});
+    std::vector<RECT> rect;
+    if (d.left < d.right && d.top < d.bottom) rect.push_back(d);
+    return CombineClip(dc, rect, mode);
 }
 
 int IntersectClipRect(HDC dc, int l, int t, int r, int b) {

@@ -86,6 +86,60 @@ TEST(Clipping, ClipRegionsAreInDeviceCoordinatesAndRectanglesInLogical) {
     EXPECT_EQ(c.Count(kRed), 25);
 }
 
+// The clip functions combine band lists without region objects: each step
+// must leave the clip CombineRgn makes of the same rectangles, and a
+// rectangle moved by whole units (MM_TEXT) must land where the anisotropic
+// mapping of one unit to one pixel puts it.
+TEST(Clipping, ClipStepsGiveTheRegionsCombineRgnMakes) {
+    struct Step {
+        int mode; // RGN_AND: IntersectClipRect, RGN_DIFF: ExcludeClipRect, else ExtSelectClipRgn
+        RECT r;
+    };
+    const std::vector<std::vector<Step>> runs{
+        {{RGN_AND, {5, 5, 30, 30}}, {RGN_DIFF, {10, 10, 15, 15}}, {RGN_DIFF, {20, 8, 40, 12}}},
+        {{RGN_DIFF, {0, 0, 10, 10}}, {RGN_AND, {5, 5, 25, 25}}, {RGN_OR, {30, 0, 35, 5}}},
+        {{RGN_AND, {12, 3, 8, 20}}, {RGN_XOR, {0, 0, 10, 10}}, {RGN_AND, {3, 3, 3, 9}}},
+        {{RGN_DIFF, {-5, -5, 100, 100}}, {RGN_OR, {1, 1, 4, 4}}, {RGN_AND, {2, 2, 9, 9}}},
+        {{RGN_AND, {0, 0, 40, 40}}, {RGN_AND, {38, 38, 60, 60}}, {RGN_DIFF, {39, 39, 40, 40}}},
+    };
+    const POINT origins[] = {{0, 0}, {7, -3}, {-11, 4}};
+    for (const POINT& org : origins)
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            Canvas plain(40, 40), mapped(40, 40);
+            SetWindowOrgEx(plain.dc(), org.x, org.y, nullptr);
+            SetViewportOrgEx(plain.dc(), 3, 2, nullptr);
+            SetMapMode(mapped.dc(), MM_ANISOTROPIC);
+            SetWindowExtEx(mapped.dc(), 1, 1, nullptr);
+            SetViewportExtEx(mapped.dc(), 1, 1, nullptr);
+            SetWindowOrgEx(mapped.dc(), org.x, org.y, nullptr);
+            SetViewportOrgEx(mapped.dc(), 3, 2, nullptr);
+            HRGN want = CreateRectRgn(0, 0, 40, 40);
+            for (const Step& step : runs[i]) {
+                // The step's rectangle in device pixels.
+                const RECT d{step.r.left - org.x + 3, step.r.top - org.y + 2, step.r.right - org.x + 3,
+                             step.r.bottom - org.y + 2};
+                HRGN rect = CreateRectRgn(d.left, d.top, d.right, d.bottom);
+                const int expected = CombineRgn(want, want, rect, step.mode);
+                for (HDC dc : {plain.dc(), mapped.dc()}) {
+                    int got;
+                    if (step.mode == RGN_AND)
+                        got = IntersectClipRect(dc, step.r.left, step.r.top, step.r.right, step.r.bottom);
+                    else if (step.mode == RGN_DIFF)
+                        got = ExcludeClipRect(dc, step.r.left, step.r.top, step.r.right, step.r.bottom);
+                    else
+                        got = ExtSelectClipRgn(dc, rect, step.mode);
+                    EXPECT_EQ(got, expected) << "run " << i << " origin " << org.x << "," << org.y;
+                    HRGN clip = CreateRectRgn(0, 0, 0, 0);
+                    ASSERT_EQ(GetClipRgn(dc, clip), 1);
+                    EXPECT_TRUE(EqualRgn(clip, want)) << "run " << i << " origin " << org.x << "," << org.y;
+                    DeleteObject(clip);
+                }
+                DeleteObject(rect);
+            }
+            DeleteObject(want);
+        }
+}
+
 TEST(Mapping, AnisotropicMappingMirroredInX) {
     Canvas c(100, 50);
     EXPECT_EQ(SetMapMode(c.dc(), MM_ANISOTROPIC), MM_TEXT);

@@ -202,5 +202,9 @@ TEST(Region, EveryModeKeepsEachPixelsMembershipAndTheBandedForm) {
                 Rgn self(new RegionObject(*shapes[i]));
                 CombineRgn(self.get(), self.get(), shapes[j].get(), m.mode);
                 EXPECT_TRUE(EqualRgn(self.get(), d.get())) << i << " " << j << " mode " << m.mode;
+                // The same on the band lists alone, as the clips of device contexts combine.
+                Rgn lists = R(0, 0, 0, 0);
+                lists->rects = CombineRects(shapes[i]->rects, shapes[j]->rects, m.mode);
+                EXPECT_TRUE(EqualRgn(lists.get(), d.get())) << i << " " << j << " mode " << m.mode;
             }
 }
