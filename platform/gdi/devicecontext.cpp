@@ -26,12 +26,23 @@ DeviceContext::DeviceContext(DCKind k) : kind(k) {
     dpiX = dpiY = ScreenPixelsPerInch();
 }
 
+namespace {
+// The device context found last: a painting makes dozens of calls on one.
+DeviceContext* g_lastFound = nullptr;
+} // namespace
+
 DeviceContext::~DeviceContext() {
+    if (g_lastFound == this) g_lastFound = nullptr;
     LiveDeviceContexts().erase(this);
     if (cr) cairo_destroy(cr);
 }
 
-DeviceContext* Dc(HDC dc) { return dc && LiveDeviceContexts().count(dc) ? dc : nullptr; }
+DeviceContext* Dc(HDC dc) {
+    if (dc && dc == g_lastFound) return dc;
+    if (!dc || !LiveDeviceContexts().count(dc)) return nullptr;
+    g_lastFound = dc;
+    return dc;
+}
 
 static void ClipToRects(cairo_t* cr, const std::vector<RECT>& rects, double dx, double dy) {
     cairo_new_path(cr);
@@ -147,6 +158,14 @@ double ScaleY(const DeviceContext* dc) {
 }
 
 RECT RectToDevice(const DeviceContext* dc, const RECT& r) {
+    if (!Scaled(dc) && dc->st.world.Identity()) {
+        // Whole units moved by whole units (asked for each cell of a grid):
+        // the same numbers as through doubles, without them.
+        const std::int64_t dx = std::int64_t(dc->st.viewportOrg.x) - dc->st.windowOrg.x,
+                           dy = std::int64_t(dc->st.viewportOrg.y) - dc->st.windowOrg.y;
+        const std::int64_t x1 = r.left + dx, x2 = r.right + dx, y1 = r.top + dy, y2 = r.bottom + dy;
+        return RECT{LONG(std::min(x1, x2)), LONG(std::min(y1, y2)), LONG(std::max(x1, x2)), LONG(std::max(y1, y2))};
+    }
     double x1 = r.left, y1 = r.top, x2 = r.right, y2 = r.bottom;
     LogicalToDevice(dc, x1, y1);
     LogicalToDevice(dc, x2, y2);
