@@ -117,6 +117,16 @@ CallClip::~CallClip() {
     dc_->callClip = outer_;
 }
 
+bool ClipWithin(const DeviceContext* dc, const RECT& r) {
+    auto inside = [&r](const RECT& c, LONG dx, LONG dy) {
+        return c.left + dx >= r.left && c.top + dy >= r.top && c.right + dx <= r.right && c.bottom + dy <= r.bottom;
+    };
+    if (dc->callClip && inside(*dc->callClip, 0, 0)) return true;
+    if (!dc->drawClip || dc->clipDirty) return false;
+    return std::all_of(dc->drawClip->begin(), dc->drawClip->end(),
+                       [&](const RECT& c) { return inside(c, -dc->originX, -dc->originY); });
+}
+
 static bool Scaled(const DeviceContext* dc) { return dc->st.mapMode != MM_TEXT; }
 
 void LogicalToDevice(const DeviceContext* dc, double& x, double& y) {

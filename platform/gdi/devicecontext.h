@@ -115,6 +115,11 @@ private:
     std::optional<RECT> outer_;
 };
 
+// Whether all that drawing can reach through the device context's clips lies
+// inside `r` (device pixels), once BeginDraw has run: clipping a call to `r`
+// would change no pixel (a label drawing its text in its own rectangle).
+bool ClipWithin(const DeviceContext* dc, const RECT& r);
+
 // Logical to device coordinates (double precision, before rounding).
 void LogicalToDevice(const DeviceContext* dc, double& x, double& y);
 void DeviceToLogical(const DeviceContext* dc, double& x, double& y);

@@ -281,7 +281,7 @@ int DrawTextEx(HDC hdc, const std::string& text, RECT* rect, UINT format, DRAWTE
     cairo_t* cr = BeginDraw(dc);
     if (!cr) return heightLogical;
     std::optional<CallClip> clip;
-    if (!(fmt & DT_NOCLIP)) clip.emplace(dc, cr, dr);
+    if (!(fmt & DT_NOCLIP) && !ClipWithin(dc, dr)) clip.emplace(dc, cr, dr);
     bool rtl = (fmt & DT_RTLREADING) != 0;
     double y = top + offset;
     const bool opaque = dc->st.bkMode == OPAQUE;

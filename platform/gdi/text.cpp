@@ -69,9 +69,10 @@ static void OutputText(DeviceContext* dc, int x, int y, UINT options, const RECT
     // Most texts of a grid's cells lie well inside them: the clip is left out
     // where it would change no pixel.
     std::optional<CallClip> clip;
-    if (clipped && !((!paintsBox ||
-                      (box.left >= dr.left && box.top >= dr.top && box.right <= dr.right && box.bottom <= dr.bottom)) &&
-                     (!layout || LayoutInkWithin(layout.get(), font, px, py, dr))))
+    if (clipped && !ClipWithin(dc, dr) &&
+        !((!paintsBox ||
+           (box.left >= dr.left && box.top >= dr.top && box.right <= dr.right && box.bottom <= dr.bottom)) &&
+          (!layout || LayoutInkWithin(layout.get(), font, px, py, dr))))
         clip.emplace(dc, cr, dr);
     if (paintsBox) FillDeviceRect(dc, box, dc->st.bkColor);
     if (layout) DrawLayoutAt(dc, font, px, py, layout.get());

@@ -247,3 +247,30 @@ TEST(PixelWork, TextsAtAWindowsOriginGiveThePixelsOfTheSameTextsMovedByTheViewpo
         EXPECT_EQ(results[0], results[1]) << c.ox << "," << c.oy << " format " << c.format;
     }
 }
+
+// DrawText leaves out its own clip where the device context's clips already
+// hold the drawing inside its rectangle; the pixels must be those of the clip.
+TEST(PixelWork, DrawTextGivesThePixelsOfItsClipWhateverTheClipsAroundIt) {
+    const RECT rect{4, 3, 34, 17};
+    const RECT around[] = {rect, {6, 5, 30, 15}, {0, 0, 60, 40}, {4, 3, 35, 17}, {20, 0, 26, 40}};
+    for (const RECT& a : around) {
+        for (bool opaque : {false, true}) {
+            std::vector<std::uint32_t> results[2];
+            for (int way = 0; way < 2; ++way) {
+                cairo_surface_t* s = Striped(CAIRO_FORMAT_ARGB32);
+                HDC dc = CreateSurfaceDC(s, 2, 1, nullptr);
+                IntersectClipRect(dc, a.left, a.top, a.right, a.bottom);
+                // The reference: the same clip made by the device context itself.
+                if (way == 1) IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
+                SetBkMode(dc, opaque ? OPAQUE : TRANSPARENT);
+                SetBkColor(dc, RGB(250, 240, 10));
+                RECT r = rect;
+                DrawText(dc, "Mercancía importada gjpq", &r, way == 0 ? DT_SINGLELINE : DT_SINGLELINE | DT_NOCLIP);
+                DeleteSurfaceDC(dc);
+                results[way] = Pixels(s);
+                cairo_surface_destroy(s);
+            }
+            EXPECT_EQ(results[0], results[1]) << a.left << "," << a.top << "," << a.right << "," << a.bottom;
+        }
+    }
+}
