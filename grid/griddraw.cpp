@@ -179,8 +179,9 @@ void TCustomDBGridEh::PaintDataCell(TCellPaintEh& p, TColumnEh* column) {
 
     TColor background = c->Brush()->Color();
     if (column->Color() == Color() && (ds->IsSequenced() || (sumList_->Active() && sumList_->VirtualRecords()))) {
-        int n = sumList_->CurrentRecordNumber();
-        background = n % 2 == 1 ? OddRowColor() : EvenRowColor();
+        // Rows of one colour need not be counted (a search of the record for each cell).
+        const TColor odd = OddRowColor(), even = EvenRowColor();
+        background = odd == even || sumList_->CurrentRecordNumber() % 2 == 1 ? odd : even;
     }
     win::RECT textRect = p.rect;
     if (memTableLink_ && memTableLink_->TreeViewActive() && visibleColumns_.Count() > 0 &&
