@@ -63,7 +63,11 @@ namespace {
 // Read bytes are kept so that reading the row is not optimised away.
 volatile std::size_t g_bytes = 0;
 
-[[gnu::noinline]] void PaintAfterScan() { Application->ProcessMessages(); }
+// Not a tail call: a profiler sees this frame above the painting.
+[[gnu::noinline]] void PaintAfterScan() {
+    Application->ProcessMessages();
+    asm volatile("" ::: "memory");
+}
 
 double Micros(bench::Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
@@ -172,7 +176,7 @@ public:
         cairo_surface_destroy(surface_);
     }
 
-    void Paint(const ScanView& v) {
+    [[gnu::noinline]] void Paint(const ScanView& v) {
         for (const ScanView::Text& t : v.texts) {
             const double w = t.r.right - t.r.left, h = t.r.bottom - t.r.top;
             cairo_save(cr_);
