@@ -2,8 +2,8 @@
 //   repaint  the whole grid, 40 rows and the titles, against the same cells
 //            drawn with Cairo by a painter that keeps its context and one
 //            Pango layout per cell between paints (backgrounds, grid lines,
-//            clipped text aligned as the field says; the texts are read out of
-//            the fields beforehand)
+//            text aligned as the field says and clipped where it reaches out
+//            of its cell; the texts are read out of the fields beforehand)
 //   export   the grid exported as CSV, against a plain loop writing the same
 //            bytes from the same dataset: its own walk of the records, each
 //            field's value formatted with the standard library and quoted by
@@ -94,12 +94,16 @@ void Fill(TClientDataSet* data) {
 
 // The bare repaint keeps what the project keeps between paints: its Cairo
 // context on the surface, its Pango context and one layout per cell, each
-// measured by Pango once (as the project's cache keeps laid-out texts).
+// measured by Pango once (as the project's cache keeps laid-out texts, with
+// their measures). It draws as a Cairo program best draws the same cells:
+// each cell's background filled, its text clipped to the cell only where its
+// ink would reach out of it (as the project's text calls do), all the grid
+// lines as one path, and the surface outside the cells filled once.
 class BarePainter {
 public:
     BarePainter(int width, int height, int rowHeight, const win::DeviceFont& font,
                 const std::vector<std::vector<std::string>>& texts, const std::vector<bool>& right)
-        : rowHeight_(rowHeight), right_(right) {
+        : width_(width), height_(height), rowHeight_(rowHeight), right_(right) {
         surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
         cr_ = cairo_create(surface_);
         ctx_ = pango_cairo_create_context(cr_);
@@ -109,19 +113,30 @@ public:
         pango_cairo_context_set_font_options(ctx_, opts);
         cairo_font_options_destroy(opts);
         pango_cairo_context_set_resolution(ctx_, 96);
-        for (const auto& row : texts) {
-            layouts_.emplace_back();
-            for (const std::string& text : row) {
-                PangoLayout* layout = pango_layout_new(ctx_);
-                pango_layout_set_font_description(layout, font.desc.get());
-                pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
-                layouts_.back().push_back(layout);
+        for (std::size_t r = 0; r < texts.size(); ++r) {
+            cells_.emplace_back();
+            for (std::size_t c = 0; c < texts[r].size(); ++c) {
+                const std::string& text = texts[r][c];
+                Cell cell;
+                cell.layout = pango_layout_new(ctx_);
+                pango_layout_set_font_description(cell.layout, font.desc.get());
+                pango_layout_set_text(cell.layout, text.data(), static_cast<int>(text.size()));
+                PangoRectangle ink, logical;
+                pango_layout_get_pixel_extents(cell.layout, &ink, &logical);
+                const double x = double(c) * (kColWidth + 1), y = double(r) * (rowHeight_ + 1);
+                cell.x = right_[c] && r > 0 ? x + kColWidth - 2 - logical.width : x + 2;
+                cell.y = y + 2;
+                // Whether the ink stays a pixel clear of the cell's edges.
+                cell.clip = ink.width > 0 && (cell.x + ink.x - 1 < x || cell.y + ink.y - 1 < y ||
+                                              cell.x + ink.x + ink.width + 1 > x + kColWidth ||
+                                              cell.y + ink.y + ink.height + 1 > y + rowHeight_);
+                cells_.back().push_back(cell);
             }
         }
     }
     ~BarePainter() {
-        for (auto& row : layouts_)
-            for (PangoLayout* layout : row) g_object_unref(layout);
+        for (auto& row : cells_)
+            for (Cell& cell : row) g_object_unref(cell.layout);
         g_object_unref(ctx_);
         cairo_destroy(cr_);
         cairo_surface_destroy(surface_);
@@ -130,50 +145,58 @@ public:
     // Row 0 holds the titles.
     void Paint() {
         cairo_t* cr = cr_;
+        const double cellsWidth = double(cells_[0].size()) * (kColWidth + 1),
+                     cellsHeight = double(cells_.size()) * (rowHeight_ + 1);
+        // The surface the cells leave.
         cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
-        cairo_set_line_width(cr, 1);
-        for (std::size_t r = 0; r < layouts_.size(); ++r) {
+        cairo_rectangle(cr, cellsWidth, 0, width_ - cellsWidth, height_);
+        cairo_rectangle(cr, 0, cellsHeight, cellsWidth, height_ - cellsHeight);
+        cairo_fill(cr);
+        for (std::size_t r = 0; r < cells_.size(); ++r) {
             const double y = double(r) * (rowHeight_ + 1);
-            for (std::size_t c = 0; c < layouts_[r].size(); ++c) {
-                const double x = double(c) * (kColWidth + 1);
-                PangoLayout* layout = layouts_[r][c];
-                cairo_save(cr);
-                cairo_rectangle(cr, x, y, kColWidth, rowHeight_);
-                cairo_clip(cr);
-                if (r == 0)
-                    cairo_set_source_rgb(cr, 0.94, 0.94, 0.94);
-                else
-                    cairo_set_source_rgb(cr, 1, 1, 1);
-                cairo_paint(cr);
-                double tx = x + 2;
-                if (right_[c] && r > 0) {
-                    int w = 0, h = 0;
-                    pango_layout_get_pixel_size(layout, &w, &h);
-                    tx = x + kColWidth - 2 - w;
+            if (r == 0)
+                cairo_set_source_rgb(cr, 0.94, 0.94, 0.94);
+            else
+                cairo_set_source_rgb(cr, 1, 1, 1);
+            for (std::size_t c = 0; c < cells_[r].size(); ++c) {
+                cairo_rectangle(cr, double(c) * (kColWidth + 1), y, kColWidth, rowHeight_);
+                cairo_fill(cr);
+            }
+            cairo_set_source_rgb(cr, 0, 0, 0);
+            for (std::size_t c = 0; c < cells_[r].size(); ++c) {
+                const Cell& cell = cells_[r][c];
+                if (cell.clip) {
+                    cairo_save(cr);
+                    cairo_rectangle(cr, double(c) * (kColWidth + 1), y, kColWidth, rowHeight_);
+                    cairo_clip(cr);
                 }
-                cairo_set_source_rgb(cr, 0, 0, 0);
-                cairo_move_to(cr, tx, y + 2);
-                pango_cairo_show_layout(cr, layout);
-                cairo_restore(cr);
-                cairo_set_source_rgb(cr, 0.75, 0.75, 0.75);
-                cairo_move_to(cr, x + kColWidth + 0.5, y);
-                cairo_line_to(cr, x + kColWidth + 0.5, y + rowHeight_ + 1);
-                cairo_move_to(cr, x, y + rowHeight_ + 0.5);
-                cairo_line_to(cr, x + kColWidth + 1, y + rowHeight_ + 0.5);
-                cairo_stroke(cr);
+                cairo_move_to(cr, cell.x, cell.y);
+                pango_cairo_show_layout(cr, cell.layout);
+                if (cell.clip) cairo_restore(cr);
             }
         }
+        // The grid lines, one pixel wide, right of and under each cell.
+        cairo_set_source_rgb(cr, 0.75, 0.75, 0.75);
+        for (std::size_t c = 0; c < cells_[0].size(); ++c)
+            cairo_rectangle(cr, double(c) * (kColWidth + 1) + kColWidth, 0, 1, cellsHeight);
+        for (std::size_t r = 0; r < cells_.size(); ++r)
+            cairo_rectangle(cr, 0, double(r) * (rowHeight_ + 1) + rowHeight_, cellsWidth, 1);
+        cairo_fill(cr);
         cairo_surface_flush(surface_);
     }
 
 private:
-    int rowHeight_;
+    struct Cell {
+        PangoLayout* layout;
+        double x, y; // where the layout is drawn
+        bool clip;   // its ink reaches out of the cell
+    };
+    int width_, height_, rowHeight_;
     std::vector<bool> right_;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
     PangoContext* ctx_ = nullptr;
-    std::vector<std::vector<PangoLayout*>> layouts_;
+    std::vector<std::vector<Cell>> cells_;
 };
 
 // The bare export reads the dataset as a plain program would: its own walk
