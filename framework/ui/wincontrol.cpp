@@ -621,7 +621,7 @@ void TWinControl::PaintHandler(Message& msg) {
             const RECT r{c->Left(), c->Top(), c->Left() + c->Width(), c->Top() + c->Height()};
             if (RectVisible(dc, &r)) covered.push_back(r);
         }
-        for (const RECT& r : covered) ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
+        ExcludeClipRects(dc, covered);
         PaintWindow(dc);
         RestoreDC(dc, saved);
         PaintControls(dc, nullptr);

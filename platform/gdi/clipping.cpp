@@ -86,6 +86,36 @@ static int ClipRect(HDC hdc, const char* name, int l, int t, int r, int b, int m
     return CombineClip(dc, rect, mode);
 }
 
+namespace {
+
+// The union of device rectangles [begin, end) as bands, halves first: each
+// rectangle takes part in a logarithmic number of sweeps.
+std::vector<RECT> Union(const RECT* begin, const RECT* end) {
+    if (end - begin == 1) {
+        if (begin->left < begin->right && begin->top < begin->bottom) return {*begin};
+        return {};
+    }
+    const RECT* middle = begin + (end - begin) / 2;
+    return CombineRects(Union(begin, middle), Union(middle, end), RGN_OR);
+}
+
+} // namespace
+
+int ExcludeClipRects(HDC hdc, const std::vector<RECT>& rects) {
+    DeviceContext* dc = Dc(hdc);
+    if (!dc) return ERROR;
+    // A recorder keeps the calls one by one.
+    if (dc->recorder || rects.empty()) {
+        int result = Complexity(dc);
+        for (const RECT& r : rects) result = ExcludeClipRect(hdc, r.left, r.top, r.right, r.bottom);
+        return result;
+    }
+    std::vector<RECT> device;
+    device.reserve(rects.size());
+    for (const RECT& r : rects) device.push_back(RectToDevice(dc, r));
+    return CombineClip(dc, Union(device.data(), device.data() + device.size()), RGN_DIFF);
+}
+
 int IntersectClipRect(HDC dc, int l, int t, int r, int b) {
     return ClipRect(dc, "IntersectClipRect", l, t, r, b, RGN_AND, IntersectClipRect);
 }

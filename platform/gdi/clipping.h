@@ -1,6 +1,8 @@
 #pragma once
 // Clipping of a device context. Clip regions are in device coordinates, as
 // in Windows; the rectangles of IntersectClipRect and friends are logical.
+#include <vector>
+
 #include "platform/region.h"
 #include "platform/wintypes.h"
 
@@ -11,6 +13,9 @@ int SelectClipRgn(HDC dc, HRGN rgn);
 int ExtSelectClipRgn(HDC dc, HRGN rgn, int mode);
 int IntersectClipRect(HDC dc, int left, int top, int right, int bottom);
 int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom);
+// ExcludeClipRect for each rectangle (logical), their union taken out of the
+// clip at once: a window excluding the controls that cover it.
+int ExcludeClipRects(HDC dc, const std::vector<RECT>& rects);
 int OffsetClipRgn(HDC dc, int dx, int dy);
 // The box of what can be drawn, in logical coordinates.
 int GetClipBox(HDC dc, RECT* rect);

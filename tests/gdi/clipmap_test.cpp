@@ -140,6 +140,36 @@ TEST(Clipping, ClipStepsGiveTheRegionsCombineRgnMakes) {
         }
 }
 
+// A window excludes the controls that cover it at once; the clip must be the
+// one ExcludeClipRect leaves for each of them in turn.
+TEST(Clipping, ExcludingRectanglesAtOnceLeavesTheClipOfExcludingEachInTurn) {
+    const std::vector<std::vector<RECT>> lists{
+        {{2, 2, 10, 10}},
+        {{2, 2, 10, 10}, {5, 5, 20, 12}, {30, 1, 35, 39}, {0, 20, 40, 22}},
+        {{10, 10, 4, 4}, {6, 6, 6, 30}, {-10, -10, 3, 50}},
+        {{1, 1, 5, 5}, {5, 1, 9, 5}, {1, 5, 5, 9}, {5, 5, 9, 9}, {12, 3, 14, 25}, {3, 12, 25, 14}, {20, 20, 60, 60}},
+        {{0, 0, 40, 40}, {3, 3, 4, 4}},
+    };
+    for (std::size_t i = 0; i < lists.size(); ++i)
+        for (bool clipped : {false, true}) {
+            Canvas once(40, 40), each(40, 40);
+            for (HDC dc : {once.dc(), each.dc()}) {
+                SetViewportOrgEx(dc, 2, -1, nullptr);
+                if (clipped) IntersectClipRect(dc, 3, 0, 33, 30);
+            }
+            const int got = ExcludeClipRects(once.dc(), lists[i]);
+            int want = 0;
+            for (const RECT& r : lists[i]) want = ExcludeClipRect(each.dc(), r.left, r.top, r.right, r.bottom);
+            EXPECT_EQ(got, want) << i;
+            HRGN a = CreateRectRgn(0, 0, 0, 0), b = CreateRectRgn(0, 0, 0, 0);
+            GetClipRgn(once.dc(), a);
+            GetClipRgn(each.dc(), b);
+            EXPECT_TRUE(EqualRgn(a, b)) << i << (clipped ? " clipped" : "");
+            DeleteObject(a);
+            DeleteObject(b);
+        }
+}
+
 TEST(Mapping, AnisotropicMappingMirroredInX) {
     Canvas c(100, 50);
     EXPECT_EQ(SetMapMode(c.dc(), MM_ANISOTROPIC), MM_TEXT);
