@@ -224,7 +224,7 @@ int DrawTextEx(HDC hdc, const std::string& text, RECT* rect, UINT format, DRAWTE
                           }};
     });
 
-    DeviceFont font = CurrentDeviceFont(dc);
+    const DeviceFont& font = CurrentDeviceFont(dc);
     double sx = std::abs(ScaleX(dc));
     double tabWidth = (p.iTabLength > 0 ? p.iTabLength : 8) * double(font.aveCharWidth);
     if ((format & DT_TABSTOP) && (format >> 8 & 0xFF)) tabWidth = double(format >> 8 & 0xFF) * font.aveCharWidth;
@@ -288,12 +288,12 @@ int DrawTextEx(HDC hdc, const std::string& text, RECT* rect, UINT format, DRAWTE
     for (const Line& l : lines) {
         // One layout measures the line (only when its place or background needs
         // the width) and draws it; a right-to-left line is measured as written.
-        std::shared_ptr<PangoLayout> layout;
+        std::shared_ptr<const TextLayout> layout;
         const bool tabs = (fmt & DT_EXPANDTABS) && l.text.find('\t') != std::string::npos;
         if (!tabs && !l.text.empty()) layout = MakeLayout(font, l.text, rtl, l.underline, l.underline + l.underlineLen);
         double w = 0;
         if ((fmt & (DT_CENTER | DT_RIGHT)) || (opaque && !l.text.empty()))
-            w = layout && !rtl ? LayoutWidth(layout.get()) : lay.Width(l.text);
+            w = layout && !rtl ? LayoutWidth(*layout) : lay.Width(l.text);
         double x = left;
         if (fmt & DT_CENTER)
             x = left + std::floor((limit - w) / 2);
@@ -303,7 +303,7 @@ int DrawTextEx(HDC hdc, const std::string& text, RECT* rect, UINT format, DRAWTE
         if (opaque && !l.text.empty())
             FillDeviceRect(dc, RECT{LONG(x), LONG(y), LONG(x + std::ceil(w)), LONG(y + lineHeight)}, dc->st.bkColor);
         if (layout)
-            DrawLayoutAt(dc, font, x, y, layout.get());
+            DrawLayoutAt(dc, font, x, y, *layout, cr);
         else
             lay.Draw(dc, x, y, l, rtl);
         y += lineHeight;

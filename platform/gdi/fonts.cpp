@@ -138,17 +138,17 @@ double CellRatio(const std::string& family, const LOGFONT& lf) {
 
 } // namespace
 
-DeviceFont CurrentDeviceFont(DeviceContext* dc) {
-    LOGFONT lf;
-    if (FontObject* font = dc->st.font) lf = font->lf;
+const DeviceFont& CurrentDeviceFont(DeviceContext* dc) {
+    static const LOGFONT none;
+    const LOGFONT& lf = dc->st.font ? dc->st.font->lf : none;
     double sy = std::abs(ScaleY(dc));
-    // The font of the last call answers again without building a key: a grid
-    // asks for one font for each of its hundreds of cells.
+    // The font of the last call answers again without building a key or
+    // copying it: a grid asks for one font for each of its hundreds of cells.
     static BoundedCache<DeviceFont> cache(256 << 10);
-    static DeviceFont last;
-    static bool haveLast = false;
-    static LOGFONT lastLf;
-    static double lastSy = 0;
+    thread_local DeviceFont last;
+    thread_local bool haveLast = false;
+    thread_local double lastSy = 0;
+    const LOGFONT& lastLf = last.lf;
     if (haveLast && sy == lastSy && lf.lfHeight == lastLf.lfHeight && lf.lfWeight == lastLf.lfWeight &&
         lf.lfItalic == lastLf.lfItalic && lf.lfUnderline == lastLf.lfUnderline &&
         lf.lfStrikeOut == lastLf.lfStrikeOut && lf.lfEscapement == lastLf.lfEscapement &&
@@ -158,9 +158,9 @@ DeviceFont CurrentDeviceFont(DeviceContext* dc) {
     std::string key = lf.lfFaceName + "|" + std::to_string(lf.lfHeight) + "|" + std::to_string(sy) + "|" +
                       std::to_string(lf.lfWeight) + "|" + std::to_string(lf.lfItalic) + std::to_string(lf.lfUnderline) +
                       std::to_string(lf.lfStrikeOut) + "|" + std::to_string(lf.lfEscapement);
-    auto remember = [&](const DeviceFont& f) {
-        last = f, haveLast = true, lastLf = lf, lastSy = sy;
-        return f;
+    auto remember = [&](const DeviceFont& f) -> const DeviceFont& {
+        last = f, haveLast = true, lastSy = sy;
+        return last;
     };
     if (const DeviceFont* known = cache.Find(key)) return remember(*known);
 
@@ -212,7 +212,7 @@ namespace {
 // every key: the cache is bounded by what its layouts hold, which grows with
 // their text (glyphs, clusters, attributes and lines: some 48 bytes a byte).
 struct CachedLayout {
-    std::shared_ptr<PangoLayout> layout;
+    std::shared_ptr<const TextLayout> layout;
     std::shared_ptr<PangoFontDescription> desc;
 };
 
@@ -236,31 +236,19 @@ const std::string& LayoutKey(const DeviceFont& font, std::string_view text, bool
     return key;
 }
 
-// A kept layout's measures, taken once when it is made: asking Pango for a
-// layout's baseline walks its lines with an iterator each time.
-struct LayoutMeasures {
-    double baseline;
-    PangoRectangle ink, logical;
-};
-
-GQuark MeasuresQuark() {
-    static const GQuark quark = g_quark_from_static_string("tallyvo-layout-measures");
-    return quark;
-}
-
-const LayoutMeasures* MeasuresOf(PangoLayout* layout) {
-    return static_cast<const LayoutMeasures*>(g_object_get_qdata(reinterpret_cast<GObject*>(layout), MeasuresQuark()));
-}
-
-double Baseline(PangoLayout* layout) {
-    if (const LayoutMeasures* m = MeasuresOf(layout)) return m->baseline;
-    return pango_layout_get_baseline(layout) / double(PANGO_SCALE);
-}
-
 } // namespace
 
-std::shared_ptr<PangoLayout> MakeLayout(const DeviceFont& font, std::string_view text, bool rtl, int underlineFrom,
-                                        int underlineTo) {
+// The measures are taken once, when the layout is made: asking Pango for a
+// layout's baseline walks its lines with an iterator each time.
+TextLayout::TextLayout(PangoLayout* l) : layout(l) {
+    baseline = pango_layout_get_baseline(layout) / double(PANGO_SCALE);
+    pango_layout_get_extents(layout, &ink, &logical);
+}
+
+TextLayout::~TextLayout() { g_object_unref(layout); }
+
+std::shared_ptr<const TextLayout> MakeLayout(const DeviceFont& font, std::string_view text, bool rtl, int underlineFrom,
+                                             int underlineTo) {
     if (underlineFrom < 0 || underlineTo <= underlineFrom) underlineFrom = underlineTo = -1;
     auto& cache = LayoutCache();
     const std::string& key = LayoutKey(font, text, rtl, underlineFrom, underlineTo);
@@ -287,37 +275,21 @@ std::shared_ptr<PangoLayout> MakeLayout(const DeviceFont& font, std::string_view
     }
     pango_layout_set_attributes(layout, attrs);
     pango_attr_list_unref(attrs);
-    auto* measures = new LayoutMeasures;
-    measures->baseline = pango_layout_get_baseline(layout) / double(PANGO_SCALE);
-    pango_layout_get_extents(layout, &measures->ink, &measures->logical);
-    g_object_set_qdata_full(G_OBJECT(layout), MeasuresQuark(), measures,
-                            [](gpointer m) { delete static_cast<LayoutMeasures*>(m); });
-    std::shared_ptr<PangoLayout> made(layout, g_object_unref);
+    auto made = std::make_shared<const TextLayout>(layout);
     cache.Put(key, CachedLayout{made, font.desc}, kLayoutBytes + text.size() * kLayoutBytesPerTextByte);
     return made;
 }
 
-double LayoutWidth(PangoLayout* layout) {
-    if (const LayoutMeasures* m = MeasuresOf(layout)) return m->logical.width / double(PANGO_SCALE);
-    PangoRectangle logical;
-    pango_layout_get_extents(layout, nullptr, &logical);
-    return logical.width / double(PANGO_SCALE);
-}
-
 double TextWidth(const DeviceFont& font, std::string_view text) {
     if (text.empty()) return 0;
-    return LayoutWidth(MakeLayout(font, text).get());
+    return LayoutWidth(*MakeLayout(font, text));
 }
 
-bool LayoutInkWithin(PangoLayout* layout, const DeviceFont& font, double x, double y, const RECT& r) {
+bool LayoutInkWithin(const TextLayout& t, const DeviceFont& font, double x, double y, const RECT& r) {
     if (font.escapement != 0 || font.lf.lfUnderline || font.lf.lfStrikeOut) return false;
-    PangoRectangle ink;
-    if (const LayoutMeasures* m = MeasuresOf(layout))
-        ink = m->ink;
-    else
-        pango_layout_get_extents(layout, &ink, nullptr);
+    const PangoRectangle& ink = t.ink;
     if (ink.width <= 0 || ink.height <= 0) return true;
-    const double top = y + (font.ascent - Baseline(layout));
+    const double top = y + (font.ascent - t.baseline);
     const double left = x + ink.x / double(PANGO_SCALE), right = left + ink.width / double(PANGO_SCALE);
     const double upper = top + ink.y / double(PANGO_SCALE), lower = upper + ink.height / double(PANGO_SCALE);
     return std::floor(left) - 1 >= r.left && std::floor(upper) - 1 >= r.top && std::ceil(right) + 1 <= r.right &&
@@ -327,13 +299,14 @@ bool LayoutInkWithin(PangoLayout* layout, const DeviceFont& font, double x, doub
 void DrawTextAt(DeviceContext* dc, const DeviceFont& font, double x, double y, std::string_view text, bool rtl,
                 int underlineFrom, int underlineTo) {
     if (text.empty()) return;
-    DrawLayoutAt(dc, font, x, y, MakeLayout(font, text, rtl, underlineFrom, underlineTo).get());
+    DrawLayoutAt(dc, font, x, y, *MakeLayout(font, text, rtl, underlineFrom, underlineTo));
 }
 
-void DrawLayoutAt(DeviceContext* dc, const DeviceFont& font, double x, double y, PangoLayout* layout) {
-    cairo_t* cr = BeginDraw(dc);
+void DrawLayoutAt(DeviceContext* dc, const DeviceFont& font, double x, double y, const TextLayout& t, cairo_t* cr) {
+    if (!cr) cr = BeginDraw(dc);
     if (!cr) return;
-    const double baseline = Baseline(layout);
+    PangoLayout* layout = t.layout;
+    const double baseline = t.baseline;
     SetSourceColor(cr, dc->st.textColor);
     if (font.escapement != 0) {
         cairo_save(cr);

@@ -23,32 +23,47 @@ struct DeviceFont {
     double escapement = 0; // degrees, counter-clockwise
 };
 
-// The font selected in the device context, sized in device pixels.
-DeviceFont CurrentDeviceFont(DeviceContext* dc);
+// The font selected in the device context, sized in device pixels; valid
+// until the next call on the same thread (copy it to keep it longer).
+const DeviceFont& CurrentDeviceFont(DeviceContext* dc);
 
 // The shared Pango context used for measuring and drawing.
 PangoContext* TextContext();
 
+// A text laid out in a font, with the measures taken when it was made.
+struct TextLayout {
+    explicit TextLayout(PangoLayout* l);
+    ~TextLayout();
+    TextLayout(const TextLayout&) = delete;
+    TextLayout& operator=(const TextLayout&) = delete;
+
+    PangoLayout* layout; // owned
+    double baseline;     // device pixels below the layout's top
+    PangoRectangle ink, logical;
+};
+
 // A layout of `text` in the font; `underlineFrom`/`underlineTo` are byte
 // offsets of an extra underlined range (the prefix character), -1 for none.
 // Layouts are kept and shared by every caller asking for the same: never change one.
-std::shared_ptr<PangoLayout> MakeLayout(const DeviceFont& font, std::string_view text, bool rtl = false,
-                                        int underlineFrom = -1, int underlineTo = -1);
+std::shared_ptr<const TextLayout> MakeLayout(const DeviceFont& font, std::string_view text, bool rtl = false,
+                                             int underlineFrom = -1, int underlineTo = -1);
 // Width of the text in device pixels.
 double TextWidth(const DeviceFont& font, std::string_view text);
 // Width of a layout made by MakeLayout, in device pixels.
-double LayoutWidth(PangoLayout* layout);
+inline double LayoutWidth(const TextLayout& t) { return t.logical.width / double(PANGO_SCALE); }
 
 // Whether all a layout drawn by DrawLayoutAt at (x, y) inks lies within the
 // rectangle (device pixels), a pixel clear of its edges: a clip to it would
 // change nothing.
-bool LayoutInkWithin(PangoLayout* layout, const DeviceFont& font, double x, double y, const RECT& r);
+bool LayoutInkWithin(const TextLayout& t, const DeviceFont& font, double x, double y, const RECT& r);
 
 // Draws the text with its cell's top-left corner at (x, y) in device pixels,
 // in the device context's text colour (no background).
 void DrawTextAt(DeviceContext* dc, const DeviceFont& font, double x, double y, std::string_view text, bool rtl = false,
                 int underlineFrom = -1, int underlineTo = -1);
-// The same with a layout already made (and perhaps measured) for the text.
-void DrawLayoutAt(DeviceContext* dc, const DeviceFont& font, double x, double y, PangoLayout* layout);
+// The same with a layout already made (and perhaps measured) for the text;
+// `cr` is what BeginDraw gave for this call, when the caller has it.
+void DrawLayoutAt(DeviceContext* dc, const DeviceFont& font, double x, double y, const TextLayout& t,
+                  cairo_t* cr = nullptr);
 
 } // namespace tv::win

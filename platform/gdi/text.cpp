@@ -28,7 +28,7 @@ static LONG ToLogicalX(DeviceContext* dc, double px) { return LONG(std::ceil(px 
 static LONG ToLogicalY(DeviceContext* dc, double px) { return LONG(std::ceil(px / std::abs(ScaleY(dc)) - 1e-6)); }
 
 static void OutputText(DeviceContext* dc, int x, int y, UINT options, const RECT* rect, const std::string& text) {
-    DeviceFont font = CurrentDeviceFont(dc);
+    const DeviceFont& font = CurrentDeviceFont(dc);
     double px = x, py = y;
     UINT align = dc->st.textAlign;
     if (align & TA_UPDATECP) {
@@ -38,14 +38,14 @@ static void OutputText(DeviceContext* dc, int x, int y, UINT options, const RECT
     const bool rtl = (options & ETO_RTLREADING) || (align & TA_RTLREADING);
     // One layout draws the text and, unless it reads right to left, measures it
     // when its alignment, background or the current position needs the width.
-    std::shared_ptr<PangoLayout> layout = text.empty() ? nullptr : MakeLayout(font, text, rtl);
+    std::shared_ptr<const TextLayout> layout = text.empty() ? nullptr : MakeLayout(font, text, rtl);
     const bool filled = rect && (options & ETO_OPAQUE), clipped = rect && (options & ETO_CLIPPED);
     // Clipped to a rectangle filled with the background colour, the text's
     // own background changes no pixel.
     const bool background = dc->st.bkMode == OPAQUE && !(filled && clipped);
     double width = 0;
     if ((align & (TA_CENTER | TA_UPDATECP)) || background)
-        width = layout && !rtl ? LayoutWidth(layout.get()) : TextWidth(font, text);
+        width = layout && !rtl ? LayoutWidth(*layout) : TextWidth(font, text);
     LogicalToDevice(dc, px, py);
     px = std::round(px);
     py = std::round(py);
@@ -72,10 +72,10 @@ static void OutputText(DeviceContext* dc, int x, int y, UINT options, const RECT
     if (clipped && !ClipWithin(dc, dr) &&
         !((!paintsBox ||
            (box.left >= dr.left && box.top >= dr.top && box.right <= dr.right && box.bottom <= dr.bottom)) &&
-          (!layout || LayoutInkWithin(layout.get(), font, px, py, dr))))
+          (!layout || LayoutInkWithin(*layout, font, px, py, dr))))
         clip.emplace(dc, cr, dr);
     if (paintsBox) FillDeviceRect(dc, box, dc->st.bkColor);
-    if (layout) DrawLayoutAt(dc, font, px, py, layout.get());
+    if (layout) DrawLayoutAt(dc, font, px, py, *layout, cr);
     clip.reset();
     if (align & TA_UPDATECP) {
         double nx = origin + ((align & TA_CENTER) == TA_CENTER ? 0 : (align & TA_RIGHT) ? -width : width), ny = py;
@@ -112,7 +112,7 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, const std
 BOOL GetTextExtentPoint32(HDC hdc, const std::string& text, SIZE* size) {
     DeviceContext* dc = Dc(hdc);
     if (!dc || !size) return FALSE;
-    DeviceFont font = CurrentDeviceFont(dc);
+    const DeviceFont& font = CurrentDeviceFont(dc);
     size->cx = ToLogicalX(dc, std::ceil(TextWidth(font, text) - 1e-6));
     size->cy = ToLogicalY(dc, font.height);
     return TRUE;
@@ -121,7 +121,7 @@ BOOL GetTextExtentPoint32(HDC hdc, const std::string& text, SIZE* size) {
 BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* tm) {
     DeviceContext* dc = Dc(hdc);
     if (!dc || !tm) return FALSE;
-    DeviceFont f = CurrentDeviceFont(dc);
+    const DeviceFont& f = CurrentDeviceFont(dc);
     *tm = TEXTMETRIC{};
     tm->tmAscent = ToLogicalY(dc, f.ascent);
     tm->tmDescent = ToLogicalY(dc, f.descent);
@@ -152,7 +152,7 @@ UINT GetOutlineTextMetrics(HDC hdc, UINT size, OUTLINETEXTMETRIC* otm) {
     if (size < sizeof(OUTLINETEXTMETRIC)) return 0;
     *otm = OUTLINETEXTMETRIC{};
     GetTextMetrics(hdc, &otm->otmTextMetrics);
-    DeviceFont f = CurrentDeviceFont(dc);
+    const DeviceFont& f = CurrentDeviceFont(dc);
     const TEXTMETRIC& tm = otm->otmTextMetrics;
     otm->otmEMSquare = 2048;
     otm->otmAscent = tm.tmAscent;

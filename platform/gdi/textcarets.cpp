@@ -9,7 +9,7 @@
 namespace tv::win {
 
 struct TextCarets::Impl {
-    std::shared_ptr<PangoLayout> layout;
+    std::shared_ptr<const TextLayout> layout;
     std::vector<int> bytes; // byte index in the layout of each position, one past the end last
     double scale = 1;       // device pixels per logical unit
     int n = 0;
@@ -22,7 +22,7 @@ struct TextCarets::Impl {
     // The leading (x) and trailing (x + width) edge of a character, in Pango units.
     PangoRectangle Char(int pos) const {
         PangoRectangle r;
-        pango_layout_index_to_pos(layout.get(), bytes[size_t(pos)], &r);
+        pango_layout_index_to_pos(layout->layout, bytes[size_t(pos)], &r);
         return r;
     }
 };
@@ -33,9 +33,9 @@ TextCarets::TextCarets(HDC hdc, std::u32string_view text, bool rtl) : impl_(std:
     if (!dc || text.empty()) return;
     impl_->scale = std::max(1e-6, std::abs(ScaleX(dc)));
     std::string utf8 = Utf32ToUtf8(text);
-    std::shared_ptr<PangoLayout> layout = MakeLayout(CurrentDeviceFont(dc), utf8, rtl);
+    std::shared_ptr<const TextLayout> layout = MakeLayout(CurrentDeviceFont(dc), utf8, rtl);
     // The layout starts with a right-to-left mark when it reads so.
-    int shift = int(std::string_view(pango_layout_get_text(layout.get())).size() - utf8.size());
+    int shift = int(std::string_view(pango_layout_get_text(layout->layout)).size() - utf8.size());
     if (shift < 0) return;
     impl_->bytes.reserve(text.size() + 1);
     int b = shift;
@@ -62,7 +62,7 @@ int TextCarets::PosAtX(int x) const {
     const Impl& m = *impl_;
     if (!m.layout) return 0;
     int index = 0, trailing = 0;
-    pango_layout_xy_to_index(m.layout.get(), int(std::lround(x * m.scale * PANGO_SCALE)), 0, &index, &trailing);
+    pango_layout_xy_to_index(m.layout->layout, int(std::lround(x * m.scale * PANGO_SCALE)), 0, &index, &trailing);
     if (index < m.bytes.front()) return 0;
     return std::clamp(m.PosOfByte(index) + trailing, 0, m.n);
 }

@@ -236,6 +236,37 @@ TEST(DrawText, ClipsToTheRectangleUnlessNoClip) {
     EXPECT_GT(free.Ink().right, 15);
 }
 
+// The font of the call before answers the next call at once; a call with
+// another font selected, or another text, must get its own measure.
+TEST(TextExtent, EachCallMeasuresItsOwnFontAndText) {
+    TextCanvas c;
+    HFONT big = MakeFont("Arial", -28, FW_BOLD);
+    struct Step {
+        HFONT font; // null: the canvas's own
+        const char* text;
+    };
+    const Step steps[] = {{nullptr, "Panela"}, {nullptr, "Panela"}, {big, "Panela"},   {nullptr, "Panela"},
+                          {nullptr, "Panel"},  {nullptr, "Panela"}, {big, "Panela 1"}, {big, "Panela"}};
+    // Each width as a device context measures it alone.
+    auto alone = [&](HFONT font, const char* text) {
+        Canvas fresh(300, 120);
+        HGDIOBJ old = SelectObject(fresh.dc(), font ? font : c.font);
+        SIZE sz{};
+        GetTextExtentPoint32(fresh.dc(), std::string(text) + "|", &sz); // another text first
+        GetTextExtentPoint32(fresh.dc(), text, &sz);
+        SelectObject(fresh.dc(), old);
+        return sz.cx;
+    };
+    for (const Step& s : steps) {
+        HGDIOBJ old = SelectObject(c.dc(), s.font ? s.font : c.font);
+        EXPECT_EQ(c.Width(s.text), alone(s.font, s.text)) << s.text << (s.font ? " big" : "");
+        SelectObject(c.dc(), old);
+    }
+    EXPECT_GT(alone(big, "Panela"), alone(nullptr, "Panela"));
+    EXPECT_GT(alone(nullptr, "Panela"), alone(nullptr, "Panel"));
+    DeleteObject(big);
+}
+
 TEST(TextMetrics, HeightsFollowTheLogicalFontHeight) {
     for (const char* face : {"Arial", "Arial Narrow", "MS Sans Serif", "Tahoma", "Default"}) {
         TextCanvas neg(10, 10, face, -20), pos(10, 10, face, 20);
