@@ -93,24 +93,29 @@ void TFont::Publish(TPublisher& p) {
 
 void TFont::Assign(TPersistent* source) {
     if (auto* f = dynamic_cast<TFont*>(source)) {
-        int height = f->height_;
-        if (pixelsPerInch_ != f->pixelsPerInch_ && height < 0)
-            height = -int(std::lround(double(-height) * pixelsPerInch_ / f->pixelsPerInch_));
-        // A grid assigns each cell's font: one that looks the same keeps its
-        // handle (the colour is not in it), and is still reported changed.
-        const bool sameHandle = name_ == f->name_ && height_ == height && style_ == f->style_ &&
-                                charset_ == f->charset_ && pitch_ == f->pitch_;
-        name_ = f->name_;
-        height_ = height;
-        color_ = f->color_;
-        style_ = f->style_;
-        charset_ = f->charset_;
-        pitch_ = f->pitch_;
-        if (!sameHandle) FreeHandle();
-        if (OnChange) OnChange(this);
+        Assign(static_cast<const TFont*>(f));
         return;
     }
     TGraphicsObject::Assign(source);
+}
+
+void TFont::Assign(const TFont* f) {
+    if (!f) return TGraphicsObject::Assign(nullptr);
+    int height = f->height_;
+    if (pixelsPerInch_ != f->pixelsPerInch_ && height < 0)
+        height = -int(std::lround(double(-height) * pixelsPerInch_ / f->pixelsPerInch_));
+    // A grid assigns each cell's font: one that looks the same keeps its
+    // handle (the colour is not in it), and is still reported changed.
+    const bool sameHandle =
+        name_ == f->name_ && height_ == height && style_ == f->style_ && charset_ == f->charset_ && pitch_ == f->pitch_;
+    name_ = f->name_;
+    height_ = height;
+    color_ = f->color_;
+    style_ = f->style_;
+    charset_ = f->charset_;
+    pitch_ = f->pitch_;
+    if (!sameHandle) FreeHandle();
+    if (OnChange) OnChange(this);
 }
 
 bool TFont::Equals(const TFont* o) const {

@@ -78,6 +78,9 @@ public:
     TFont();
     static void Publish(TPublisher& p);
     void Assign(TPersistent* source) override;
+    // The same from a font, without asking what it is (each cell of a grid
+    // assigns its font).
+    void Assign(const TFont* f);
 
     const std::string& Name() const { return name_; }
     void SetName(const std::string& v);
