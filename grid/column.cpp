@@ -150,9 +150,20 @@ TSTColumnFilterEh* TColumnEh::CreateSTFilter() { return new TSTColumnFilterEh(th
 
 TCustomDBGridEh* TColumnEh::GetGrid() const {
     // Asked many times for every cell painted: the class record is walked
-    // instead of a dynamic_cast.
+    // once for each collection the column is in.
     TCollection* c = Collection();
-    return c && c->InheritsFrom(TDBGridColumnsEh::StaticClass()) ? static_cast<TDBGridColumnsEh*>(c)->Grid() : nullptr;
+    if (c != gridOf_) {
+        gridOf_ = c;
+        grid_ =
+            c && c->InheritsFrom(TDBGridColumnsEh::StaticClass()) ? static_cast<TDBGridColumnsEh*>(c)->Grid() : nullptr;
+    }
+    return grid_;
+}
+
+void TColumnEh::SetCollection(TCollection* collection) {
+    gridOf_ = nullptr;
+    grid_ = nullptr;
+    TCollectionItem::SetCollection(collection);
 }
 
 TColumnDefValuesEh* TColumnEh::DefValues() const {

@@ -37,6 +37,7 @@ public:
     void Assign(TPersistent* source) override;
     std::string DisplayName() const override;
     void SetIndex(int index) override;
+    void SetCollection(TCollection* collection) override;
 
     TCustomDBGridEh* GetGrid() const;
     TCustomDBGridEh* Grid() const { return GetGrid(); }
@@ -232,6 +233,9 @@ private:
 
     std::string fieldName_;
     mutable TField* field_ = nullptr;
+    // The grid of the collection the column was last asked about.
+    mutable TCollection* gridOf_ = nullptr;
+    mutable TCustomDBGridEh* grid_ = nullptr;
     TColumnEhValues assigned_;
     std::unique_ptr<TFont> font_;
     mutable bool fontCopying_ = false;

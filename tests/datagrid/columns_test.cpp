@@ -41,6 +41,22 @@ TEST_F(ColumnTest, ValuesFallBackUntilAssigned) {
     EXPECT_EQ(Col(3)->GetColumnType(), ctCheckboxes);
 }
 
+TEST_F(ColumnTest, AColumnMovedToAnotherGridBelongsToIt) {
+    TColumnEh* c = Col(1);
+    ASSERT_EQ(c->Grid(), grid);
+    auto* other = new TDBGridEh(form);
+    // The grid each of its values falls back on is the one it is in now.
+    other->SetColor(clAqua);
+    c->SetCollection(other->Columns());
+    EXPECT_EQ(c->Grid(), other);
+    EXPECT_EQ(c->Color(), clAqua);
+    c->SetCollection(nullptr);
+    EXPECT_EQ(c->Grid(), nullptr);
+    c->SetCollection(grid->Columns());
+    EXPECT_EQ(c->Grid(), grid);
+    EXPECT_EQ(c->Color(), grid->Color());
+}
+
 TEST_F(ColumnTest, WidthLimitsAndMinusOne) {
     TColumnEh* c = Col(1);
     c->SetWidth(80);
