@@ -126,7 +126,9 @@ int ExcludeClipRect(HDC dc, int l, int t, int r, int b) {
 int OffsetClipRgn(HDC hdc, int dx, int dy) {
     DeviceContext* dc = Dc(hdc);
     if (!dc) return ERROR;
-    CallScope scope(dc, "OffsetClipRgn", Args(dx, dy), [=](HDC t) { OffsetClipRgn(t, dx, dy); });
+    CallScope scope(dc, "OffsetClipRgn", [&] {
+        return CallRecord{Args(dx, dy), [=](HDC t) { OffsetClipRgn(t, dx, dy); }};
+    });
     if (!dc->st.clip) return SIMPLEREGION;
     double sx = ScaleX(dc), sy = ScaleY(dc);
     int ddx = int(std::lround(dx * sx)), ddy = int(std::lround(dy * sy));

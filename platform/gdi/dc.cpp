@@ -45,7 +45,7 @@ BOOL DeleteDC(HDC hdc) {
 int SaveDC(HDC hdc) {
     DeviceContext* dc = Dc(hdc);
     if (!dc) return 0;
-    CallScope scope(dc, "SaveDC", "", [](HDC t) { SaveDC(t); });
+    CallScope scope(dc, "SaveDC", [&] { return CallRecord{"", [](HDC t) { SaveDC(t); }}; });
     dc->saved.push_back(dc->st);
     return int(dc->saved.size());
 }
@@ -53,7 +53,7 @@ int SaveDC(HDC hdc) {
 BOOL RestoreDC(HDC hdc, int level) {
     DeviceContext* dc = Dc(hdc);
     if (!dc) return FALSE;
-    CallScope scope(dc, "RestoreDC", Args(level), [level](HDC t) { RestoreDC(t, level); });
+    CallScope scope(dc, "RestoreDC", [&] { return CallRecord{Args(level), [level](HDC t) { RestoreDC(t, level); }}; });
     int count = int(dc->saved.size());
     int index = level < 0 ? count + level : level - 1;
     if (index < 0 || index >= count) return FALSE;
@@ -109,7 +109,9 @@ int GetStretchBltMode(HDC dc) { return Dc(dc) ? Dc(dc)->st.stretchMode : 0; }
 BOOL SetBrushOrgEx(HDC hdc, int x, int y, POINT* old) {
     DeviceContext* dc = Dc(hdc);
     if (!dc) return FALSE;
-    CallScope scope(dc, "SetBrushOrgEx", Args(x, y), [x, y](HDC t) { SetBrushOrgEx(t, x, y, nullptr); });
+    CallScope scope(dc, "SetBrushOrgEx", [&] {
+        return CallRecord{Args(x, y), [x, y](HDC t) { SetBrushOrgEx(t, x, y, nullptr); }};
+    });
     if (old) *old = dc->st.brushOrg;
     dc->st.brushOrg = {x, y};
     return TRUE;

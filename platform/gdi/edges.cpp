@@ -239,9 +239,11 @@ BOOL DrawFrameControl(HDC hdc, RECT* rect, UINT type, UINT state) {
     DeviceContext* dc = Dc(hdc);
     if (!dc || !rect) return FALSE;
     RECT rc = *rect;
-    CallScope scope(dc, "DrawFrameControl", Args(rc, type, state), [=](HDC t) {
-        RECT r = rc;
-        DrawFrameControl(t, &r, type, state);
+    CallScope scope(dc, "DrawFrameControl", [&] {
+        return CallRecord{Args(rc, type, state), [=](HDC t) {
+                              RECT r = rc;
+                              DrawFrameControl(t, &r, type, state);
+                          }};
     });
     if (scope.Captured()) return TRUE;
     RECT d = RectToDevice(dc, rc);

@@ -19,8 +19,10 @@ BOOL GradientFill(HDC hdc, const TRIVERTEX* vertices, ULONG vertexCount, const v
     idx.assign(m, m + meshCount * per);
     for (ULONG i : idx)
         if (i >= vertexCount) return FALSE;
-    CallScope scope(dc, "GradientFill", Args(int(vertexCount), int(meshCount), int(mode)), [v, idx, mode, per](HDC t) {
-        GradientFill(t, v.data(), ULONG(v.size()), idx.data(), ULONG(idx.size() / per), mode);
+    CallScope scope(dc, "GradientFill", [&] {
+        return CallRecord{Args(int(vertexCount), int(meshCount), int(mode)), [v, idx, mode, per](HDC t) {
+                              GradientFill(t, v.data(), ULONG(v.size()), idx.data(), ULONG(idx.size() / per), mode);
+                          }};
     });
     if (scope.Captured()) return TRUE;
     cairo_t* cr = BeginDraw(dc);

@@ -26,7 +26,7 @@ static void FixIsotropic(DeviceContext* dc) {
 int SetMapMode(HDC hdc, int mode) {
     DeviceContext* dc = Dc(hdc);
     if (!dc || mode < MM_TEXT || mode > MM_ANISOTROPIC) return 0;
-    CallScope scope(dc, "SetMapMode", Args(mode), [mode](HDC t) { SetMapMode(t, mode); });
+    CallScope scope(dc, "SetMapMode", [&] { return CallRecord{Args(mode), [mode](HDC t) { SetMapMode(t, mode); }}; });
     DCState& s = dc->st;
     int old = s.mapMode;
     s.mapMode = mode;
@@ -59,7 +59,7 @@ static BOOL SetPoint(HDC hdc, const char* name, POINT DCState::*field, int x, in
                      BOOL (*self)(HDC, int, int, POINT*)) {
     DeviceContext* dc = Dc(hdc);
     if (!dc) return FALSE;
-    CallScope scope(dc, name, Args(x, y), [self, x, y](HDC t) { self(t, x, y, nullptr); });
+    CallScope scope(dc, name, [&] { return CallRecord{Args(x, y), [self, x, y](HDC t) { self(t, x, y, nullptr); }}; });
     POINT& p = dc->st.*field;
     if (old) *old = p;
     if (offset) {
@@ -98,7 +98,9 @@ static BOOL SetExt(HDC hdc, const char* name, SIZE DCState::*field, int cx, int 
                    BOOL (*self)(HDC, int, int, SIZE*)) {
     DeviceContext* dc = Dc(hdc);
     if (!dc) return FALSE;
-    CallScope scope(dc, name, Args(cx, cy), [self, cx, cy](HDC t) { self(t, cx, cy, nullptr); });
+    CallScope scope(dc, name, [&] {
+        return CallRecord{Args(cx, cy), [self, cx, cy](HDC t) { self(t, cx, cy, nullptr); }};
+    });
     SIZE& s = dc->st.*field;
     if (old) *old = s;
     int mode = dc->st.mapMode;

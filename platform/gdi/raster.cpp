@@ -260,35 +260,37 @@ BOOL StretchImpl(const char* name, HDC hdest, int x, int y, int cx, int cy, HDC 
         if (needSource) bits = Capture(s.surface, sr.x, sr.y, sr.w, sr.h);
         COLORREF k = key ? *key : 0;
         bool hasKey = key != nullptr;
-        CallScope scope(dc, name, Args(x, y, cx, cy) + ", " + Args(sx, sy, scx, scy) + ", " + Args(unsigned(rop)),
-                        [=](HDC t) {
-                            if (!bits) {
-                                PatBlt(t, x, y, cx, cy, rop);
-                                return;
-                            }
-                            int w = bits->info.bmiHeader.biWidth, h = -bits->info.bmiHeader.biHeight;
-                            HDC mem = CreateCompatibleDC(t);
-                            HBITMAP bmp = CreateDIBitmap(w, h, 32);
-                            for (int row = 0; row < h; ++row)
-                                std::memcpy(static_cast<BitmapObject*>(bmp)->Row(row, true),
-                                            bits->bits.data() + std::size_t(row) * w * 4, std::size_t(w) * 4);
-                            HGDIOBJ old = SelectObject(mem, bmp);
-                            int fx = sr.flipX ? -1 : 1, fy = sr.flipY ? -1 : 1;
-                            int ox = sr.flipX ? w : 0, oy = sr.flipY ? h : 0;
-                            if (hasKey) {
-                                TransparentBlt(t, x, y, cx, cy, mem, ox, oy, fx * w, fy * h, k);
-                            } else if (constAlpha >= 0) {
-                                BLENDFUNCTION bf;
-                                bf.SourceConstantAlpha = BYTE(constAlpha);
-                                bf.AlphaFormat = srcAlpha ? AC_SRC_ALPHA : 0;
-                                AlphaBlend(t, x, y, cx, cy, mem, ox, oy, fx * w, fy * h, bf);
-                            } else {
-                                StretchBlt(t, x, y, cx, cy, mem, ox, oy, fx * w, fy * h, rop);
-                            }
-                            SelectObject(mem, old);
-                            DeleteDC(mem);
-                            DeleteObject(bmp);
-                        });
+        CallScope scope(dc, name, [&] {
+            return CallRecord{Args(x, y, cx, cy) + ", " + Args(sx, sy, scx, scy) + ", " + Args(unsigned(rop)),
+                              [=](HDC t) {
+                                  if (!bits) {
+                                      PatBlt(t, x, y, cx, cy, rop);
+                                      return;
+                                  }
+                                  int w = bits->info.bmiHeader.biWidth, h = -bits->info.bmiHeader.biHeight;
+                                  HDC mem = CreateCompatibleDC(t);
+                                  HBITMAP bmp = CreateDIBitmap(w, h, 32);
+                                  for (int row = 0; row < h; ++row)
+                                      std::memcpy(static_cast<BitmapObject*>(bmp)->Row(row, true),
+                                                  bits->bits.data() + std::size_t(row) * w * 4, std::size_t(w) * 4);
+                                  HGDIOBJ old = SelectObject(mem, bmp);
+                                  int fx = sr.flipX ? -1 : 1, fy = sr.flipY ? -1 : 1;
+                                  int ox = sr.flipX ? w : 0, oy = sr.flipY ? h : 0;
+                                  if (hasKey) {
+                                      TransparentBlt(t, x, y, cx, cy, mem, ox, oy, fx * w, fy * h, k);
+                                  } else if (constAlpha >= 0) {
+                                      BLENDFUNCTION bf;
+                                      bf.SourceConstantAlpha = BYTE(constAlpha);
+                                      bf.AlphaFormat = srcAlpha ? AC_SRC_ALPHA : 0;
+                                      AlphaBlend(t, x, y, cx, cy, mem, ox, oy, fx * w, fy * h, bf);
+                                  } else {
+                                      StretchBlt(t, x, y, cx, cy, mem, ox, oy, fx * w, fy * h, rop);
+                                  }
+                                  SelectObject(mem, old);
+                                  DeleteDC(mem);
+                                  DeleteObject(bmp);
+                              }};
+        });
         if (scope.Captured()) return TRUE;
     }
     bool flipX = false, flipY = false;
@@ -325,8 +327,10 @@ BOOL AlphaBlend(HDC dest, int x, int y, int cx, int cy, HDC src, int sx, int sy,
 BOOL PatBlt(HDC hdc, int x, int y, int cx, int cy, DWORD rop) {
     DeviceContext* dc = Dc(hdc);
     if (!dc || UsesSource(rop)) return FALSE;
-    CallScope scope(dc, "PatBlt", Args(x, y, cx, cy) + ", " + Args(unsigned(rop)),
-                    [=](HDC t) { PatBlt(t, x, y, cx, cy, rop); });
+    CallScope scope(dc, "PatBlt", [&] {
+        return CallRecord{Args(x, y, cx, cy) + ", " + Args(unsigned(rop)),
+                          [=](HDC t) { PatBlt(t, x, y, cx, cy, rop); }};
+    });
     if (scope.Captured()) return TRUE;
     bool fx, fy;
     RECT d = DeviceBox(dc, x, y, cx, cy, fx, fy);

@@ -56,7 +56,9 @@ std::vector<DPoint> Convert(const DeviceContext* dc, const POINT* pts, int count
 BOOL MoveToEx(HDC hdc, int x, int y, POINT* old) {
     DeviceContext* dc = Dc(hdc);
     if (!dc) return FALSE;
-    CallScope scope(dc, "MoveToEx", Args(x, y), [x, y](HDC t) { MoveToEx(t, x, y, nullptr); });
+    CallScope scope(dc, "MoveToEx", [&] {
+        return CallRecord{Args(x, y), [x, y](HDC t) { MoveToEx(t, x, y, nullptr); }};
+    });
     if (old) *old = dc->st.pos;
     dc->st.pos = {x, y};
     return TRUE;
@@ -65,7 +67,7 @@ BOOL MoveToEx(HDC hdc, int x, int y, POINT* old) {
 BOOL LineTo(HDC hdc, int x, int y) {
     DeviceContext* dc = Dc(hdc);
     if (!dc) return FALSE;
-    CallScope scope(dc, "LineTo", Args(x, y), [x, y](HDC t) { LineTo(t, x, y); });
+    CallScope scope(dc, "LineTo", [&] { return CallRecord{Args(x, y), [x, y](HDC t) { LineTo(t, x, y); }}; });
     POINT from = dc->st.pos;
     dc->st.pos = {x, y};
     if (scope.Captured()) return TRUE;
@@ -78,9 +80,10 @@ BOOL LineTo(HDC hdc, int x, int y) {
 BOOL Polyline(HDC hdc, const POINT* pts, int count) {
     DeviceContext* dc = Dc(hdc);
     if (!dc || !pts || count < 2) return FALSE;
-    std::vector<POINT> copy(pts, pts + count);
-    CallScope scope(dc, "Polyline", FormatPoints(pts, count),
-                    [copy](HDC t) { Polyline(t, copy.data(), int(copy.size())); });
+    CallScope scope(dc, "Polyline", [&] {
+        std::vector<POINT> copy(pts, pts + count);
+        return CallRecord{FormatPoints(pts, count), [copy](HDC t) { Polyline(t, copy.data(), int(copy.size())); }};
+    });
     if (scope.Captured()) return TRUE;
     auto dp = Convert(dc, pts, count);
     double w = PenWidth(dc);
@@ -96,10 +99,12 @@ BOOL PolyPolyline(HDC hdc, const POINT* pts, const DWORD* counts, DWORD polyline
         if (counts[i] < 2) return FALSE;
         total += counts[i];
     }
-    std::vector<POINT> copy(pts, pts + total);
-    std::vector<DWORD> ccopy(counts, counts + polylines);
-    CallScope scope(dc, "PolyPolyline", FormatPoints(pts, int(total)) + ", " + Args(int(polylines)),
-                    [copy, ccopy](HDC t) { PolyPolyline(t, copy.data(), ccopy.data(), DWORD(ccopy.size())); });
+    CallScope scope(dc, "PolyPolyline", [&] {
+        std::vector<POINT> copy(pts, pts + total);
+        std::vector<DWORD> ccopy(counts, counts + polylines);
+        return CallRecord{FormatPoints(pts, int(total)) + ", " + Args(int(polylines)),
+                          [copy, ccopy](HDC t) { PolyPolyline(t, copy.data(), ccopy.data(), DWORD(ccopy.size())); }};
+    });
     if (scope.Captured()) return TRUE;
     double w = PenWidth(dc);
     std::vector<std::vector<DPoint>> lines;
@@ -117,9 +122,10 @@ BOOL PolyPolyline(HDC hdc, const POINT* pts, const DWORD* counts, DWORD polyline
 BOOL Polygon(HDC hdc, const POINT* pts, int count) {
     DeviceContext* dc = Dc(hdc);
     if (!dc || !pts || count < 2) return FALSE;
-    std::vector<POINT> copy(pts, pts + count);
-    CallScope scope(dc, "Polygon", FormatPoints(pts, count),
-                    [copy](HDC t) { Polygon(t, copy.data(), int(copy.size())); });
+    CallScope scope(dc, "Polygon", [&] {
+        std::vector<POINT> copy(pts, pts + count);
+        return CallRecord{FormatPoints(pts, count), [copy](HDC t) { Polygon(t, copy.data(), int(copy.size())); }};
+    });
     if (scope.Captured()) return TRUE;
     auto dp = Convert(dc, pts, count);
     auto path = [&](cairo_t* cr) {
@@ -157,7 +163,9 @@ static void BoxShape(DeviceContext* dc, const RECT& logical,
 BOOL Rectangle(HDC hdc, int l, int t, int r, int b) {
     DeviceContext* dc = Dc(hdc);
     if (!dc) return FALSE;
-    CallScope scope(dc, "Rectangle", Args(l, t, r, b), [=](HDC x) { Rectangle(x, l, t, r, b); });
+    CallScope scope(dc, "Rectangle", [&] {
+        return CallRecord{Args(l, t, r, b), [=](HDC x) { Rectangle(x, l, t, r, b); }};
+    });
     if (scope.Captured()) return TRUE;
     BoxShape(dc, RECT{l, t, r, b}, [](cairo_t* cr, double x1, double y1, double x2, double y2) {
         if (x2 > x1 && y2 > y1) cairo_rectangle(cr, x1, y1, x2 - x1, y2 - y1);
@@ -191,7 +199,9 @@ static void RoundRectPath(cairo_t* cr, double x1, double y1, double x2, double y
 BOOL RoundRect(HDC hdc, int l, int t, int r, int b, int w, int h) {
     DeviceContext* dc = Dc(hdc);
     if (!dc) return FALSE;
-    CallScope scope(dc, "RoundRect", Args(l, t, r, b, w, h), [=](HDC x) { RoundRect(x, l, t, r, b, w, h); });
+    CallScope scope(dc, "RoundRect", [&] {
+        return CallRecord{Args(l, t, r, b, w, h), [=](HDC x) { RoundRect(x, l, t, r, b, w, h); }};
+    });
     if (scope.Captured()) return TRUE;
     double rx = std::abs(w * ScaleX(dc)) / 2, ry = std::abs(h * ScaleY(dc)) / 2;
     BoxShape(dc, RECT{l, t, r, b}, [rx, ry](cairo_t* cr, double x1, double y1, double x2, double y2) {
@@ -203,7 +213,9 @@ BOOL RoundRect(HDC hdc, int l, int t, int r, int b, int w, int h) {
 BOOL Ellipse(HDC hdc, int l, int t, int r, int b) {
     DeviceContext* dc = Dc(hdc);
     if (!dc) return FALSE;
-    CallScope scope(dc, "Ellipse", Args(l, t, r, b), [=](HDC x) { Ellipse(x, l, t, r, b); });
+    CallScope scope(dc, "Ellipse", [&] {
+        return CallRecord{Args(l, t, r, b), [=](HDC x) { Ellipse(x, l, t, r, b); }};
+    });
     if (scope.Captured()) return TRUE;
     BoxShape(dc, RECT{l, t, r, b}, [](cairo_t* cr, double x1, double y1, double x2, double y2) {
         if (x2 <= x1 || y2 <= y1) return;
@@ -246,9 +258,11 @@ int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     DeviceContext* dc = Dc(hdc);
     if (!dc || !rect || !IsBrushHandle(brush)) return FALSE;
     RECT rc = *rect;
-    auto kept = reinterpret_cast<std::uintptr_t>(brush) <= 64 ? nullptr : CloneObject(brush);
-    HBRUSH replay = kept ? static_cast<HBRUSH>(kept.get()) : brush;
-    CallScope scope(dc, "FrameRect", Args(rc), [rc, kept, replay](HDC t) { FrameRect(t, &rc, replay); });
+    CallScope scope(dc, "FrameRect", [&] {
+        auto kept = reinterpret_cast<std::uintptr_t>(brush) <= 64 ? nullptr : CloneObject(brush);
+        HBRUSH replay = kept ? static_cast<HBRUSH>(kept.get()) : brush;
+        return CallRecord{Args(rc), [rc, kept, replay](HDC t) { FrameRect(t, &rc, replay); }};
+    });
     if (scope.Captured()) return TRUE;
     RECT d = RectToDevice(dc, rc);
     if (d.right <= d.left || d.bottom <= d.top) return TRUE;
@@ -268,7 +282,7 @@ BOOL InvertRect(HDC hdc, const RECT* rect) {
     DeviceContext* dc = Dc(hdc);
     if (!dc || !rect) return FALSE;
     RECT rc = *rect;
-    CallScope scope(dc, "InvertRect", Args(rc), [rc](HDC t) { InvertRect(t, &rc); });
+    CallScope scope(dc, "InvertRect", [&] { return CallRecord{Args(rc), [rc](HDC t) { InvertRect(t, &rc); }}; });
     if (scope.Captured()) return TRUE;
     RECT d = RectToDevice(dc, rc);
     PaintWithRop(
@@ -285,7 +299,7 @@ BOOL DrawFocusRect(HDC hdc, const RECT* rect) {
     DeviceContext* dc = Dc(hdc);
     if (!dc || !rect) return FALSE;
     RECT rc = *rect;
-    CallScope scope(dc, "DrawFocusRect", Args(rc), [rc](HDC t) { DrawFocusRect(t, &rc); });
+    CallScope scope(dc, "DrawFocusRect", [&] { return CallRecord{Args(rc), [rc](HDC t) { DrawFocusRect(t, &rc); }}; });
     if (scope.Captured()) return TRUE;
     RECT d = RectToDevice(dc, rc);
     if (d.right <= d.left || d.bottom <= d.top) return TRUE;
@@ -318,7 +332,9 @@ BOOL DrawFocusRect(HDC hdc, const RECT* rect) {
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
     DeviceContext* dc = Dc(hdc);
     if (!dc) return CLR_INVALID;
-    CallScope scope(dc, "SetPixel", Args(x, y) + ", " + FormatColor(color), [=](HDC t) { SetPixel(t, x, y, color); });
+    CallScope scope(dc, "SetPixel", [&] {
+        return CallRecord{Args(x, y) + ", " + FormatColor(color), [=](HDC t) { SetPixel(t, x, y, color); }};
+    });
     if (scope.Captured()) return color;
     DPoint p = ToDevice(dc, POINT{x, y});
     FillDeviceRect(dc, RECT{LONG(p.x), LONG(p.y), LONG(p.x) + 1, LONG(p.y) + 1}, color);

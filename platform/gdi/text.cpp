@@ -15,7 +15,9 @@ namespace tv::win {
 UINT SetTextAlign(HDC hdc, UINT align) {
     DeviceContext* dc = Dc(hdc);
     if (!dc) return 0xFFFFFFFF;
-    CallScope scope(dc, "SetTextAlign", Args(align), [align](HDC t) { SetTextAlign(t, align); });
+    CallScope scope(dc, "SetTextAlign", [&] {
+        return CallRecord{Args(align), [align](HDC t) { SetTextAlign(t, align); }};
+    });
     UINT old = dc->st.textAlign;
     dc->st.textAlign = align;
     return old;

@@ -3,6 +3,7 @@
 #include "platform/gdi/clipping.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/edges.h"
+#include "platform/gdi/mapping.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/recordingdc.h"
 #include "platform/gdi/shapes.h"
@@ -66,6 +67,41 @@ TEST(RecordingDC, LogsTheCallsOfEveryPaintWithTheirArguments) {
                                            "FillRect({2, 3, 40, 20}, brush solid #008000)",
                                            "TextOut(4, 5, \"Pan\")",
                                            "ExtTextOut(6, 7, 0x2, {2, 3, 40, 20}, \"Leche\")"};
+    ASSERT_EQ(calls.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(calls[i].Line().rfind(want[i], 0), 0u) << calls[i].Line();
+    DeleteDC(dc);
+    DeleteObject(green);
+}
+
+// The shapes, states and mappings describe themselves only when recorded too.
+TEST(RecordingDC, LogsShapesStatesAndMappingsWithTheirArguments) {
+    HDC dc = CreateRecordingDC(120, 40);
+    HBRUSH green = CreateSolidBrush(RGB(0, 128, 0));
+    const RECT r{1, 2, 30, 20};
+    const POINT line[] = {{0, 0}, {5, 5}, {9, 1}};
+    SaveDC(dc);
+    SetViewportOrgEx(dc, 3, 4, nullptr);
+    MoveToEx(dc, 1, 2, nullptr);
+    LineTo(dc, 10, 12);
+    Polyline(dc, line, 3);
+    Rectangle(dc, 2, 3, 8, 9);
+    FrameRect(dc, &r, green);
+    ExcludeClipRect(dc, 5, 6, 7, 8);
+    OffsetClipRgn(dc, 2, 1);
+    RestoreDC(dc, -1);
+    SetMapMode(dc, MM_ANISOTROPIC);
+    const std::vector<RecordedCall>& calls = GetRecordedCalls(dc);
+    const std::vector<std::string> want = {"SaveDC()",
+                                           "SetViewportOrgEx(3, 4)",
+                                           "MoveToEx(1, 2)",
+                                           "LineTo(10, 12)",
+                                           "Polyline(",
+                                           "Rectangle(2, 3, 8, 9)",
+                                           "FrameRect({1, 2, 30, 20})",
+                                           "ExcludeClipRect(5, 6, 7, 8)",
+                                           "OffsetClipRgn(2, 1)",
+                                           "RestoreDC(-1)",
+                                           "SetMapMode(8)"};
     ASSERT_EQ(calls.size(), want.size());
     for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(calls[i].Line().rfind(want[i], 0), 0u) << calls[i].Line();
     DeleteDC(dc);
