@@ -1,6 +1,7 @@
 #include "platform/gdi/pixelrows.h"
 
 #include <algorithm>
+#include <cwchar>
 
 namespace tv::win {
 
@@ -56,9 +57,13 @@ void FillRows(DeviceContext* dc, const PixelRows& rows, const RECT& r, COLORREF 
     // Cairo's pixel for an opaque colour, in either format.
     const std::uint32_t pixel = 0xFF000000u | (std::uint32_t(GetRValue(color)) << 16) |
                                 (std::uint32_t(GetGValue(color)) << 8) | GetBValue(color);
+    // The C library's wide fill writes a row in vector strides the width of
+    // the processor's; a filled cell's rows are seldom in the cache.
+    static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
     ForEachVisiblePart(dc, rows, r, [&](const RECT& p) {
         for (LONG y = p.top; y < p.bottom; ++y)
-            std::fill_n(rows.data + y * rows.stride + p.left, p.right - p.left, pixel);
+            std::wmemset(reinterpret_cast<wchar_t*>(rows.data + y * rows.stride + p.left), static_cast<wchar_t>(pixel),
+                         std::size_t(p.right - p.left));
         cairo_surface_mark_dirty_rectangle(rows.surface, p.left, p.top, p.right - p.left, p.bottom - p.top);
     });
 }
