@@ -371,10 +371,12 @@ bool TCustomDBGridEh::GetCellParamsEh(int dataCol, int dataRow, TFont* font, TCo
                                       const std::string&) {
     bool currentRow = dataRow == Row() - titleRowCount_;
     bool currentCell = currentRow && (dataCol + indicatorOffset_ == Col() || options_.Contains(dgRowSelect));
-    bool selected = dataLink_->Active() && selection_->DataCellSelected(dataCol, DataSet()->Bookmark());
+    // Asked for each cell: the record's bookmark is made only when something is selected.
+    bool selected = dataLink_->Active() && selection_->SelectionType() != gstNon &&
+                    selection_->DataCellSelected(dataCol, DataSet()->Bookmark());
     bool focusHighlight = false;
     if (!selected) {
-        focusHighlight = Focused() && optionsEh_.Contains(dghHighlightFocus);
+        focusHighlight = optionsEh_.Contains(dghHighlightFocus) && Focused();
         if (optionsEh_.Contains(dghRowHighlight) && currentRow && dataCol + indicatorOffset_ != Col() &&
             selection_->SelectionType() == gstNon) {
             focusHighlight = true;
