@@ -365,26 +365,37 @@ int main(int argc, char** argv) {
         }
         for (std::size_t i = 0; i < std::min<std::size_t>(20, codes.size()); ++i)
             data(codes[i]), whole(codes[i]), bare(codes[i]), barePaint(view());
+        // What each scan shows, taken beforehand, so that the bare painting can
+        // run before the station's painting of the same scan as well as after it.
+        std::vector<ScanView> views;
+        views.reserve(codes.size());
+        for (const std::string& c : codes) {
+            whole(c);
+            views.push_back(view());
+        }
         std::vector<double> tData, tWhole, tBare, tPaint, tBarePaint;
         std::size_t pictures = 0;
         const double load0 = bench::LoadAverage();
         // Scan by scan: a change of load falls on every side alike.
-        // The side run second finds the engine's caches warm with the same code:
-        // the order alternates.
+        // The side run second finds the engine's, the fonts' and the processor's
+        // caches warm with the same code and texts: the order alternates.
         for (std::size_t i = 0; i < codes.size(); ++i) {
             const std::string& c = codes[i];
+            const ScanView& v = views[i];
+            pictures += !v.picture.empty();
             if (i % 2) {
                 tBare.push_back(bare(c));
                 tData.push_back(data(c));
+                tBarePaint.push_back(barePaint(v));
+                tWhole.push_back(whole(c));
+                tPaint.push_back(lastPainting);
             } else {
                 tData.push_back(data(c));
                 tBare.push_back(bare(c));
+                tWhole.push_back(whole(c));
+                tPaint.push_back(lastPainting);
+                tBarePaint.push_back(barePaint(v));
             }
-            tWhole.push_back(whole(c));
-            tPaint.push_back(lastPainting);
-            const ScanView v = view();
-            pictures += !v.picture.empty();
-            tBarePaint.push_back(barePaint(v));
         }
         const double load = (load0 + bench::LoadAverage()) / 2;
         std::printf("%zu bar codes of company 001 (%s; %zu with a picture), medians\n", codes.size(), company.c_str(),
