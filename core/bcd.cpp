@@ -55,6 +55,8 @@ int DigitCount(i128 v) {
     return n;
 }
 
+bool TooLong(i128 unscaled) { return unscaled > kMaxUnscaled || unscaled < -kMaxUnscaled; }
+
 // Builds a TBcd from an unscaled value of any size: decimals past the eighth are
 // rounded away, trailing zeros dropped while too long, and a value that still
 // needs more than 18 digits overflows.
@@ -63,11 +65,11 @@ TBcd Fit(i128 unscaled, int scale) {
         unscaled = DivRoundAway(unscaled, scale - TBcd::MaxScale);
         scale = TBcd::MaxScale;
     }
-    while (scale > 0 && (unscaled > kMaxUnscaled || unscaled < -kMaxUnscaled)) {
-        unscaled = DivRoundAway(unscaled, 1);
+    while (scale > 0 && TooLong(unscaled) && unscaled % 10 == 0) {
+        unscaled /= 10;
         --scale;
     }
-    if (unscaled > kMaxUnscaled || unscaled < -kMaxUnscaled) Overflow();
+    if (TooLong(unscaled)) Overflow();
     return TBcd(static_cast<std::int64_t>(unscaled), scale);
 }
 
@@ -225,6 +227,7 @@ double BcdToDouble(const TBcd& value) {
 Currency BcdToCurr(const TBcd& value) {
     const i128 raw = value.Scale() <= 4 ? static_cast<i128>(value.Unscaled()) * Pow10(4 - value.Scale())
                                         : DivRoundEven(value.Unscaled(), value.Scale() - 4);
+    if (raw > INT64_MAX || raw < INT64_MIN) Overflow();
     return Currency::FromRaw(static_cast<std::int64_t>(raw));
 }
 
@@ -248,6 +251,28 @@ TBcd DoubleToBcd(double value) {
     }
     if (-exp > 30) return TBcd();
     return Fit(mantissa, -exp).Normalized();
+}
+
+TBcd DoubleToBcd(double value, int scale) {
+    if (!std::isfinite(value) || scale < 0 || scale > TBcd::MaxScale) Overflow();
+    // The shortest digits that read back as the same double: d.ddd...e±x.
+    char buf[40];
+    const char* end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific).ptr;
+    const char* e = std::find(static_cast<const char*>(buf), end, 'e');
+    i128 mantissa = 0;
+    int digits = 0;
+    for (const char* p = buf; p < e; ++p)
+        if (*p >= '0' && *p <= '9') mantissa = mantissa * 10 + (*p - '0'), ++digits;
+    if (value < 0) mantissa = -mantissa;
+    int exponent = 0;
+    std::from_chars(e + 2, end, exponent);
+    if (e[1] == '-') exponent = -exponent;
+    // value = mantissa × 10^(exponent - digits + 1); the unscaled value is that × 10^scale.
+    const int shift = exponent - digits + 1 + scale;
+    if (shift > 18) Overflow();
+    const i128 unscaled = shift >= 0 ? mantissa * Pow10(shift) : (-shift > 20 ? 0 : DivRoundAway(mantissa, -shift));
+    if (TooLong(unscaled)) Overflow();
+    return TBcd(static_cast<std::int64_t>(unscaled), scale);
 }
 
 std::int64_t BcdToInt64(const TBcd& value) {

@@ -2,7 +2,8 @@
 // TBcd: an exact decimal for TFMTBCDField values, up to 18 significant digits
 // with up to 8 of them after the point. Sums, differences and products are
 // exact; a product that needs more than 8 decimals is rounded to 8, halves
-// away from zero. A result that does not fit raises EBcdOverflowException.
+// away from zero. A result that does not fit (only trailing decimal zeros may
+// go) raises EBcdOverflowException.
 #include <compare>
 #include <cstdint>
 #include <string>
@@ -76,12 +77,21 @@ bool TryStrToBcd(std::string_view s, TBcd& value);
 bool TryStrToBcd(std::string_view s, TBcd& value, const TFormatSettings& fs);
 
 double BcdToDouble(const TBcd& value);
-// Rounded to the nearest ten-thousandth, halves to even.
+// Rounded to the nearest ten-thousandth, halves to even; EBcdOverflowException
+// when that lies outside the currency's range.
 Currency BcdToCurr(const TBcd& value);
+// EBcdOverflowException when the currency needs more than 18 digits.
 TBcd CurrToBcd(Currency value);
 // The shortest decimal that reads back as the same double (15 significant
 // digits), at most 8 decimals.
 TBcd DoubleToBcd(double value);
+// The decimal of exactly `scale` decimals (0 to 8) a double stands for: the
+// shortest decimal that reads back as the same double, rounded half away from
+// zero. A decimal of that scale turned into a double comes back whole while it
+// has at most 15 significant digits or its unscaled value stays below 2^52.
+// EBcdOverflowException when the result needs more than 18 digits or the
+// double is not a number.
+TBcd DoubleToBcd(double value, int scale);
 std::int64_t BcdToInt64(const TBcd& value); // truncated
 
 } // namespace tv

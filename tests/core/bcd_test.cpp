@@ -1,4 +1,6 @@
+#include <cmath>
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "core/bcd.h"
 #include "formatsettings_guard.h"
@@ -92,6 +94,54 @@ TEST_F(BcdTest, ConversionsToDoubleAndCurrency) {
     EXPECT_EQ(BcdToStr(DoubleToBcd(123456789012345.0)), "123456789012345");
     EXPECT_THROW(DoubleToBcd(1e20), EBcdOverflowException);
     EXPECT_EQ(BcdToInt64(StrToBcd("-7.9")), -7);
+}
+
+// A conversion whose result would be another number refuses instead.
+TEST_F(BcdTest, CurrencyConversionsNeverWrapOrRoundAwayDigits) {
+    UseDotDecimals();
+    const Currency max = Currency::MaxValue(), min = Currency::MinValue();
+    EXPECT_EQ(BcdToCurr(StrToBcd("922337203685477.58")).Raw(), 9223372036854775800);
+    EXPECT_EQ(BcdToCurr(StrToBcd("-922337203685477.58")).Raw(), -9223372036854775800);
+    EXPECT_EQ(BcdToCurr(StrToBcd("99999999999999.9999")).Raw(), 999999999999999999);
+    for (const char* past : {"922337203685477.59", "-922337203685477.59", "10000000000000000", "-999999999999999999"})
+        EXPECT_THROW(BcdToCurr(StrToBcd(past)), EBcdOverflowException) << past;
+    // Nineteen digits fit a TBcd only when the last ones are zeros.
+    EXPECT_EQ(BcdToStr(CurrToBcd(Currency::FromRaw(9223372036854775000))), "922337203685477.5");
+    EXPECT_THROW(CurrToBcd(max), EBcdOverflowException);
+    EXPECT_THROW(CurrToBcd(min), EBcdOverflowException);
+    EXPECT_THROW(CurrToBcd(Currency::FromRaw(1000000000000000001)), EBcdOverflowException);
+    // So do sums: eighteen digits and a decimal are no longer eighteen digits.
+    EXPECT_THROW(StrToBcd("9999999999.99999999") + StrToBcd("0.00000002"), EBcdOverflowException);
+    EXPECT_EQ(BcdToStr(StrToBcd("9999999999.99999999") + StrToBcd("0.00000001")), "10000000000");
+}
+
+// A double at a column's scale: every digit its shortest form has, so that a
+// decimal read into a double goes back whole.
+TEST_F(BcdTest, DoublesAtAScaleKeepTheirShortestDigits) {
+    UseDotDecimals();
+    const struct {
+        double value;
+        int scale;
+        const char* text;
+    } cases[] = {
+        {2.675, 2, "2.68"}, // the decimal a double shows, halves away from zero
+        {-2.675, 2, "-2.68"},
+        {4503599627.370495, 6, "4503599627.370495"}, // sixteen digits
+        {-9007199254.740992, 6, "-9007199254.740992"},
+        {123456789012.34567, 6, "123456789012.34567"}, // seventeen
+        {0.30000000000000004, 6, "0.3"},
+        {-5e-9, 8, "-0.00000001"},
+        {1e-9, 8, "0"},
+        {-0.0, 4, "0"},
+        {9.99999999999999e17, 0, "999999999999999000"},
+    };
+    for (const auto& c : cases) {
+        const TBcd b = DoubleToBcd(c.value, c.scale);
+        EXPECT_EQ(b.Scale(), c.scale) << c.text;
+        EXPECT_EQ(BcdToStr(b), c.text);
+    }
+    for (const auto& [value, scale] : {std::pair{1e18, 0}, {1e17, 2}, {99999999999.99999, 8}, {NAN, 2}, {INFINITY, 0}})
+        EXPECT_THROW(DoubleToBcd(value, scale), EBcdOverflowException) << value << " at " << scale;
 }
 
 } // namespace
