@@ -19,6 +19,22 @@ bool ParseFloat(const std::string& s, double& d) {
     return TryStrToFloat(Trim(s), d) || TryStrToFloat(Trim(s), d, TFormatSettings::Invariant());
 }
 
+// A double holds a currency of fewer than sixteen digits exactly, and its text
+// is the currency's own.
+constexpr std::int64_t kDoubleDigits = 1000000000000000;
+
+__int128 Pow10(int n) {
+    __int128 p = 1;
+    while (n-- > 0) p *= 10;
+    return p;
+}
+
+int DigitCount(__int128 v) {
+    int n = 1;
+    for (v = v < 0 ? -v : v; v >= 10; v /= 10) ++n;
+    return n;
+}
+
 } // namespace
 
 TNumericField::TNumericField(TComponent* owner) : TField(owner) { SetAlignment(taRightJustify); }
@@ -46,6 +62,19 @@ void TNumericField::AppendNumber(std::string& out, double value, bool displayTex
     }
     if (!AppendFloatText(out, value, form, precision, digits, FormatSettings))
         out += FloatToStrF(value, form, precision, digits);
+}
+
+void TNumericField::AppendCurrency(std::string& out, tv::Currency value, bool displayText) const {
+    const std::string& fmt = (displayText || EditFormat().empty()) ? DisplayFormat() : EditFormat();
+    const bool currencyForm = fmt.empty() && displayText && Currency();
+    if (fmt.empty() && !currencyForm)
+        out += CurrToStr(value);
+    else if (value.Raw() > -kDoubleDigits && value.Raw() < kDoubleDigits)
+        AppendNumber(out, value.ToDouble(), displayText, -1);
+    else if (!fmt.empty())
+        out += FormatCurr(fmt, value);
+    else
+        out += CurrToStrF(value, ffCurrency, FormatSettings.CurrencyDecimals);
 }
 
 // --- integers -------------------------------------------------------------------
@@ -162,11 +191,22 @@ Variant TBCDField::Normalize(const Variant& v) const {
 
 void TBCDField::SetAsString(const std::string& s) { SetAsVariant(Variant(s)); }
 
-TBcd TBCDField::AsBCD() const { return IsNull() ? TBcd() : CurrToBcd(AsCurrency()); }
+TBcd TBCDField::AsBCD() const {
+    if (IsNull()) return TBcd();
+    try {
+        return CurrToBcd(AsCurrency());
+    } catch (const EBcdException&) {
+        ConvertError("BCD");
+    }
+}
 
 void TBCDField::AppendText(std::string& out, bool displayText) const {
     const Variant v = GetData();
-    if (!v.IsNull() && !v.IsEmpty()) AppendNumber(out, FloatOf(v), displayText, -1);
+    if (v.IsNull() || v.IsEmpty()) return;
+    if (v.VarType() == varCurrency)
+        AppendCurrency(out, v.AsCurrency(), displayText);
+    else
+        AppendNumber(out, FloatOf(v), displayText, -1);
 }
 
 TFMTBCDField::TFMTBCDField(TComponent* owner) : TNumericField(owner) {
@@ -175,30 +215,60 @@ TFMTBCDField::TFMTBCDField(TComponent* owner) : TNumericField(owner) {
     SetPrecision(15);
 }
 
+int TFMTBCDField::Decimals() const { return Size() > 0 ? std::min(Size(), TBcd::MaxScale) : 0; }
+
+void TFMTBCDField::ValueError() const { DatabaseError(Format(dbconsts::SFieldValueError, DisplayName())); }
+
+Variant TFMTBCDField::Kept(const TBcd& value) const {
+    const int scale = Decimals();
+    TBcd b = value.Rounded(scale);
+    if (Precision() > 0) b = NormalizeBcd(b, std::min(Precision(), TBcd::MaxPrecision), scale);
+    if (Size() <= 4) return Variant(BcdToCurr(b));
+    // Past 2^52 not every decimal of the scale has a double of its own.
+    const double d = BcdToDouble(b);
+    if (DoubleToBcd(d, scale) != b) ValueError();
+    return Variant(d);
+}
+
 Variant TFMTBCDField::Normalize(const Variant& v) const {
     if (v.IsNull() || v.IsEmpty() || IsBlankText(v)) return Null();
-    TBcd b;
     try {
-        if (v.VarType() == varString) {
+        switch (v.VarType()) {
+        case varString: {
             const std::string s = Trim(v.AsString());
+            TBcd b;
             if (!TryStrToBcd(s, b)) DatabaseError(Format(dbconsts::SInvalidFloatValue, s, DisplayName()));
-        } else if (v.VarType() == varCurrency) {
-            b = CurrToBcd(v.AsCurrency());
-        } else {
-            b = DoubleToBcd(v.AsDouble());
+            return Kept(b);
         }
-        const int scale = Size() > 0 ? std::min(Size(), TBcd::MaxScale) : 0;
-        b = b.Rounded(scale);
-        if (Precision() > 0) b = NormalizeBcd(b, std::min(Precision(), TBcd::MaxPrecision), scale);
+        case varCurrency: {
+            if (Size() > 4) return Kept(CurrToBcd(v.AsCurrency()));
+            // Rounded to the field's decimals without a TBcd, which holds one digit
+            // fewer than the widest currencies.
+            const __int128 raw = v.AsCurrency().Raw(), unit = Pow10(4 - Decimals());
+            __int128 q = raw / unit;
+            if (2 * (raw % unit < 0 ? -(raw % unit) : raw % unit) >= unit) q += raw < 0 ? -1 : 1;
+            if (Precision() > 0 && Precision() < TBcd::MaxPrecision && DigitCount(q) > Precision()) ValueError();
+            if (q * unit > INT64_MAX || q * unit < INT64_MIN) ValueError();
+            return Variant(tv::Currency::FromRaw(static_cast<std::int64_t>(q * unit)));
+        }
+        case varSmallint:
+        case varInteger:
+        case varByte:
+        case varInt64: return Kept(TBcd(v.AsInt64(), 0));
+        default: return Kept(DoubleToBcd(v.AsDouble(), Decimals()));
+        }
     } catch (const EDatabaseError&) {
         throw;
     } catch (const EBcdException&) {
-        DatabaseError(Format(dbconsts::SFieldValueError, DisplayName()));
+        ValueError();
     } catch (const Exception&) {
         ConvertError("FMTBcd");
     }
-    if (Size() <= 4) return Variant(BcdToCurr(b));
-    return Variant(BcdToDouble(b));
+}
+
+std::string TFMTBCDField::AsString() const {
+    if (GetData().VarType() != varDouble) return TNumericField::AsString();
+    return BcdToStr(AsBCD().Normalized());
 }
 
 void TFMTBCDField::SetAsString(const std::string& s) { SetAsVariant(Variant(s)); }
@@ -206,22 +276,31 @@ void TFMTBCDField::SetAsString(const std::string& s) { SetAsVariant(Variant(s));
 TBcd TFMTBCDField::AsBCD() const {
     const Variant v = GetData();
     if (v.IsNull() || v.IsEmpty()) return TBcd();
-    if (v.VarType() == varCurrency) return CurrToBcd(v.AsCurrency());
-    return DoubleToBcd(v.AsDouble());
+    try {
+        if (v.VarType() == varCurrency) return CurrToBcd(v.AsCurrency());
+        return Size() > 4 ? DoubleToBcd(v.AsDouble(), Decimals()) : DoubleToBcd(v.AsDouble());
+    } catch (const EBcdException&) {
+        ConvertError("BCD");
+    }
 }
 
 void TFMTBCDField::SetAsBCD(const TBcd& v) {
-    if (Size() <= 4)
-        SetAsVariant(Variant(BcdToCurr(v.Rounded(std::max(0, Size())))));
-    else
-        SetAsVariant(Variant(BcdToDouble(v)));
+    Variant kept;
+    try {
+        kept = Kept(v);
+    } catch (const EBcdException&) {
+        ValueError();
+    }
+    SetAsVariant(kept);
 }
 
 void TFMTBCDField::AppendText(std::string& out, bool displayText) const {
-    if (IsNull()) return;
+    const Variant v = GetData();
+    if (v.IsNull() || v.IsEmpty()) return;
+    if (v.VarType() == varCurrency) return AppendCurrency(out, v.AsCurrency(), displayText);
     const std::string& fmt = (displayText || EditFormat().empty()) ? DisplayFormat() : EditFormat();
     if (!fmt.empty() || (displayText && Currency()))
-        AppendNumber(out, AsFloat(), displayText, -1);
+        AppendNumber(out, FloatOf(v), displayText, -1);
     else
         out += BcdToStr(AsBCD().Normalized());
 }

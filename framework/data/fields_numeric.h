@@ -15,6 +15,8 @@ protected:
     // Appends the value as DisplayFormat / EditFormat, or the currency or
     // general form, shows it.
     void AppendNumber(std::string& out, double value, bool displayText, int defaultDecimals) const;
+    // The same for a decimal kept as a currency, every digit of it.
+    void AppendCurrency(std::string& out, tv::Currency value, bool displayText) const;
     int DefaultDisplayWidth() const override { return 10; }
 };
 
@@ -94,18 +96,31 @@ protected:
 };
 
 // Decimal of Precision digits with Size decimals. Values with at most four
-// decimals are stored exactly (as Currency), wider scales as doubles.
+// decimals are stored exactly (as Currency), wider scales as doubles that read
+// back as the same decimal. A value either cannot hold is refused ("Invalid
+// value for field"). Precision 18, the widest a column declares, is held to
+// the stored type's range alone.
 class TFMTBCDField : public TNumericField {
     TV_CLASS(TFMTBCDField, TNumericField)
 public:
     explicit TFMTBCDField(TComponent* owner = nullptr);
     Variant Normalize(const Variant& v) const override;
+    // A value kept as a double reads as its decimal, every digit of the scale.
+    std::string AsString() const override;
     void SetAsString(const std::string& s) override;
     TBcd AsBCD() const override;
     void SetAsBCD(const TBcd& v) override;
 
 protected:
     void AppendText(std::string& out, bool displayText) const override;
+
+private:
+    // Size, at most the eight decimals of a TBcd.
+    int Decimals() const;
+    // The decimal as the field stores it; EBcdException or the field's value
+    // error when it does not fit.
+    Variant Kept(const TBcd& value) const;
+    [[noreturn]] void ValueError() const;
 };
 
 } // namespace tv

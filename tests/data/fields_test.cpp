@@ -1,10 +1,12 @@
 // Fields: conversions, texts, validation, calculated and lookup fields,
 // persistent fields, and bad input that must leave the data alone.
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "core/formatsettings.h"
 #include "core/streams.h"
 #include "data/fixture.h"
+#include "framework/data/clientdataset.h"
 #include "framework/data/fields_blob.h"
 #include "framework/data/fields_boolean.h"
 #include "framework/data/fields_numeric.h"
@@ -196,6 +198,45 @@ TEST_F(FieldsTest, ValuesThatDoNotConvertRaiseAndChangeNothing) {
     TSmallintField small(nullptr);
     small.SetFieldName("S");
     EXPECT_THROW(small.Normalize(Variant(40000)), EDatabaseError);
+}
+
+// A decimal field keeps a value exactly or refuses it: a currency up to four
+// decimals, every digit of it shown; a double past them only while it reads
+// back as the same decimal.
+TEST_F(FieldsTest, DecimalsAreKeptWholeOrRefused) {
+    TClientDataSet ds(&m);
+    for (const auto& [name, type, size] :
+         {std::tuple{"D2", ftFMTBcd, 2}, {"D4", ftFMTBcd, 4}, {"D6", ftFMTBcd, 6}, {"B", ftBCD, 4}})
+        ds.FieldDefs().Add(name, type, size).SetPrecision(18);
+    ds.CreateDataSet();
+    ds.Append();
+    TField *d2 = ds.FieldByName("D2"), *d4 = ds.FieldByName("D4"), *d6 = ds.FieldByName("D6");
+
+    d4->SetAsCurrency(Currency::MaxValue());
+    EXPECT_EQ(d4->AsString(), "922337203685477,5807");
+    d4->SetDisplayFormat("#,##0.0000");
+    EXPECT_EQ(d4->DisplayText(), "922.337.203.685.477,5807");
+    EXPECT_THROW(d4->AsBCD(), EDatabaseError) << "nineteen digits are no TBcd";
+    d4->SetAsCurrency(Currency::MinValue());
+    EXPECT_EQ(d4->DisplayText(), "-922.337.203.685.477,5808");
+    ds.FieldByName("B")->SetAsCurrency(Currency::FromRaw(1234567890123456789));
+    EXPECT_EQ(ds.FieldByName("B")->DisplayText(), "123456789012345,6789");
+    d2->SetAsCurrency(Currency::MaxValue());
+    EXPECT_EQ(d2->AsCurrency().Raw(), 9223372036854775800) << "rounded to the field's decimals";
+
+    d6->SetAsFloat(4503599627.370495);
+    EXPECT_EQ(d6->AsString(), "4503599627,370495");
+    EXPECT_EQ(d6->AsBCD(), TBcd(4503599627370495, 6));
+
+    // Past the currency's range, or more digits than a double keeps at the scale.
+    const Variant before = d2->AsVariant();
+    EXPECT_THROW(d2->SetAsString("1000000000000000"), EDatabaseError);
+    EXPECT_THROW(d2->SetAsBCD(TBcd(999999999999999999, 0)), EDatabaseError);
+    EXPECT_TRUE(VarSameValue(d2->AsVariant(), before));
+    EXPECT_THROW(d6->SetAsString("123456789012,345678"), EDatabaseError);
+    EXPECT_THROW(d6->SetAsBCD(TBcd(9007199254740999, 6)), EDatabaseError);
+    EXPECT_EQ(d6->AsString(), "4503599627,370495");
+    ds.Cancel();
 }
 
 TEST_F(FieldsTest, UnknownNamesAndWritesOutsideEditingAreClearErrors) {
