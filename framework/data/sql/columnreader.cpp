@@ -1,11 +1,17 @@
 #include "framework/data/sql/columnreader.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <ibase.h>
 #include <memory>
+#include <string>
 
 #include "core/bcd.h"
 #include "core/datetime.h"
+#include "core/formatsettings.h"
+#include "core/sysformat.h"
+#include "framework/data/dberror.h"
 
 namespace tv {
 
@@ -13,6 +19,19 @@ namespace {
 
 // Unscaled values below this fit a currency at any scale from 0 to 4.
 constexpr std::int64_t kCurrencyExact = INT64_MAX / 10000;
+// Unscaled values below 2^52 become doubles that read back as the same decimal.
+constexpr std::int64_t kDoubleExact = std::int64_t{1} << 52;
+
+constexpr const char* SPastCurrency = "El valor %s de la columna \"%s\" está fuera del rango de una moneda "
+                                      "(±922.337.203.685.477,5807); revise sus valores.";
+constexpr const char* STooManyDigits = "El valor %s de la columna \"%s\" tiene más cifras de las que el programa "
+                                       "guarda exactas con %d decimales; revise sus valores.";
+
+__int128 Pow10(int n) {
+    __int128 p = 1;
+    while (n-- > 0) p *= 10;
+    return p;
+}
 
 // Days of the proleptic Gregorian calendar, counted from 1970-01-01.
 constexpr std::int64_t CivilDays(std::int64_t y, unsigned m, unsigned d) {
@@ -68,6 +87,40 @@ std::int64_t Integer(const unsigned char* p, unsigned width) {
     default: { std::int64_t v; std::memcpy(&v, p, 8); return v; }
         // clang-format on
     }
+}
+
+// The value's own digits and its column's name in the error.
+[[noreturn]] void Refuse(const fb::FbStatement& s, int i, bool pastCurrency) {
+    const fb::FbColumn& c = s.Column(i);
+    std::string value = s.AsString(i);
+    std::replace(value.begin(), value.end(), '.', FormatSettings.DecimalSeparator);
+    throw EDatabaseError(pastCurrency ? Format(SPastCurrency, value, c.name)
+                                      : Format(STooManyDigits, value, c.name, -c.scale));
+}
+
+// An exact numeric as the field over it keeps it: a currency up to four
+// decimals, a double past them. A value that would become another number there
+// is refused.
+Variant KeptDecimal(const fb::FbStatement& s, int i, std::int64_t unscaled) {
+    const int decimals = -s.Column(i).scale;
+    if (decimals <= 4) {
+        const __int128 raw = static_cast<__int128>(unscaled) * Pow10(4 - decimals);
+        if (raw > INT64_MAX || raw < INT64_MIN) Refuse(s, i, true);
+        return Variant(Currency::FromRaw(static_cast<std::int64_t>(raw)));
+    }
+    // Correctly rounded; below 2^52 it reads back as the same decimal at any
+    // scale, and a field keeps at most eight decimals.
+    const std::string text = std::to_string(unscaled) + "e-" + std::to_string(decimals);
+    double d = 0;
+    std::from_chars(text.data(), text.data() + text.size(), d);
+    if (unscaled > -kDoubleExact && unscaled < kDoubleExact && decimals <= TBcd::MaxScale) return Variant(d);
+    const int kept = std::min(decimals, TBcd::MaxScale);
+    bool whole = false;
+    try {
+        whole = static_cast<__int128>(DoubleToBcd(d, kept).Unscaled()) * Pow10(decimals - kept) == unscaled;
+    } catch (const EBcdException&) {}
+    if (!whole) Refuse(s, i, false);
+    return Variant(d);
 }
 
 } // namespace
@@ -220,10 +273,7 @@ Variant TColumnReader::ReadColumn(fb::FbStatement& s, int i, bool trimChar) {
             static constexpr std::int64_t kScale[] = {10000, 1000, 100, 10, 1};
             if (u > -kCurrencyExact && u < kCurrencyExact) return Variant(Currency::FromRaw(u * kScale[-c.scale]));
         }
-        if (c.scale < 0) {
-            const TBcd b = s.AsBcd(i);
-            return -c.scale <= 4 ? Variant(BcdToCurr(b)) : Variant(BcdToDouble(b));
-        }
+        if (c.scale < 0) return KeptDecimal(s, i, u);
         if (c.sqlType == SQL_INT64) return Variant(static_cast<long long>(u));
         return Variant(static_cast<int>(u));
     }

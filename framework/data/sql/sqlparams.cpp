@@ -1,5 +1,6 @@
 #include "framework/data/sql/sqlparams.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "framework/data/dberror.h"
@@ -45,6 +46,14 @@ std::string ReplaceNamedParams(const std::string& sql, std::vector<std::string>&
 
 namespace {
 
+// A double for a decimal parameter, at the parameter's scale when it is known
+// (a field's Size, a procedure parameter's scale): a double read from a column
+// of that scale goes back with every digit it holds.
+TBcd DecimalOf(const TParam& p, double value) {
+    const int scale = p.NumericScale() > 0 ? p.NumericScale() : p.DataType() == ftCurrency ? 0 : p.Size();
+    return scale > 0 ? DoubleToBcd(value, std::min(scale, TBcd::MaxScale)) : DoubleToBcd(value);
+}
+
 void BindOne(fb::FbStatement& stmt, int index, const TParam& p) {
     fb::FbParams& fp = stmt.Params();
     const Variant& v = p.Value();
@@ -75,7 +84,7 @@ void BindOne(fb::FbStatement& stmt, int index, const TParam& p) {
         else if (v.VarType() == varCurrency)
             fp.SetInt64(index, v.AsCurrency().Raw(), -4);
         else if (v.VarType() == varDouble)
-            fp.SetBcd(index, DoubleToBcd(v.AsDouble()));
+            fp.SetBcd(index, DecimalOf(p, v.AsDouble()));
         else
             fp.SetInt64(index, v.AsInt64());
         return;

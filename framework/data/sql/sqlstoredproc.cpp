@@ -3,6 +3,7 @@
 #include <ibase.h>
 
 #include "framework/data/dberror.h"
+#include "framework/data/sql/columnreader.h"
 #include "framework/data/sql/sqlconnection.h"
 
 namespace tv {
@@ -119,7 +120,7 @@ void TSQLStoredProc::ExecuteCompleted(fb::FbStatement& stmt) {
         case ftSmallint:
         case ftInteger: p->SetValue(Variant(static_cast<int>(stmt.AsInt64(i)))); break;
         case ftLargeint: p->SetValue(Variant(static_cast<long long>(stmt.AsInt64(i)))); break;
-        case ftFMTBcd: p->SetValue(Variant(BcdToCurr(stmt.AsBcd(i)))); break;
+        case ftFMTBcd: p->SetValue(TColumnReader::ReadColumn(stmt, i, true)); break;
         case ftFloat: p->SetValue(Variant(stmt.AsDouble(i))); break;
         case ftDate:
         case ftTime:
