@@ -267,8 +267,10 @@ Variant TFMTBCDField::Normalize(const Variant& v) const {
 }
 
 std::string TFMTBCDField::AsString() const {
-    if (GetData().VarType() != varDouble) return TNumericField::AsString();
-    return BcdToStr(AsBCD().Normalized());
+    const Variant v = GetData();
+    if (v.IsNull() || v.IsEmpty()) return {};
+    if (v.VarType() == varDouble) return BcdToStr(AsBCD().Normalized());
+    return VarToStr(v);
 }
 
 void TFMTBCDField::SetAsString(const std::string& s) { SetAsVariant(Variant(s)); }
