@@ -10,6 +10,7 @@
 
 #include "core/strutils.h"
 #include "platform/boundedcache.h"
+#include "platform/gdi/fontconfiguration.h"
 #include "platform/gdi/objectimpl.h"
 #include "platform/gdi/text.h"
 
@@ -60,6 +61,7 @@ std::string ResolveFontFamily(const std::string& face) {
         {"courier", {"Liberation Mono", "DejaVu Sans Mono"}},
         {"times new roman", {"Liberation Serif", "DejaVu Serif"}},
     };
+    UseFontConfiguration();
     std::vector<std::string> candidates;
     if (auto it = substitutes.find(key); it != substitutes.end()) candidates = it->second;
     candidates.push_back(face);
@@ -80,6 +82,7 @@ std::string ResolveFontFamily(const std::string& face) {
 
 PangoContext* TextContext() {
     static PangoContext* ctx = [] {
+        UseFontConfiguration();
         PangoFontMap* map = pango_cairo_font_map_new();
         PangoContext* c = pango_font_map_create_context(map);
         g_object_unref(map);

@@ -7,6 +7,7 @@
 
 #include "core/strutils.h"
 #include "platform/boundedcache.h"
+#include "platform/gdi/fontconfiguration.h"
 #include "platform/window/internal.h"
 #include "platform/window/paint.h"
 #include "platform/window/sysmetrics.h"
@@ -25,6 +26,7 @@ int TextWidth(const std::string& text) {
     static BoundedCache<int> known(64 << 10);
     if (const int* width = known.Find(text)) return *width;
     static PangoLayout* layout = [] {
+        UseFontConfiguration();
         cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
         cairo_t* cr = cairo_create(scratch);
         PangoLayout* l = pango_cairo_create_layout(cr);
