@@ -22,6 +22,7 @@
 #include "framework/ui/application.h"
 #include "platform/backend/backend.h"
 #include "platform/backend/sdlbackend.h"
+#include "platform/window/queue.h"
 
 using namespace tv;
 
@@ -65,8 +66,18 @@ int main(int argc, char** argv) {
         app::conecte_aplicacion();
         app::conecte_puerto_serie();
         Application->CreateForm(app::fprincipal);
-        Application->CreateForm(app::fconsprecios);
-        app::cree_modulos_negocio(Application);
+        // The login needs neither the hidden price query nor the business
+        // modules: they are made, in the same order, once it is on screen.
+        win::WhenShown([&estado] {
+            try {
+                Application->CreateForm(app::fconsprecios);
+                app::cree_modulos_negocio(Application);
+            } catch (const Exception& e) {
+                std::fprintf(stderr, "%s\n", e.Message().c_str());
+                estado = 1;
+                Application->Terminate();
+            }
+        });
         Application->Run();
     } catch (const Exception& e) {
         std::fprintf(stderr, "%s\n", e.Message().c_str());

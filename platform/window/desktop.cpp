@@ -79,6 +79,7 @@ void ResetDesktop() {
         if (W(w)) DestroyWindow(w);
     d.posted.clear();
     d.input.clear();
+    d.afterPresent.clear();
     d.quitPosted = false;
     d.timers.clear();
     d.appHooks.clear();

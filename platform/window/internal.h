@@ -3,6 +3,7 @@
 // Nothing outside platform/window and platform/backend includes this.
 #include <cairo.h>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -131,6 +132,7 @@ struct DesktopState {
     ATOM nextAtom = 0xC000;
     std::deque<MSG> posted;
     std::deque<RawInput> input;
+    std::deque<std::function<void()>> afterPresent; // WhenShown, in order
     bool quitPosted = false;
     int quitCode = 0;
     HWND focus = nullptr, active = nullptr, capture = nullptr;

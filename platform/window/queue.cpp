@@ -230,6 +230,15 @@ BOOL PeekMessage(MSG* out, HWND wnd, UINT min, UINT max, UINT flags) {
 
 BOOL WaitMessage() {
     CurrentBackend().Present();
+    auto& d = D();
+    if (!d.afterPresent.empty()) {
+        while (!d.afterPresent.empty()) {
+            std::function<void()> work = std::move(d.afterPresent.front());
+            d.afterPresent.pop_front();
+            work();
+        }
+        return TRUE;
+    }
     long long timer = NextTimerDueIn(), hover = HoverDueIn();
     CurrentBackend().WaitForInput(hover < 0 ? timer : timer < 0 ? hover : std::min(timer, hover));
     return TRUE;
@@ -327,6 +336,10 @@ bool RunModalLoop(HWND wnd, const std::function<bool()>& done) {
         }
         WaitMessage();
     }
+}
+
+void WhenShown(std::function<void()> work) {
+    if (work) D().afterPresent.push_back(std::move(work));
 }
 
 void ProcessPendingMessages() {

@@ -37,4 +37,11 @@ bool RunModalLoop(HWND wnd, const std::function<bool()>& done = {});
 // Dispatches every message that is waiting, without waiting for more.
 void ProcessPendingMessages();
 
+// Work that can wait until what is painted is on screen: the next
+// WaitMessage, once the queue is empty and it has shown the desktop, runs it
+// before it waits for input, and returns at once so that what the work queued
+// is looked at. Several run in the order given; one that raises passes the
+// exception on and leaves the later ones for the next WaitMessage.
+void WhenShown(std::function<void()> work);
+
 } // namespace tv::win

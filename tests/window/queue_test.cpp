@@ -102,3 +102,63 @@ TEST_F(DesktopTest, WaitingWithNothingToComeFailsInsteadOfHanging) {
     EXPECT_THROW(RunModalLoop(w), tv::EInvalidOperation);
     EXPECT_TRUE(IsWindow(w));
 }
+
+namespace {
+
+// The headless backend, telling when the desktop is shown and when a loop waits.
+struct TracingBackend : HeadlessBackend {
+    std::vector<std::string>* trace = nullptr;
+    void Present() override { trace->push_back("shown"); }
+    void WaitForInput(long long timeoutMs) override {
+        trace->push_back("waits");
+        HeadlessBackend::WaitForInput(timeoutMs);
+    }
+};
+
+} // namespace
+
+TEST_F(DesktopTest, WorkWhenShownRunsOnceThePaintedDesktopIsShownBeforeWaiting) {
+    std::vector<std::string> trace;
+    auto backend = std::make_unique<TracingBackend>();
+    backend->trace = &trace;
+    SetBackend(std::move(backend));
+    HWND w = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100);
+    hook = [&](HWND, UINT m, WPARAM, LPARAM, LRESULT&) {
+        if (m == WM_PAINT) trace.push_back("paint");
+        if (m == WM_USER) trace.push_back("posted by the work");
+        return false;
+    };
+    WhenShown([&] {
+        trace.push_back("first work");
+        PostMessage(w, WM_USER, 0, 0);
+    });
+    WhenShown([&] { trace.push_back("second work"); });
+    ScriptStep([&] { DestroyWindow(w); });
+    EXPECT_TRUE(RunModalLoop(w));
+    SetBackend(nullptr);
+    // Painted, shown, the work in order; what it posted is dispatched before
+    // the loop waits; the next wait runs no work again.
+    EXPECT_EQ(trace, (std::vector<std::string>{"paint", "shown", "first work", "second work", "posted by the work",
+                                               "shown", "waits"}));
+}
+
+TEST_F(DesktopTest, WorkWhenShownThatRaisesLeavesTheRestForTheNextWait) {
+    std::vector<std::string> trace;
+    HWND w = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100);
+    WhenShown([&] {
+        trace.push_back("fails");
+        throw tv::EInvalidOperation("no");
+    });
+    WhenShown([&] { trace.push_back("later"); });
+    EXPECT_THROW(WaitMessage(), tv::EInvalidOperation);
+    EXPECT_EQ(trace, std::vector<std::string>{"fails"});
+    ScriptStep([&] { DestroyWindow(w); });
+    EXPECT_TRUE(RunModalLoop(w));
+    EXPECT_EQ(trace, (std::vector<std::string>{"fails", "later"}));
+    // A reset desktop forgets work nobody waited for.
+    WhenShown([&] { trace.push_back("forgotten"); });
+    ResetDesktop();
+    ScriptStep([] {});
+    WaitMessage();
+    EXPECT_EQ(trace.back(), "later");
+}
