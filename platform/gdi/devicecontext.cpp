@@ -34,6 +34,7 @@ DeviceContext* g_lastFound = nullptr;
 DeviceContext::~DeviceContext() {
     if (g_lastFound == this) g_lastFound = nullptr;
     LiveDeviceContexts().erase(this);
+    if (solidSource) cairo_pattern_destroy(solidSource);
     if (cr) cairo_destroy(cr);
 }
 
@@ -84,19 +85,21 @@ cairo_t* BeginDraw(DeviceContext* dc) {
     if (!cr) return nullptr;
     // A transformation set again, even the same, drops the font Cairo scaled
     // for the text before: each cell of a grid would scale its font anew.
-    cairo_matrix_t want, now;
-    cairo_matrix_init_scale(&want, dc->deviceScale, dc->deviceScale);
-    cairo_matrix_translate(&want, dc->originX, dc->originY);
+    // Scaled by s, then moved by the origin: s * origin is exact, as Cairo's
+    // own product of the two is.
+    const double s = dc->deviceScale;
+    cairo_matrix_t now;
     cairo_get_matrix(cr, &now);
-    if (std::memcmp(&want, &now, sizeof want) != 0) {
+    if (now.xx != s || now.yx != 0 || now.xy != 0 || now.yy != s || now.x0 != s * dc->originX ||
+        now.y0 != s * dc->originY) {
         cairo_identity_matrix(cr);
-        if (dc->deviceScale != 1) cairo_scale(cr, dc->deviceScale, dc->deviceScale);
+        if (s != 1) cairo_scale(cr, s, s);
         cairo_translate(cr, dc->originX, dc->originY);
     }
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     cairo_set_line_width(cr, 1);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    if (cairo_get_dash_count(cr) != 0) cairo_set_dash(cr, nullptr, 0, 0);
     cairo_new_path(cr);
     return cr;
 }
@@ -186,6 +189,17 @@ RECT RectToDevice(const DeviceContext* dc, const RECT& r) {
 
 void SetSourceColor(cairo_t* cr, COLORREF c) {
     cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
+}
+
+void SetSourceColor(DeviceContext* dc, cairo_t* cr, COLORREF c) {
+    // The pattern kept is never freed while known, so no other source can
+    // take its address.
+    if (dc->solidSource && dc->solidColor == c && cairo_get_source(cr) == dc->solidSource) return;
+    SetSourceColor(cr, c);
+    cairo_pattern_t* set = cairo_pattern_reference(cairo_get_source(cr));
+    if (dc->solidSource) cairo_pattern_destroy(dc->solidSource);
+    dc->solidSource = set;
+    dc->solidColor = c;
 }
 
 static std::vector<RECT> Intersect(const std::vector<RECT>& a, const std::vector<RECT>& b) {

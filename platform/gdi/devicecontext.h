@@ -2,6 +2,8 @@
 // The device context behind HDC: its target, its state and the stack of saved
 // states. Shared by the files of the drawing layer only.
 #include <cairo.h>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -82,6 +84,16 @@ struct DeviceContext {
     // keeps inside both.
     std::shared_ptr<std::vector<RECT>> drawClip;
     std::optional<RECT> callClip;
+
+    // The solid source this context gave Cairo last, held so that its address
+    // stands for no other pattern while it is known (SetSourceColor).
+    cairo_pattern_t* solidSource = nullptr;
+    COLORREF solidColor = 0;
+    // A surface context's target never changes: its pixel rows, once looked
+    // up (pixelrows.h); null until then.
+    std::uint32_t* rowsData = nullptr;
+    std::ptrdiff_t rowsStride = 0;
+    int rowsWidth = 0, rowsHeight = 0;
 };
 
 // Every device context in existence, so a deleted object can be taken out of them.
@@ -143,5 +155,9 @@ void PaintWithRop(DeviceContext* dc, int rop2, COLORREF color, const std::functi
 std::shared_ptr<std::vector<RECT>> EffectiveClip(DeviceContext* dc);
 
 void SetSourceColor(cairo_t* cr, COLORREF c);
+// The same on the device context's Cairo context, left as it is when its
+// source already is the colour this device context set last: a grid sets the
+// text colour of every cell.
+void SetSourceColor(DeviceContext* dc, cairo_t* cr, COLORREF c);
 
 } // namespace tv::win

@@ -141,31 +141,16 @@ double CellRatio(const std::string& family, const LOGFONT& lf) {
 
 } // namespace
 
-const DeviceFont& CurrentDeviceFont(DeviceContext* dc) {
-    static const LOGFONT none;
-    const LOGFONT& lf = dc->st.font ? dc->st.font->lf : none;
-    double sy = std::abs(ScaleY(dc));
-    // The font of the last call answers again without building a key or
-    // copying it: a grid asks for one font for each of its hundreds of cells.
+namespace {
+
+// The font of a description at a scale, measured once per look and size and
+// kept by its key; valid until the next font is measured.
+const DeviceFont& ResolveDeviceFont(const LOGFONT& lf, double sy) {
     static BoundedCache<DeviceFont> cache(256 << 10);
-    thread_local DeviceFont last;
-    thread_local bool haveLast = false;
-    thread_local double lastSy = 0;
-    const LOGFONT& lastLf = last.lf;
-    if (haveLast && sy == lastSy && lf.lfHeight == lastLf.lfHeight && lf.lfWeight == lastLf.lfWeight &&
-        lf.lfItalic == lastLf.lfItalic && lf.lfUnderline == lastLf.lfUnderline &&
-        lf.lfStrikeOut == lastLf.lfStrikeOut && lf.lfEscapement == lastLf.lfEscapement &&
-        lf.lfFaceName == lastLf.lfFaceName)
-        return last;
-    // Fonts are measured once per look and size: the grid draws hundreds of cells with one font.
     std::string key = lf.lfFaceName + "|" + std::to_string(lf.lfHeight) + "|" + std::to_string(sy) + "|" +
                       std::to_string(lf.lfWeight) + "|" + std::to_string(lf.lfItalic) + std::to_string(lf.lfUnderline) +
                       std::to_string(lf.lfStrikeOut) + "|" + std::to_string(lf.lfEscapement);
-    auto remember = [&](const DeviceFont& f) -> const DeviceFont& {
-        last = f, haveLast = true, lastSy = sy;
-        return last;
-    };
-    if (const DeviceFont* known = cache.Find(key)) return remember(*known);
+    if (const DeviceFont* known = cache.Find(key)) return *known;
 
     DeviceFont f;
     f.lf = lf;
@@ -189,8 +174,29 @@ const DeviceFont& CurrentDeviceFont(DeviceContext* dc) {
     f.escapement = f.lf.lfEscapement / 10.0;
     // The description's own memory and the names.
     size_t bytes = 256 + f.family.size() + f.lf.lfFaceName.size();
-    cache.Put(std::move(key), f, bytes);
-    return remember(f);
+    if (const DeviceFont* kept = cache.Put(std::move(key), f, bytes)) return *kept;
+    thread_local DeviceFont unkept;
+    unkept = std::move(f);
+    return unkept;
+}
+
+} // namespace
+
+const DeviceFont& CurrentDeviceFont(DeviceContext* dc) {
+    // A font object keeps what it was resolved to: a grid asks for one font
+    // for each of its hundreds of cells.
+    FontObject* font = dc->st.font;
+    const double sy = std::abs(ScaleY(dc));
+    if (font && font->device && font->deviceScale == sy) return *font->device;
+    if (!font) {
+        static const LOGFONT none;
+        thread_local DeviceFont plain;
+        plain = ResolveDeviceFont(none, sy);
+        return plain;
+    }
+    font->device = std::make_shared<const DeviceFont>(ResolveDeviceFont(font->lf, sy));
+    font->deviceScale = sy;
+    return *font->device;
 }
 
 std::vector<std::string> InstalledFontFamilies() {
@@ -227,10 +233,10 @@ BoundedCache<CachedLayout>& LayoutCache() {
 }
 
 // The key is built in a buffer kept between calls: a look-up that finds its
-// layout allocates nothing.
+// layout allocates nothing. Text is laid out on the user-interface thread only.
 const std::string& LayoutKey(const DeviceFont& font, std::string_view text, bool rtl, int underlineFrom,
                              int underlineTo) {
-    thread_local std::string key;
+    static std::string key;
     const void* desc = font.desc.get();
     const int head[] = {rtl, font.lf.lfUnderline != 0, font.lf.lfStrikeOut != 0, underlineFrom, underlineTo};
     key.assign(reinterpret_cast<const char*>(&desc), sizeof desc);
@@ -239,23 +245,22 @@ const std::string& LayoutKey(const DeviceFont& font, std::string_view text, bool
     return key;
 }
 
-} // namespace
+// The entry found or made last, under its key: a text is often measured and
+// then drawn (a grid's right-aligned cells), and the second look-up compares
+// one key. An entry stays in the cache until the next one is put in.
+struct LastLayout {
+    std::string key;
+    const CachedLayout* entry = nullptr;
+    CachedLayout unkept; // one too large to keep
+};
 
-// The measures are taken once, when the layout is made: asking Pango for a
-// layout's baseline walks its lines with an iterator each time.
-TextLayout::TextLayout(PangoLayout* l) : layout(l) {
-    baseline = pango_layout_get_baseline(layout) / double(PANGO_SCALE);
-    pango_layout_get_extents(layout, &ink, &logical);
+LastLayout& Last() {
+    static LastLayout last;
+    return last;
 }
 
-TextLayout::~TextLayout() { g_object_unref(layout); }
-
-std::shared_ptr<const TextLayout> MakeLayout(const DeviceFont& font, std::string_view text, bool rtl, int underlineFrom,
-                                             int underlineTo) {
-    if (underlineFrom < 0 || underlineTo <= underlineFrom) underlineFrom = underlineTo = -1;
-    auto& cache = LayoutCache();
-    const std::string& key = LayoutKey(font, text, rtl, underlineFrom, underlineTo);
-    if (const CachedLayout* known = cache.Find(key)) return known->layout;
+std::shared_ptr<const TextLayout> NewLayout(const DeviceFont& font, std::string_view text, bool rtl, int underlineFrom,
+                                            int underlineTo) {
     PangoLayout* layout = pango_layout_new(TextContext());
     pango_layout_set_font_description(layout, font.desc.get());
     std::string s;
@@ -278,14 +283,57 @@ std::shared_ptr<const TextLayout> MakeLayout(const DeviceFont& font, std::string
     }
     pango_layout_set_attributes(layout, attrs);
     pango_attr_list_unref(attrs);
-    auto made = std::make_shared<const TextLayout>(layout);
-    cache.Put(key, CachedLayout{made, font.desc}, kLayoutBytes + text.size() * kLayoutBytesPerTextByte);
-    return made;
+    return std::make_shared<const TextLayout>(layout);
+}
+
+// The cache's entry for the text in the font, made when missing; valid until
+// the next look-up.
+const CachedLayout& FindLayout(const DeviceFont& font, std::string_view text, bool rtl, int underlineFrom,
+                               int underlineTo) {
+    if (underlineFrom < 0 || underlineTo <= underlineFrom) underlineFrom = underlineTo = -1;
+    LastLayout& last = Last();
+    const std::string& key = LayoutKey(font, text, rtl, underlineFrom, underlineTo);
+    if (last.entry && last.key == key) return *last.entry;
+    auto& cache = LayoutCache();
+    const CachedLayout* entry = cache.Find(key);
+    if (!entry) {
+        CachedLayout made{NewLayout(font, text, rtl, underlineFrom, underlineTo), font.desc};
+        last.entry = nullptr;
+        last.unkept = CachedLayout{};
+        entry = cache.Put(key, made, kLayoutBytes + text.size() * kLayoutBytesPerTextByte);
+        if (!entry) {
+            last.unkept = std::move(made);
+            entry = &last.unkept;
+        }
+    }
+    last.key = key;
+    last.entry = entry;
+    return *entry;
+}
+
+} // namespace
+
+// The measures are taken once, when the layout is made: asking Pango for a
+// layout's baseline walks its lines with an iterator each time.
+TextLayout::TextLayout(PangoLayout* l) : layout(l) {
+    baseline = pango_layout_get_baseline(layout) / double(PANGO_SCALE);
+    pango_layout_get_extents(layout, &ink, &logical);
+}
+
+TextLayout::~TextLayout() { g_object_unref(layout); }
+
+std::shared_ptr<const TextLayout> MakeLayout(const DeviceFont& font, std::string_view text, bool rtl, int underlineFrom,
+                                             int underlineTo) {
+    return FindLayout(font, text, rtl, underlineFrom, underlineTo).layout;
+}
+
+const TextLayout& LayoutOf(const DeviceFont& font, std::string_view text, bool rtl) {
+    return *FindLayout(font, text, rtl, -1, -1).layout;
 }
 
 double TextWidth(const DeviceFont& font, std::string_view text) {
     if (text.empty()) return 0;
-    return LayoutWidth(*MakeLayout(font, text));
+    return LayoutWidth(LayoutOf(font, text));
 }
 
 bool LayoutInkWithin(const TextLayout& t, const DeviceFont& font, double x, double y, const RECT& r) {
@@ -310,7 +358,7 @@ void DrawLayoutAt(DeviceContext* dc, const DeviceFont& font, double x, double y,
     if (!cr) return;
     PangoLayout* layout = t.layout;
     const double baseline = t.baseline;
-    SetSourceColor(cr, dc->st.textColor);
+    SetSourceColor(dc, cr, dc->st.textColor);
     if (font.escapement != 0) {
         cairo_save(cr);
         cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);

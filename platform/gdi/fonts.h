@@ -47,6 +47,9 @@ struct TextLayout {
 // Layouts are kept and shared by every caller asking for the same: never change one.
 std::shared_ptr<const TextLayout> MakeLayout(const DeviceFont& font, std::string_view text, bool rtl = false,
                                              int underlineFrom = -1, int underlineTo = -1);
+// The same layout without a share of it: valid until the next layout is made
+// or looked up (the caller draws or measures it at once).
+const TextLayout& LayoutOf(const DeviceFont& font, std::string_view text, bool rtl = false);
 // Width of the text in device pixels.
 double TextWidth(const DeviceFont& font, std::string_view text);
 // Width of a layout made by MakeLayout, in device pixels.

@@ -2,6 +2,7 @@
 // Drawing objects: pens, brushes, fonts and the stock objects, with the
 // Windows names the controls use. Bitmaps are in platform/picture/bitmap.h,
 // regions in platform/region.h.
+#include <memory>
 #include <string>
 
 #include "platform/window/sysmetrics.h"
@@ -82,9 +83,15 @@ struct BrushObject : GdiObject {
     ~BrushObject() override;
 };
 
+struct DeviceFont;
+
 struct FontObject : GdiObject {
     FontObject() : GdiObject(GdiKind::Font) {}
-    LOGFONT lf;
+    LOGFONT lf; // never changes once the font is made
+    // The font as the drawing layer resolved and measured it for the scale it
+    // was last drawn at (platform/gdi/fonts.h).
+    std::shared_ptr<const DeviceFont> device;
+    double deviceScale = 0;
 };
 
 HPEN CreatePen(int style, int width, COLORREF color);

@@ -37,20 +37,33 @@ void ForEachVisiblePart(const DeviceContext* dc, const PixelRows& rows, RECT r, 
 std::optional<PixelRows> DirectRows(DeviceContext* dc, cairo_t* cr) {
     if (dc->deviceScale != 1) return std::nullopt;
     cairo_surface_t* s = cairo_get_target(cr);
+    // Cairo's snapshots of the surface are detached before its pixels change.
+    if (dc->rowsData) {
+        cairo_surface_flush(s);
+        return PixelRows{s, dc->rowsData, dc->rowsStride, dc->rowsWidth, dc->rowsHeight, dc->originX, dc->originY};
+    }
     if (cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE) return std::nullopt;
     const cairo_format_t format = cairo_image_surface_get_format(s);
     if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return std::nullopt;
-    // Cairo's snapshots of the surface are detached before its pixels change.
     cairo_surface_flush(s);
     auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s));
     if (!data) return std::nullopt;
-    return PixelRows{s,
-                     data,
-                     cairo_image_surface_get_stride(s) / 4,
-                     cairo_image_surface_get_width(s),
-                     cairo_image_surface_get_height(s),
-                     dc->originX,
-                     dc->originY};
+    PixelRows rows{s,
+                   data,
+                   cairo_image_surface_get_stride(s) / 4,
+                   cairo_image_surface_get_width(s),
+                   cairo_image_surface_get_height(s),
+                   dc->originX,
+                   dc->originY};
+    // A surface context draws on the one surface it was made for, whose
+    // pixels stay where they are.
+    if (dc->kind == DCKind::Surface) {
+        dc->rowsData = rows.data;
+        dc->rowsStride = rows.stride;
+        dc->rowsWidth = rows.width;
+        dc->rowsHeight = rows.height;
+    }
+    return rows;
 }
 
 void FillRows(DeviceContext* dc, const PixelRows& rows, const RECT& r, COLORREF color) {

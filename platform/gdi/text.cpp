@@ -38,16 +38,18 @@ static void OutputText(DeviceContext* dc, int x, int y, UINT options, const RECT
         py = dc->st.pos.y;
     }
     const bool rtl = (options & ETO_RTLREADING) || (align & TA_RTLREADING);
-    // One layout draws the text and, unless it reads right to left, measures it
-    // when its alignment, background or the current position needs the width.
-    std::shared_ptr<const TextLayout> layout = text.empty() ? nullptr : MakeLayout(font, text, rtl);
     const bool filled = rect && (options & ETO_OPAQUE), clipped = rect && (options & ETO_CLIPPED);
     // Clipped to a rectangle filled with the background colour, the text's
     // own background changes no pixel.
     const bool background = dc->st.bkMode == OPAQUE && !(filled && clipped);
-    double width = 0;
-    if ((align & (TA_CENTER | TA_UPDATECP)) || background)
-        width = layout && !rtl ? LayoutWidth(*layout) : TextWidth(font, text);
+    const bool measured = (align & (TA_CENTER | TA_UPDATECP)) || background;
+    // One layout draws the text and, unless it reads right to left, measures it
+    // when its alignment, background or the current position needs the width.
+    // A right-to-left text is measured as written, before its layout is taken
+    // (a layout is valid until the next one is looked up).
+    double width = measured && rtl ? TextWidth(font, text) : 0;
+    const TextLayout* layout = text.empty() ? nullptr : &LayoutOf(font, text, rtl);
+    if (measured && !rtl && layout) width = LayoutWidth(*layout);
     LogicalToDevice(dc, px, py);
     px = std::round(px);
     py = std::round(py);

@@ -4,7 +4,9 @@
 #include <cairo.h>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 #include "platform/gdi/clipping.h"
@@ -272,5 +274,104 @@ TEST(PixelWork, DrawTextGivesThePixelsOfItsClipWhateverTheClipsAroundIt) {
             }
             EXPECT_EQ(results[0], results[1]) << a.left << "," << a.top << "," << a.right << "," << a.bottom;
         }
+    }
+}
+
+// A device context keeps what it told Cairo last (the text colour's source,
+// the surface's rows, each font resolved at its scale) and draws again
+// without setting it anew. Drawing that changes Cairo's state in between (a
+// hatched fill's pattern, a dashed pen, a clip saved and restored, another
+// scale) must leave every later call as it is on a device context of its own.
+TEST(PixelWork, CallsAfterOneAnotherGiveThePixelsOfEachCallOnAFreshDeviceContext) {
+    const std::string longText(12000, 'w');
+    const std::vector<std::function<void(HDC, HFONT)>> calls{
+        [](HDC dc, HFONT) {
+            SetTextColor(dc, RGB(200, 10, 10));
+            ExtTextOut(dc, 2, 1, 0, nullptr, "Arroz");
+        },
+        [](HDC dc, HFONT) {
+            HPEN pen = CreatePen(PS_DASH, 1, RGB(0, 0, 220));
+            HGDIOBJ old = SelectObject(dc, pen);
+            MoveToEx(dc, 0, 14, nullptr);
+            LineTo(dc, 50, 14);
+            SelectObject(dc, old);
+            DeleteObject(pen);
+        },
+        [](HDC dc, HFONT) {
+            SetTextColor(dc, RGB(200, 10, 10));
+            RECT r{20, 16, 52, 30};
+            ExtTextOut(dc, 22, 16, ETO_OPAQUE | ETO_CLIPPED, &r, "Café");
+        },
+        [](HDC dc, HFONT) {
+            HBRUSH brush = CreateHatchBrush(HS_DIAGCROSS, RGB(0, 140, 0));
+            RECT r{0, 24, 20, 36};
+            FillRect(dc, &r, brush);
+            DeleteObject(brush);
+        },
+        [](HDC dc, HFONT) {
+            SetTextColor(dc, RGB(200, 10, 10));
+            MoveToEx(dc, 0, 4, nullptr);
+            LineTo(dc, 40, 4);
+            ExtTextOut(dc, 1, 20, 0, nullptr, "Sal");
+        },
+        [](HDC dc, HFONT) {
+            SetTextColor(dc, RGB(10, 10, 200));
+            RECT r{30, 0, 44, 12};
+            ExtTextOut(dc, 31, 0, ETO_CLIPPED, &r, "Mercancía");
+        },
+        [](HDC dc, HFONT) {
+            SetTextColor(dc, RGB(200, 10, 10));
+            ExtTextOut(dc, 36, 24, 0, nullptr, "Té");
+        },
+        [](HDC dc, HFONT) {
+            SetMapMode(dc, MM_ANISOTROPIC);
+            SetWindowExtEx(dc, 2, 2, nullptr);
+            SetViewportExtEx(dc, 3, 3, nullptr);
+            ExtTextOut(dc, 4, 10, 0, nullptr, "Sal");
+            SetMapMode(dc, MM_TEXT);
+            SIZE size{};
+            GetTextExtentPoint32(dc, "Sal", &size);
+            RECT r{4, 30, 4 + size.cx, 31};
+            HBRUSH brush = CreateSolidBrush(RGB(0, 0, 0));
+            FillRect(dc, &r, brush);
+            DeleteObject(brush);
+        },
+        [&longText](HDC dc, HFONT) {
+            SetBkMode(dc, OPAQUE);
+            ExtTextOut(dc, 0, 26, ETO_RTLREADING, nullptr, longText);
+            SetBkMode(dc, TRANSPARENT);
+        },
+        [](HDC dc, HFONT) {
+            SetTextColor(dc, RGB(200, 10, 10));
+            ExtTextOut(dc, 12, 28, 0, nullptr, "Arroz");
+        },
+    };
+    for (cairo_format_t format : {CAIRO_FORMAT_ARGB32, CAIRO_FORMAT_RGB24}) {
+        std::vector<std::uint32_t> results[2];
+        for (int way = 0; way < 2; ++way) {
+            SurfaceDc target(format);
+            HFONT font = CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
+            for (const auto& call : calls) {
+                HDC dc = target.dc;
+                if (way == 1) {
+                    HRGN device = CreateRgnFromRects(kDeviceClip.data(), int(kDeviceClip.size()));
+                    dc = CreateSurfaceDC(target.surface, kOriginX, kOriginY, device);
+                    DeleteObject(device);
+                    HRGN region = CreateRgnFromRects(kRegion.data(), int(kRegion.size()));
+                    SelectClipRgn(dc, region);
+                    DeleteObject(region);
+                }
+                HGDIOBJ old = SelectObject(dc, font);
+                SetBkMode(dc, TRANSPARENT);
+                SetBkColor(dc, RGB(250, 240, 10));
+                SetTextColor(dc, RGB(0, 0, 0));
+                call(dc, font);
+                SelectObject(dc, old);
+                if (way == 1) DeleteSurfaceDC(dc);
+            }
+            DeleteObject(font);
+            results[way] = Pixels(target.surface);
+        }
+        EXPECT_EQ(results[0], results[1]) << format;
     }
 }
