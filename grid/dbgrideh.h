@@ -542,6 +542,10 @@ private:
     void PaintGridLines(const TGridDrawInfo& info, int footerExtent, int frozenExtent);
     void PaintCells(const TGridDrawInfo& info, int colFrom, int rowFrom, int x0, int y0, int xEnd, int yEnd,
                     bool fixed);
+    // Data cells that nothing but the grid's own drawing shows (plaincells.cpp).
+    struct TPlainCellsEh;
+    bool PreparePlainCells(TPlainCellsEh& plain);
+    bool PaintPlainCell(TPlainCellsEh& plain, int col, int row, const win::RECT& rect, TGridDrawState state);
     bool IncSearchWanted();
     bool SeekIncSearchMatch(TColumnEh* column, std::string& wanted, int direction);
     // What KeyDown delegates to.

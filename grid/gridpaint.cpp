@@ -6,6 +6,7 @@
 #include "grid/dbgrideh.h"
 #include "grid/gridstyle.h"
 #include "grid/gridunit.h"
+#include "grid/plaincells.h"
 #include "platform/gdi/clipping.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/edges.h"
@@ -189,6 +190,8 @@ void TCustomDBGridEh::PaintCells(const TGridDrawInfo& info, int colFrom, int row
     TGridRect sel = TCustomGrid::Selection();
     const TGridAxisDrawInfo& h = info.Horz;
     const TGridAxisDrawInfo& v = info.Vert;
+    TPlainCellsEh plain;
+    const bool plainCells = !fixed && PreparePlainCells(plain);
     int y = y0;
     for (int row = rowFrom; row < RowCount() && y < yEnd; ++row) {
         int rh = v.GetExtent(row);
@@ -213,8 +216,11 @@ void TCustomDBGridEh::PaintCells(const TGridDrawInfo& info, int colFrom, int row
                 c->Brush()->SetColor(highlight ? TColor(clHighlight) : fixed ? FixedColor() : Color());
                 c->FillRect(r);
             }
+            if (plainCells && PaintPlainCell(plain, col, row, r, state)) continue;
+            plain.fontKept = false;
             DrawCell(col, row, r, state);
         }
+        plain.LeaveRow();
         y += rh + v.EffectiveLineWidth;
     }
 }
