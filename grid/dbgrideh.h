@@ -7,6 +7,7 @@
 // docs/data-grid.md lists each file with what it holds, and what is still
 // empty.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -546,6 +547,10 @@ private:
     struct TPlainCellsEh;
     bool PreparePlainCells(TPlainCellsEh& plain);
     bool PaintPlainCell(TPlainCellsEh& plain, int col, int row, const win::RECT& rect, TGridDrawState state);
+    // GetCellParamsEh's colours, with whether the grid has the focus when
+    // the caller knows it.
+    bool CellColorsEh(int dataCol, int dataRow, TFont* font, TColor& background, TGridDrawState state,
+                      std::optional<bool> focused);
     bool IncSearchWanted();
     bool SeekIncSearchMatch(TColumnEh* column, std::string& wanted, int direction);
     // What KeyDown delegates to.

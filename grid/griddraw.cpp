@@ -2,6 +2,7 @@
 // between, buttons and check boxes in cells, the incremental-search text, and
 // the colours of highlighted cells.
 #include <algorithm>
+#include <optional>
 
 #include "core/strutils.h"
 #include "editors/buttonfaces.h"
@@ -369,6 +370,11 @@ void TCustomDBGridEh::DrawTitleCell(int col, int row, bool& highlighted, TGridDr
 
 bool TCustomDBGridEh::GetCellParamsEh(int dataCol, int dataRow, TFont* font, TColor& background, TGridDrawState state,
                                       const std::string&) {
+    return CellColorsEh(dataCol, dataRow, font, background, state, std::nullopt);
+}
+
+bool TCustomDBGridEh::CellColorsEh(int dataCol, int dataRow, TFont* font, TColor& background, TGridDrawState state,
+                                   std::optional<bool> focused) {
     bool currentRow = dataRow == Row() - titleRowCount_;
     bool currentCell = currentRow && (dataCol + indicatorOffset_ == Col() || options_.Contains(dgRowSelect));
     // Asked for each cell: the record's bookmark is made only when something is selected.
@@ -376,7 +382,7 @@ bool TCustomDBGridEh::GetCellParamsEh(int dataCol, int dataRow, TFont* font, TCo
                     selection_->DataCellSelected(dataCol, DataSet()->Bookmark());
     bool focusHighlight = false;
     if (!selected) {
-        focusHighlight = optionsEh_.Contains(dghHighlightFocus) && Focused();
+        focusHighlight = optionsEh_.Contains(dghHighlightFocus) && (focused ? *focused : Focused());
         if (optionsEh_.Contains(dghRowHighlight) && currentRow && dataCol + indicatorOffset_ != Col() &&
             selection_->SelectionType() == gstNon) {
             focusHighlight = true;

@@ -217,7 +217,7 @@ void TCustomDBGridEh::PaintCells(const TGridDrawInfo& info, int colFrom, int row
                 c->FillRect(r);
             }
             if (plainCells && PaintPlainCell(plain, col, row, r, state)) continue;
-            plain.fontKept = false;
+            plain.Forget();
             DrawCell(col, row, r, state);
         }
         plain.LeaveRow();

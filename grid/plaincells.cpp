@@ -2,9 +2,9 @@
 // descendant's drawing, a column of text without images, check boxes, buttons,
 // tree lines, wrapping or hidden duplicates, a grid read left to right. Such a
 // cell gives the pixels DrawCell gives it (DrawCell, PaintDataCell and
-// WriteCellText in the same order, what is the same for every cell worked
-// out once per repaint). The focused cell and the incremental search's cell
-// still go through DrawCell.
+// WriteCellText in the same order, what is the same for every cell, the
+// grid's focus included, worked out once per repaint). The focused cell and
+// the incremental search's cell still go through DrawCell.
 #include "grid/plaincells.h"
 
 #include <typeinfo>
@@ -94,7 +94,8 @@ bool TCustomDBGridEh::PaintPlainCell(TPlainCellsEh& plain, int col, int row, con
     std::string& text = plain.text;
     text.clear();
     pc.column->AppendDisplayText(text);
-    GetCellParamsEh(dataCol, dataRow, c->Font(), background, state, text);
+    if (!plain.focused) plain.focused = Focused();
+    CellColorsEh(dataCol, dataRow, c->Font(), background, state, plain.focused);
     c->Brush()->SetColor(background);
     DrawCellText(c, rect, true, 2, plain.vmargin, text, pc.alignment, pc.layout, false, pc.endEllipsis, 0, 0,
                  pc.rightToLeftReading);

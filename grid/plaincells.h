@@ -38,6 +38,15 @@ struct TCustomDBGridEh::TPlainCellsEh {
     // The canvas's font is the one a plain cell left: nothing else has drawn
     // since, so a font that looks the same need not be assigned again.
     bool fontKept = false;
+    // Whether the grid has the focus, asked once while only plain cells are drawn.
+    std::optional<bool> focused;
+
+    // A cell was drawn the whole way: its events may have changed the
+    // canvas or the focus.
+    void Forget() {
+        fontKept = false;
+        focused.reset();
+    }
 
     // Gives the row's record back to the current one.
     void LeaveRow() {
