@@ -126,12 +126,20 @@ TEST_F(PlainCellsTest, SamePixelsAsCellsDrawnTheWholeWay) {
              Col(2)->Footer()->SetValue("Total");
              grid->SetFlat(true);
          }},
-        {"a record being edited with a required field empty",
+        {"a record being edited with required fields empty, another record with one empty",
          [&] {
-             Col(1)->SetHighlightRequired(true);
-             data->FieldByName("NOMBRE")->SetRequired(true);
+             // Check boxes are drawn the whole way inside a row whose record
+             // the plain cells entered: only the record being edited is marked.
+             ASSERT_TRUE(data->Locate("CODIGO", 4, {}));
+             data->Edit();
+             data->FieldByName("ACTIVO")->Clear();
+             data->Post();
+             data->First();
+             for (int i : {1, 3}) Col(i)->SetHighlightRequired(true);
+             for (const char* f : {"NOMBRE", "ACTIVO"}) data->FieldByName(f)->SetRequired(true);
              data->Edit();
              data->FieldByName("NOMBRE")->Clear();
+             data->FieldByName("ACTIVO")->Clear();
          }},
     };
     // Each case adds to the ones before it.
