@@ -19,7 +19,11 @@ public:
     // call it: it is how work handed to the main thread gets looked at.
     virtual void Wake() = 0;
     // The desktop surface changed; show it when the backend shows anything.
+    // A backend still opening its display may owe the frame until it waits
+    // for input.
     virtual void Present() {}
+    // The same, shown before it returns.
+    virtual void PresentNow() { Present(); }
     virtual void CursorChanged(HCURSOR) {}
     // The host's text clipboard; the headless backend keeps its own.
     virtual std::string ClipboardText() = 0;

@@ -1,21 +1,29 @@
 #include "platform/backend/sdlbackend.h"
 
 #include <SDL2/SDL.h>
+#include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <locale.h>
 #include <map>
+#include <mutex>
 #include <string_view>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 
 #include "core/exceptions.h"
 #include "core/strutils.h"
+#include "platform/backend/forkgate.h"
 #include "platform/window/cursor.h"
 #include "platform/window/desktop.h"
 #include "platform/window/input.h"
 #include "platform/window/paint.h"
 #include "platform/window/queue.h"
 #include "platform/window/rawinput.h"
+#include "platform/window/sysmetrics.h"
 #include "platform/window/window.h"
 
 namespace tv::win {
@@ -116,6 +124,13 @@ void EndOnLostDisplay() {
     ::dlclose(x11);
 }
 
+// Whether SDL's start may fork: libdbus starts a session bus of its own
+// (through a child running dbus-launch) when none is named.
+bool StartMayFork() {
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    return !bus || !*bus || std::strstr(bus, "autolaunch:");
+}
+
 } // namespace
 
 struct SdlBackend::Impl {
@@ -125,6 +140,110 @@ struct SdlBackend::Impl {
     std::map<HCURSOR, SDL_Cursor*> cursors;
     // An event of our own that only ends a wait; Handle lets it pass.
     Uint32 wakeEvent = SDL_USEREVENT;
+
+    // The display is opened on a thread of its own while the program reads
+    // its forms and draws its windows: SDL's start (the input method's
+    // compose tables, the display's round trips) takes as long as the rest of
+    // the start-up. SDL is touched by one thread at a time: the opening
+    // thread until it is joined, the program's after.
+    std::thread opening;
+    ForkGate gate;
+    std::atomic<bool> opened{false}; // the opening thread is done
+    bool joined = false;
+    std::string failure; // why the display could not be opened
+    // What the program asked for before the display was there.
+    bool presentOwed = false;
+    bool cursorOwed = false;
+    HCURSOR owedCursor = nullptr;
+    std::mutex wakeLock; // Wake comes from any thread
+    bool ready = false;  // under wakeLock: SDL's queue takes events
+    bool wakeOwed = false;
+    // While SDL opens the display it sets the process's locale to the
+    // user's for a moment; the program's thread keeps the C locale meanwhile.
+    locale_t pinnedLocale = nullptr;
+    COLORREF desktopColour = 0;
+
+    void Open(const SdlOptions& options) {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            failure = std::string("No se pudo abrir la pantalla: ") + SDL_GetError();
+            return;
+        }
+        // SDL's start is past the fork it may make: the program's thread may go on.
+        gate.Pass();
+        // Without a display SDL falls back to a driver that shows nothing: the
+        // station would run with no window. Only asked for by name is it used.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = std::getenv("SDL_VIDEODRIVER");
+        if (driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")) &&
+            !(asked && !std::strcmp(asked, driver))) {
+            SDL_Quit();
+            failure = "No se pudo abrir la pantalla: no hay ninguna pantalla disponible (DISPLAY no está definida "
+                      "o no responde)";
+            return;
+        }
+        EndOnLostDisplay();
+        if (Uint32 own = SDL_RegisterEvents(1); own != Uint32(-1)) wakeEvent = own;
+        Uint32 flags = SDL_WINDOW_SHOWN;
+        if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+        if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height, flags);
+        if (!window) {
+            failure = std::string("No se pudo crear la ventana de la pantalla: ") + SDL_GetError();
+            SDL_Quit();
+            return;
+        }
+        SDL_StartTextInput();
+        // The window's own surface (shared memory with the display) is made
+        // here too, and the first frame, the empty desktop's colour, shown:
+        // the display takes its time over the first picture of a new window.
+        if (SDL_Surface* s = SDL_GetWindowSurface(window)) {
+            SDL_FillRect(
+                s, nullptr,
+                SDL_MapRGB(s->format, GetRValue(desktopColour), GetGValue(desktopColour), GetBValue(desktopColour)));
+            SDL_UpdateWindowSurface(window);
+        }
+    }
+
+    // Ends the opening thread and hands SDL to the program's thread.
+    void Join() {
+        opening.join();
+        joined = true;
+        if (pinnedLocale) {
+            uselocale(LC_GLOBAL_LOCALE);
+            freelocale(pinnedLocale);
+            pinnedLocale = nullptr;
+        }
+    }
+
+    // True once the display is open; with `wait` false, only when opening is
+    // already over. A display that cannot be opened ends the program: the
+    // station cannot work without one.
+    bool Ready(bool wait) {
+        if (joined) return true;
+        if (!wait && !opened.load(std::memory_order_acquire)) return false;
+        Join();
+        if (!failure.empty()) {
+            std::fprintf(stderr, "%s\n", failure.c_str());
+            std::fflush(stderr);
+            ::_exit(1);
+        }
+        bool wake;
+        {
+            std::lock_guard guard(wakeLock);
+            ready = true;
+            wake = std::exchange(wakeOwed, false);
+        }
+        if (wake) PushWake();
+        if (cursorOwed) ShowCursor(owedCursor);
+        return true;
+    }
+
+    void PushWake() {
+        SDL_Event e{};
+        e.type = wakeEvent;
+        SDL_PushEvent(&e);
+    }
 
     void Handle(const SDL_Event& e) {
         switch (e.type) {
@@ -169,7 +288,13 @@ struct SdlBackend::Impl {
 
     // The desktop is drawn in memory: it goes to the window's own surface,
     // which SDL sends to the display (shared memory on X11), with no renderer.
+    // Before the display is open the frame is owed, not dropped.
     void Present() {
+        if (!Ready(false)) {
+            presentOwed = true;
+            return;
+        }
+        presentOwed = false;
         cairo_surface_t* desktop = GetDesktopSurface();
         cairo_surface_flush(desktop);
         // Valid until the window is resized; asked for again each time.
@@ -186,6 +311,34 @@ struct SdlBackend::Impl {
         SDL_BlitSurface(source, nullptr, target, nullptr);
         SDL_UpdateWindowSurface(window);
     }
+
+    void ShowCursor(HCURSOR cursor) {
+        if (!Ready(false)) {
+            cursorOwed = true;
+            owedCursor = cursor;
+            return;
+        }
+        cursorOwed = false;
+        if (!cursor) {
+            SDL_ShowCursor(SDL_DISABLE);
+            return;
+        }
+        SDL_ShowCursor(SDL_ENABLE);
+        SDL_Cursor*& c = cursors[cursor];
+        if (!c) {
+            if (!cursor->pixels.empty()) {
+                SDL_Surface* s =
+                    SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(cursor->pixels.data()), cursor->width,
+                                                       cursor->height, 32, cursor->width * 4, SDL_PIXELFORMAT_ARGB8888);
+                if (s) {
+                    c = SDL_CreateColorCursor(s, cursor->hotX, cursor->hotY);
+                    SDL_FreeSurface(s);
+                }
+            }
+            if (!c) c = SDL_CreateSystemCursor(SystemCursor(cursor->standardId));
+        }
+        if (c) SDL_SetCursor(c);
+    }
 };
 
 SdlBackend::SdlBackend(const SdlOptions& options) : impl_(std::make_unique<Impl>()) {
@@ -193,38 +346,43 @@ SdlBackend::SdlBackend(const SdlOptions& options) : impl_(std::make_unique<Impl>
     // where the display has no driver) would cost a fifth of a second to
     // start and a copy of every frame.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw EOSError(std::string("No se pudo abrir la pantalla: ") + SDL_GetError());
-    // Without a display SDL falls back to a driver that shows nothing: the
-    // station would run with no window. Only asked for by name is it used.
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const char* asked = std::getenv("SDL_VIDEODRIVER");
-    if (driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")) &&
-        !(asked && !std::strcmp(asked, driver))) {
-        SDL_Quit();
-        throw EOSError("No se pudo abrir la pantalla: no hay ninguna pantalla disponible (DISPLAY no está definida "
-                       "o no responde)");
+    impl_->desktopColour = GetSysColor(COLOR_DESKTOP);
+    impl_->pinnedLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    if (impl_->pinnedLocale) uselocale(impl_->pinnedLocale);
+    const bool mayFork = StartMayFork();
+    // From the thread's start to the gate this thread allocates nothing: SDL
+    // may fork at any moment of its start.
+    impl_->opening = std::thread([impl = impl_.get(), options] {
+        impl->Open(options);
+        impl->opened.store(true, std::memory_order_release);
+        impl->gate.Pass();
+    });
+    if (mayFork) impl_->gate.Wait();
+    if (impl_->opened.load(std::memory_order_acquire) && !impl_->failure.empty()) {
+        // SDL could not start: said at once, as when the display is opened here.
+        impl_->Join();
+        throw EOSError(impl_->failure);
     }
-    EndOnLostDisplay();
-    if (Uint32 own = SDL_RegisterEvents(1); own != Uint32(-1)) impl_->wakeEvent = own;
-    Uint32 flags = SDL_WINDOW_SHOWN;
-    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    impl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     options.width, options.height, flags);
-    if (!impl_->window) {
-        std::string why = SDL_GetError();
-        SDL_Quit();
-        throw EOSError("No se pudo crear la ventana de la pantalla: " + why);
+    if (options.fullScreen) {
+        // The desktop takes the display's size, known once the window is there.
+        impl_->Ready(true);
+        int w = options.width, h = options.height;
+        SDL_GetWindowSize(impl_->window, &w, &h);
+        SetScreenSize(w, h);
+    } else {
+        // SDL makes the window of the size asked for; a window manager that
+        // changes it says so in an event, as with any later resize.
+        SetScreenSize(options.width, options.height);
     }
-    int w = options.width, h = options.height;
-    SDL_GetWindowSize(impl_->window, &w, &h);
-    SetScreenSize(w, h);
-    SDL_StartTextInput();
-    impl_->Present();
 }
 
 SdlBackend::~SdlBackend() {
+    if (!impl_->joined) {
+        // Ending before the display was ever needed: whatever the opening
+        // found, there is nothing to say any more.
+        impl_->Join();
+        if (!impl_->failure.empty()) return;
+    }
     for (auto& [h, c] : impl_->cursors) SDL_FreeCursor(c);
     if (impl_->source) SDL_FreeSurface(impl_->source);
     if (impl_->window) SDL_DestroyWindow(impl_->window);
@@ -232,6 +390,8 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::WaitForInput(long long timeoutMs) {
+    impl_->Ready(true);
+    if (impl_->presentOwed) impl_->Present();
     SDL_Event e;
     int got = timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, int(timeoutMs));
     if (!got) return;
@@ -240,45 +400,40 @@ void SdlBackend::WaitForInput(long long timeoutMs) {
 }
 
 void SdlBackend::Wake() {
-    SDL_Event e{};
-    e.type = impl_->wakeEvent;
-    SDL_PushEvent(&e);
+    {
+        std::lock_guard guard(impl_->wakeLock);
+        if (!impl_->ready) {
+            impl_->wakeOwed = true;
+            return;
+        }
+    }
+    impl_->PushWake();
 }
 
 void SdlBackend::Present() { impl_->Present(); }
 
-void SdlBackend::CursorChanged(HCURSOR cursor) {
-    if (!cursor) {
-        SDL_ShowCursor(SDL_DISABLE);
-        return;
-    }
-    SDL_ShowCursor(SDL_ENABLE);
-    SDL_Cursor*& c = impl_->cursors[cursor];
-    if (!c) {
-        if (!cursor->pixels.empty()) {
-            SDL_Surface* s =
-                SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(cursor->pixels.data()), cursor->width,
-                                                   cursor->height, 32, cursor->width * 4, SDL_PIXELFORMAT_ARGB8888);
-            if (s) {
-                c = SDL_CreateColorCursor(s, cursor->hotX, cursor->hotY);
-                SDL_FreeSurface(s);
-            }
-        }
-        if (!c) c = SDL_CreateSystemCursor(SystemCursor(cursor->standardId));
-    }
-    if (c) SDL_SetCursor(c);
+void SdlBackend::PresentNow() {
+    impl_->Ready(true);
+    impl_->Present();
 }
 
+void SdlBackend::CursorChanged(HCURSOR cursor) { impl_->ShowCursor(cursor); }
+
 std::string SdlBackend::ClipboardText() {
+    impl_->Ready(true);
     char* text = SDL_GetClipboardText();
     std::string out = text ? text : "";
     SDL_free(text);
     return out;
 }
 
-void SdlBackend::SetClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+void SdlBackend::SetClipboardText(const std::string& text) {
+    impl_->Ready(true);
+    SDL_SetClipboardText(text.c_str());
+}
 
 void SdlBackend::SetFullScreen(bool on) {
+    impl_->Ready(true);
     SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     int w = 0, h = 0;
     SDL_GetWindowSize(impl_->window, &w, &h);

@@ -1,7 +1,9 @@
 #pragma once
 // The desktop backend: one SDL window of the user's desktop that shows the
 // virtual desktop's surface and turns keyboard and mouse into messages. The
-// station runs maximised in it. The host's text clipboard is shared.
+// station runs maximised in it. The host's text clipboard is shared. The
+// display is opened on a thread of its own while the program goes on; the
+// first wait for input (or anything that needs the display) joins it.
 #include <memory>
 #include <string>
 
@@ -28,6 +30,7 @@ public:
     void WaitForInput(long long timeoutMs) override;
     void Wake() override;
     void Present() override;
+    void PresentNow() override;
     void CursorChanged(HCURSOR cursor) override;
     std::string ClipboardText() override;
     void SetClipboardText(const std::string& text) override;

@@ -229,9 +229,9 @@ BOOL PeekMessage(MSG* out, HWND wnd, UINT min, UINT max, UINT flags) {
 }
 
 BOOL WaitMessage() {
-    CurrentBackend().Present();
     auto& d = D();
     if (!d.afterPresent.empty()) {
+        CurrentBackend().PresentNow();
         while (!d.afterPresent.empty()) {
             std::function<void()> work = std::move(d.afterPresent.front());
             d.afterPresent.pop_front();
@@ -239,6 +239,7 @@ BOOL WaitMessage() {
         }
         return TRUE;
     }
+    CurrentBackend().Present();
     long long timer = NextTimerDueIn(), hover = HoverDueIn();
     CurrentBackend().WaitForInput(hover < 0 ? timer : timer < 0 ? hover : std::min(timer, hover));
     return TRUE;
