@@ -16,7 +16,6 @@
 
 #include "core/exceptions.h"
 #include "core/strutils.h"
-#include "platform/backend/forkgate.h"
 #include "platform/window/cursor.h"
 #include "platform/window/desktop.h"
 #include "platform/window/input.h"
@@ -124,13 +123,6 @@ void EndOnLostDisplay() {
     ::dlclose(x11);
 }
 
-// Whether SDL's start may fork: libdbus starts a session bus of its own
-// (through a child running dbus-launch) when none is named.
-bool StartMayFork() {
-    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    return !bus || !*bus || std::strstr(bus, "autolaunch:");
-}
-
 } // namespace
 
 struct SdlBackend::Impl {
@@ -147,7 +139,6 @@ struct SdlBackend::Impl {
     // the start-up. SDL is touched by one thread at a time: the opening
     // thread until it is joined, the program's after.
     std::thread opening;
-    ForkGate gate;
     std::atomic<bool> opened{false}; // the opening thread is done
     bool joined = false;
     std::string failure; // why the display could not be opened
@@ -168,8 +159,6 @@ struct SdlBackend::Impl {
             failure = std::string("No se pudo abrir la pantalla: ") + SDL_GetError();
             return;
         }
-        // SDL's start is past the fork it may make: the program's thread may go on.
-        gate.Pass();
         // Without a display SDL falls back to a driver that shows nothing: the
         // station would run with no window. Only asked for by name is it used.
         const char* driver = SDL_GetCurrentVideoDriver();
@@ -346,23 +335,23 @@ SdlBackend::SdlBackend(const SdlOptions& options) : impl_(std::make_unique<Impl>
     // where the display has no driver) would cost a fifth of a second to
     // start and a copy of every frame.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // SDL's events are started here, before anything else runs beside this
+    // thread. Their start sets SDL's handlers of the stop requests (SIGINT,
+    // SIGTERM), and SDL sets them only where no handler is set yet: the
+    // Firebird client sets its own on the first attachment and calls the one
+    // it found, so SDL's must come first or a stop request would only close
+    // the databases. Their start also opens the session bus, where libdbus
+    // may fork to start one (no DBUS_SESSION_BUS_ADDRESS): with no other
+    // thread, no lock is held across that fork.
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
+        throw EOSError(std::string("No se pudo abrir la pantalla: ") + SDL_GetError());
     impl_->desktopColour = GetSysColor(COLOR_DESKTOP);
     impl_->pinnedLocale = newlocale(LC_ALL_MASK, "C", nullptr);
     if (impl_->pinnedLocale) uselocale(impl_->pinnedLocale);
-    const bool mayFork = StartMayFork();
-    // From the thread's start to the gate this thread allocates nothing: SDL
-    // may fork at any moment of its start.
     impl_->opening = std::thread([impl = impl_.get(), options] {
         impl->Open(options);
         impl->opened.store(true, std::memory_order_release);
-        impl->gate.Pass();
     });
-    if (mayFork) impl_->gate.Wait();
-    if (impl_->opened.load(std::memory_order_acquire) && !impl_->failure.empty()) {
-        // SDL could not start: said at once, as when the display is opened here.
-        impl_->Join();
-        throw EOSError(impl_->failure);
-    }
     if (options.fullScreen) {
         // The desktop takes the display's size, known once the window is there.
         impl_->Ready(true);
@@ -377,12 +366,9 @@ SdlBackend::SdlBackend(const SdlOptions& options) : impl_(std::make_unique<Impl>
 }
 
 SdlBackend::~SdlBackend() {
-    if (!impl_->joined) {
-        // Ending before the display was ever needed: whatever the opening
-        // found, there is nothing to say any more.
-        impl_->Join();
-        if (!impl_->failure.empty()) return;
-    }
+    // Ending before the display was ever needed: whatever the opening found,
+    // there is nothing to say any more; SDL's events still end below.
+    if (!impl_->joined) impl_->Join();
     for (auto& [h, c] : impl_->cursors) SDL_FreeCursor(c);
     if (impl_->source) SDL_FreeSurface(impl_->source);
     if (impl_->window) SDL_DestroyWindow(impl_->window);
