@@ -19,6 +19,7 @@
 #include "app/windows/ventanas.h"
 #include "core/exceptions.h"
 #include "core/unitinit.h"
+#include "framework/data/sql/fb_stoprequests.h"
 #include "framework/ui/application.h"
 #include "platform/backend/backend.h"
 #include "platform/backend/sdlbackend.h"
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", e.Message().c_str());
             return 1;
         }
+        // A stop request closes the station's windows and databases in order.
+        fb::LeaveStopRequestsToProgram();
     }
 
     app::registre_unidades();
