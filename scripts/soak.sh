@@ -34,7 +34,7 @@ bash scripts/services/firebird.sh start >/dev/null
 xvfb=""
 trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; [ -n "$fb_started" ] && bash scripts/services/firebird.sh stop; true' EXIT
 rm -f "$OUT/display"
-Xvfb -displayfd 5 -screen 0 "${TALLYVO_XVFB_SIZE:-1280x1024}x24" -nolisten tcp 5>"$OUT/display" >"$OUT/xvfb.log" 2>&1 &
+Xvfb -displayfd 5 -noreset -screen 0 "${TALLYVO_XVFB_SIZE:-1280x1024}x24" -nolisten tcp 5>"$OUT/display" >"$OUT/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 1 100); do [ -s "$OUT/display" ] && break; sleep 0.1; done
 [ -s "$OUT/display" ] || { echo "no arrancó la pantalla virtual; vea $OUT/xvfb.log" >&2; exit 1; }

@@ -25,7 +25,7 @@ case "${1:-start}" in
     mkdir -p "$STATE"
     rm -f "$STATE/display" "$STATE/pid"
     # Xvfb writes the display number it took to the descriptor once it accepts clients.
-    setsid Xvfb -displayfd 3 -screen 0 "${SIZE}x24" -nolisten tcp 3>"$STATE/display" \
+    setsid Xvfb -displayfd 3 -noreset -screen 0 "${SIZE}x24" -nolisten tcp 3>"$STATE/display" \
       </dev/null >"$STATE/xvfb.log" 2>&1 &
     echo $! >"$STATE/pid"
     for _ in $(seq 1 300); do

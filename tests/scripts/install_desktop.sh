@@ -40,7 +40,7 @@ fi
 "$stage/lib/tallyvo/create_demo_db" "$tmp/demo" --articulos 20 >"$tmp/demo.log" 2>&1 || { cat "$tmp/demo.log"; fail "la demostración no se creó"; }
 
 exec 5>"$tmp/display"
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+Xvfb -displayfd 5 -noreset -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 1 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
 [ -s "$tmp/display" ] || fail "no arrancó la pantalla virtual"
