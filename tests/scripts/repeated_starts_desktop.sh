@@ -17,7 +17,7 @@ export STARTS=${STARTS:-40}
 bash "$root/scripts/run.sh" --preparar >"$tmp/preparar.log" 2>&1 || { cat "$tmp/preparar.log"; exit 1; }
 export tmp
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+xvfb-run -a -s "-noreset -screen 0 1024x768x24" bash -c '
   set -euo pipefail
   for n in $(seq 1 "$STARTS"); do
     log="$tmp/estacion.$n.log"
