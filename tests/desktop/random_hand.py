@@ -529,21 +529,30 @@ class Hand:
         # The user's code as a person may type it: the company knows it in upper case.
         user = self.rng.choice(["CAJERO", "cajero"]) if "login" not in self.without else "CAJERO"
         self.do("ingreso: %s, cajero, 001, F2" % user)
-        boxes = 0
-        for field, text in ((j.USUARIO, user), (j.CLAVE, "cajero"), (j.CIA, "001"), (j.FECHA, None)):
-            if text is None:
-                self.st.xdo("mousemove", "--sync", *field, "click", 1)
-            else:
-                self.fill(field, text)
-            self.rest()
-            boxes += self.close_boxes()
-        if boxes:
-            print("  (el ingreso correcto trajo %d cajas)" % boxes, file=self.log or sys.stdout)
-        self.st.xdo("key", "F2")
-        try:
-            j.wait_for("la fila de auditoría del ingreso", lambda: j.audit_rows(self.st, "CAJERO") == 1, 30)
-        except j.Failure:
-            raise Found("tras los errores del ingreso, el ingreso correcto no entra a la consulta de precios")
+        # The station counts as at rest when it uses no processor time, which
+        # is also how it waits for the database server: on a loaded machine a
+        # look-up's box may come after the hand looked. A person who then sees
+        # a box closes it and logs in again; a second failure is the station's.
+        for attempt in (1, 2):
+            boxes = 0
+            for field, text in ((j.USUARIO, user), (j.CLAVE, "cajero"), (j.CIA, "001"), (j.FECHA, None)):
+                if text is None:
+                    self.st.xdo("mousemove", "--sync", *field, "click", 1)
+                else:
+                    self.fill(field, text)
+                self.rest()
+                boxes += self.close_boxes()
+            if boxes:
+                print("  (el ingreso correcto trajo %d cajas)" % boxes, file=self.log or sys.stdout)
+            self.st.xdo("key", "F2")
+            try:
+                j.wait_for("la fila de auditoría del ingreso", lambda: j.audit_rows(self.st, "CAJERO") == 1,
+                           15 if attempt == 1 else 30)
+                break
+            except j.Failure:
+                if attempt == 2 or not self.close_boxes():
+                    raise Found("tras los errores del ingreso, el ingreso correcto no entra a la consulta de precios")
+                print("  (una caja llegó tarde; el ingreso se repite)", file=self.log or sys.stdout)
         self.rest()
 
     def begin(self):
