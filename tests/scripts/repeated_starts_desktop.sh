@@ -7,17 +7,11 @@
 #   STARTS sets how many (40 by default).
 set -euo pipefail
 # KEEP=1 keeps the folder with the station's output of each start.
-root=$(cd "$(dirname "$0")/../.." && pwd)
-export TALLYVO_BUILD=${TALLYVO_BUILD:-$root/build/test}
-tmp=$(mktemp -d)
-trap '[ -n "${KEEP:-}" ] || rm -rf "$tmp"' EXIT
-export TALLYVO_DEMO=$tmp/demo TALLYVO_ARTICULOS=20 TALLYVO_REGISTRY_DIR=$tmp/registro
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+source "$(dirname "$0")/desktop_demo.sh"
 export STARTS=${STARTS:-40}
-bash "$root/scripts/run.sh" --preparar >"$tmp/preparar.log" 2>&1 || { cat "$tmp/preparar.log"; exit 1; }
-export tmp
+prepare_demo
 
-xvfb-run -a -s "-noreset -screen 0 1024x768x24" bash -c '
+own_display bash -c '
   set -euo pipefail
   for n in $(seq 1 "$STARTS"); do
     log="$tmp/estacion.$n.log"

@@ -4,18 +4,12 @@
 # drawer's port setup (F4), then one stop request (SIGTERM) ends the station.
 set -euo pipefail
 # KEEP=1 keeps the folder with the screenshots of each step and the station's output.
-root=$(cd "$(dirname "$0")/../.." && pwd)
-export TALLYVO_BUILD=${TALLYVO_BUILD:-$root/build/test}
-tmp=$(mktemp -d)
-trap '[ -n "${KEEP:-}" ] || rm -rf "$tmp"' EXIT
-export TALLYVO_DEMO=$tmp/demo TALLYVO_ARTICULOS=20 TALLYVO_REGISTRY_DIR=$tmp/registro
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+source "$(dirname "$0")/desktop_demo.sh"
 # Seconds to wait after each step; a sanitized build on a busy machine needs more.
 export ESPERA=${ESPERA:-3}
-bash "$root/scripts/run.sh" --preparar >"$tmp/preparar.log" 2>&1 || { cat "$tmp/preparar.log"; exit 1; }
-export tmp
+prepare_demo
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+own_display bash -c '
   set -euo pipefail
   shot() { "$TALLYVO_BUILD/tools/x11_screenshot" "$tmp/$1.png" >/dev/null 2>&1 || true; }
   "$TALLYVO_BUILD/app/tallyvo" --size 1024x768 >"$tmp/estacion.log" 2>&1 &
