@@ -32,7 +32,7 @@ if [ ! -f "$BUILD/build.ninja" ]; then
 fi
 cmake --build "$BUILD" --target datagrid_sample x11_screenshot -- -j4
 mkdir -p "$(dirname "$OUT")"
-ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} xvfb-run -a -s "-screen 0 800x600x24" bash -c '
+ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} xvfb-run -a -s "-noreset -screen 0 800x600x24" bash -c '
   build=$1 out=$2 rtl=$3 drag=$4; shift 4
   "$build/tools/datagrid_sample" --seconds 12 --out /dev/null "$@" &
   sample=$!

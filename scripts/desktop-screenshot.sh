@@ -16,7 +16,7 @@ cmake --build "$BUILD" --target window_demo x11_screenshot -- -j4
 mkdir -p "$(dirname "$OUT")"
 
 # The demo closes itself; the screenshot is taken while it shows.
-ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} xvfb-run -a -s "-screen 0 ${SIZE}x24" bash -c '
+ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} xvfb-run -a -s "-noreset -screen 0 ${SIZE}x24" bash -c '
   "$1" --seconds 8 --size "$2" &
   demo=$!
   sleep 3

@@ -17,7 +17,7 @@ fi
 cmake --build "$BUILD" --target editors_sample x11_screenshot -- -j4 >/dev/null
 mkdir -p "$(dirname "$OUT")"
 
-xvfb-run -a -s "-screen 0 640x480x24" bash -c '
+xvfb-run -a -s "-noreset -screen 0 640x480x24" bash -c '
   set -euo pipefail
   places=$(mktemp)
   "$1/tools/editors_sample" --seconds 14 --out /dev/null >"$places" &

@@ -13,5 +13,5 @@ if [ ! -f "$BUILD/build.ninja" ]; then
 fi
 cmake --build "$BUILD" --target grid_sample -- -j4
 mkdir -p "$(dirname "$OUT")"
-ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} xvfb-run -a -s "-screen 0 800x600x24" \
+ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} xvfb-run -a -s "-noreset -screen 0 800x600x24" \
   "$BUILD/tools/grid_sample" --seconds 2 --out "$OUT"

@@ -44,7 +44,7 @@ CODIGO=$(printf "SET HEADING OFF;\nSELECT FIRST 1 COBA_COD FROM BARRAS_ARTICULO 
          isql-fb -q -user SYSDBA "$TALLYVO_DEMO/datos/001/tallyvo.fdb" | tr -d '[:space:]')
 export BUILD SIZE CODIGO ESPERA
 
-xvfb-run -a -s "-screen 0 ${SIZE}x24" bash -c '
+xvfb-run -a -s "-noreset -screen 0 ${SIZE}x24" bash -c '
   set -euo pipefail
   # A screen of one colour means the station has not drawn yet: try again.
   shot() {
@@ -76,7 +76,7 @@ xvfb-run -a -s "-screen 0 ${SIZE}x24" bash -c '
   shot docs/station-article.png
 ' _
 
-xvfb-run -a -s "-screen 0 ${SIZE}x24" bash -c '
+xvfb-run -a -s "-noreset -screen 0 ${SIZE}x24" bash -c '
   set -euo pipefail
   # Waits for the sample window, then gives it time to draw.
   wait_window() {
@@ -133,13 +133,13 @@ sleep "$ESPERA"
 "$BUILD/tools/x11_screenshot" "$3" && echo "Captura: $3"
 FIN
 # "Descripción", "Buscar en cualquier orden", the text, "Buscar"; then a row.
-xvfb-run -a -s "-screen 0 ${SIZE}x24" bash /tmp/tallyvo-muestra.sh articulos '
+xvfb-run -a -s "-noreset -screen 0 ${SIZE}x24" bash /tmp/tallyvo-muestra.sh articulos '
   xdotool mousemove 212 298 click 1; sleep 0.5; xdotool mousemove 316 299 click 1; sleep 0.5
   xdotool mousemove 425 273 click 1; xdotool type --delay 60 "Arroz"
   xdotool mousemove 583 273 click 1; sleep "$ESPERA"
   xdotool mousemove 450 370 click 1; sleep 0.5; xdotool key Down' docs/station-articles.png
 # F5 opens the chart from the new-account window; a search by name in any position.
-xvfb-run -a -s "-screen 0 ${SIZE}x24" bash /tmp/tallyvo-muestra.sh cuentas '
+xvfb-run -a -s "-noreset -screen 0 ${SIZE}x24" bash /tmp/tallyvo-muestra.sh cuentas '
   xdotool key F5; sleep "$ESPERA"
   xdotool mousemove 271 166 click 1; xdotool type --delay 60 "IMPUESTO"
   xdotool mousemove 562 167 click 1; sleep 0.5; xdotool mousemove 378 166 click 1' docs/station-chart.png
