@@ -10,6 +10,7 @@
 #include "core/strutils.h"
 #include "core/sysformat.h"
 #include "framework/data/clientdataset.h"
+#include "framework/data/datasource.h"
 #include "framework/data/field.h"
 #include "framework/data/provider.h"
 #include "framework/data/sql/sqlconnection.h"
@@ -99,6 +100,41 @@ void TfdmArt::Publish(TPublisher& p) {
     p.Field("QRef", &TfdmArt::QRef);
     p.Field("PRef", &TfdmArt::PRef);
     p.Field("CRef", &TfdmArt::CRef);
+    p.Field("TGrupos", &TfdmArt::TGrupos);
+    p.Field("DGrupo", &TfdmArt::DGrupo);
+    p.Field("TSubgrupo", &TfdmArt::TSubgrupo);
+    p.Field("TMarcas", &TfdmArt::TMarcas);
+    p.Field("TBodega", &TfdmArt::TBodega);
+    p.Field("QBodega", &TfdmArt::QBodega);
+    p.Field("TBoddest", &TfdmArt::TBoddest);
+    p.Field("TArticuloBarras", &TfdmArt::TArticuloBarras);
+    p.Field("TArticuloContabil", &TfdmArt::TArticuloContabil);
+    p.Field("TArticuloproducto", &TfdmArt::TArticuloproducto);
+    p.Field("TArticuloUnidad", &TfdmArt::TArticuloUnidad);
+    p.Field("TArticuloPrecios", &TfdmArt::TArticuloPrecios);
+    p.Field("TArtiAlerta", &TfdmArt::TArtiAlerta);
+    p.Field("TTarifiva", &TfdmArt::TTarifiva);
+    p.Field("TArticulos", &TfdmArt::TArticulos);
+    p.Field("TStands", &TfdmArt::TStands);
+    p.Field("Qkardex", &TfdmArt::Qkardex);
+    p.Field("Qmovimes", &TfdmArt::Qmovimes);
+    p.Field("QReservart", &TfdmArt::QReservart);
+    p.Field("QExistencias", &TfdmArt::QExistencias);
+    p.Field("QValidarti", &TfdmArt::QValidarti);
+    p.Field("QConsarticulo", &TfdmArt::QConsarticulo);
+    p.Field("QSig", &TfdmArt::QSig);
+    p.Field("QBuscarti", &TfdmArt::QBuscarti);
+    p.Field("QBuscmovi", &TfdmArt::QBuscmovi);
+    p.Field("QMovlotes", &TfdmArt::QMovlotes);
+    p.Field("QAlertas", &TfdmArt::QAlertas);
+    p.Field("QReviprecio", &TfdmArt::QReviprecio);
+    p.Field("QFoto", &TfdmArt::QFoto);
+    p.Field("QNumArt", &TfdmArt::QNumArt);
+    p.Field("QReparticulos", &TfdmArt::QReparticulos);
+    p.Field("QArtiprod", &TfdmArt::QArtiprod);
+    p.Field("QCostodoc", &TfdmArt::QCostodoc);
+    p.Field("PCostodoc", &TfdmArt::PCostodoc);
+    p.Field("CCostodoc", &TfdmArt::CCostodoc);
 }
 
 void TfdmArt::Loaded() {
@@ -146,6 +182,7 @@ void TfdmArt::Loaded() {
     enlace_consulta(QPesoart, PPesoart, CPesoart, tallyvo);
     enlace_consulta(QStand, PStand, CStand, tallyvo);
     enlace_consulta(QRef, PRef, CRef, tallyvo);
+    enlace_conexion(this, tallyvo);
 }
 
 // --- articles -------------------------------------------------------------------------

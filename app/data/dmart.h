@@ -12,6 +12,7 @@
 namespace tv {
 class TClientDataSet;
 class TDataSetProvider;
+class TDataSource;
 class TField;
 class TSQLConnection;
 class TSQLQuery;
@@ -102,6 +103,42 @@ private:
                      *PPrecioart = nullptr, *PListahoy = nullptr, *PAlerta = nullptr, *PPesoart = nullptr,
                      *PStand = nullptr, *PRef = nullptr;
     TClientDataSet* CCompania2 = nullptr;
+    // Design-time datasets other windows bind to.
+    TSQLTable* TGrupos = nullptr;
+    TDataSource* DGrupo = nullptr;
+    TSQLTable* TSubgrupo = nullptr;
+    TSQLTable* TMarcas = nullptr;
+    TSQLTable* TBodega = nullptr;
+    TSQLQuery* QBodega = nullptr;
+    TSQLTable* TBoddest = nullptr;
+    TSQLQuery* TArticuloBarras = nullptr;
+    TSQLQuery* TArticuloContabil = nullptr;
+    TSQLQuery* TArticuloproducto = nullptr;
+    TSQLQuery* TArticuloUnidad = nullptr;
+    TSQLQuery* TArticuloPrecios = nullptr;
+    TSQLQuery* TArtiAlerta = nullptr;
+    TSQLTable* TTarifiva = nullptr;
+    TSQLTable* TArticulos = nullptr;
+    TSQLQuery* TStands = nullptr;
+    TSQLQuery* Qkardex = nullptr;
+    TSQLQuery* Qmovimes = nullptr;
+    TSQLQuery* QReservart = nullptr;
+    TSQLQuery* QExistencias = nullptr;
+    TSQLQuery* QValidarti = nullptr;
+    TSQLQuery* QConsarticulo = nullptr;
+    TSQLQuery* QSig = nullptr;
+    TSQLQuery* QBuscarti = nullptr;
+    TSQLQuery* QBuscmovi = nullptr;
+    TSQLQuery* QMovlotes = nullptr;
+    TSQLQuery* QAlertas = nullptr;
+    TSQLQuery* QReviprecio = nullptr;
+    TSQLQuery* QFoto = nullptr;
+    TSQLQuery* QNumArt = nullptr;
+    TSQLQuery* QReparticulos = nullptr;
+    TSQLQuery* QArtiprod = nullptr;
+    TSQLQuery* QCostodoc = nullptr;
+    TDataSetProvider* PCostodoc = nullptr;
+    TClientDataSet* CCostodoc = nullptr;
 };
 
 extern TfdmArt* fdmArt;

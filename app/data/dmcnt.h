@@ -73,6 +73,38 @@ private:
     TDataSource *DComprobantes = nullptr, *DSUsuarios = nullptr, *DPlantilla = nullptr;
     TSQLStoredProc *SIdComproba = nullptr, *SIdPlantilla = nullptr, *SIdajusteinf = nullptr, *SIdcierreanual = nullptr,
                    *Sidciertercero = nullptr, *SSaldocta = nullptr, *SInsertasaldoini = nullptr, *SMM = nullptr;
+    // Design-time datasets the accounting windows bind to.
+    TSQLQuery* TConceptos = nullptr;
+    TDataSource* DConceptos = nullptr;
+    TSQLQuery* TConCuentas = nullptr;
+    TSQLQuery* TRegiauto = nullptr;
+    TDataSource* DRegiauto = nullptr;
+    TSQLQuery* TRegiconc = nullptr;
+    TSQLQuery* TFormatos = nullptr;
+    TDataSource* DFormatos = nullptr;
+    TSQLQuery* TFormdatos = nullptr;
+    TSQLQuery* TFormtexto = nullptr;
+    TSQLQuery* TConfmedios = nullptr;
+    TDataSource* DConfmedios = nullptr;
+    TSQLQuery* Tmmedmagcuenta = nullptr;
+    TSQLQuery* TPlanillad = nullptr;
+    TDataSource* DPlanillad = nullptr;
+    TSQLQuery* TPlanilladctas = nullptr;
+    TSQLQuery* TPlandatos = nullptr;
+    TDataSource* DPlandatos = nullptr;
+    TSQLQuery* TPlandatosdet = nullptr;
+    TSQLQuery* TActivos = nullptr;
+    TSQLQuery* TSaldiniciales = nullptr;
+    TSQLQuery* TMedmagdata = nullptr;
+    TSQLQuery* QAuxiliar = nullptr;
+    TSQLQuery* QSaldoterc = nullptr;
+    TSQLQuery* QSaldoart = nullptr;
+    TSQLQuery* QComproba = nullptr;
+    TSQLQuery* QPlantilla = nullptr;
+    TSQLQuery* QAjustesinf = nullptr;
+    TSQLQuery* QCierterc = nullptr;
+    TSQLQuery* QCieranual = nullptr;
+    TSQLQuery* QTipocomp = nullptr;
 };
 
 extern Tfdmcnt* fdmcnt;

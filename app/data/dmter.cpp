@@ -9,9 +9,14 @@
 #include "core/strutils.h"
 #include "core/sysformat.h"
 #include "framework/data/clientdataset.h"
+#include "framework/data/datasource.h"
 #include "framework/data/field.h"
+#include "framework/data/fields_numeric.h"
+#include "framework/data/fields_string.h"
 #include "framework/data/provider.h"
 #include "framework/data/sql/sqlquery.h"
+#include "framework/data/sql/sqlstoredproc.h"
+#include "framework/data/sql/sqltable.h"
 
 namespace tv::app {
 
@@ -70,6 +75,7 @@ void Tfdmter::Loaded() {
     enlace_consulta(QClientes, PClientes, CClientes, tallyvo);
     enlace_consulta(QValideretencart, PValideretencart, CValideretencart, tallyvo);
     enlace_consulta(QTerceroa, PTerceroa, CTerceroa, tallyvo);
+    enlace_conexion(this, tallyvo);
 }
 
 Tfdmter::~Tfdmter() {
@@ -114,6 +120,47 @@ void Tfdmter::Publish(TPublisher& p) {
     p.Field("QTerceroa", &Tfdmter::QTerceroa);
     p.Field("PTerceroa", &Tfdmter::PTerceroa);
     p.Field("CTerceroa", &Tfdmter::CTerceroa);
+    p.Field("TTercero", &Tfdmter::TTercero);
+    p.Field("DTerceros", &Tfdmter::DTerceros);
+    p.Field("TClientes", &Tfdmter::TClientes);
+    p.Field("TProveedores", &Tfdmter::TProveedores);
+    p.Field("TSucursal", &Tfdmter::TSucursal);
+    p.Field("TContactos", &Tfdmter::TContactos);
+    p.Field("TCiudades", &Tfdmter::TCiudades);
+    p.Field("TPaises", &Tfdmter::TPaises);
+    p.Field("Ttipoid", &Tfdmter::Ttipoid);
+    p.Field("TtipoidTIID_COD", &Tfdmter::TtipoidTIID_COD);
+    p.Field("TtipoidTIID_NOM", &Tfdmter::TtipoidTIID_NOM);
+    p.Field("TtipoidTIID_CODIGO", &Tfdmter::TtipoidTIID_CODIGO);
+    p.Field("TCobrador", &Tfdmter::TCobrador);
+    p.Field("TVendedor", &Tfdmter::TVendedor);
+    p.Field("TComiventa", &Tfdmter::TComiventa);
+    p.Field("TZona", &Tfdmter::TZona);
+    p.Field("TGruposprv", &Tfdmter::TGruposprv);
+    p.Field("TCajeros", &Tfdmter::TCajeros);
+    p.Field("TTiponota", &Tfdmter::TTiponota);
+    p.Field("TComicobro", &Tfdmter::TComicobro);
+    p.Field("TPremios", &Tfdmter::TPremios);
+    p.Field("TDiaspuntos", &Tfdmter::TDiaspuntos);
+    p.Field("TArtipuntos", &Tfdmter::TArtipuntos);
+    p.Field("TComipuntos", &Tfdmter::TComipuntos);
+    p.Field("TVehimarca", &Tfdmter::TVehimarca);
+    p.Field("TVehilinea", &Tfdmter::TVehilinea);
+    p.Field("TVehicarroc", &Tfdmter::TVehicarroc);
+    p.Field("TTipovehi", &Tfdmter::TTipovehi);
+    p.Field("TAseguradora", &Tfdmter::TAseguradora);
+    p.Field("tmpagos", &Tfdmter::tmpagos);
+    p.Field("Dmpagos", &Tfdmter::Dmpagos);
+    p.Field("tdpagos", &Tfdmter::tdpagos);
+    p.Field("TNotacliente", &Tfdmter::TNotacliente);
+    p.Field("TRedeptos", &Tfdmter::TRedeptos);
+    p.Field("TPuntoscli", &Tfdmter::TPuntoscli);
+    p.Field("TPuntosvend", &Tfdmter::TPuntosvend);
+    p.Field("TRedeptosv", &Tfdmter::TRedeptosv);
+    p.Field("TVehiculo", &Tfdmter::TVehiculo);
+    p.Field("QConductor", &Tfdmter::QConductor);
+    p.Field("SIdpuntos", &Tfdmter::SIdpuntos);
+    p.Field("SId_redptosv", &Tfdmter::SId_redptosv);
 }
 
 int Tfdmter::dv(const std::string& nit) { return digito_verificacion(nit); }

@@ -11,8 +11,13 @@
 namespace tv {
 class TClientDataSet;
 class TDataSetProvider;
+class TDataSource;
 class TField;
+class TIntegerField;
 class TSQLQuery;
+class TSQLStoredProc;
+class TSQLTable;
+class TStringField;
 } // namespace tv
 
 namespace tv::app {
@@ -70,6 +75,48 @@ private:
     TDataSetProvider *PExisteterc = nullptr, *PTerceros = nullptr, *PValcliente = nullptr, *PPrecprov = nullptr,
                      *PCartera = nullptr, *PTercero = nullptr, *PValidtercero = nullptr, *Pvalideretenciones = nullptr,
                      *PCliente = nullptr, *PClientes = nullptr, *PValideretencart = nullptr, *PTerceroa = nullptr;
+    // Design-time datasets other windows bind to.
+    TSQLQuery* TTercero = nullptr;
+    TDataSource* DTerceros = nullptr;
+    TSQLQuery* TClientes = nullptr;
+    TSQLQuery* TProveedores = nullptr;
+    TSQLQuery* TSucursal = nullptr;
+    TSQLQuery* TContactos = nullptr;
+    TSQLQuery* TCiudades = nullptr;
+    TSQLQuery* TPaises = nullptr;
+    TSQLTable* Ttipoid = nullptr;
+    TStringField* TtipoidTIID_COD = nullptr;
+    TStringField* TtipoidTIID_NOM = nullptr;
+    TIntegerField* TtipoidTIID_CODIGO = nullptr;
+    TSQLTable* TCobrador = nullptr;
+    TSQLTable* TVendedor = nullptr;
+    TSQLTable* TComiventa = nullptr;
+    TSQLTable* TZona = nullptr;
+    TSQLTable* TGruposprv = nullptr;
+    TSQLTable* TCajeros = nullptr;
+    TSQLTable* TTiponota = nullptr;
+    TSQLTable* TComicobro = nullptr;
+    TSQLTable* TPremios = nullptr;
+    TSQLTable* TDiaspuntos = nullptr;
+    TSQLTable* TArtipuntos = nullptr;
+    TSQLTable* TComipuntos = nullptr;
+    TSQLTable* TVehimarca = nullptr;
+    TSQLTable* TVehilinea = nullptr;
+    TSQLTable* TVehicarroc = nullptr;
+    TSQLTable* TTipovehi = nullptr;
+    TSQLTable* TAseguradora = nullptr;
+    TSQLQuery* tmpagos = nullptr;
+    TDataSource* Dmpagos = nullptr;
+    TSQLQuery* tdpagos = nullptr;
+    TSQLQuery* TNotacliente = nullptr;
+    TSQLQuery* TRedeptos = nullptr;
+    TSQLQuery* TPuntoscli = nullptr;
+    TSQLQuery* TPuntosvend = nullptr;
+    TSQLQuery* TRedeptosv = nullptr;
+    TSQLQuery* TVehiculo = nullptr;
+    TSQLQuery* QConductor = nullptr;
+    TSQLStoredProc* SIdpuntos = nullptr;
+    TSQLStoredProc* SId_redptosv = nullptr;
 };
 
 extern Tfdmter* fdmter;

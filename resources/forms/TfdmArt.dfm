@@ -141,4 +141,112 @@ object fdmArt: TfdmArt
   end
   object CRef: TClientDataSet
   end
+  object TGrupos: TSQLTable
+    TableName = 'GRUPO'
+  end
+  object DGrupo: TDataSource
+    DataSet = TGrupos
+  end
+  object TSubgrupo: TSQLTable
+    IndexFieldNames = 'GRUP_COD;SUBG_COD'
+    MasterFields = 'GRUP_COD'
+    MasterSource = DGrupo
+    TableName = 'SUBGRUPO'
+  end
+  object TMarcas: TSQLTable
+    TableName = 'MARCAS'
+  end
+  object TBodega: TSQLTable
+    TableName = 'BODEGA'
+  end
+  object QBodega: TSQLQuery
+    SQL.Strings = (
+      'SELECT * FROM BODEGA')
+  end
+  object TBoddest: TSQLTable
+    TableName = 'BODEGA'
+  end
+  object TArticuloBarras: TSQLQuery
+    SQL.Strings = (
+      'SELECT * FROM BARRAS_ARTICULO WHERE ARTI_COD = :ARTI_COD')
+  end
+  object TArticuloContabil: TSQLQuery
+    SQL.Strings = (
+      'SELECT * FROM ARTICULO_CONTABIL WHERE ARTI_COD = :ARTI_COD')
+  end
+  object TArticuloproducto: TSQLQuery
+    SQL.Strings = (
+      'SELECT * FROM ARTICULO_PRODUCTO WHERE ARTI_COD = :ARTI_COD')
+  end
+  object TArticuloUnidad: TSQLQuery
+    SQL.Strings = (
+      'SELECT * FROM ARTICULO_UNIDAD WHERE ARTI_COD = :ARTI_COD')
+  end
+  object TArticuloPrecios: TSQLQuery
+    SQL.Strings = (
+      'SELECT * FROM PRECIOS_ARTICULO WHERE ARTI_COD = :ARTI_COD')
+  end
+  object TArtiAlerta: TSQLQuery
+    SQL.Strings = (
+      'SELECT * FROM ARTICULO_ALERTAS WHERE ARTI_COD = :ARTI_COD')
+  end
+  object TTarifiva: TSQLTable
+    TableName = 'TARIFA_IVA'
+  end
+  object TArticulos: TSQLTable
+    TableName = 'ARTICULO'
+  end
+  object TStands: TSQLQuery
+    SQL.Strings = (
+      'SELECT * FROM STANDS WHERE ARTI_COD = :ARTI AND STAND_BODEGA = :BOD')
+  end
+  object Qkardex: TSQLQuery
+    SQL.Strings = (
+      'SELECT * FROM MOVIMIENTO_ARTICULO WHERE ARTI_COD = :ARTI_COD AND MOAR_FECHA BETWEEN :FECHAINI AND :FECHAFIN ORDER BY MOAR_FECHA, MOAR_ID')
+  end
+  object Qmovimes: TSQLQuery
+    SQL.Strings = (
+      'SELECT * FROM BALANCE_ARTICULO_MES(:ANO, :MES)')
+  end
+  object QReservart: TSQLQuery
+    SQL.Strings = (
+      'SELECT D.* FROM RESERVAS R, RESERVAS_DETALLE D WHERE R.RESE_ID = D.RESE_ID AND R.RESE_ESTADO = ''A'' AND D.ARTI_COD = :ARTI_COD')
+  end
+  object QExistencias: TSQLQuery
+    SQL.Strings = (
+      'SELECT * FROM EXISTENCIAS_UNIDAD(:ARTI_COD, :FECHA, :UNIDAD)')
+  end
+  object QValidarti: TSQLQuery
+  end
+  object QConsarticulo: TSQLQuery
+  end
+  object QSig: TSQLQuery
+  end
+  object QBuscarti: TSQLQuery
+  end
+  object QBuscmovi: TSQLQuery
+  end
+  object QMovlotes: TSQLQuery
+  end
+  object QAlertas: TSQLQuery
+  end
+  object QReviprecio: TSQLQuery
+  end
+  object QFoto: TSQLQuery
+  end
+  object QNumArt: TSQLQuery
+  end
+  object QReparticulos: TSQLQuery
+  end
+  object QArtiprod: TSQLQuery
+  end
+  object QCostodoc: TSQLQuery
+  end
+  object PCostodoc: TDataSetProvider
+    DataSet = QCostodoc
+    Options = [poAllowCommandText]
+  end
+  object CCostodoc: TClientDataSet
+    ProviderName = 'PCostodoc'
+  end
 end

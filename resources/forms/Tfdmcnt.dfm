@@ -88,4 +88,103 @@ object fdmcnt: Tfdmcnt
   end
   object SMM: TSQLStoredProc
   end
+  object TConceptos: TSQLQuery
+    SQL.Strings = (
+      'SELECT * FROM CONCEPTOS WHERE CONC_COD = :ID')
+  end
+  object DConceptos: TDataSource
+    DataSet = TConceptos
+  end
+  object TConCuentas: TSQLQuery
+    DataSource = DConceptos
+  end
+  object TRegiauto: TSQLQuery
+  end
+  object DRegiauto: TDataSource
+    DataSet = TRegiauto
+  end
+  object TRegiconc: TSQLQuery
+    DataSource = DRegiauto
+  end
+  object TFormatos: TSQLQuery
+  end
+  object DFormatos: TDataSource
+    DataSet = TFormatos
+  end
+  object TFormdatos: TSQLQuery
+    DataSource = DFormatos
+  end
+  object TFormtexto: TSQLQuery
+    DataSource = DFormatos
+  end
+  object TConfmedios: TSQLQuery
+  end
+  object DConfmedios: TDataSource
+    DataSet = TConfmedios
+  end
+  object Tmmedmagcuenta: TSQLQuery
+    DataSource = DConfmedios
+  end
+  object TPlanillad: TSQLQuery
+  end
+  object DPlanillad: TDataSource
+    DataSet = TPlanillad
+  end
+  object TPlanilladctas: TSQLQuery
+    DataSource = DPlanillad
+  end
+  object TPlandatos: TSQLQuery
+  end
+  object DPlandatos: TDataSource
+    DataSet = TPlandatos
+  end
+  object TPlandatosdet: TSQLQuery
+    DataSource = DPlandatos
+  end
+  object TActivos: TSQLQuery
+    SQL.Strings = (
+      'SELECT * FROM ACTIVOS_FIJOS WHERE ACFJ_COD = :ID')
+  end
+  object TSaldiniciales: TSQLQuery
+    SQL.Strings = (
+      'SELECT * FROM SALDOS_INICIALES WHERE SAIN_ITEM = :ID')
+  end
+  object TMedmagdata: TSQLQuery
+  end
+  object QAuxiliar: TSQLQuery
+    SQL.Strings = (
+      'SELECT * FROM AUXILIAR_CUENTA_MES(''110505'', 2009, 1)')
+  end
+  object QSaldoterc: TSQLQuery
+    SQL.Strings = (
+      'SELECT * FROM BALANCE_TERCERO_MES(2009, 1)')
+  end
+  object QSaldoart: TSQLQuery
+    SQL.Strings = (
+      'SELECT * FROM BALANCE_ARTICULO_MES(2009, 1)')
+  end
+  object QComproba: TSQLQuery
+    SQL.Strings = (
+      'SELECT * FROM COMPROBANTE_ENCABEZADO E, COMPROBANTE_DETALLE D WHERE E.ENCO_CONSEC = D.ENCO_CONSEC')
+  end
+  object QPlantilla: TSQLQuery
+    SQL.Strings = (
+      'SELECT * FROM PLANTILLA_ENCABEZADO E, PLANTILLA_DETALLE D WHERE E.PLAN_ID = D.PLAN_ID')
+  end
+  object QAjustesinf: TSQLQuery
+    SQL.Strings = (
+      'SELECT * FROM AJUSTES_INFLACION')
+  end
+  object QCierterc: TSQLQuery
+    SQL.Strings = (
+      'SELECT * FROM CIERRE_TERCEROS')
+  end
+  object QCieranual: TSQLQuery
+    SQL.Strings = (
+      'SELECT * FROM CIERRE_ANUAL')
+  end
+  object QTipocomp: TSQLQuery
+    SQL.Strings = (
+      'SELECT * FROM TIPO_COMPROBANTE ORDER BY TICO_COD')
+  end
 end
