@@ -13,10 +13,14 @@ namespace tv {
 class TClientDataSet;
 class TDataSetProvider;
 class TDataSource;
+class TDateField;
+class TFMTBCDField;
 class TField;
+class TIntegerField;
 class TSQLConnection;
 class TSQLQuery;
 class TSQLTable;
+class TStringField;
 class TStrings;
 } // namespace tv
 
@@ -139,6 +143,41 @@ private:
     TSQLQuery* QCostodoc = nullptr;
     TDataSetProvider* PCostodoc = nullptr;
     TClientDataSet* CCostodoc = nullptr;
+    // Stored fields of the client datasets.
+    TStringField* CCompania2BODEGA = nullptr;
+    TFMTBCDField* CCompania2EXISTENCIA = nullptr;
+    TFMTBCDField* CCompania2RESERVADO = nullptr;
+    TFMTBCDField* CCompania2ORDENADO = nullptr;
+    TStringField* CCompania2STAND = nullptr;
+    TStringField* CValarticuloTIPO = nullptr;
+    TStringField* CValarticuloDESCRIPCION = nullptr;
+    TStringField* CValarticuloUNIDAD = nullptr;
+    TStringField* CValarticuloID = nullptr;
+    TStringField* CValarticuloLOTE = nullptr;
+    TStringField* CArticuloUnidadUNIDAD = nullptr;
+    TFMTBCDField* CArticuloUnidadFACCAN = nullptr;
+    TFMTBCDField* CArticuloUnidadFACPRE = nullptr;
+    TStringField* CLotesLOTE = nullptr;
+    TFMTBCDField* CLotesSALDO = nullptr;
+    TDateField* CLotesVENCE = nullptr;
+    TStringField* CListapreNOMLISTA = nullptr;
+    TIntegerField* CListapreCODLISTA = nullptr;
+    TStringField* CSelecloteLOTE = nullptr;
+    TStringField* CMaxloteLOTE = nullptr;
+    TFMTBCDField* CMaxloteSALDO = nullptr;
+    TFMTBCDField* CSaldoloteSALDO = nullptr;
+    TFMTBCDField* CFactorFACTOR = nullptr;
+    TStringField* CValexistenciaBODEGA = nullptr;
+    TFMTBCDField* CValexistenciaEXISTENCIA = nullptr;
+    TFMTBCDField* CValexistenciaRESERVADO = nullptr;
+    TFMTBCDField* CValexistenciaORDENADO = nullptr;
+    TStringField* CValexistenciaSTAND = nullptr;
+    TFMTBCDField* CMinimoMINIMO = nullptr;
+    TFMTBCDField* CUltcostoUCOSTO = nullptr;
+    TFMTBCDField* CCostopromCOSTO = nullptr;
+    TFMTBCDField* CPrecioartPRAR_FIJO = nullptr;
+    TFMTBCDField* CPrecioartPRAR_CONSUMO = nullptr;
+    TStringField* CStandSTAND_COD = nullptr;
 };
 
 extern TfdmArt* fdmArt;

@@ -11,6 +11,8 @@
 #include "framework/data/clientdataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"
+#include "framework/data/fields_numeric.h"
+#include "framework/data/fields_string.h"
 #include "framework/data/provider.h"
 #include "framework/data/sql/sqlquery.h"
 #include "framework/data/sql/sqlstoredproc.h"
@@ -121,6 +123,10 @@ void Tfdmcnt::Publish(TPublisher& p) {
     p.Field("QCierterc", &Tfdmcnt::QCierterc);
     p.Field("QCieranual", &Tfdmcnt::QCieranual);
     p.Field("QTipocomp", &Tfdmcnt::QTipocomp);
+    p.Field("CCuentasCUEN_COD", &Tfdmcnt::CCuentasCUEN_COD);
+    p.Field("CCuentasCUEN_NOM", &Tfdmcnt::CCuentasCUEN_NOM);
+    p.Field("CValidcuentaERROR", &Tfdmcnt::CValidcuentaERROR);
+    p.Field("CValidcentroOK", &Tfdmcnt::CValidcentroOK);
 }
 
 void Tfdmcnt::Loaded() {

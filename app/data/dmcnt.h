@@ -13,8 +13,10 @@ class TClientDataSet;
 class TDataSetProvider;
 class TDataSource;
 class TField;
+class TIntegerField;
 class TSQLQuery;
 class TSQLStoredProc;
+class TStringField;
 } // namespace tv
 
 namespace tv::app {
@@ -105,6 +107,11 @@ private:
     TSQLQuery* QCierterc = nullptr;
     TSQLQuery* QCieranual = nullptr;
     TSQLQuery* QTipocomp = nullptr;
+    // Stored fields of the client datasets.
+    TStringField* CCuentasCUEN_COD = nullptr;
+    TStringField* CCuentasCUEN_NOM = nullptr;
+    TIntegerField* CValidcuentaERROR = nullptr;
+    TStringField* CValidcentroOK = nullptr;
 };
 
 extern Tfdmcnt* fdmcnt;

@@ -5,18 +5,36 @@ object fdmcnt: Tfdmcnt
   object PCuentas: TDataSetProvider
   end
   object CCuentas: TClientDataSet
+    object CCuentasCUEN_COD: TStringField
+      FieldName = 'CUEN_COD'
+      Required = True
+      Size = 20
+    end
+    object CCuentasCUEN_NOM: TStringField
+      FieldName = 'CUEN_NOM'
+      Required = True
+      Size = 60
+    end
   end
   object QValidcuenta: TSQLQuery
   end
   object PValidcuenta: TDataSetProvider
   end
   object CValidcuenta: TClientDataSet
+    object CValidcuentaERROR: TIntegerField
+      FieldName = 'ERROR'
+    end
   end
   object QValidcentro: TSQLQuery
   end
   object PValidcentro: TDataSetProvider
   end
   object CValidcentro: TClientDataSet
+    object CValidcentroOK: TStringField
+      FieldName = 'OK'
+      FixedChar = True
+      Size = 1
+    end
   end
   object QActivo: TSQLQuery
   end
@@ -97,6 +115,8 @@ object fdmcnt: Tfdmcnt
   end
   object TConCuentas: TSQLQuery
     DataSource = DConceptos
+    SQL.Strings = (
+      'SELECT * FROM CUENTAS WHERE CUEN_COD = :CUEN_COD')
   end
   object TRegiauto: TSQLQuery
   end

@@ -403,6 +403,10 @@ TEST_F(Ingreso, BranchZeroSeesEveryListAndTheChosenOneIsKept) {
     Ingrese(f, "ADMIN", "admin", "001");
     ASSERT_TRUE(f->BitBtn1->Enabled()) << ::testing::PrintToString(Dichos());
     EXPECT_EQ(f->CListapre->RecordCount(), std::stoi(Valor("select count(*) from lista_precios")));
+    // They come through the window's stored fields.
+    for (const char* campo : {"LIPR_COD", "LIPR_NOM", "SUCU_ID"})
+        EXPECT_FALSE(f->CListapre->FieldByName(campo)->IsDefaultField()) << campo;
+    EXPECT_EQ(f->CListapre->FieldByName("LIPR_NOM")->Size(), 30);
     EXPECT_FALSE(f->LLista->ReadOnly());
     EXPECT_EQ(f->lista_elegida(), Valor("select min(lipr_cod) from lista_precios"));
     f->LLista->SetFocus();
