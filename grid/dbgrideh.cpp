@@ -491,7 +491,9 @@ bool TCustomDBGridEh::CanFocusGrid() {
         win::SetFocus(WindowHandle());
         if (focused()) return true;
     }
-    return false;
+    // The filter editor keeps the grid as the form's active control, so
+    // focusing the grid moves nothing while the editor has the focus.
+    return FilterEditorShown() && filterEditor_->Focused();
 }
 
 bool TCustomDBGridEh::CheckTitleButton(int aCol, bool& enabled) {

@@ -288,6 +288,9 @@ void TCustomDBGridEh::MouseDown(TMouseButton button, TShiftState shift, int x, i
     mouse_.PressPoint = {x, y};
     TGridPressEh p(this, button, shift, x, y);
     p.Then([&] { return PressWithoutFocus(); });
+    p.Then([&] {
+        if (p.inDataBox && FilterEditorShown()) ShowFilterEditor(false);
+    });
     p.Then([&] { return PressDoubleClick(p); });
     p.Then([&] { return PressFrozenColBorder(p); });
     p.Then([&] { return PressSizingBorder(p); });
