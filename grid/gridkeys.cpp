@@ -476,13 +476,13 @@ void TCustomDBGridEh::PlainKeyDown(WORD key, TShiftState shift) {
         break;
     case VK_END:
         if (dataCols > 1 && !rowSelect)
-            SelectGridColumn(ColCount() - 1, -1);
+            SelectGridColumn(ColCount() - 1, -1, shiftSelect);
         else
             MoveRecordBy(shiftSelect, 1, false, true);
         break;
     case VK_HOME:
         if (dataCols > 1 && !rowSelect)
-            SelectGridColumn(indicatorOffset_, 1);
+            SelectGridColumn(indicatorOffset_, 1, shiftSelect);
         else
             MoveRecordBy(shiftSelect, -1, false, true);
         break;
@@ -490,16 +490,16 @@ void TCustomDBGridEh::PlainKeyDown(WORD key, TShiftState shift) {
         if (rowSelect) {
             if (LeftCol() > FixedCols()) SetLeftCol(LeftCol() - 1);
         } else {
-            ClearSelectionOnMove();
-            SelectGridColumn(Col() - 1, -1);
+            if (!shiftSelect) ClearSelectionOnMove();
+            SelectGridColumn(Col() - 1, -1, shiftSelect);
         }
         break;
     case VK_RIGHT:
         if (rowSelect) {
             if (LeftCol() + VisibleColCount() < ColCount()) SetLeftCol(LeftCol() + 1);
         } else {
-            ClearSelectionOnMove();
-            SelectGridColumn(Col() + 1, 1);
+            if (!shiftSelect) ClearSelectionOnMove();
+            SelectGridColumn(Col() + 1, 1, shiftSelect);
         }
         break;
     case VK_UP: MoveUp(shiftSelect); break;
