@@ -278,7 +278,7 @@ public:
     // The tree area's width in the first visible column of the current record.
     int GetTreeIndent() const;
     // The tree area of the current record on any canvas (the cell editor's too).
-    void DrawTreeAreaOn(TCanvas* canvas, TColumnEh* column, win::RECT rect);
+    void DrawTreeAreaOn(TCanvas* canvas, TColumnEh* column, win::RECT rect, bool joinRowAbove = true);
     TDataSet* DataSet() const;
     using TCustomGrid::BoxRect;
     using TCustomGrid::InvalidateEditor;

@@ -24,12 +24,11 @@ bool TCustomDBGridEh::DrawThemedOrTreeLines() {
 }
 
 void TCustomDBGridEh::DrawTreeArea(TColumnEh* column, int row, win::RECT rect, TGridDrawState state) {
-    (void)row;
     (void)state;
-    DrawTreeAreaOn(Canvas(), column, rect);
+    DrawTreeAreaOn(Canvas(), column, rect, row > TopRow());
 }
 
-void TCustomDBGridEh::DrawTreeAreaOn(TCanvas* c, TColumnEh* column, win::RECT rect) {
+void TCustomDBGridEh::DrawTreeAreaOn(TCanvas* c, TColumnEh* column, win::RECT rect, bool joinRowAbove) {
     if (!memTableLink_ || !memTableLink_->TreeViewActive()) return;
     TColor saved = c->Brush()->Color();
     TColor color = column->Color();
@@ -42,7 +41,9 @@ void TCustomDBGridEh::DrawTreeAreaOn(TCanvas* c, TColumnEh* column, win::RECT re
     c->Brush()->SetColor(color);
     bool rowLines = options_.Contains(dgRowLines);
     int lineWidth = rowLines ? GridLineWidth() : 0;
-    bool dotPhase = DefaultRowHeight() % 2 == 1 && TopRow() % 2 == 1;
+    // The dots keep their place on the rows as the rows scroll by a whole
+    // row and its line: an odd step shifts them by one on the screen.
+    bool dotPhase = (DefaultRowHeight() + lineWidth) % 2 == 1 && TopRow() % 2 == 1;
     int level = memTableLink_->TreeNodeLevel();
     int nextLevel = memTableLink_->TreeNodeNextLevel();
     auto box = [&](int i) {
@@ -74,7 +75,8 @@ void TCustomDBGridEh::DrawTreeAreaOn(TCanvas* c, TColumnEh* column, win::RECT re
     if (rowLines) {
         win::RECT last = box(std::max(level, 1));
         c->Brush()->SetColor(win::RGB(192, 192, 192));
-        c->FillRect({last.right - 1, last.top - 2, last.right, last.bottom});
+        // The first row in view stops at its own top: above it lie the titles.
+        c->FillRect({last.right - 1, joinRowAbove ? last.top - 2 : last.top, last.right, last.bottom});
     }
     c->Brush()->SetColor(saved);
 }
