@@ -595,9 +595,7 @@ void TCustomDBGridEh::InvalidateGridColumn(int col) {
     InvalidateRect(TGridRect{col, 0, col, last});
 }
 
-void TCustomDBGridEh::SetCanvasRightToLeft(bool rightToLeft) {
-    MirrorDC(Canvas()->Handle(), ClientWidth(), ClientHeight(), rightToLeft);
-}
+void TCustomDBGridEh::SetCanvasRightToLeft(bool rightToLeft) { SetCanvasMirrored(rightToLeft); }
 
 void TCustomDBGridEh::DrawEdgeEh(TCanvas* canvas, win::RECT r, bool rightSide, bool leftSide, bool sunken,
                                  bool pressed) {
