@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# The demo generator's command line as an administrator types it: --help
+# The administrator's tools' command lines as an administrator types them.
+# The demo generator (create_demo_db): --help
 # answers, a mistyped option, a missing or bad value, a second folder, and a
 # folder that is not a demo (a station's, with the shop's server line) are
 # refused with a Spanish reason and a non-zero status, leaving the registry,
 # the folder and its SERVIDORES.cfg as they were. A run that succeeds names
-# the folder only once the demo is whole. Store and folders are the test's own.
+# the folder only once the demo is whole. The server-mode set-up
+# (server-mode.sh): --help tells its usage, and without a terminal and without
+# the users' passwords it says which are missing and ends at once. Store and
+# folders are the test's own.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 tool=${TALLYVO_BUILD:-$root/build/test}/tools/create_demo_db
@@ -69,4 +73,21 @@ status=0
 "$tool" "$tmp/demo" --articulos 5 --fuente "$root" >"$tmp/out" 2>&1 || status=$?
 [ "$status" = 1 ] && grep -qF "Ya existen bases de datos" "$tmp/out" || { cat "$tmp/out"; fail "una demostración existente no se rechazó"; }
 "$tool" "$station" --registrar >/dev/null && grep -qF "$station" "$tmp"/registro/* || fail "la estación no se volvió a nombrar"
-echo "create_demo_db responde --help, rechaza lo que no entiende y no toca la carpeta de una estación"
+
+# server-mode.sh asks nothing without a terminal: it names what is missing.
+setup=$root/scripts/server-mode.sh
+bash "$setup" --help >"$tmp/out" 2>&1 || fail "server-mode.sh --help falló"
+grep -qF "uso: sudo server-mode.sh" "$tmp/out" && grep -qF "TALLYVO_CLAVE_CAJERO" "$tmp/out" && ! grep -q "set -e" "$tmp/out" ||
+  { cat "$tmp/out"; fail "server-mode.sh --help no muestra su uso"; }
+for env in "-u TALLYVO_CLAVE_ADMIN -u TALLYVO_CLAVE_CAJERO" "-u TALLYVO_CLAVE_CAJERO TALLYVO_CLAVE_ADMIN=x"; do
+  status=0
+  # shellcheck disable=SC2086
+  timeout 20 env $env bash "$setup" --carpeta "$tmp/servidor" </dev/null >"$tmp/out" 2>&1 || status=$?
+  [ "$status" = 1 ] && grep -qF "no hay una terminal" "$tmp/out" && grep -qF "TALLYVO_CLAVE_CAJERO" "$tmp/out" ||
+    { cat "$tmp/out"; fail "server-mode.sh sin terminal ni claves ($env) terminó con $status"; }
+  [ ! -e "$tmp/servidor" ] || fail "server-mode.sh sin claves creó algo"
+done
+status=0
+timeout 20 bash "$setup" --carpeta </dev/null >"$tmp/out" 2>&1 || status=$?
+[ "$status" = 2 ] && grep -qF "falta el valor de --carpeta" "$tmp/out" || { cat "$tmp/out"; fail "--carpeta sin valor no se rechazó"; }
+echo "create_demo_db y server-mode.sh responden --help y rechazan lo que no entienden sin tocar nada"
