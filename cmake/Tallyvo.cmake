@@ -1,3 +1,17 @@
+# Debian's hardening flags, on by default in a release build (the package's
+# and make run's): checked buffer functions, stack protection, relocations
+# read-only and bound at start.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  option(TALLYVO_HARDENING "Build with Debian's hardening flags" ON)
+else()
+  option(TALLYVO_HARDENING "Build with Debian's hardening flags" OFF)
+endif()
+if(TALLYVO_HARDENING)
+  add_compile_options(-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2 -fstack-protector-strong -Wformat
+                      -Werror=format-security)
+  add_link_options(-Wl,-z,relro,-z,now)
+endif()
+
 # Helpers shared by every library, test program and benchmark of the project.
 
 # tallyvo_library(NAME DIRS dir... [DEPS target...])
