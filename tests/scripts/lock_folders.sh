@@ -69,6 +69,6 @@ service start >/dev/null || fail "el servidor no arrancó después de la estaci�
 serves dos "arrancado después de la estación"
 # Without XDG_RUNTIME_DIR, the user's data folder.
 station 3
-own_lock_folder "$casa/.local/share/tallyvo/firebird-bloqueos"
+own_lock_folder "$casa/.local/share/tallyvo/firebird"
 serves tres "después de la estación sin XDG_RUNTIME_DIR"
 echo "el motor incluido y el servidor conviven en cualquier orden, cada uno con su carpeta de bloqueos"

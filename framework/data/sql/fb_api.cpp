@@ -43,9 +43,9 @@ void PrepareEnvironment() {
     std::vector<std::string> candidates;
     if (const std::string run = Env("XDG_RUNTIME_DIR"); !run.empty()) candidates.push_back(run + "/tallyvo/firebird");
     if (const std::string data = Env("XDG_DATA_HOME"); !data.empty())
-        candidates.push_back(data + "/tallyvo/firebird-bloqueos");
+        candidates.push_back(data + "/tallyvo/firebird");
     else if (const std::string home = Env("HOME"); !home.empty())
-        candidates.push_back(home + "/.local/share/tallyvo/firebird-bloqueos");
+        candidates.push_back(home + "/.local/share/tallyvo/firebird");
     const std::string tmp = Env("TMPDIR");
     candidates.push_back((tmp.empty() ? std::string("/tmp") : tmp) + "/tallyvo-firebird-" + std::to_string(getuid()));
     for (const std::string& dir : candidates) {
