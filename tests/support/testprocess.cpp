@@ -76,7 +76,12 @@ public:
         // folders of a child that ends without its destructors (a death test).
         fs::create_directories(folder_ / "tmp");
         ::setenv("TMPDIR", (folder_ / "tmp").c_str(), 1);
+        // A server a test runs under another account must reach its own
+        // folder in there: the way is open, the listing and the store are not.
+        ::chmod(folder_.c_str(), 0711);
+        ::chmod((folder_ / "tmp").c_str(), 0711);
         fs::create_directories(folder_ / "registry");
+        ::chmod((folder_ / "registry").c_str(), 0700);
         fs::create_directories(folder_ / "aplicacion");
         // Whatever the caller's environment names, this program's store is its own.
         ::setenv("TALLYVO_REGISTRY_DIR", (folder_ / "registry").c_str(), 1);
