@@ -33,4 +33,5 @@ for how in "a mano" "como make test"; do
   # The second round names the build's engine the way make test does.
   while IFS= read -r line; do export "${line?}"; done < <(bash "$(dirname "$0")/../../scripts/services/firebird.sh" embedded "$build/firebird-embedded")
 done
+grep -q "PASSED.*2 tests" "$tmp/out" || { cat "$tmp/out"; fail "test_firebird no corrió sus dos pruebas"; }
 echo "el motor incluido de las pruebas no toca el registro del equipo y no deja archivos temporales"
