@@ -162,7 +162,7 @@ const char kUsage[] = "uso: create_demo_db <carpeta> [--articulos N] [--fuente <
                       "  --articulos N   artículos del supermercado, de 1 a 2147483647 (50000 si no se da)\n"
                       "  --fuente DIR    carpeta donde están los guiones de las bases de datos (DIR/db)\n"
                       "  --registrar     no crea nada: solo nombra directorio de la aplicación una carpeta\n"
-                      "                  que ya tiene SERVIDORES.cfg (una demostración o la de una estación)\n"
+                      "                  que ya es una demostración o tiene SERVIDORES.cfg (la de una estación)\n"
                       "  -h, --help      muestra esta ayuda\n";
 
 struct Options {
@@ -233,11 +233,12 @@ int Register(const fs::path& folder) {
         std::cerr << "No existe la carpeta " << folder.string() << ".\n";
         return 1;
     }
-    if (!fs::is_regular_file(folder / "SERVIDORES.cfg", ec)) {
+    if (!fs::is_regular_file(folder / "SERVIDORES.cfg", ec) &&
+        !fs::is_regular_file(folder / "datos" / "general.fdb", ec)) {
         std::cerr << "La carpeta " << folder.string()
-                  << " no tiene SERVIDORES.cfg: no es una demostración ni la carpeta de una estación."
-                     " Cree antes la demostración (create_demo_db "
-                  << folder.string() << ") o el archivo.\n";
+                  << " no tiene SERVIDORES.cfg ni datos/general.fdb: no es una demostración ni la carpeta de una "
+                     "estación. Cree antes la demostración (create_demo_db "
+                  << folder.string() << ") o el archivo SERVIDORES.cfg.\n";
         return 1;
     }
     if (RegisterFolder(folder)) return 0;

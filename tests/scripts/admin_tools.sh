@@ -52,7 +52,7 @@ run 2 "Sobra el argumento" "$tmp/nueva" "$tmp/otra"
 run 2 "--registrar no crea bases de datos" "$station" --registrar --articulos 10
 run 1 "ya tiene archivos y no es una demostración" "$station" --articulos 10 --fuente "$root"
 run 1 "ya tiene archivos y no es una demostración" "$station"
-run 1 "no tiene SERVIDORES.cfg" "$tmp" --registrar
+run 1 "no tiene SERVIDORES.cfg ni datos/general.fdb" "$tmp" --registrar
 run 1 "No existe la carpeta" "$tmp/nada" --registrar
 run 1 "No se encuentran los guiones" "$tmp/nueva" --articulos 5 --fuente "$tmp/sin-guiones"
 [ ! -e "$tmp/nueva" ] || fail "una demostración fallida dejó su carpeta"
