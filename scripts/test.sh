@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 # build's log folder stands in its place (below).
 if [ "$(id -u)" -eq 0 ] && [ -d /var/log/firebird ] && [ -z "${TALLYVO_OWN_MOUNTS:-}" ] &&
   unshare --mount --propagation private true 2>/dev/null; then
-  exec unshare --mount --propagation private env TALLYVO_OWN_MOUNTS=1 bash "$0" "$@"
+  exec unshare --mount --propagation private env TALLYVO_OWN_MOUNTS=1 bash "$PWD/scripts/test.sh" "$@"
 fi
 BUILD=${TALLYVO_TEST_BUILD:-build/test}
 # The embedded Firebird engine and fontconfig keep memory until exit on purpose;

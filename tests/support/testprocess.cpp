@@ -105,12 +105,13 @@ public:
         struct stat st {};
         if (geteuid() != 0 || !own || !*own || ::stat(machine, &st) != 0) return;
         // Private first, so that the bind stays in this program and its children.
+        // Where namespaces are not allowed the run goes on, told: the test that
+        // looks at the machine's log then fails.
         if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount(own, machine, nullptr, MS_BIND, nullptr) != 0) {
-            std::fprintf(stderr, "tallyvo-test: cannot put %s in place of %s: %s\n", own, machine,
-                         std::strerror(errno));
-            std::_Exit(1);
-        }
+            ::mount(own, machine, nullptr, MS_BIND, nullptr) != 0)
+            std::fprintf(stderr,
+                         "tallyvo-test: cannot put %s in place of %s (%s): the engine logs into the machine's\n", own,
+                         machine, std::strerror(errno));
     }
 
     // The engine's root of the build folder, laid out by the suite's service
