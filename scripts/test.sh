@@ -34,7 +34,13 @@ export TALLYVO_FB_STATE=$B/firebird
 # server's, which lock that server out.
 while IFS= read -r line; do export "${line?}"; done < <(bash scripts/services/firebird.sh embedded "$B/firebird-embedded")
 [ -n "${FIREBIRD:-}" ] || { echo "No se pudo preparar el motor de Firebird de las pruebas" >&2; exit 1; }
-if [ -n "${TALLYVO_OWN_MOUNTS:-}" ]; then mount --bind "$TALLYVO_FIREBIRD_LOG" /var/log/firebird; fi
+if [ -n "${TALLYVO_OWN_MOUNTS:-}" ]; then
+  # The machine's folder stays reachable, read through a descriptor opened
+  # before, for the test that checks nothing of the run reaches it.
+  exec 7</var/log/firebird
+  export TALLYVO_MACHINE_FIREBIRD_LOG=/proc/$$/fd/7
+  mount --bind "$TALLYVO_FIREBIRD_LOG" /var/log/firebird
+fi
 TALLYVO_CUPS_STATE=$(TALLYVO_CUPS_STATE='' TALLYVO_TEST_BUILD=$B bash scripts/services/cups.sh folder)
 export TALLYVO_CUPS_STATE
 trap "bash '$PWD/scripts/services/xvfb.sh' stop; bash '$PWD/scripts/services/firebird.sh' stop; bash '$PWD/scripts/services/cups.sh' stop" EXIT
