@@ -11,7 +11,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=build/bench
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYVO_TESTS=OFF -DTALLYVO_BENCH=ON >/dev/null
+LAUNCHER=()
+if command -v ccache >/dev/null; then
+  LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYVO_TESTS=OFF -DTALLYVO_BENCH=ON "${LAUNCHER[@]}" >/dev/null
 cmake --build "$BUILD" -j"${JOBS:-4}" --target bench_firebird_bench bench_station_bench bench_grid_bench \
   bench_sort_bench bench_stations_bench bench_dataset_bench bench_startup_bench bench_registry_bench bench_memory_bench tallyvo \
   create_demo_db
@@ -49,7 +53,8 @@ fi
 B=$BUILD/bench
 echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg)"
 {
-  "$B/bench_station_bench" "$DEMO" 400
+  "$B/bench_station_bench" "$DEMO" 400                  # codes drawn over the whole table
+  "$B/bench_station_bench" "$DEMO" 400 --first-articles # the first articles', all with a picture
   DISPLAY=$XDISPLAY "$B/bench_startup_bench" "$BUILD/app/tallyvo" "$DEMO" 10
   "$B/bench_firebird_bench" "$DATA/articulos" "$ROUNDS"
   "$B/bench_grid_bench" "$ROUNDS"
