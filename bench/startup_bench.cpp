@@ -7,8 +7,8 @@
 // (user and system, all its threads, read through the process's CPU clock the
 // moment its window is seen), which a loaded machine disturbs far less; and
 // wall time from a cold file cache: before each such round the files the
-// side had mapped or open in its warm-up round (its program, libraries,
-// fonts, font caches, the demo's database) are dropped from the page cache
+// side had mapped or open when its window showed in the warm-up round (its
+// program, libraries, fonts and font caches) are dropped from the page cache
 // with posix_fadvise(POSIX_FADV_DONTNEED). Pages another process maps (the C
 // library, Xlib) stay in memory; the whole machine's cache is not dropped,
 // since other programs share it.
