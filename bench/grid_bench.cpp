@@ -446,6 +446,7 @@ int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 3;
     if (argc > 2) kRows = std::max(41, std::atoi(argv[2]));
     const std::string only = argc > 3 ? argv[3] : "";
+    bool samePixels = true; // the repaint's two sides, checked before its rounds
     try {
         win::SetScreenSize(1400, 1000);
         win::RegisterStandardClasses();
@@ -517,7 +518,7 @@ int main(int argc, char** argv) {
                 std::printf("repaint: %ld of %zu pixels differ between the grid and the bare painter (first at "
                             "%ld, %ld); no ratio\n",
                             differ, mine.pixels.size(), first % mine.width, first / mine.width);
-                if (only.empty()) return 1;
+                samePixels = false;
             }
         }
 
@@ -545,10 +546,10 @@ int main(int argc, char** argv) {
             FinalizeUI();
             return 0;
         }
-        if (only.empty()) project(), plain();
+        if (only.empty() && samePixels) project(), plain();
         std::printf("%d visible rows x %zu columns\n", visible, titles.size());
-        if (only.empty()) {
-            bench::Header();
+        if (only.empty()) bench::Header();
+        if (only.empty() && samePixels) {
             bench::Row("full repaint of a data grid, " + std::to_string(visible) + " rows x 15 columns",
                        bench::Interleave(rounds, project, plain), "ms");
         }
@@ -597,5 +598,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", e.Message().c_str());
         return 1;
     }
-    return 0;
+    return samePixels ? 0 : 1;
 }
