@@ -1,0 +1,36 @@
+#pragma once
+// The messages every standard control class answers, and those a control
+// sends its parent, as typed calls: the casts of their arguments live here,
+// once.
+#include "platform/window/menu.h"
+#include "platform/window/queue.h"
+#include "platform/window/window.h"
+
+namespace tv::win::control {
+
+inline void SetFont(HWND w, HFONT font, bool redraw) {
+    SendMessage(w, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw ? TRUE : FALSE);
+}
+inline HFONT GetFont(HWND w) { return reinterpret_cast<HFONT>(SendMessage(w, WM_GETFONT, 0, 0)); }
+// `text` is UTF-8.
+inline bool SetText(HWND w, const char* text) {
+    return SendMessage(w, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text)) != 0;
+}
+
+// WM_COMMAND from `from` to `to`: its identifier and the notification code.
+inline LRESULT Command(HWND to, HWND from, WORD code) {
+    return SendMessage(to, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(from), code), reinterpret_cast<LPARAM>(from));
+}
+// A WM_CTLCOLOR* message: the brush `to` paints `from`'s background with
+// (null: the control's own), the colors it set in `dc`.
+inline HBRUSH CtlColor(HWND to, UINT msg, HDC dc, HWND from) {
+    return reinterpret_cast<HBRUSH>(SendMessage(to, msg, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(from)));
+}
+inline LRESULT MeasureItem(HWND to, MEASUREITEMSTRUCT& mi) {
+    return SendMessage(to, WM_MEASUREITEM, WPARAM(mi.CtlID), reinterpret_cast<LPARAM>(&mi));
+}
+inline LRESULT DrawItem(HWND to, DRAWITEMSTRUCT& di) {
+    return SendMessage(to, WM_DRAWITEM, WPARAM(di.CtlID), reinterpret_cast<LPARAM>(&di));
+}
+
+} // namespace tv::win::control
