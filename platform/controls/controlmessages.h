@@ -21,6 +21,11 @@ inline bool SetText(HWND w, const char* text) {
 inline LRESULT Command(HWND to, HWND from, WORD code) {
     return SendMessage(to, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(from), code), reinterpret_cast<LPARAM>(from));
 }
+// WM_NOTIFY from the control whose id is `id`: `record` starts with an NMHDR.
+template <class Record>
+LRESULT Notify(HWND to, UINT_PTR id, Record& record) {
+    return SendMessage(to, WM_NOTIFY, WPARAM(id), reinterpret_cast<LPARAM>(&record));
+}
 // A WM_CTLCOLOR* message: the brush `to` paints `from`'s background with
 // (null: the control's own), the colors it set in `dc`.
 inline HBRUSH CtlColor(HWND to, UINT msg, HDC dc, HWND from) {
@@ -32,5 +37,8 @@ inline LRESULT MeasureItem(HWND to, MEASUREITEMSTRUCT& mi) {
 inline LRESULT DrawItem(HWND to, DRAWITEMSTRUCT& di) {
     return SendMessage(to, WM_DRAWITEM, WPARAM(di.CtlID), reinterpret_cast<LPARAM>(&di));
 }
+// The records WM_DRAWITEM and WM_MEASUREITEM carry in their lParam.
+inline DRAWITEMSTRUCT* DrawItemRecord(LPARAM lp) { return reinterpret_cast<DRAWITEMSTRUCT*>(lp); }
+inline MEASUREITEMSTRUCT* MeasureItemRecord(LPARAM lp) { return reinterpret_cast<MEASUREITEMSTRUCT*>(lp); }
 
 } // namespace tv::win::control
