@@ -26,6 +26,11 @@ template <class Record>
 LRESULT Notify(HWND to, UINT_PTR id, Record& record) {
     return SendMessage(to, WM_NOTIFY, WPARAM(id), reinterpret_cast<LPARAM>(&record));
 }
+// WM_HSCROLL or WM_VSCROLL from the scroll bar control `from`: the SB_ code
+// in the low word of `code`, the thumb's position in the high one.
+inline void ScrollRequest(HWND to, UINT msg, WPARAM code, HWND from) {
+    SendMessage(to, msg, code, reinterpret_cast<LPARAM>(from));
+}
 // A WM_CTLCOLOR* message: the brush `to` paints `from`'s background with
 // (null: the control's own), the colors it set in `dc`.
 inline HBRUSH CtlColor(HWND to, UINT msg, HDC dc, HWND from) {
