@@ -25,6 +25,7 @@
 #include "framework/ui/stdctrls/edit.h"
 #include "framework/ui/uimessages.h"
 #include "platform/controls/edit.h"
+#include "platform/controls/editmessages.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/shapes.h"
 #include "platform/window/sysmetrics.h"
@@ -344,7 +345,7 @@ TEST_F(DBEditEh, TheImageTakesItsAreaAndFollowsTheText) {
     e->HandleNeeded();
     EXPECT_EQ(e->ImageAreaWidth(), 20);
     RECT text{};
-    SendMessage(e->Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+    edit::GetRect(e->Handle(), text);
     EXPECT_GE(text.left, 20); // the text starts after the image
     Focus(e);
     TypeText("abc");
