@@ -18,6 +18,7 @@
 #include "framework/ui/imagelist.h"
 #include "framework/ui/uimessages.h"
 #include "platform/clipboard/clipboard.h"
+#include "platform/controls/controlmessages.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/editmessages.h"
 #include "platform/gdi/dc.h"
@@ -501,7 +502,7 @@ void TCustomDBComboBoxEh::DefaultHandler(Message& msg) {
     if (keyBased_ && IsMouseMessage(msg.Msg)) {
         if (msg.Msg == WM_RBUTTONUP && !PopupMenu() && HandleAllocated()) {
             POINT p = ClientToScreen({GET_X_LPARAM(msg.LParam), GET_Y_LPARAM(msg.LParam)});
-            SendMessage(Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Handle()), MAKELPARAM(p.x, p.y));
+            control::ContextMenu(Handle(), Handle(), p);
         }
         return;
     }

@@ -12,6 +12,7 @@
 #include "framework/data/field.h"
 #include "framework/ui/uimessages.h"
 #include "platform/clipboard/clipboard.h"
+#include "platform/controls/controlmessages.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/editmessages.h"
 #include "platform/region.h"
@@ -358,7 +359,7 @@ void TCustomDBLookupComboboxEh::DefaultHandler(Message& msg) {
         if (style_ == csDropDownListEh || InButtonArea(p)) {
             if (msg.Msg == WM_RBUTTONUP && HandleAllocated()) {
                 POINT s = ClientToScreen(p);
-                SendMessage(Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Handle()), MAKELPARAM(s.x, s.y));
+                control::ContextMenu(Handle(), Handle(), s);
             }
             return;
         }

@@ -16,6 +16,11 @@ inline HFONT GetFont(HWND w) { return reinterpret_cast<HFONT>(SendMessage(w, WM_
 inline bool SetText(HWND w, const char* text) {
     return SendMessage(w, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text)) != 0;
 }
+// WM_CONTEXTMENU for the window `from` (itself or a child of `to`) at the
+// screen point `at`.
+inline void ContextMenu(HWND to, HWND from, POINT at) {
+    SendMessage(to, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(from), MAKELPARAM(at.x, at.y));
+}
 
 // WM_COMMAND from `from` to `to`: its identifier and the notification code.
 inline LRESULT Command(HWND to, HWND from, WORD code) {
