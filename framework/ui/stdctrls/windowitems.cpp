@@ -13,21 +13,21 @@ using namespace tv::win;
 namespace {
 
 // The list box's and the combo box's item messages take the same arguments.
-LRESULT SendString(HWND w, UINT msg, int index, const std::string& s) {
+LRESULT SendItemString(HWND w, UINT msg, int index, const std::string& s) {
     return SendMessage(w, msg, WPARAM(index), reinterpret_cast<LPARAM>(s.c_str()));
 }
 
-std::string GetString(HWND w, UINT msg, int index) {
+std::string ItemString(HWND w, UINT msg, int index) {
     std::string t;
     SendMessage(w, msg, WPARAM(index), reinterpret_cast<LPARAM>(&t));
     return t;
 }
 
-TObject* GetObject(HWND w, UINT msg, int index) {
+TObject* ItemObject(HWND w, UINT msg, int index) {
     return reinterpret_cast<TObject*>(SendMessage(w, msg, WPARAM(index), 0));
 }
 
-void SetObject(HWND w, UINT msg, int index, TObject* obj) {
+void SetItemObject(HWND w, UINT msg, int index, TObject* obj) {
     SendMessage(w, msg, WPARAM(index), reinterpret_cast<LPARAM>(obj));
 }
 
@@ -61,20 +61,20 @@ int TWindowItems::Count() const {
 
 std::string TWindowItems::Strings(int index) const {
     CheckIndex(index);
-    if (HWND w = Wnd()) return GetString(w, msgs_->getText, index);
+    if (HWND w = Wnd()) return ItemString(w, msgs_->getText, index);
     return kept_.Strings(index);
 }
 
 TObject* TWindowItems::Objects(int index) const {
     CheckIndex(index);
-    if (HWND w = Wnd()) return GetObject(w, msgs_->getData, index);
+    if (HWND w = Wnd()) return ItemObject(w, msgs_->getData, index);
     return kept_.Objects(index);
 }
 
 void TWindowItems::SetObjects(int index, TObject* obj) {
     CheckIndex(index);
     if (HWND w = Wnd())
-        SetObject(w, msgs_->setData, index, obj);
+        SetItemObject(w, msgs_->setData, index, obj);
     else
         kept_.SetObjects(index, obj);
 }
@@ -82,7 +82,7 @@ void TWindowItems::SetObjects(int index, TObject* obj) {
 int TWindowItems::Add(const std::string& s) {
     int r;
     if (HWND w = Wnd())
-        r = int(SendString(w, msgs_->add, 0, s));
+        r = int(SendItemString(w, msgs_->add, 0, s));
     else
         r = kept_.Add(s);
     return r;
@@ -92,7 +92,7 @@ void TWindowItems::Insert(int index, const std::string& s) {
     if (index < 0 || index > Count())
         throw EStringListError("Índice de lista fuera de los límites (" + std::to_string(index) + ")");
     if (HWND w = Wnd())
-        SendString(w, msgs_->insert, index, s);
+        SendItemString(w, msgs_->insert, index, s);
     else
         kept_.Insert(index, s);
 }
@@ -122,8 +122,8 @@ void TWindowItems::WindowCreated() {
     HWND w = Wnd();
     if (!w) return;
     for (int i = 0; i < kept_.Count(); ++i) {
-        LRESULT at = SendString(w, msgs_->add, 0, kept_.Strings(i));
-        if (at >= 0) SetObject(w, msgs_->setData, int(at), kept_.Objects(i));
+        LRESULT at = SendItemString(w, msgs_->add, 0, kept_.Strings(i));
+        if (at >= 0) SetItemObject(w, msgs_->setData, int(at), kept_.Objects(i));
     }
     kept_.Clear();
 }
@@ -134,8 +134,8 @@ void TWindowItems::WindowDestroying() {
     kept_.Clear();
     int n = int(SendMessage(w, msgs_->getCount, 0, 0));
     for (int i = 0; i < n; ++i) {
-        std::string t = GetString(w, msgs_->getText, i);
-        kept_.AddObject(t, GetObject(w, msgs_->getData, i));
+        std::string t = ItemString(w, msgs_->getText, i);
+        kept_.AddObject(t, ItemObject(w, msgs_->getData, i));
     }
 }
 
