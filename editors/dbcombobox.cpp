@@ -18,7 +18,9 @@
 #include "framework/ui/imagelist.h"
 #include "framework/ui/uimessages.h"
 #include "platform/clipboard/clipboard.h"
+#include "platform/controls/controlmessages.h"
 #include "platform/controls/edit.h"
+#include "platform/controls/editmessages.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/text.h"
@@ -313,7 +315,7 @@ bool TCustomDBComboBoxEh::LocateText(const std::string& text, bool partial) {
         if (HandleAllocated()) {
             int end = int(Utf8Length(Text()));
             int from = std::min(int(wanted.size()), end);
-            SendMessage(Handle(), EM_SETSEL, WPARAM(end), LPARAM(from));
+            edit::SetSel(Handle(), end, from);
         }
     } catch (...) {
         try {
@@ -332,9 +334,9 @@ bool TCustomDBComboBoxEh::SearchTyped(const std::string& text) {
         if (!HandleAllocated() || len == 0) return false;
         int start = SelStart(), length = SelLength();
         if (start == 0 && length == len) {
-            SendMessage(Handle(), EM_SETSEL, WPARAM(len), LPARAM(len - 1));
+            edit::SetSel(Handle(), len, len - 1);
         } else {
-            SendMessage(Handle(), EM_SETSEL, WPARAM(len), LPARAM(std::max(start - 1, 0)));
+            edit::SetSel(Handle(), len, std::max(start - 1, 0));
         }
         return false;
     }
@@ -353,7 +355,7 @@ void TCustomDBComboBoxEh::AfterCharTyped(char32_t c) {
     int start = SelStart();
     if (start != len || SelLength() > 0 || c == 8) {
         RequestItems();
-        if (LocateText(Text(), false)) SendMessage(Handle(), EM_SETSEL, WPARAM(start), LPARAM(len));
+        if (LocateText(Text(), false)) edit::SetSel(Handle(), start, len);
         return;
     }
     SearchTyped("");
@@ -500,7 +502,7 @@ void TCustomDBComboBoxEh::DefaultHandler(Message& msg) {
     if (keyBased_ && IsMouseMessage(msg.Msg)) {
         if (msg.Msg == WM_RBUTTONUP && !PopupMenu() && HandleAllocated()) {
             POINT p = ClientToScreen({GET_X_LPARAM(msg.LParam), GET_Y_LPARAM(msg.LParam)});
-            SendMessage(Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Handle()), MAKELPARAM(p.x, p.y));
+            control::ContextMenu(Handle(), Handle(), p);
         }
         return;
     }

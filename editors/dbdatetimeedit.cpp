@@ -20,6 +20,7 @@
 #include "framework/ui/imagelist.h"
 #include "framework/ui/uimessages.h"
 #include "platform/controls/edit.h"
+#include "platform/controls/editmessages.h"
 #include "platform/region.h"
 #include "platform/window/input.h"
 #include "platform/window/queue.h"
@@ -291,7 +292,7 @@ void TCustomDBDateTimeEditEh::StepElement(bool up) {
         SetEditText(Utf32ToUtf8(text));
     }
     Change();
-    SendMessage(Handle(), EM_SETSEL, WPARAM(start), LPARAM(start + len));
+    edit::SetSel(Handle(), start, start + len);
 }
 
 void TCustomDBDateTimeEditEh::SelectElementAt(const std::u32string& pattern, int pos) {
@@ -301,7 +302,7 @@ void TCustomDBDateTimeEditEh::SelectElementAt(const std::u32string& pattern, int
     size_t start = pattern.find(letter);
     size_t len = 0;
     while (start + len < pattern.size() && pattern[start + len] == letter) ++len;
-    SendMessage(Handle(), EM_SETSEL, WPARAM(start), LPARAM(start + len));
+    edit::SetSel(Handle(), start, start + len);
 }
 
 // --- keys, wheel and buttons ---------------------------------------------------------------
@@ -320,7 +321,7 @@ void TCustomDBDateTimeEditEh::KeyDown(WORD& key, TShiftState shift) {
     if ((pressed == VK_LEFT || pressed == VK_RIGHT) && SelLength() > 1) {
         int start = SelStart(), end = start + SelLength();
         int caret = pressed == VK_LEFT ? start : end - 1;
-        SendMessage(Handle(), EM_SETSEL, WPARAM(caret), LPARAM(caret));
+        edit::SetSel(Handle(), caret, caret);
         key = 0;
     }
 }

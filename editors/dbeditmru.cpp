@@ -9,6 +9,7 @@
 #include "editors/popuplistbox.h"
 #include "editors/sizegrip.h"
 #include "platform/controls/edit.h"
+#include "platform/controls/editmessages.h"
 #include "platform/window/input.h"
 #include "platform/window/queue.h"
 #include "platform/window/window.h"
@@ -33,7 +34,7 @@ TMRUListboxEh* TCustomDBEditEh::NewMRUListControl() {
 
 RECT TCustomDBEditEh::FormattingRectOnScreen() {
     RECT r{};
-    SendMessage(Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&r));
+    edit::GetRect(Handle(), r);
     POINT a = ClientToScreen({r.left, r.top});
     POINT b = ClientToScreen({r.right, r.bottom});
     return RECT{a.x, a.y, b.x, b.y};

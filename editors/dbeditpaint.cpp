@@ -13,6 +13,7 @@
 #include "framework/ui/graphics.h"
 #include "framework/ui/hintwindow.h"
 #include "platform/controls/edit.h"
+#include "platform/controls/editmessages.h"
 #include "platform/gdi/clipping.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/objectguards.h"
@@ -105,7 +106,7 @@ void TCustomDBEditEh::PaintWindow(HDC dc) {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, Enabled() ? ColorToRGB(Font()->Color()) : GetSysColor(COLOR_GRAYTEXT));
     int margin = (BorderStyle() == bsSingle ? 1 : 0);
-    if (HandleAllocated()) margin += LOWORD(SendMessage(Handle(), EM_GETMARGINS, 0, 0));
+    if (HandleAllocated()) margin += edit::GetLeftMargin(Handle());
     RECT area = client;
     TextAreaRect(area);
     SIZE extent{};

@@ -19,6 +19,7 @@
 #include "framework/ui/graphics.h"
 #include "framework/ui/imagelist.h"
 #include "platform/controls/edit.h"
+#include "platform/controls/editmessages.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/text.h"
@@ -539,7 +540,7 @@ int TCustomDBLookupComboboxEh::ListFieldsWidth() {
 
 void TCustomDBLookupComboboxEh::SelectAllText() {
     if (!HandleAllocated()) return;
-    SendMessage(Handle(), EM_SETSEL, WPARAM(Utf8Length(EditText())), 0);
+    edit::SetSel(Handle(), Utf8Length(EditText()), 0);
 }
 
 // --- the published combo -------------------------------------------------------------------

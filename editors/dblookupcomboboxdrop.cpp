@@ -12,7 +12,9 @@
 #include "framework/data/field.h"
 #include "framework/ui/uimessages.h"
 #include "platform/clipboard/clipboard.h"
+#include "platform/controls/controlmessages.h"
 #include "platform/controls/edit.h"
+#include "platform/controls/editmessages.h"
 #include "platform/region.h"
 #include "platform/window/cursor.h"
 #include "platform/window/input.h"
@@ -61,7 +63,7 @@ bool TCustomDBLookupComboboxEh::LocateText(const std::string& text, bool partial
         if (HandleAllocated()) {
             int shown = TextLength(this);
             int typed = std::min(int(Utf8Length(text)), shown);
-            SendMessage(Handle(), EM_SETSEL, WPARAM(shown), LPARAM(typed));
+            edit::SetSel(Handle(), shown, typed);
         }
         if (changeFired_ && OnChange) OnChange(this);
         return true;
@@ -70,7 +72,7 @@ bool TCustomDBLookupComboboxEh::LocateText(const std::string& text, bool partial
             SetKeyValue(Null());
         } else {
             ShowText(Text());
-            if (HandleAllocated()) SendMessage(Handle(), EM_SETSEL, WPARAM(TextLength(this)), LPARAM(TextLength(this)));
+            if (HandleAllocated()) edit::SetSel(Handle(), TextLength(this), TextLength(this));
         }
         return false;
     }
@@ -83,7 +85,7 @@ void TCustomDBLookupComboboxEh::ProcessSearchKey(const std::string& text) {
         if (!HandleAllocated() || length == 0) return;
         int selected = SelLength();
         int from = selected == length ? length - 1 : length - (std::abs(selected) + 1);
-        SendMessage(Handle(), EM_SETSEL, WPARAM(length), LPARAM(std::max(from, 0)));
+        edit::SetSel(Handle(), length, std::max(from, 0));
         return;
     }
     std::u32string shown = Utf8ToUtf32(Text());
@@ -97,7 +99,7 @@ void TCustomDBLookupComboboxEh::SearchAfterEdit(bool backspace) {
     if (!HandleAllocated()) return;
     int start = SelStart();
     if (backspace || start != TextLength(this) || SelLength() > 0) {
-        if (LocateText(Text(), false)) SendMessage(Handle(), EM_SETSEL, WPARAM(TextLength(this)), LPARAM(start));
+        if (LocateText(Text(), false)) edit::SetSel(Handle(), TextLength(this), start);
         return;
     }
     ProcessSearchKey("");
@@ -357,7 +359,7 @@ void TCustomDBLookupComboboxEh::DefaultHandler(Message& msg) {
         if (style_ == csDropDownListEh || InButtonArea(p)) {
             if (msg.Msg == WM_RBUTTONUP && HandleAllocated()) {
                 POINT s = ClientToScreen(p);
-                SendMessage(Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Handle()), MAKELPARAM(s.x, s.y));
+                control::ContextMenu(Handle(), Handle(), s);
             }
             return;
         }

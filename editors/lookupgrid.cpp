@@ -12,6 +12,7 @@
 #include "framework/data/dberror.h"
 #include "framework/data/field.h"
 #include "framework/ui/hintwindow.h"
+#include "framework/ui/uimessagecalls.h"
 #include "framework/ui/uimessages.h"
 #include "platform/window/input.h"
 #include "platform/window/messages.h"
@@ -952,7 +953,7 @@ void TDBLookupGridEh::Dispatch(Message& msg) {
         if (sizing_) return;
         break;
     case CM_HINTSHOW:
-        if (auto* info = reinterpret_cast<THintInfo*>(msg.LParam)) info->HintStr = Hint();
+        if (auto* info = HintInfoOf(msg)) info->HintStr = Hint();
         break;
     default: break;
     }

@@ -5,6 +5,7 @@
 #include "core/sysformat.h"
 #include "framework/ui/uimessages.h"
 #include "platform/controls/monthcal.h"
+#include "platform/controls/monthcalmessages.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/input.h"
 #include "platform/window/messages.h"
@@ -62,7 +63,7 @@ void TPopupMonthCalendarEh::CreateHandle() {
 void TPopupMonthCalendarEh::FitToCalendar() {
     if (!HandleAllocated()) return;
     RECT r{};
-    SendMessage(Handle(), MCM_GETMINREQRECT, 0, reinterpret_cast<LPARAM>(&r));
+    monthcal::GetMinReqRect(Handle(), r);
     int frame = 2 * BorderWidth() + (Ctl3D() ? 0 : 2);
     SetBounds(Left(), Top(), r.Width() + frame, r.Height() + frame);
 }
@@ -70,8 +71,7 @@ void TPopupMonthCalendarEh::FitToCalendar() {
 TDateTime TPopupMonthCalendarEh::Date() {
     if (HandleAllocated()) {
         SYSTEMTIME st;
-        if (SendMessage(Handle(), MCM_GETCURSEL, 0, reinterpret_cast<LPARAM>(&st)))
-            TryEncodeDate(st.wYear, st.wMonth, st.wDay, date_);
+        if (monthcal::GetCurSel(Handle(), st)) TryEncodeDate(st.wYear, st.wMonth, st.wDay, date_);
     }
     return date_;
 }
@@ -80,7 +80,7 @@ void TPopupMonthCalendarEh::SetDate(TDateTime v) {
     date_ = TDateTime(std::floor(double(v)));
     if (!HandleAllocated()) return;
     SYSTEMTIME st = ToSystemTime(date_);
-    SendMessage(Handle(), MCM_SETCURSEL, 0, reinterpret_cast<LPARAM>(&st));
+    monthcal::SetCurSel(Handle(), st);
 }
 
 void TPopupMonthCalendarEh::CloseUp(bool accept) {
@@ -126,7 +126,7 @@ void TPopupMonthCalendarEh::Dispatch(Message& msg) {
         hi.pt = POINT{GET_X_LPARAM(msg.LParam), GET_Y_LPARAM(msg.LParam)};
         RECT r = ClientRect();
         if (!PtInRect(&r, hi.pt)) return;
-        UINT hit = UINT(SendMessage(Handle(), MCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hi)));
+        UINT hit = monthcal::HitTest(Handle(), hi);
         if ((hit & kDateHits) != 0 && hit != MCHT_CALENDARDAY && hit != MCHT_TITLEBTNNEXT && hit != MCHT_TITLEBTNPREV)
             CloseUp(true);
         return;

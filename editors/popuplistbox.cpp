@@ -9,6 +9,7 @@
 #include "framework/ui/imagelist.h"
 #include "framework/ui/stdctrls/scrollbar.h"
 #include "platform/controls/listbox.h"
+#include "platform/controls/listboxmessages.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/input.h"
 #include "platform/window/messages.h"
@@ -192,8 +193,7 @@ void TPopupListboxEh::KeyPress(char32_t& key) {
         if (now - lastKeyTime_ > kSearchPause) searchText_.clear();
         lastKeyTime_ = now;
         if (Utf8Length(searchText_) < kMaxSearch) Utf8Append(searchText_, key);
-        if (HandleAllocated())
-            SendMessage(Handle(), LB_SELECTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(searchText_.c_str()));
+        if (HandleAllocated()) listbox::SelectString(Handle(), -1, searchText_.c_str());
         key = 0;
     }
     TCustomListBox::KeyPress(key);

@@ -9,8 +9,11 @@
 #include "framework/ui/controls.h"
 #include "framework/ui/picture.h"
 #include "platform/controls/header.h"
+#include "platform/controls/headermessages.h"
 #include "platform/controls/listview.h"
+#include "platform/controls/listviewmessages.h"
 #include "platform/controls/treeview.h"
+#include "platform/controls/treeviewmessages.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/raster.h"
 #include "platform/gdi/shapes.h"
@@ -119,11 +122,10 @@ void TacListViewWnd::WndProc(Message& msg) {
         int delta = int(HIWORD(msg.WParam)) - GetScrollPos(Wnd, vert ? SB_VERT : SB_HORZ);
         if (vert && ReportView()) {
             RECT r{};
-            r.left = LVIR_BOUNDS;
-            SendMessage(Wnd, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&r));
+            listview::GetItemRect(Wnd, 0, r, LVIR_BOUNDS);
             delta *= std::max(1, int(r.bottom - r.top));
         }
-        SendMessage(Wnd, LVM_SCROLL, vert ? 0 : WPARAM(delta), vert ? LPARAM(delta) : 0);
+        listview::Scroll(Wnd, vert ? 0 : delta, vert ? delta : 0);
         msg.Result = 0;
         return;
     }
@@ -188,7 +190,7 @@ void TacListViewWnd::HeaderWndProc(Message& msg) {
             if (!HeaderWnd) return;
             HDHITTESTINFO h;
             h.pt = {GET_X_LPARAM(msg.LParam), GET_Y_LPARAM(msg.LParam)};
-            SendMessage(header, HDM_HITTEST, 0, reinterpret_cast<LPARAM>(&h));
+            header::HitTest(header, h);
             PressedItem = (h.flags & HHT_ONHEADER) ? h.iItem : -1;
             InvalidateRect(header, nullptr, TRUE);
             return;
@@ -211,12 +213,11 @@ void TacListViewWnd::PaintHeader(HDC dc) {
     if (!sm || c.right <= 0 || c.bottom <= 0) return;
     const char* name = sm->GetSectionIndex("COLHEADER") >= 0 ? "COLHEADER" : "BUTTON";
     int section = sm->GetSectionIndex(name);
-    int count = int(SendMessage(HeaderWnd, HDM_GETITEMCOUNT, 0, 0));
+    int count = header::GetItemCount(HeaderWnd);
     std::vector<int> order(size_t(std::max(count, 0)));
     std::iota(order.begin(), order.end(), 0);
-    if (count > 0 && (SendMessage(Wnd, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) & LVS_EX_HEADERDRAGDROP))
-        SendMessage(HeaderWnd, HDM_GETORDERARRAY, WPARAM(count), reinterpret_cast<LPARAM>(order.data()));
-    auto images = reinterpret_cast<HIMAGELIST>(SendMessage(HeaderWnd, HDM_GETIMAGELIST, 0, 0));
+    if (count > 0 && (listview::GetExtendedStyle(Wnd) & LVS_EX_HEADERDRAGDROP)) header::GetOrderArray(HeaderWnd, order);
+    HIMAGELIST images = header::GetImageList(HeaderWnd);
     MaskFill fill(lv ? TColor(ColorToRGB(lv->Color())) : TColor(clWindow));
     std::unique_ptr<TBitmap> bmp(CreateBmp24(c.right, c.bottom));
     TCanvas* canvas = bmp->Canvas();
@@ -226,14 +227,14 @@ void TacListViewWnd::PaintHeader(HDC dc) {
     int right = 0;
     for (int i : order) {
         RECT r;
-        if (!SendMessage(HeaderWnd, HDM_GETITEMRECT, WPARAM(i), reinterpret_cast<LPARAM>(&r))) continue;
+        if (!header::GetItemRect(HeaderWnd, i, r)) continue;
         right = std::max(right, int(r.right));
         if (r.right <= r.left) continue;
         int state = i == PressedItem ? 2 : 0;
         PaintSkinItem(section, name, none, -1, -1, sm, bmp.get(), POINT{0, 0}, r, state, true);
         HDITEM item;
         item.mask = HDI_TEXT | HDI_FORMAT | HDI_IMAGE;
-        SendMessage(HeaderWnd, HDM_GETITEM, WPARAM(i), reinterpret_cast<LPARAM>(&item));
+        header::GetItem(HeaderWnd, i, item);
         RECT tr{r.left + 4, r.top, r.right - 8, r.bottom};
         if (state == 2) OffsetRect(&tr, 1, 1);
         if ((item.fmt & HDF_IMAGE) && images && item.iImage >= 0 && item.iImage < ImageList_GetImageCount(images)) {
@@ -270,7 +271,7 @@ void TacTreeViewWnd::ApplySkinColors() {
         const TsGeneralData& g = sm->gd[std::size_t(SkinData->SkinIndex)];
         TWinControl* c = Control();
         if (c && c->Font()->Color() != g.HotFontColor[0]) c->Font()->SetColor(g.HotFontColor[0]);
-        SendMessage(Wnd, TVM_SETBKCOLOR, 0, LPARAM(ColorToRGB(g.HotColor)));
+        treeview::SetBkColor(Wnd, ColorToRGB(g.HotColor));
     } catch (...) {}
 }
 
@@ -282,7 +283,7 @@ void TacTreeViewWnd::RestoreControlColors() {
     colorsApplied_ = false;
     try {
         c->Font()->SetColor(savedFontColor_);
-        if (IsWindow(Wnd)) SendMessage(Wnd, TVM_SETBKCOLOR, 0, LPARAM(ColorToRGB(c->Color())));
+        if (IsWindow(Wnd)) treeview::SetBkColor(Wnd, ColorToRGB(c->Color()));
     } catch (...) {}
 }
 

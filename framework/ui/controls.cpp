@@ -7,6 +7,7 @@
 #include "framework/ui/application.h"
 #include "framework/ui/forms.h"
 #include "framework/ui/menus.h"
+#include "framework/ui/uimessagecalls.h"
 #include "platform/gdi/mapping.h"
 #include "platform/gdi/text.h"
 #include "platform/window/input.h"
@@ -227,7 +228,7 @@ void TControl::Dispatch(Message& msg) {
     case CM_BIDIMODECHANGED: Invalidate(); return;
     case CM_PARENTFONTCHANGED:
         if (parentFont_) {
-            TFont* src = msg.WParam ? reinterpret_cast<TFont*>(msg.LParam) : parent_ ? parent_->Font() : nullptr;
+            TFont* src = msg.WParam ? ParentFontOf(msg) : parent_ ? parent_->Font() : nullptr;
             if (src) {
                 font_->Assign(src);
                 parentFont_ = true;
@@ -277,12 +278,12 @@ void TControl::Dispatch(Message& msg) {
 void TControl::DefaultHandler(Message& msg) {
     switch (msg.Msg) {
     case WM_GETTEXT:
-        if (auto* out = reinterpret_cast<std::string*>(msg.LParam)) *out = text_;
+        if (auto* out = TextOutOf(msg)) *out = text_;
         msg.Result = LRESULT(text_.size());
         return;
     case WM_GETTEXTLENGTH: msg.Result = LRESULT(text_.size()); return;
     case WM_SETTEXT:
-        text_ = msg.LParam ? reinterpret_cast<const char*>(msg.LParam) : "";
+        text_ = msg.LParam ? TextOf(msg) : "";
         msg.Result = 1;
         return;
     default: break;
@@ -324,9 +325,9 @@ void TControl::MouseMessage(Message& msg) {
             g_mouseControl = this;
             g_mouseAlive = alive;
             mouseInside_ = true;
-            if (old && oldAlive && *oldAlive) old->Perform(CM_MOUSELEAVE, 0, reinterpret_cast<LPARAM>(old));
+            if (old && oldAlive && *oldAlive) MouseLeft(old, old);
             if (!*alive) return;
-            Perform(CM_MOUSEENTER, 0, reinterpret_cast<LPARAM>(this));
+            MouseEntered(this, this);
             if (!*alive) return;
             if (auto* w = dynamic_cast<TWinControl*>(this); w && w->HandleAllocated()) {
                 TRACKMOUSEEVENT tme;
@@ -563,7 +564,7 @@ void TControl::SetEnabled(bool v) {
 
 std::string TControl::GetText() { return text_; }
 
-void TControl::SetTextBuf(const std::string& v) { Perform(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(v.c_str())); }
+void TControl::SetTextBuf(const std::string& v) { SetTextMessage(this, v); }
 
 void TControl::SetText(const std::string& v) {
     if (GetText() == v) return;
@@ -759,7 +760,7 @@ void TControl::ActionChange(TObject* sender, bool checkDefaults) {
     if (!checkDefaults || Visible()) SetVisible(a->Visible());
 }
 
-void TControl::Changed() { Perform(CM_CHANGED, 0, reinterpret_cast<LPARAM>(this)); }
+void TControl::Changed() { ChangedNotice(this, this); }
 
 void TControl::Invalidate() {
     if (!parent_ || !parent_->HandleAllocated() || !visible_) return;

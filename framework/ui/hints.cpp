@@ -3,6 +3,7 @@
 #include "framework/ui/application.h"
 #include "framework/ui/hintwindow.h"
 #include "framework/ui/screen.h"
+#include "framework/ui/uimessagecalls.h"
 #include "framework/ui/uimessages.h"
 #include "platform/region.h"
 #include "platform/window/input.h"
@@ -19,7 +20,7 @@ bool HintsOn(TControl* c) { return c && c->ShowHint(); }
 
 // The pause before a control's hint; the control may choose its own.
 int HintPauseOf(TControl* c, int pause, bool showing) {
-    c->Perform(CM_HINTSHOWPAUSE, showing ? 1 : 0, reinterpret_cast<LPARAM>(&pause));
+    HintShowPause(c, showing, pause);
     return pause;
 }
 
@@ -78,7 +79,7 @@ void TApplication::ActivateHint() {
     info.CursorPos = c->ScreenToClient(cursor);
     info.HideTimeout = hintHidePause_;
     info.HintStr = GetShortHint(c->Hint());
-    if (c->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info)) != 0 || info.HintStr.empty()) return;
+    if (HintShow(c, info) != 0 || info.HintStr.empty()) return;
     if (!*hintAlive_) return;
     if (hintWindow_ && hintWindow_->ClassType() != info.HintWindowClass) {
         delete hintWindow_;

@@ -4,8 +4,10 @@
 
 #include "core/exceptions.h"
 #include "platform/controls/commonnotify.h"
+#include "platform/controls/controlmessages.h"
 #include "platform/controls/header.h"
 #include "platform/controls/listview.h"
+#include "platform/controls/listviewmessages.h"
 #include "platform/controls/standardclasses.h"
 #include "platform/window/queue.h"
 
@@ -34,6 +36,10 @@ LVCOLUMN ColumnRecord(const TListColumn* c, int index) {
 }
 
 void OutOfRange(int index) { throw EListError("Índice de lista fuera de los límites (" + std::to_string(index) + ")"); }
+
+// Each item of the window carries its TListItem in its lParam.
+LPARAM ParamOf(TListItem* item) { return reinterpret_cast<LPARAM>(item); }
+TListItem* ItemOfParam(LPARAM p) { return reinterpret_cast<TListItem*>(p); }
 
 } // namespace
 
@@ -119,7 +125,7 @@ void TListItem::SetImageIndex(int v) {
         it.mask = LVIF_IMAGE;
         it.iItem = Index();
         it.iImage = v;
-        SendMessage(lv->Wnd(), LVM_SETITEM, 0, reinterpret_cast<LPARAM>(&it));
+        listview::SetItem(lv->Wnd(), it);
         lv->Change(this, ctImage);
     }
 }
@@ -130,7 +136,7 @@ void TListItem::SubItemsChanged() {
 
 bool TListItem::Selected() const {
     TCustomListView* lv = View();
-    if (lv && lv->Wnd()) return SendMessage(lv->Wnd(), LVM_GETITEMSTATE, WPARAM(Index()), LVIS_SELECTED) != 0;
+    if (lv && lv->Wnd()) return listview::GetItemState(lv->Wnd(), Index(), LVIS_SELECTED) != 0;
     return state_ & LVIS_SELECTED;
 }
 
@@ -138,15 +144,12 @@ void TListItem::SetSelected(bool v) {
     state_ = v ? state_ | LVIS_SELECTED : state_ & ~LVIS_SELECTED;
     TCustomListView* lv = View();
     if (!lv || !lv->Wnd()) return;
-    LVITEM it;
-    it.stateMask = LVIS_SELECTED;
-    it.state = v ? LVIS_SELECTED : 0;
-    SendMessage(lv->Wnd(), LVM_SETITEMSTATE, WPARAM(Index()), reinterpret_cast<LPARAM>(&it));
+    listview::SetItemState(lv->Wnd(), Index(), v ? LVIS_SELECTED : 0, LVIS_SELECTED);
 }
 
 bool TListItem::Focused() const {
     TCustomListView* lv = View();
-    if (lv && lv->Wnd()) return SendMessage(lv->Wnd(), LVM_GETITEMSTATE, WPARAM(Index()), LVIS_FOCUSED) != 0;
+    if (lv && lv->Wnd()) return listview::GetItemState(lv->Wnd(), Index(), LVIS_FOCUSED) != 0;
     return state_ & LVIS_FOCUSED;
 }
 
@@ -156,21 +159,17 @@ void TListItem::SetFocused(bool v) {
         for (auto& other : owner_->items_) other->state_ &= ~LVIS_FOCUSED;
     state_ = v ? state_ | LVIS_FOCUSED : state_ & ~LVIS_FOCUSED;
     if (!lv || !lv->Wnd()) return;
-    LVITEM it;
-    it.stateMask = LVIS_FOCUSED;
-    it.state = v ? LVIS_FOCUSED : 0;
-    SendMessage(lv->Wnd(), LVM_SETITEMSTATE, WPARAM(Index()), reinterpret_cast<LPARAM>(&it));
+    listview::SetItemState(lv->Wnd(), Index(), v ? LVIS_FOCUSED : 0, LVIS_FOCUSED);
 }
 
 void TListItem::MakeVisible(bool partialOk) {
-    if (TCustomListView* lv = View()) SendMessage(lv->Handle(), LVM_ENSUREVISIBLE, WPARAM(Index()), partialOk ? 1 : 0);
+    if (TCustomListView* lv = View()) listview::EnsureVisible(lv->Handle(), Index(), partialOk);
 }
 
 RECT TListItem::DisplayRect(int code) const {
     RECT r{};
     r.left = code;
-    if (TCustomListView* lv = View())
-        SendMessage(lv->Handle(), LVM_GETITEMRECT, WPARAM(Index()), reinterpret_cast<LPARAM>(&r));
+    if (TCustomListView* lv = View()) listview::GetItemRect(lv->Handle(), Index(), r, code);
     return r;
 }
 
@@ -210,7 +209,7 @@ void TListItems::Delete(int index) {
 }
 
 void TListItems::Clear() {
-    if (owner_ && owner_->Wnd()) SendMessage(owner_->Wnd(), LVM_DELETEALLITEMS, 0, 0);
+    if (owner_ && owner_->Wnd()) listview::DeleteAllItems(owner_->Wnd());
     items_.clear();
 }
 
@@ -263,16 +262,16 @@ void TCustomListView::CreateParams(TCreateParams& p) {
 
 void TCustomListView::InitializeWindow() {
     filling_ = true;
-    SendMessage(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle()), 0);
+    control::SetFont(handle_, Font()->Handle(), false);
     SendColors();
     SendImages();
     for (int i = 0; i < columns_->Count(); ++i) {
         LVCOLUMN col = ColumnRecord(columns_->Items(i), i);
-        SendMessage(handle_, LVM_INSERTCOLUMN, WPARAM(i), reinterpret_cast<LPARAM>(&col));
+        listview::InsertColumn(handle_, i, col);
     }
     for (int i = 0; i < items_->Count(); ++i) ItemInserted(i);
     // A range chosen with Shift goes on from the focused item.
-    if (TListItem* f = ItemFocused()) SendMessage(handle_, LVM_SETSELECTIONMARK, 0, LPARAM(f->Index()));
+    if (TListItem* f = ItemFocused()) listview::SetSelectionMark(handle_, f->Index());
     filling_ = false;
 }
 
@@ -285,30 +284,30 @@ void TCustomListView::DestroyWnd() {
 
 void TCustomListView::SendColors() {
     if (!handle_) return;
-    SendMessage(handle_, LVM_SETBKCOLOR, 0, LPARAM(ColorToRGB(Color())));
-    SendMessage(handle_, LVM_SETTEXTBKCOLOR, 0, LPARAM(ColorToRGB(Color())));
-    SendMessage(handle_, LVM_SETTEXTCOLOR, 0, LPARAM(ColorToRGB(Font()->Color())));
+    listview::SetBkColor(handle_, ColorToRGB(Color()));
+    listview::SetTextBkColor(handle_, ColorToRGB(Color()));
+    listview::SetTextColor(handle_, ColorToRGB(Font()->Color()));
 }
 
 void TCustomListView::SendImages() {
     if (!handle_) return;
     HIMAGELIST list = smallImages_ ? smallImages_->Handle() : nullptr;
-    SendMessage(handle_, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(list));
+    listview::SetImageList(handle_, LVSIL_SMALL, list);
 }
 
 void TCustomListView::ColumnsChanged() {
     if (!handle_) return;
-    while (SendMessage(handle_, LVM_DELETECOLUMN, 0, 0)) {}
+    while (listview::DeleteColumn(handle_, 0)) {}
     for (int i = 0; i < columns_->Count(); ++i) {
         LVCOLUMN col = ColumnRecord(columns_->Items(i), i);
-        SendMessage(handle_, LVM_INSERTCOLUMN, WPARAM(i), reinterpret_cast<LPARAM>(&col));
+        listview::InsertColumn(handle_, i, col);
     }
 }
 
 void TCustomListView::ColumnChanged(int index) {
     if (!handle_) return;
     LVCOLUMN col = ColumnRecord(columns_->Items(index), index);
-    SendMessage(handle_, LVM_SETCOLUMN, WPARAM(index), reinterpret_cast<LPARAM>(&col));
+    listview::SetColumn(handle_, index, col);
 }
 
 void TCustomListView::ItemInserted(int index) {
@@ -319,20 +318,16 @@ void TCustomListView::ItemInserted(int index) {
     it.iItem = index;
     it.pszText = item->caption_;
     it.iImage = item->imageIndex_;
-    it.lParam = reinterpret_cast<LPARAM>(item);
+    it.lParam = ParamOf(item);
     it.state = item->state_;
     it.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    SendMessage(handle_, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&it));
-    for (int k = 0; k < item->subItems_->Count(); ++k) {
-        LVITEM sub;
-        sub.iSubItem = k + 1;
-        sub.pszText = item->subItems_->Strings(k);
-        SendMessage(handle_, LVM_SETITEMTEXT, WPARAM(index), reinterpret_cast<LPARAM>(&sub));
-    }
+    listview::InsertItem(handle_, it);
+    for (int k = 0; k < item->subItems_->Count(); ++k)
+        listview::SetItemText(handle_, index, k + 1, item->subItems_->Strings(k));
 }
 
 void TCustomListView::ItemDeleted(int index) {
-    if (handle_) SendMessage(handle_, LVM_DELETEITEM, WPARAM(index), 0);
+    if (handle_) listview::DeleteItem(handle_, index);
 }
 
 void TCustomListView::ItemTextChanged(int index) {
@@ -340,10 +335,10 @@ void TCustomListView::ItemTextChanged(int index) {
     TListItem* item = items_->items_[size_t(index)].get();
     int columns = std::max(columns_->Count(), item->subItems_->Count() + 1);
     for (int k = 0; k < columns; ++k) {
-        LVITEM it;
-        it.iSubItem = k;
-        it.pszText = k == 0 ? item->caption_ : k - 1 < item->subItems_->Count() ? item->subItems_->Strings(k - 1) : "";
-        SendMessage(handle_, LVM_SETITEMTEXT, WPARAM(index), reinterpret_cast<LPARAM>(&it));
+        std::string text = k == 0                             ? item->caption_
+                           : k - 1 < item->subItems_->Count() ? item->subItems_->Strings(k - 1)
+                                                              : "";
+        listview::SetItemText(handle_, index, k, text);
     }
     Change(item, ctText);
 }
@@ -405,7 +400,7 @@ TListItem* TCustomListView::Selected() const {
             if (it->state_ & LVIS_SELECTED) return it.get();
         return nullptr;
     }
-    int i = int(SendMessage(handle_, LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED));
+    int i = listview::GetNextItem(handle_, -1, LVNI_SELECTED);
     return i >= 0 && i < items_->Count() ? items_->items_[size_t(i)].get() : nullptr;
 }
 
@@ -439,30 +434,28 @@ int TCustomListView::ItemIndex() const {
 void TCustomListView::SetItemIndex(int v) { SetSelected(v >= 0 && v < items_->Count() ? items_->Item(v) : nullptr); }
 
 int TCustomListView::SelCount() const {
-    if (handle_) return int(SendMessage(handle_, LVM_GETSELECTEDCOUNT, 0, 0));
+    if (handle_) return listview::GetSelectedCount(handle_);
     return int(std::count_if(items_->items_.begin(), items_->items_.end(),
                              [](const auto& it) { return it->state_ & LVIS_SELECTED; }));
 }
 
 TListItem* TCustomListView::TopItem() const {
     if (!handle_ || viewStyle_ == vsIcon || viewStyle_ == vsSmallIcon) return nullptr;
-    int i = int(SendMessage(handle_, LVM_GETTOPINDEX, 0, 0));
+    int i = listview::GetTopIndex(handle_);
     return i >= 0 && i < items_->Count() ? items_->items_[size_t(i)].get() : nullptr;
 }
 
-int TCustomListView::VisibleRowCount() const {
-    return handle_ ? int(SendMessage(handle_, LVM_GETCOUNTPERPAGE, 0, 0)) : 0;
-}
+int TCustomListView::VisibleRowCount() const { return handle_ ? listview::GetCountPerPage(handle_) : 0; }
 
 TListItem* TCustomListView::GetItemAt(int x, int y) const {
     if (!handle_) return nullptr;
     LVHITTESTINFO h;
     h.pt = {x, y};
-    int i = int(SendMessage(handle_, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&h)));
+    int i = listview::HitTest(handle_, h);
     return i >= 0 && i < items_->Count() ? items_->items_[size_t(i)].get() : nullptr;
 }
 
-void TCustomListView::Scroll(int dx, int dy) { SendMessage(Handle(), LVM_SCROLL, WPARAM(dx), LPARAM(dy)); }
+void TCustomListView::Scroll(int dx, int dy) { listview::Scroll(Handle(), dx, dy); }
 
 void TCustomListView::Change(TListItem* item, TItemChange change) {
     if (OnChange && !filling_) OnChange(this, item, change);
@@ -473,17 +466,16 @@ void TCustomListView::ColClick(TListColumn* column) {
 }
 
 void TCustomListView::Notify(Message& msg) {
-    auto* hdr = reinterpret_cast<NMHDR*>(msg.LParam);
     msg.Result = 0;
-    switch (hdr->code) {
+    switch (NotifyRecord(msg.LParam)->code) {
     case LVN_ITEMCHANGED: {
-        auto* n = reinterpret_cast<NMLISTVIEW*>(msg.LParam);
-        auto* item = reinterpret_cast<TListItem*>(n->lParam);
+        auto* n = NotifyRecord<NMLISTVIEW>(msg.LParam);
+        TListItem* item = ItemOfParam(n->lParam);
         if ((n->uChanged & LVIF_STATE) && items_->IndexOf(item) >= 0) Change(item, ctState);
         break;
     }
     case LVN_COLUMNCLICK: {
-        int c = reinterpret_cast<NMLISTVIEW*>(msg.LParam)->iSubItem;
+        int c = NotifyRecord<NMLISTVIEW>(msg.LParam)->iSubItem;
         if (c >= 0 && c < columns_->Count()) ColClick(columns_->Items(c));
         break;
     }
@@ -495,8 +487,8 @@ void TCustomListView::Notify(Message& msg) {
 
 // The user sizes a column on the header; its width is kept here as it goes.
 void TCustomListView::HeaderNotice(const Message& msg) {
-    auto* n = reinterpret_cast<const NMHEADER*>(msg.LParam);
-    HWND header = handle_ ? reinterpret_cast<HWND>(SendMessage(handle_, LVM_GETHEADER, 0, 0)) : nullptr;
+    const auto* n = NotifyRecord<const NMHEADER>(msg.LParam);
+    HWND header = handle_ ? listview::GetHeader(handle_) : nullptr;
     if (!n || !header || n->hdr.hwndFrom != header || n->hdr.code != HDN_ITEMCHANGED || !n->pitem) return;
     if ((n->pitem->mask & HDI_WIDTH) && n->iItem >= 0 && n->iItem < columns_->Count())
         columns_->Items(n->iItem)->width_ = std::max(0, n->pitem->cxy);
@@ -509,7 +501,7 @@ void TCustomListView::Dispatch(Message& msg) {
     case CM_COLORCHANGED: SendColors(); break;
     case CM_FONTCHANGED:
         if (handle_) {
-            SendMessage(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle()), TRUE);
+            control::SetFont(handle_, Font()->Handle(), true);
             SendColors();
         }
         break;

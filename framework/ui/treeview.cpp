@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/exceptions.h"
+#include "platform/controls/controlmessages.h"
 #include "platform/controls/standardclasses.h"
+#include "platform/controls/treeviewmessages.h"
 #include "platform/window/queue.h"
 
 namespace tv {
@@ -13,6 +15,10 @@ using namespace tv::win;
 namespace {
 
 void OutOfRange(int index) { throw EListError("Índice de lista fuera de los límites (" + std::to_string(index) + ")"); }
+
+// Each node of the window carries its TTreeNode in its lParam.
+LPARAM ParamOf(TTreeNode* node) { return reinterpret_cast<LPARAM>(node); }
+TTreeNode* NodeOfParam(LPARAM p) { return reinterpret_cast<TTreeNode*>(p); }
 
 } // namespace
 
@@ -36,7 +42,7 @@ void TTreeNode::SetText(const std::string& v) {
     it.mask = TVIF_TEXT;
     it.hItem = id_;
     it.pszText = v;
-    SendMessage(view->Wnd(), TVM_SETITEM, 0, reinterpret_cast<LPARAM>(&it));
+    treeview::SetItem(view->Wnd(), it);
 }
 
 int TTreeNode::Level() const {
@@ -82,7 +88,7 @@ bool TTreeNode::Expanded() const {
     it.mask = TVIF_STATE;
     it.hItem = id_;
     it.stateMask = TVIS_EXPANDED;
-    SendMessage(view->Wnd(), TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&it));
+    treeview::GetItem(view->Wnd(), it);
     return it.state & TVIS_EXPANDED;
 }
 
@@ -91,8 +97,7 @@ void TTreeNode::SetExpanded(bool v) {
     if (v == Expanded() || (v && kids_.empty())) return;
     expanded_ = v;
     TCustomTreeView* view = View();
-    if (view && view->Wnd() && id_)
-        SendMessage(view->Wnd(), TVM_EXPAND, v ? TVE_EXPAND : TVE_COLLAPSE, reinterpret_cast<LPARAM>(id_));
+    if (view && view->Wnd() && id_) treeview::Expand(view->Wnd(), id_, v ? TVE_EXPAND : TVE_COLLAPSE);
     if (!view) return;
     if (v)
         view->Expanded(this);
@@ -129,16 +134,15 @@ void TTreeNode::SetSelected(bool v) {
 void TTreeNode::MakeVisible() {
     TCustomTreeView* view = View();
     if (view) view->HandleNeeded();
-    if (view && id_) SendMessage(view->Wnd(), TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(id_));
+    if (view && id_) treeview::EnsureVisible(view->Wnd(), id_);
 }
 
 RECT TTreeNode::DisplayRect(bool textOnly) const {
     TCustomTreeView* view = View();
     if (!view || !view->Wnd() || !id_) return {};
-    TVITEMRECT r;
-    r.hItem = id_;
-    if (!SendMessage(view->Wnd(), TVM_GETITEMRECT, textOnly, reinterpret_cast<LPARAM>(&r))) return {};
-    return r.rc;
+    RECT r;
+    if (!treeview::GetItemRect(view->Wnd(), id_, r, textOnly)) return {};
+    return r;
 }
 
 void TTreeNode::Delete() {
@@ -168,8 +172,7 @@ void TTreeNodes::Delete(TTreeNode* node) {
     if (!node || node->owner_ != this) return;
     TCustomTreeView* view = owner_;
     // The window lets go first; it may move the selection meanwhile.
-    if (view && view->Wnd() && node->id_)
-        SendMessage(view->Wnd(), TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(node->id_));
+    if (view && view->Wnd() && node->id_) treeview::DeleteItem(view->Wnd(), node->id_);
     if (view && view->selected_)
         for (TTreeNode* p = view->selected_; p; p = p->parent_)
             if (p == node) view->selected_ = nullptr;
@@ -181,7 +184,7 @@ void TTreeNodes::Delete(TTreeNode* node) {
 }
 
 void TTreeNodes::Clear() {
-    if (owner_ && owner_->Wnd()) SendMessage(owner_->Wnd(), TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
+    if (owner_ && owner_->Wnd()) treeview::DeleteItem(owner_->Wnd(), TVI_ROOT);
     if (owner_) owner_->selected_ = nullptr;
     roots_.clear();
 }
@@ -254,21 +257,20 @@ void TCustomTreeView::Insert(TTreeNode* node) {
     is.hInsertAfter = TVI_LAST;
     is.item.mask = TVIF_TEXT | TVIF_PARAM;
     is.item.pszText = node->text_;
-    is.item.lParam = reinterpret_cast<LPARAM>(node);
-    node->id_ = reinterpret_cast<HTREEITEM>(SendMessage(handle_, TVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&is)));
+    is.item.lParam = ParamOf(node);
+    node->id_ = treeview::InsertItem(handle_, is);
 }
 
 void TCustomTreeView::InitializeWindow() {
     filling_ = true;
-    SendMessage(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle()), 0);
-    SendMessage(handle_, TVM_SETINDENT, WPARAM(indent_), 0);
+    control::SetFont(handle_, Font()->Handle(), false);
+    treeview::SetIndent(handle_, indent_);
     SendColors();
     for (TTreeNode* n = items_->GetFirstNode(); n; n = n->GetNext()) Insert(n);
     // Parents open after their children are in.
     for (TTreeNode* n = items_->GetFirstNode(); n; n = n->GetNext())
-        if (n->expanded_ && n->id_) SendMessage(handle_, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(n->id_));
-    if (selected_ && selected_->id_)
-        SendMessage(handle_, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(selected_->id_));
+        if (n->expanded_ && n->id_) treeview::Expand(handle_, n->id_, TVE_EXPAND);
+    if (selected_ && selected_->id_) treeview::SelectItem(handle_, selected_->id_);
     filling_ = false;
 }
 
@@ -289,8 +291,8 @@ void TCustomTreeView::SendStyle() {
 
 void TCustomTreeView::SendColors() {
     if (!handle_) return;
-    SendMessage(handle_, TVM_SETBKCOLOR, 0, LPARAM(ColorToRGB(Color())));
-    SendMessage(handle_, TVM_SETTEXTCOLOR, 0, LPARAM(ColorToRGB(Font()->Color())));
+    treeview::SetBkColor(handle_, ColorToRGB(Color()));
+    treeview::SetTextColor(handle_, ColorToRGB(Font()->Color()));
 }
 
 void TCustomTreeView::SetShowButtons(bool v) {
@@ -315,7 +317,7 @@ void TCustomTreeView::SetHideSelection(bool v) {
 
 void TCustomTreeView::SetIndent(int v) {
     indent_ = std::max(0, v);
-    if (handle_) SendMessage(handle_, TVM_SETINDENT, WPARAM(indent_), 0);
+    if (handle_) treeview::SetIndent(handle_, indent_);
 }
 
 TTreeNode* TCustomTreeView::NodeOf(HTREEITEM item) const {
@@ -323,31 +325,31 @@ TTreeNode* TCustomTreeView::NodeOf(HTREEITEM item) const {
     TVITEM it;
     it.mask = TVIF_PARAM;
     it.hItem = item;
-    if (!SendMessage(handle_, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&it))) return nullptr;
-    return reinterpret_cast<TTreeNode*>(it.lParam);
+    if (!treeview::GetItem(handle_, it)) return nullptr;
+    return NodeOfParam(it.lParam);
 }
 
 TTreeNode* TCustomTreeView::Selected() const {
     if (!handle_) return selected_;
-    return NodeOf(reinterpret_cast<HTREEITEM>(SendMessage(handle_, TVM_GETNEXTITEM, TVGN_CARET, 0)));
+    return NodeOf(treeview::GetNextItem(handle_, nullptr, TVGN_CARET));
 }
 
 void TCustomTreeView::SetSelected(TTreeNode* node) {
     if (node && node->owner_ != items_.get()) return;
     selected_ = node;
-    if (handle_) SendMessage(handle_, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(node ? node->id_ : nullptr));
+    if (handle_) treeview::SelectItem(handle_, node ? node->id_ : nullptr);
 }
 
 TTreeNode* TCustomTreeView::TopItem() const {
     if (!handle_) return items_->GetFirstNode();
-    return NodeOf(reinterpret_cast<HTREEITEM>(SendMessage(handle_, TVM_GETNEXTITEM, TVGN_FIRSTVISIBLE, 0)));
+    return NodeOf(treeview::GetNextItem(handle_, nullptr, TVGN_FIRSTVISIBLE));
 }
 
 TTreeNode* TCustomTreeView::GetNodeAt(int x, int y) const {
     if (!handle_) return nullptr;
     TVHITTESTINFO h;
     h.pt = {x, y};
-    SendMessage(handle_, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&h));
+    treeview::HitTest(handle_, h);
     return (h.flags & (TVHT_ONITEMLABEL | TVHT_ONITEMINDENT | TVHT_ONITEMBUTTON)) ? NodeOf(h.hItem) : nullptr;
 }
 
@@ -364,19 +366,17 @@ void TCustomTreeView::Collapsed(TTreeNode* node) {
 }
 
 void TCustomTreeView::Notify(Message& msg) {
-    auto* hdr = reinterpret_cast<NMHDR*>(msg.LParam);
     msg.Result = 0;
-    switch (hdr->code) {
+    switch (NotifyRecord(msg.LParam)->code) {
     case TVN_SELCHANGED: {
-        auto* n = reinterpret_cast<NMTREEVIEW*>(msg.LParam);
-        auto* node = reinterpret_cast<TTreeNode*>(n->itemNew.lParam);
+        TTreeNode* node = NodeOfParam(NotifyRecord<NMTREEVIEW>(msg.LParam)->itemNew.lParam);
         selected_ = node;
         Change(node);
         break;
     }
     case TVN_ITEMEXPANDED: {
-        auto* n = reinterpret_cast<NMTREEVIEW*>(msg.LParam);
-        auto* node = reinterpret_cast<TTreeNode*>(n->itemNew.lParam);
+        auto* n = NotifyRecord<NMTREEVIEW>(msg.LParam);
+        TTreeNode* node = NodeOfParam(n->itemNew.lParam);
         if (!node) break;
         node->expanded_ = n->action == TVE_EXPAND;
         if (node->expanded_)
@@ -397,7 +397,7 @@ void TCustomTreeView::Dispatch(Message& msg) {
     case CM_COLORCHANGED: SendColors(); break;
     case CM_FONTCHANGED:
         if (handle_) {
-            SendMessage(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle()), TRUE);
+            control::SetFont(handle_, Font()->Handle(), true);
             SendColors();
         }
         break;

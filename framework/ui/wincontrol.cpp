@@ -5,6 +5,7 @@
 #include "framework/ui/application.h"
 #include "framework/ui/controls.h"
 #include "framework/ui/forms.h"
+#include "framework/ui/uimessagecalls.h"
 #include "platform/gdi/clipping.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/mapping.h"
@@ -322,7 +323,7 @@ void TWinControl::Dispatch(Message& msg) {
     case CM_DIALOGKEY:
     case CM_DIALOGCHAR: OfferToChildren(msg); return;
     case WM_MOUSEWHEEL: RouteMouseWheel(msg); return;
-    case WM_MOUSELEAVE: Perform(CM_MOUSELEAVE, 0, reinterpret_cast<LPARAM>(this)); return;
+    case WM_MOUSELEAVE: MouseLeft(this, this); return;
     case WM_COMMAND:
     case WM_NOTIFY:
     case WM_DRAWITEM:
@@ -389,7 +390,7 @@ void TWinControl::PreprocessKey(Message& msg) {
     msg.Result = 1;
     if (IsMenuKey(msg)) return;
     auto key = int(msg.WParam);
-    if (Perform(CM_CHILDKEY, msg.WParam, reinterpret_cast<LPARAM>(this))) return;
+    if (ChildKey(this, msg.WParam, this)) return;
     LRESULT mask = 0;
     switch (key) {
     case VK_TAB: mask = DLGC_WANTTAB; break;
@@ -558,7 +559,7 @@ void TWinControl::InsertControl(TControl* c) {
         c->Perform(CM_PARENTCTL3DCHANGED);
         c->Perform(CM_PARENTBIDIMODECHANGED);
     }
-    Perform(CM_CONTROLLISTCHANGE, reinterpret_cast<WPARAM>(c), TRUE);
+    ControlListChange(this, c, true);
     Realign();
     c->Invalidate();
 }
@@ -574,7 +575,7 @@ void TWinControl::RemoveControl(TControl* c) {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
     c->parent_ = nullptr;
     if (!ComponentState().Contains(csDestroying)) {
-        Perform(CM_CONTROLLISTCHANGE, reinterpret_cast<WPARAM>(c), FALSE);
+        ControlListChange(this, c, false);
         Realign();
     }
 }

@@ -7,9 +7,11 @@
 
 #include "core/strutils.h"
 #include "platform/controls/controlclass.h"
+#include "platform/controls/controlmessages.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/fontmeasure.h"
 #include "platform/controls/listbox.h"
+#include "platform/controls/listboxmessages.h"
 #include "platform/controls/ownerdraw.h"
 #include "platform/controls/windowstate.h"
 #include "platform/gdi/dc.h"
@@ -52,8 +54,7 @@ DWORD Kind(HWND w) { return DWORD(GetWindowLong(w, GWL_STYLE)) & 3; }
 DWORD Style(HWND w) { return DWORD(GetWindowLong(w, GWL_STYLE)); }
 
 void Notify(HWND w, WORD code) {
-    if (HWND p = GetParent(w))
-        SendMessage(p, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(w), code), reinterpret_cast<LPARAM>(w));
+    if (HWND p = GetParent(w)) control::Command(p, w, code);
 }
 
 int ButtonWidth() { return GetSystemMetrics(SM_CXVSCROLL); }
@@ -75,7 +76,7 @@ RECT ItemRect(HWND w) {
 
 std::string ItemText(ComboState& s, int i) {
     std::string t;
-    if (i >= 0) SendMessage(s.list, LB_GETTEXT, WPARAM(i), reinterpret_cast<LPARAM>(&t));
+    if (i >= 0) listbox::GetText(s.list, i, t);
     return t;
 }
 
@@ -221,9 +222,7 @@ void Paint(HWND w, ComboState& s, HDC given) {
     SetTextColor(dc, GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
     SetBkColor(dc, GetSysColor(enabled ? COLOR_WINDOW : COLOR_BTNFACE));
     HBRUSH brush = nullptr;
-    if (HWND p = GetParent(w))
-        brush = reinterpret_cast<HBRUSH>(
-            SendMessage(p, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(w)));
+    if (HWND p = GetParent(w)) brush = control::CtlColor(p, WM_CTLCOLOREDIT, dc, w);
     RECT item = ItemRect(w);
     if (brush)
         FillRect(dc, &item, brush);
@@ -249,7 +248,7 @@ void Paint(HWND w, ComboState& s, HDC given) {
             di.hDC = dc;
             di.rcItem = r;
             di.itemData = i >= 0 ? LONG_PTR(SendMessage(s.list, LB_GETITEMDATA, WPARAM(i), 0)) : 0;
-            if (HWND p = GetParent(w)) SendMessage(p, WM_DRAWITEM, WPARAM(di.CtlID), reinterpret_cast<LPARAM>(&di));
+            if (HWND p = GetParent(w)) control::DrawItem(p, di);
         } else {
             if (focusedLook) {
                 HBRUSH hb = CreateSolidBrush(GetSysColor(COLOR_HIGHLIGHT));
@@ -326,8 +325,8 @@ LRESULT CreateParts(HWND w, ComboState& s) {
 
 // Without an edit the text must be one of the items (or empty).
 LRESULT SetComboText(HWND w, ComboState& s, const char* t) {
-    if (s.edit) return SendMessage(s.edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(t));
-    int i = int(SendMessage(s.list, LB_FINDSTRINGEXACT, WPARAM(-1), reinterpret_cast<LPARAM>(t)));
+    if (s.edit) return control::SetText(s.edit, t);
+    int i = listbox::FindStringExact(s.list, -1, t);
     if (i < 0 && t && *t) return CB_ERR;
     SendMessage(s.list, LB_SETCURSEL, WPARAM(i), 0);
     InvalidateRect(w, nullptr, TRUE);
@@ -486,7 +485,7 @@ LRESULT ComboProc(HWND w, ComboState& s, UINT msg, WPARAM wp, LPARAM lp) {
         if (Kind(w) != CBS_DROPDOWNLIST || wp < 0x20) return 0;
         // One character picks the next item that starts with it.
         std::string prefix = Utf8Encode(char32_t(wp));
-        int i = int(SendMessage(s.list, LB_FINDSTRING, WPARAM(CurSel(s)), reinterpret_cast<LPARAM>(prefix.c_str())));
+        int i = listbox::FindString(s.list, CurSel(s), prefix.c_str());
         if (i >= 0) Selected(w, s, i);
         return 0;
     }

@@ -1,5 +1,6 @@
 #include "platform/controls/commonnotify.h"
 
+#include "platform/controls/controlmessages.h"
 #include "platform/window/paint.h"
 #include "platform/window/queue.h"
 #include "platform/window/window.h"
@@ -11,7 +12,7 @@ LRESULT SendNotify(HWND from, UINT code, NMHDR& record) {
     record.idFrom = UINT_PTR(GetDlgCtrlID(from));
     record.code = code;
     HWND parent = GetParent(from);
-    return parent ? SendMessage(parent, WM_NOTIFY, record.idFrom, reinterpret_cast<LPARAM>(&record)) : 0;
+    return parent ? control::Notify(parent, record.idFrom, record) : 0;
 }
 
 void FocusChanged(HWND view, bool gained, bool& focused) {

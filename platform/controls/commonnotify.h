@@ -20,6 +20,12 @@ constexpr UINT NM_CLICK = NM_FIRST - 2, NM_DBLCLK = NM_FIRST - 3, NM_RETURN = NM
 // filling its header; returns the parent's answer.
 LRESULT SendNotify(HWND from, UINT code, NMHDR& record);
 
+// The record a WM_NOTIFY carries in its lParam, as the type its code names.
+template <class Record = NMHDR>
+Record* NotifyRecord(LPARAM lp) {
+    return reinterpret_cast<Record*>(lp);
+}
+
 // WM_SETFOCUS or WM_KILLFOCUS of a view that marks its focus: notes it in
 // `focused`, repaints the mark and tells the parent (NM_SETFOCUS/NM_KILLFOCUS).
 void FocusChanged(HWND view, bool gained, bool& focused);

@@ -5,6 +5,7 @@
 #include "core/strutils.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/controls/controlclass.h"
+#include "platform/controls/controlmessages.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/editbuffer.h"
 #include "platform/controls/editlayout.h"
@@ -148,7 +149,7 @@ int CharFromPos(HWND wnd, EditState& s, const EditMeasure& m, POINT pt) {
 
 void Notify(HWND wnd, WORD code) {
     HWND parent = GetParent(wnd);
-    if (parent) SendMessage(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(wnd), code), reinterpret_cast<LPARAM>(wnd));
+    if (parent) control::Command(parent, wnd, code);
 }
 
 void ScrollCaret(HWND wnd, EditState& s) {
@@ -469,8 +470,7 @@ void Paint(HWND wnd, EditState& s, HDC given) {
     SetBkColor(dc, GetSysColor(ro || !enabled ? COLOR_BTNFACE : COLOR_WINDOW));
     HBRUSH brush = nullptr;
     if (HWND parent = GetParent(wnd))
-        brush = reinterpret_cast<HBRUSH>(SendMessage(parent, (ro || !enabled) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT,
-                                                     reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(wnd)));
+        brush = control::CtlColor(parent, (ro || !enabled) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT, dc, wnd);
     if (brush) {
         FillRect(dc, &client, brush);
     } else {

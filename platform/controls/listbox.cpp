@@ -7,6 +7,7 @@
 
 #include "core/strutils.h"
 #include "platform/controls/controlclass.h"
+#include "platform/controls/controlmessages.h"
 #include "platform/controls/fontmeasure.h"
 #include "platform/controls/ownerdraw.h"
 #include "platform/controls/windowstate.h"
@@ -66,8 +67,7 @@ HWND Listener(HWND w) {
 
 void Notify(HWND w, WORD code) {
     if (!(Style(w) & LBS_NOTIFY) && !(Style(w) & LBS_COMBOBOX)) return;
-    if (HWND l = Listener(w))
-        SendMessage(l, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(w), code), reinterpret_cast<LPARAM>(w));
+    if (HWND l = Listener(w)) control::Command(l, w, code);
 }
 
 int DefaultHeight(ListState& s) { return s.itemHeight > 0 ? s.itemHeight : FontMeasure(s.font).Height(); }
@@ -86,7 +86,7 @@ void Measure(HWND w, ListState& s, int i) {
     mi.itemID = UINT(i);
     mi.itemHeight = UINT(DefaultHeight(s));
     mi.itemData = LONG_PTR(s.items[size_t(i)].data);
-    if (HWND l = Listener(w)) SendMessage(l, WM_MEASUREITEM, WPARAM(mi.CtlID), reinterpret_cast<LPARAM>(&mi));
+    if (HWND l = Listener(w)) control::MeasureItem(l, mi);
     s.items[size_t(i)].height = int(mi.itemHeight);
 }
 
@@ -229,9 +229,7 @@ void Paint(HWND w, ListState& s, HDC given) {
     SetTextColor(dc, GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
     SetBkColor(dc, GetSysColor(COLOR_WINDOW));
     HBRUSH brush = nullptr;
-    if (HWND l = Listener(w))
-        brush = reinterpret_cast<HBRUSH>(
-            SendMessage(l, WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(w)));
+    if (HWND l = Listener(w)) brush = control::CtlColor(l, WM_CTLCOLORLISTBOX, dc, w);
     if (brush)
         FillRect(dc, &c, brush);
     else {
@@ -259,7 +257,7 @@ void Paint(HWND w, ListState& s, HDC given) {
             di.rcItem = r;
             di.itemData = NoData(w) ? 0 : LONG_PTR(s.items[size_t(i)].data);
             int saved = SaveDC(dc);
-            if (l) SendMessage(l, WM_DRAWITEM, WPARAM(di.CtlID), reinterpret_cast<LPARAM>(&di));
+            if (l) control::DrawItem(l, di);
             RestoreDC(dc, saved);
             continue;
         }

@@ -7,8 +7,10 @@
 
 #include "core/strutils.h"
 #include "platform/controls/controlclass.h"
+#include "platform/controls/controlmessages.h"
 #include "platform/controls/fontmeasure.h"
 #include "platform/controls/header.h"
+#include "platform/controls/headermessages.h"
 #include "platform/controls/scrollunits.h"
 #include "platform/controls/windowstate.h"
 #include "platform/gdi/clipping.h"
@@ -280,7 +282,7 @@ void PlaceHeader(HWND w, ListState& s) {
     GetClientRect(w, &c);
     WINDOWPOS pos;
     HDLAYOUT layout{&c, &pos};
-    SendMessage(s.header, HDM_LAYOUT, 0, reinterpret_cast<LPARAM>(&layout));
+    header::Layout(s.header, layout);
     s.headerHeight = pos.cy;
     SetWindowPos(s.header, nullptr, -s.hpos, 0, pos.cx + s.hpos, pos.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
@@ -560,14 +562,10 @@ void EnsureHeader(HWND w, ListState& s) {
     DWORD style = WS_CHILD | HDS_HORZ | HDS_FULLDRAG | ((Style(w) & LVS_NOSORTHEADER) ? 0 : HDS_BUTTONS);
     s.header = CreateWindowEx(0, WC_HEADER, "", style, 0, 0, 0, 0, w, nullptr);
     if (!s.header) return;
-    SendMessage(s.header, WM_SETFONT, reinterpret_cast<WPARAM>(s.font), 0);
-    SendMessage(s.header, HDM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(s.small));
-    for (size_t i = 0; i < s.columns.size(); ++i) {
-        HDITEM h = HeaderItemOf(s.columns[i]);
-        SendMessage(s.header, HDM_INSERTITEM, i, reinterpret_cast<LPARAM>(&h));
-    }
-    if (!s.order.empty())
-        SendMessage(s.header, HDM_SETORDERARRAY, s.order.size(), reinterpret_cast<LPARAM>(s.order.data()));
+    control::SetFont(s.header, s.font, false);
+    header::SetImageList(s.header, s.small);
+    for (size_t i = 0; i < s.columns.size(); ++i) header::InsertItem(s.header, int(i), HeaderItemOf(s.columns[i]));
+    if (!s.order.empty()) header::SetOrderArray(s.header, int(s.order.size()), s.order.data());
 }
 
 void ApplyColumn(Column& c, const LVCOLUMN& lvc) {
@@ -594,7 +592,7 @@ LRESULT InsertColumn(HWND w, ListState& s, int at, const LVCOLUMN* lvc) {
         HDITEM h = HeaderItemOf(c);
         h.mask |= HDI_ORDER;
         h.iOrder = pos;
-        SendMessage(s.header, HDM_INSERTITEM, WPARAM(at), reinterpret_cast<LPARAM>(&h));
+        header::InsertItem(s.header, at, h);
     }
     Changed(w, s);
     return at;
@@ -606,15 +604,14 @@ LRESULT DeleteColumn(HWND w, ListState& s, int i) {
     s.order.erase(std::find(s.order.begin(), s.order.end(), i));
     for (int& k : s.order)
         if (k > i) --k;
-    if (s.header) SendMessage(s.header, HDM_DELETEITEM, WPARAM(i), 0);
+    if (s.header) header::DeleteItem(s.header, i);
     Changed(w, s);
     return TRUE;
 }
 
 void UpdateHeaderItem(ListState& s, int i) {
     if (!s.header) return;
-    HDITEM h = HeaderItemOf(s.columns[size_t(i)]);
-    SendMessage(s.header, HDM_SETITEM, WPARAM(i), reinterpret_cast<LPARAM>(&h));
+    header::SetItem(s.header, i, HeaderItemOf(s.columns[size_t(i)]));
 }
 
 int AutoWidth(ListState& s, int column, bool useHeader) {
@@ -647,7 +644,7 @@ LRESULT SetOrder(HWND w, ListState& s, int count, const int* order) {
     for (int i = 0; i < count; ++i)
         if (sorted[size_t(i)] != i) return FALSE;
     s.order = o;
-    if (s.header) SendMessage(s.header, HDM_SETORDERARRAY, WPARAM(count), reinterpret_cast<LPARAM>(order));
+    if (s.header) header::SetOrderArray(s.header, count, order);
     Invalidate(w);
     return TRUE;
 }
@@ -930,7 +927,7 @@ void SetImageList(HWND w, ListState& s, int which, HIMAGELIST list, LRESULT& old
     } else if (which == LVSIL_SMALL) {
         old = reinterpret_cast<LRESULT>(s.small);
         s.small = list;
-        if (s.header) SendMessage(s.header, HDM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(list));
+        if (s.header) header::SetImageList(s.header, list);
     }
     Changed(w, s);
 }

@@ -8,6 +8,7 @@
 #include "core/formatsettings.h"
 #include "core/strutils.h"
 #include "platform/controls/controlclass.h"
+#include "platform/controls/controlmessages.h"
 #include "platform/controls/fontmeasure.h"
 #include "platform/controls/windowstate.h"
 #include "platform/gdi/dc.h"
@@ -164,7 +165,7 @@ void Notify(HWND w, CalState& s, UINT code) {
     n.nmhdr.idFrom = UINT_PTR(GetDlgCtrlID(w));
     n.nmhdr.code = code;
     n.stSelStart = n.stSelEnd = ToSystemTime(s.sel);
-    if (HWND p = GetParent(w)) SendMessage(p, WM_NOTIFY, n.nmhdr.idFrom, reinterpret_cast<LPARAM>(&n));
+    if (HWND p = GetParent(w)) control::Notify(p, n.nmhdr.idFrom, n);
 }
 
 // Selects a date as the user does: the month follows, the parent hears.

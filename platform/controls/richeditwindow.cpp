@@ -6,6 +6,7 @@
 #include "core/strutils.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/controls/controlclass.h"
+#include "platform/controls/controlmessages.h"
 #include "platform/controls/richedit.h"
 #include "platform/controls/richeditdoc.h"
 #include "platform/controls/richeditlayout.h"
@@ -117,8 +118,7 @@ int LineOfChar(const std::vector<ShownLine>& lines, int pos) {
 }
 
 void NotifyCommand(HWND wnd, WORD code) {
-    if (HWND parent = GetParent(wnd))
-        SendMessage(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(wnd), code), reinterpret_cast<LPARAM>(wnd));
+    if (HWND parent = GetParent(wnd)) control::Command(parent, wnd, code);
 }
 
 void NotifySelection(HWND wnd, RichState& s) {
@@ -134,7 +134,7 @@ void NotifySelection(HWND wnd, RichState& s) {
     sc.code = EN_SELCHANGE;
     sc.chrg = now;
     sc.seltyp = now.cpMin == now.cpMax ? 0 : 1;
-    SendMessage(parent, WM_NOTIFY, WPARAM(sc.idFrom), reinterpret_cast<LPARAM>(&sc));
+    control::Notify(parent, sc.idFrom, sc);
 }
 
 // The caret's line box in client coordinates.

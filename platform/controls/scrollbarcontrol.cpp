@@ -1,6 +1,7 @@
 #include "platform/controls/scrollbarcontrol.h"
 
 #include "platform/controls/controlclass.h"
+#include "platform/controls/controlmessages.h"
 #include "platform/window/cursor.h"
 #include "platform/window/defwindowproc.h"
 #include "platform/window/input.h"
@@ -16,7 +17,7 @@ void Notify(HWND w, WPARAM code) {
     HWND parent = GetParent(w);
     if (!parent) return;
     UINT request = (GetWindowLong(w, GWL_STYLE) & SBS_VERT) ? WM_VSCROLL : WM_HSCROLL;
-    SendMessage(parent, request, code, reinterpret_cast<LPARAM>(w));
+    control::ScrollRequest(parent, request, code, w);
 }
 
 void Paint(HWND w, HDC dc) {

@@ -23,8 +23,10 @@
 #include "framework/ui/imagelist.h"
 #include "framework/ui/menus.h"
 #include "framework/ui/stdctrls/edit.h"
+#include "framework/ui/uimessagecalls.h"
 #include "framework/ui/uimessages.h"
 #include "platform/controls/edit.h"
+#include "platform/controls/editmessages.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/shapes.h"
 #include "platform/window/sysmetrics.h"
@@ -284,9 +286,9 @@ TEST_F(DBEditEh, TheRecentTextsDropDownAsTheUserTypes) {
     TypeText("x");
     EXPECT_TRUE(e->MRUListDroppedDown());
     // Cancel mode from the editor itself keeps the list; from another control it closes it.
-    e->Perform(CM_CANCELMODE, 0, reinterpret_cast<LPARAM>(e));
+    CancelMode(e, e);
     EXPECT_TRUE(e->MRUListDroppedDown());
-    e->Perform(CM_CANCELMODE, 0, reinterpret_cast<LPARAM>(other));
+    CancelMode(e, other);
     EXPECT_FALSE(e->MRUListDroppedDown());
     TypeText("y");
     EXPECT_TRUE(e->MRUListDroppedDown());
@@ -344,7 +346,7 @@ TEST_F(DBEditEh, TheImageTakesItsAreaAndFollowsTheText) {
     e->HandleNeeded();
     EXPECT_EQ(e->ImageAreaWidth(), 20);
     RECT text{};
-    SendMessage(e->Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+    edit::GetRect(e->Handle(), text);
     EXPECT_GE(text.left, 20); // the text starts after the image
     Focus(e);
     TypeText("abc");
@@ -500,7 +502,7 @@ TEST_F(DBEditEh, ATextTooLongForTheBoxShowsAsATipBelowTheEditor) {
     auto* e = Editor(nullptr);
     e->SetTooltips(true);
     EXPECT_TRUE(e->TControl::ShowHint());
-    auto ask = [&](THintInfo& info) { return e->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info)); };
+    auto ask = [&](THintInfo& info) { return HintShow(e, info); };
     e->SetText("corto");
     THintInfo info;
     EXPECT_NE(ask(info), 0); // fits: no tip, and no hint of its own

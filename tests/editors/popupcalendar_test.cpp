@@ -8,6 +8,7 @@
 #include "framework/ui/basiccontrols.h"
 #include "framework/ui/uimessages.h"
 #include "platform/controls/monthcal.h"
+#include "platform/controls/monthcalmessages.h"
 #include "platform/window/messages.h"
 #include "platform/window/queue.h"
 #include "platform/window/styles.h"
@@ -48,8 +49,7 @@ protected:
             for (int x = 0; x < r.right; x += 2) {
                 MCHITTESTINFO hi;
                 hi.pt = {x, y};
-                if (UINT(SendMessage(cal->Handle(), MCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hi))) == hit &&
-                    (hit != MCHT_CALENDARDATE || hi.st.wMonth == 12)) {
+                if (monthcal::HitTest(cal->Handle(), hi) == hit && (hit != MCHT_CALENDARDATE || hi.st.wMonth == 12)) {
                     at = {x, y};
                     return true;
                 }
@@ -62,7 +62,7 @@ protected:
 
 TEST_F(PopupCalendar, IsSizedForTheMonthPlusItsFrame) {
     RECT min{};
-    SendMessage(cal->Handle(), MCM_GETMINREQRECT, 0, reinterpret_cast<LPARAM>(&min));
+    monthcal::GetMinReqRect(cal->Handle(), min);
     EXPECT_EQ(cal->Width(), min.Width() + 4);
     EXPECT_EQ(cal->Height(), min.Height() + 4);
     EXPECT_TRUE(GetWindowLongPtr(cal->Handle(), GWL_STYLE) & WS_POPUP);

@@ -17,6 +17,7 @@
 #include "framework/data/field.h"
 #include "framework/ui/imagelist.h"
 #include "platform/controls/edit.h"
+#include "platform/controls/editmessages.h"
 #include "platform/window/paint.h"
 #include "platform/window/styles.h"
 #include "platform/window/window.h"
@@ -98,7 +99,7 @@ TEST_F(RightToLeftEditorsTest, ButtonsStandAtTheLeftAndTheImageAtTheRight) {
     EXPECT_EQ(area.left, e->ButtonWidth());
     EXPECT_EQ(area.right, e->ClientWidth() - e->ImageAreaWidth());
     RECT text{};
-    SendMessage(e->Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+    edit::GetRect(e->Handle(), text);
     EXPECT_EQ(text.right, area.right); // the window's text leaves the image's strip free
     POINT p = At(e, e->ButtonWidth() / 2, e->ClientHeight() / 2);
     Click(p.x, p.y);

@@ -14,7 +14,9 @@
 #include "framework/ui/treeview.h"
 #include "platform/backend/headless.h"
 #include "platform/controls/header.h"
+#include "platform/controls/headermessages.h"
 #include "platform/controls/listview.h"
+#include "platform/controls/listviewmessages.h"
 #include "platform/controls/treeview.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/shapes.h"
@@ -93,7 +95,7 @@ protected:
         return i < 0 ? nullptr : a->GetItem(i)->ScrollWnd.get();
     }
     const TsGeneralData& Section(const char* name) { return sm->gd[std::size_t(sm->GetSectionIndex(name))]; }
-    HWND Header() { return reinterpret_cast<HWND>(SendMessage(list->Handle(), LVM_GETHEADER, 0, 0)); }
+    HWND Header() { return listview::GetHeader(list->Handle()); }
     // What the skin paints for a caption of `r`'s size in `state`, at (x, y) of it.
     TColor CaptionPixel(const RECT& r, int state, int x, int y) {
         std::unique_ptr<TBitmap> bmp(CreateBmp24(r.right - r.left, r.bottom - r.top));
@@ -135,14 +137,14 @@ TEST_F(ViewAdapterTest, EachViewGetsItsAdapterAndItsColoursBackWithoutTheSkin) {
     EXPECT_EQ(COLORREF(SendMessage(tree->Handle(), TVM_GETBKCOLOR, 0, 0)), ColorToRGB(clWindow));
     EXPECT_EQ(Screen(empty.x, empty.y), TColor(GetSysColor(COLOR_WINDOW)));
     RECT h0;
-    SendMessage(Header(), HDM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&h0));
+    header::GetItemRect(Header(), 0, h0);
     POINT inCaption = ClientPointToScreen(Header(), h0.right - 12, h0.bottom / 2);
     EXPECT_EQ(Screen(inCaption.x, inCaption.y), TColor(GetSysColor(COLOR_BTNFACE))) << "the header paints itself again";
 }
 
 TEST_F(ViewAdapterTest, TheHeaderIsPaintedFromTheSkinAndShowsThePressedCaption) {
     RECT h0;
-    SendMessage(Header(), HDM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&h0));
+    header::GetItemRect(Header(), 0, h0);
     int x = h0.right - 12, y = h0.bottom / 2;
     POINT at = ClientPointToScreen(Header(), x, y);
     ASSERT_NE(CaptionPixel(h0, 0, x, y), CaptionPixel(h0, 2, x, y)) << "the skin tells the states apart";
@@ -168,10 +170,10 @@ TEST_F(ViewAdapterTest, TheHeaderIsPaintedFromTheSkinAndShowsThePressedCaption) 
     EXPECT_EQ(a->HeaderWnd, nullptr);
     other->SetViewStyle(vsReport);
     Run();
-    HWND hdr = reinterpret_cast<HWND>(SendMessage(other->Handle(), LVM_GETHEADER, 0, 0));
+    HWND hdr = listview::GetHeader(other->Handle());
     ASSERT_NE(hdr, nullptr);
     EXPECT_EQ(a->HeaderWnd, hdr);
-    SendMessage(hdr, HDM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&h0));
+    header::GetItemRect(hdr, 0, h0);
     POINT p = ClientPointToScreen(hdr, h0.right - 12, h0.bottom / 2);
     EXPECT_EQ(Screen(p.x, p.y), CaptionPixel(h0, 0, h0.right - 12, h0.bottom / 2));
 }

@@ -5,6 +5,7 @@
 #include "framework/ui/stdctrls/combobox.h"
 #include "framework/ui/stdctrls/edit.h"
 #include "framework/ui/stdctrls/listbox.h"
+#include "platform/controls/comboboxmessages.h"
 
 namespace tvtest {
 namespace {
@@ -95,8 +96,8 @@ TEST_F(ClickRouting, TheArrowOfAComboDropsItsListUntilAnItemIsChosen) {
         EXPECT_TRUE(combo->DroppedDown()) << "still open after the button's release";
         EXPECT_EQ(GetFocus() == combo->Handle() || IsChild(combo->Handle(), GetFocus()), true);
         RECT r;
-        SendMessage(combo->Handle(), 0x0152 /* CB_GETDROPPEDCONTROLRECT */, 0, reinterpret_cast<LPARAM>(&r));
-        int itemH = int(SendMessage(combo->Handle(), 0x0154 /* CB_GETITEMHEIGHT */, 0, 0));
+        combobox::GetDroppedControlRect(combo->Handle(), r);
+        int itemH = combobox::GetItemHeight(combo->Handle(), 0);
         // The list hangs under the box: its third item.
         POINT item{r.left + 10, combo->ClientToScreen({0, combo->Height()}).y + 2 * itemH + itemH / 2};
         QueueClick(item.x, item.y);

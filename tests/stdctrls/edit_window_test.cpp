@@ -3,6 +3,7 @@
 
 #include "core/strutils.h"
 #include "platform/controls/edit.h"
+#include "platform/controls/editmessages.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/paint.h"
 #include "platform/window/styles.h"
@@ -19,7 +20,7 @@ struct Sel {
 
 Sel GetSel(HWND e) {
     DWORD a = 0, b = 0;
-    SendMessage(e, EM_GETSEL, reinterpret_cast<WPARAM>(&a), reinterpret_cast<LPARAM>(&b));
+    edit::GetSel(e, &a, &b);
     return {a, b};
 }
 
@@ -251,8 +252,7 @@ TEST_F(EditWindow, MultipleLinesWrapAtBlanksAndMoveByLine) {
     ASSERT_GT(lines, 2);
     std::string joined;
     for (int i = 0; i < lines; ++i) {
-        std::string l;
-        SendMessage(e, EM_GETLINE, WPARAM(i), reinterpret_cast<LPARAM>(&l));
+        std::string l = edit::GetLine(e, i);
         if (i > 0) {
             EXPECT_NE(l.front(), ' ') << "line " << i << " starts with a blank";
         }
@@ -263,10 +263,10 @@ TEST_F(EditWindow, MultipleLinesWrapAtBlanksAndMoveByLine) {
     SendMessage(e, EM_SETSEL, 1, 1);
     PressKey(VK_DOWN);
     DWORD a = 0;
-    SendMessage(e, EM_GETSEL, reinterpret_cast<WPARAM>(&a), 0);
+    edit::GetSel(e, &a);
     EXPECT_EQ(SendMessage(e, EM_LINEFROMCHAR, a, 0), 1);
     PressKey(VK_END);
-    SendMessage(e, EM_GETSEL, reinterpret_cast<WPARAM>(&a), 0);
+    edit::GetSel(e, &a);
     EXPECT_EQ(SendMessage(e, EM_LINEFROMCHAR, a, 0), 1); // End stays on the wrapped line
     EXPECT_GE(LRESULT(a), SendMessage(e, EM_LINEINDEX, 1, 0) + SendMessage(e, EM_LINELENGTH, a, 0) - 1);
     // Wider, fewer lines.
@@ -316,7 +316,7 @@ TEST_F(EditWindow, ReplaceSelNotifiesAndRespectsTheLimit) {
     HWND e = Single("abc");
     SendMessage(e, EM_LIMITTEXT, 5, 0);
     SendMessage(e, EM_SETSEL, 3, 3);
-    SendMessage(e, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("defg"));
+    edit::ReplaceSel(e, "defg", true);
     EXPECT_EQ(Text(e), "abcde");
     EXPECT_EQ(CountCode(e, EN_CHANGE), 1u);
     EXPECT_EQ(CountCode(e, EN_MAXTEXT), 1u);
@@ -325,9 +325,9 @@ TEST_F(EditWindow, ReplaceSelNotifiesAndRespectsTheLimit) {
 TEST_F(EditWindow, FormattingRectangleAndMarginsPlaceTheText) {
     HWND e = Single("texto");
     RECT r{20, 2, 150, 20};
-    SendMessage(e, EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&r));
+    edit::SetRectNP(e, &r);
     RECT got;
-    SendMessage(e, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&got));
+    edit::GetRect(e, got);
     EXPECT_EQ(got.left, 20);
     LRESULT p = SendMessage(e, EM_POSFROMCHAR, 0, 0);
     EXPECT_EQ(GET_X_LPARAM(p), 20);

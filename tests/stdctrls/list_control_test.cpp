@@ -2,6 +2,7 @@
 #include "formfixture.h"
 #include "framework/ui/stdctrls/combobox.h"
 #include "framework/ui/stdctrls/listbox.h"
+#include "platform/controls/comboboxmessages.h"
 #include "platform/window/paint.h"
 
 namespace tvtest {
@@ -71,8 +72,8 @@ TEST_F(ListControl, ComboDropDownEventsAndDropDownCount) {
     c->SetDroppedDown(true);
     EXPECT_TRUE(c->DroppedDown());
     RECT r;
-    SendMessage(c->Handle(), 0x0152 /* CB_GETDROPPEDCONTROLRECT */, 0, reinterpret_cast<LPARAM>(&r));
-    int itemH = int(SendMessage(c->Handle(), 0x0154 /* CB_GETITEMHEIGHT */, 0, 0));
+    combobox::GetDroppedControlRect(c->Handle(), r);
+    int itemH = combobox::GetItemHeight(c->Handle(), 0);
     EXPECT_LE(r.Height() - c->Height(), 5 * itemH + 4);
     EXPECT_EQ(GetFocus(), c->Handle());
     PressKey(VK_ESCAPE);

@@ -1,7 +1,10 @@
 // The list box and combo box window classes through messages, keyboard and mouse.
 #include "platform/controls/combobox.h"
+#include "platform/controls/comboboxmessages.h"
+#include "platform/controls/controlmessages.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/listbox.h"
+#include "platform/controls/listboxmessages.h"
 #include "platform/controls/ownerdraw.h"
 #include "platform/window/paint.h"
 #include "windowfixture.h"
@@ -28,16 +31,16 @@ TEST_F(ListWindow, SortedListOrdersSpanishTextAndFindsByPrefix) {
     for (int i = 0; i < SendMessage(lb, LB_GETCOUNT, 0, 0); ++i) got.push_back(ItemText(lb, i));
     EXPECT_EQ(got, (std::vector<std::string>{"árbol", "Banano", "banca", "nube", "ñame", "Zapato"}));
     // Prefix search ignores case and wraps around from the start index.
-    EXPECT_EQ(SendMessage(lb, LB_FINDSTRING, WPARAM(-1), reinterpret_cast<LPARAM>("BAN")), 1);
-    EXPECT_EQ(SendMessage(lb, LB_FINDSTRING, 1, reinterpret_cast<LPARAM>("ban")), 2);
-    EXPECT_EQ(SendMessage(lb, LB_FINDSTRING, 2, reinterpret_cast<LPARAM>("ban")), 1);
-    EXPECT_EQ(SendMessage(lb, LB_FINDSTRING, WPARAM(-1), reinterpret_cast<LPARAM>("x")), LB_ERR);
-    EXPECT_EQ(SendMessage(lb, LB_FINDSTRINGEXACT, WPARAM(-1), reinterpret_cast<LPARAM>("ÑAME")), 4);
-    EXPECT_EQ(SendMessage(lb, LB_SELECTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>("nu")), 3);
+    EXPECT_EQ(listbox::FindString(lb, -1, "BAN"), 1);
+    EXPECT_EQ(listbox::FindString(lb, 1, "ban"), 2);
+    EXPECT_EQ(listbox::FindString(lb, 2, "ban"), 1);
+    EXPECT_EQ(listbox::FindString(lb, -1, "x"), LB_ERR);
+    EXPECT_EQ(listbox::FindStringExact(lb, -1, "ÑAME"), 4);
+    EXPECT_EQ(listbox::SelectString(lb, -1, "nu"), 3);
     EXPECT_EQ(SendMessage(lb, LB_GETCURSEL, 0, 0), 3);
     EXPECT_EQ(CountCode(lb, LBN_SELCHANGE), 0u); // selection by the program says nothing
     // Inserting at a place is never sorted; deleting keeps the selection on its item.
-    SendMessage(lb, LB_INSERTSTRING, 0, reinterpret_cast<LPARAM>("zz primero"));
+    listbox::InsertString(lb, 0, "zz primero");
     EXPECT_EQ(ItemText(lb, 0), "zz primero");
     EXPECT_EQ(SendMessage(lb, LB_GETCURSEL, 0, 0), 4);
     SendMessage(lb, LB_DELETESTRING, 0, 0);
@@ -59,7 +62,7 @@ TEST_F(ListWindow, KeyboardAndMouseSelectAndNotify) {
     EXPECT_EQ(CountCode(lb, LBN_SELCHANGE), 3u);
     SendMessage(lb, LB_SETTOPINDEX, 0, 0);
     RECT r;
-    SendMessage(lb, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&r));
+    listbox::GetItemRect(lb, 1, r);
     POINT p = ClientPointToScreen(lb, 5, r.top + 2);
     DoubleClick(p.x, p.y);
     EXPECT_EQ(SendMessage(lb, LB_GETCURSEL, 0, 0), 1);
@@ -74,7 +77,7 @@ TEST_F(ListWindow, ExtendedSelectionTakesRangesAndToggles) {
     Add(lb, {"a", "b", "c", "d", "e"});
     auto click = [&](int i, bool shift, bool ctrl) {
         RECT r;
-        SendMessage(lb, LB_GETITEMRECT, WPARAM(i), reinterpret_cast<LPARAM>(&r));
+        listbox::GetItemRect(lb, i, r);
         SendMessage(lb, WM_LBUTTONDOWN, (shift ? MK_SHIFT : 0) | (ctrl ? MK_CONTROL : 0) | MK_LBUTTON,
                     MAKELPARAM(3, r.top + 1));
         SendMessage(lb, WM_LBUTTONUP, 0, MAKELPARAM(3, r.top + 1));
@@ -84,7 +87,7 @@ TEST_F(ListWindow, ExtendedSelectionTakesRangesAndToggles) {
     EXPECT_EQ(SendMessage(lb, LB_GETSELCOUNT, 0, 0), 3);
     click(2, false, true);
     int sel[5] = {};
-    ASSERT_EQ(SendMessage(lb, LB_GETSELITEMS, 5, reinterpret_cast<LPARAM>(sel)), 2);
+    ASSERT_EQ(listbox::GetSelItems(lb, 5, sel), 2);
     EXPECT_EQ(sel[0], 1);
     EXPECT_EQ(sel[1], 3);
     EXPECT_EQ(SendMessage(lb, LB_SETCURSEL, 0, 0), LB_ERR); // single selection only
@@ -95,13 +98,13 @@ TEST_F(ListWindow, OwnerDrawnItemsAreMeasuredAndDrawnByTheParent) {
     UINT selectedDrawn = UINT(-1);
     hook = [&](UINT m, WPARAM, LPARAM lp, LRESULT& r) {
         if (m == WM_MEASUREITEM) {
-            auto* mi = reinterpret_cast<MEASUREITEMSTRUCT*>(lp);
+            auto* mi = control::MeasureItemRecord(lp);
             mi->itemHeight = 10 + mi->itemID * 5;
             r = TRUE;
             return true;
         }
         if (m == WM_DRAWITEM) {
-            auto* di = reinterpret_cast<DRAWITEMSTRUCT*>(lp);
+            auto* di = control::DrawItemRecord(lp);
             EXPECT_EQ(di->CtlType, ODT_LISTBOX_ITEM);
             EXPECT_EQ(di->rcItem.Height(), LONG(10 + di->itemID * 5));
             drawn.push_back(di->itemID);
@@ -115,7 +118,7 @@ TEST_F(ListWindow, OwnerDrawnItemsAreMeasuredAndDrawnByTheParent) {
     Add(lb, {"a", "b", "c", "d"});
     SendMessage(lb, LB_SETCURSEL, 2, 0);
     RECT r;
-    SendMessage(lb, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&r));
+    listbox::GetItemRect(lb, 2, r);
     EXPECT_EQ(r.top, 10 + 15);
     UpdateWindow(lb);
     EXPECT_EQ(drawn, (std::vector<UINT>{0, 1, 2, 3}));
@@ -124,7 +127,7 @@ TEST_F(ListWindow, OwnerDrawnItemsAreMeasuredAndDrawnByTheParent) {
     HWND virt = Child(WC_LISTBOX, LBS_OWNERDRAWFIXED | LBS_NODATA, 200, 10, 150, 100, "", 9);
     SendMessage(virt, LB_SETCOUNT, 1000, 0);
     EXPECT_EQ(SendMessage(virt, LB_GETCOUNT, 0, 0), 1000);
-    EXPECT_EQ(SendMessage(virt, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("x")), LB_ERR);
+    EXPECT_EQ(listbox::AddString(virt, "x"), LB_ERR);
     SendMessage(virt, LB_SETCURSEL, 999, 0);
     EXPECT_GT(SendMessage(virt, LB_GETTOPINDEX, 0, 0), 900);
 }
@@ -138,7 +141,7 @@ protected:
     }
     HWND List(HWND combo) {
         COMBOBOXINFO ci;
-        SendMessage(combo, CB_GETCOMBOBOXINFO, 0, reinterpret_cast<LPARAM>(&ci));
+        combobox::GetComboBoxInfo(combo, ci);
         return ci.hwndList;
     }
 };
@@ -189,7 +192,7 @@ TEST_F(ComboWindow, ClickOutsideClosesTheListAndAClickOnAnItemPicksIt) {
     // An item of the dropped list.
     HWND list = List(c);
     RECT r;
-    SendMessage(list, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&r));
+    listbox::GetItemRect(list, 2, r);
     POINT ip = ClientPointToScreen(list, 10, r.top + 2);
     Click(ip.x, ip.y);
     EXPECT_FALSE(SendMessage(c, CB_GETDROPPEDSTATE, 0, 0));
@@ -216,7 +219,7 @@ TEST_F(ComboWindow, DropDownWithAnEditTypesAndFollowsTheList) {
     EXPECT_EQ(SendMessage(c, CB_GETCURSEL, 0, 0), CB_ERR);
     PressKey(VK_DOWN); // from the edit, the arrow walks the list
     EXPECT_EQ(Text(c), "COM1");
-    EXPECT_EQ(SendMessage(c, CB_SELECTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>("ban")), 3);
+    EXPECT_EQ(combobox::SelectString(c, -1, "ban"), 3);
     EXPECT_EQ(Text(c), "Banano");
     SendMessage(c, CB_RESETCONTENT, 0, 0);
     EXPECT_EQ(SendMessage(c, CB_GETCOUNT, 0, 0), 0);

@@ -2,7 +2,9 @@
 // keys and the wheel: items, columns and the header, selection and its
 // notifications, scrolling in each view.
 #include "platform/controls/header.h"
+#include "platform/controls/headermessages.h"
 #include "platform/controls/listview.h"
+#include "platform/controls/listviewmessages.h"
 #include "platform/gdi/dc.h"
 #include "platform/window/paint.h"
 #include "platform/window/rawinput.h"
@@ -40,12 +42,12 @@ protected:
         ControlTest::SetUp();
         hook = [this](UINT m, WPARAM, LPARAM lp, LRESULT& r) {
             if (m != WM_NOTIFY) return false;
-            auto* h = reinterpret_cast<NMHDR*>(lp);
+            auto* h = NotifyRecord(lp);
             if (h->code == LVN_ITEMCHANGED || h->code == LVN_COLUMNCLICK) {
-                auto* n = reinterpret_cast<NMLISTVIEW*>(lp);
+                auto* n = NotifyRecord<NMLISTVIEW>(lp);
                 heard.push_back({h->code, n->iItem, n->iSubItem, n->uOldState, n->uNewState});
             } else if (h->code == NM_CLICK || h->code == NM_DBLCLK) {
-                heard.push_back({h->code, reinterpret_cast<NMITEMACTIVATE*>(lp)->iItem, 0, 0, 0});
+                heard.push_back({h->code, NotifyRecord<NMITEMACTIVATE>(lp)->iItem, 0, 0, 0});
             }
             r = 0;
             return true;
@@ -61,7 +63,7 @@ protected:
             col.pszText = captions[c];
             col.cx = c == 1 ? 140 : 70;
             col.fmt = c == 2 ? LVCFMT_RIGHT : LVCFMT_LEFT;
-            SendMessage(lv, LVM_INSERTCOLUMN, WPARAM(c), reinterpret_cast<LPARAM>(&col));
+            listview::InsertColumn(lv, c, col);
         }
         for (int i = 0; i < rows; ++i) Add(lv, i, "A" + std::to_string(100 + i), "Artículo " + std::to_string(i));
         return lv;
@@ -71,21 +73,13 @@ protected:
         it.mask = LVIF_TEXT;
         it.iItem = i;
         it.pszText = code;
-        SendMessage(lv, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&it));
-        it.iSubItem = 1;
-        it.pszText = name;
-        SendMessage(lv, LVM_SETITEMTEXT, WPARAM(i), reinterpret_cast<LPARAM>(&it));
+        listview::InsertItem(lv, it);
+        listview::SetItemText(lv, i, 1, name);
     }
-    static std::string TextOf(HWND lv, int i, int sub = 0) {
-        LVITEM it;
-        it.iSubItem = sub;
-        SendMessage(lv, LVM_GETITEMTEXT, WPARAM(i), reinterpret_cast<LPARAM>(&it));
-        return it.pszText;
-    }
+    static std::string TextOf(HWND lv, int i, int sub = 0) { return listview::GetItemText(lv, i, sub); }
     static RECT ItemRect(HWND lv, int i, int part = LVIR_BOUNDS) {
         RECT r;
-        r.left = part;
-        SendMessage(lv, LVM_GETITEMRECT, WPARAM(i), reinterpret_cast<LPARAM>(&r));
+        listview::GetItemRect(lv, i, r, part);
         return r;
     }
     static POINT Centre(HWND wnd, const RECT& r) {
@@ -103,7 +97,7 @@ protected:
 
 TEST_F(ListViewWindow, AReportKeepsItsColumnsInItsHeader) {
     HWND lv = Report(5);
-    auto hdr = reinterpret_cast<HWND>(SendMessage(lv, LVM_GETHEADER, 0, 0));
+    auto hdr = listview::GetHeader(lv);
     ASSERT_NE(hdr, nullptr);
     EXPECT_EQ(GetClassName(hdr), WC_HEADER);
     EXPECT_EQ(SendMessage(hdr, HDM_GETITEMCOUNT, 0, 0), 3);
@@ -119,28 +113,29 @@ TEST_F(ListViewWindow, AReportKeepsItsColumnsInItsHeader) {
     // A width set on the list reaches the header, and one the header takes comes back.
     SendMessage(lv, LVM_SETCOLUMNWIDTH, 0, MAKELPARAM(90, 0));
     RECT h0;
-    SendMessage(hdr, HDM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&h0));
+    header::GetItemRect(hdr, 0, h0);
     EXPECT_EQ(h0.Width(), 90);
     HDITEM hi;
     hi.mask = HDI_WIDTH;
     hi.cxy = 40;
-    SendMessage(hdr, HDM_SETITEM, 2, reinterpret_cast<LPARAM>(&hi));
+    header::SetItem(hdr, 2, hi);
     EXPECT_EQ(SendMessage(lv, LVM_GETCOLUMNWIDTH, 2, 0), 40);
     // The display order is the header's; deleting a column keeps both in step.
     int order[] = {2, 0, 1};
-    ASSERT_TRUE(SendMessage(lv, LVM_SETCOLUMNORDERARRAY, 3, reinterpret_cast<LPARAM>(order)));
-    int back[3] = {};
-    SendMessage(hdr, HDM_GETORDERARRAY, 3, reinterpret_cast<LPARAM>(back));
-    EXPECT_EQ(std::vector<int>(back, back + 3), std::vector<int>({2, 0, 1}));
+    ASSERT_TRUE(listview::SetColumnOrderArray(lv, 3, order));
+    std::vector<int> back(3);
+    header::GetOrderArray(hdr, back);
+    EXPECT_EQ(back, std::vector<int>({2, 0, 1}));
     int twice[] = {0, 0, 1};
-    EXPECT_FALSE(SendMessage(lv, LVM_SETCOLUMNORDERARRAY, 3, reinterpret_cast<LPARAM>(twice)));
+    EXPECT_FALSE(listview::SetColumnOrderArray(lv, 3, twice));
     SendMessage(lv, LVM_DELETECOLUMN, 1, 0);
     EXPECT_EQ(SendMessage(hdr, HDM_GETITEMCOUNT, 0, 0), 2);
-    SendMessage(hdr, HDM_GETORDERARRAY, 2, reinterpret_cast<LPARAM>(back));
-    EXPECT_EQ(std::vector<int>(back, back + 2), std::vector<int>({1, 0}));
+    back.resize(2);
+    header::GetOrderArray(hdr, back);
+    EXPECT_EQ(back, std::vector<int>({1, 0}));
     // Out of range asks are refused.
     RECT bad{};
-    EXPECT_FALSE(SendMessage(lv, LVM_GETITEMRECT, 5, reinterpret_cast<LPARAM>(&bad)));
+    EXPECT_FALSE(listview::GetItemRect(lv, 5, bad, LVIR_BOUNDS));
     EXPECT_FALSE(SendMessage(lv, LVM_DELETEITEM, WPARAM(-1), 0));
 }
 
@@ -191,7 +186,7 @@ TEST_F(ListViewWindow, ClicksAndKeysSelectAndTellTheParent) {
     chosen.mask = LVIF_TEXT | LVIF_STATE;
     chosen.state = chosen.stateMask = LVIS_SELECTED;
     chosen.iItem = 0;
-    SendMessage(single, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&chosen));
+    listview::InsertItem(single, chosen);
     EXPECT_EQ(SendMessage(single, LVM_GETSELECTEDCOUNT, 0, 0), 1) << "nor when an item comes in chosen";
     EXPECT_EQ(Selected(single), 0);
     SendMessage(single, LVM_DELETEITEM, 0, 0);
@@ -203,9 +198,9 @@ TEST_F(ListViewWindow, ClicksAndKeysSelectAndTellTheParent) {
 
 TEST_F(ListViewWindow, TheHeaderSizesColumnsAndReportsClicksOnCaptions) {
     HWND lv = Report(5);
-    auto hdr = reinterpret_cast<HWND>(SendMessage(lv, LVM_GETHEADER, 0, 0));
+    auto hdr = listview::GetHeader(lv);
     RECT h0;
-    SendMessage(hdr, HDM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&h0));
+    header::GetItemRect(hdr, 0, h0);
     POINT divider = ClientPointToScreen(hdr, h0.right - 1, h0.Height() / 2);
     Drag(divider.x, divider.y, divider.x + 30, divider.y);
     EXPECT_EQ(SendMessage(lv, LVM_GETCOLUMNWIDTH, 0, 0), 100);
@@ -230,7 +225,7 @@ TEST_F(ListViewWindow, TheHeaderSizesColumnsAndReportsClicksOnCaptions) {
     // Without sorting captions the header has no buttons to click.
     HWND plain = Report(2, LVS_NOSORTHEADER);
     MoveWindow(plain, 320, 10, 260, 150, TRUE);
-    hdr = reinterpret_cast<HWND>(SendMessage(plain, LVM_GETHEADER, 0, 0));
+    hdr = listview::GetHeader(plain);
     heard.clear();
     caption = ClientPointToScreen(hdr, 20, h0.Height() / 2);
     Click(caption.x, caption.y);
@@ -267,7 +262,7 @@ TEST_F(ListViewWindow, AReportScrollsByRowsWithTheWheelTheBarAndItsOwnRequest) {
     SendMessage(lv, LVM_SCROLL, 0, -(2 * rowH + rowH / 3));
     EXPECT_EQ(Top(lv), 60 - page - 2);
     SendMessage(lv, LVM_SETCOLUMNWIDTH, 1, MAKELPARAM(400, 0));
-    auto hdr = reinterpret_cast<HWND>(SendMessage(lv, LVM_GETHEADER, 0, 0));
+    auto hdr = listview::GetHeader(lv);
     RECT before, after;
     GetWindowRect(hdr, &before);
     SendMessage(lv, LVM_SCROLL, 25, 0);
@@ -294,10 +289,10 @@ TEST_F(ListViewWindow, EachViewPlacesAndFindsItsItems) {
             SendMessage(lv, LVM_ENSUREVISIBLE, WPARAM(i), FALSE);
             label = ItemRect(lv, i, LVIR_LABEL);
             h.pt = {(label.left + label.right) / 2, (label.top + label.bottom) / 2};
-            EXPECT_EQ(SendMessage(lv, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&h)), i) << c.name;
+            EXPECT_EQ(listview::HitTest(lv, h), i) << c.name;
             EXPECT_EQ(h.flags, LVHT_ONITEMLABEL) << c.name;
         }
-        auto hdr = reinterpret_cast<HWND>(SendMessage(lv, LVM_GETHEADER, 0, 0));
+        auto hdr = listview::GetHeader(lv);
         EXPECT_EQ(bool(IsWindowVisible(hdr)), c.view == LVS_REPORT) << c.name;
         // The list view scrolls sideways by whole columns, the icon views down by pixels.
         SendMessage(lv, LVM_ENSUREVISIBLE, 0, FALSE);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/controls/monthcal.h"
+#include "platform/controls/monthcalmessages.h"
 #include "windowfixture.h"
 
 namespace tvtest {
@@ -21,21 +22,21 @@ protected:
     HWND Make(DWORD style = 0) {
         HWND c = Child(MONTHCAL_CLASS, style, 10, 10, 10, 10);
         RECT r;
-        SendMessage(c, MCM_GETMINREQRECT, 0, reinterpret_cast<LPARAM>(&r));
+        monthcal::GetMinReqRect(c, r);
         MoveWindow(c, 10, 10, r.Width(), r.Height(), TRUE);
         SYSTEMTIME today = Ymd(2009, 4, 23);
-        SendMessage(c, MCM_SETTODAY, 0, reinterpret_cast<LPARAM>(&today));
+        monthcal::SetToday(c, &today);
         Set(c, 2009, 4, 23);
         SetFocus(c);
         return c;
     }
     static void Set(HWND c, int y, int m, int d) {
         SYSTEMTIME st = Ymd(y, m, d);
-        SendMessage(c, MCM_SETCURSEL, 0, reinterpret_cast<LPARAM>(&st));
+        monthcal::SetCurSel(c, st);
     }
     static std::string Sel(HWND c) {
         SYSTEMTIME st;
-        SendMessage(c, MCM_GETCURSEL, 0, reinterpret_cast<LPARAM>(&st));
+        monthcal::GetCurSel(c, st);
         char b[32];
         std::snprintf(b, sizeof b, "%04d/%02d/%02d", st.wYear, st.wMonth, st.wDay);
         return b;
@@ -43,7 +44,7 @@ protected:
     static UINT Hit(HWND c, int x, int y, SYSTEMTIME* st = nullptr) {
         MCHITTESTINFO hi;
         hi.pt = {x, y};
-        UINT code = UINT(SendMessage(c, MCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hi)));
+        UINT code = monthcal::HitTest(c, hi);
         if (st) *st = hi.st;
         return code;
     }
@@ -79,7 +80,7 @@ TEST_F(MonthCal, KeyboardCrossesMonthAndYearEnds) {
 TEST_F(MonthCal, HitTestingGivesTheCodesAndTheDate) {
     HWND c = Make(MCS_WEEKNUMBERS);
     RECT r;
-    SendMessage(c, MCM_GETMINREQRECT, 0, reinterpret_cast<LPARAM>(&r));
+    monthcal::GetMinReqRect(c, r);
     // Scan the calendar: every code the pop-up relies on is somewhere.
     std::set<UINT> seen;
     SYSTEMTIME st;
@@ -112,7 +113,7 @@ TEST_F(MonthCal, HitTestingGivesTheCodesAndTheDate) {
 TEST_F(MonthCal, ClicksPickDatesAndTurnMonths) {
     HWND c = Make();
     RECT r;
-    SendMessage(c, MCM_GETMINREQRECT, 0, reinterpret_cast<LPARAM>(&r));
+    monthcal::GetMinReqRect(c, r);
     // Find the next-month button and a date of the next month by hit testing.
     POINT next{-1, -1}, nextDate{-1, -1};
     for (int y = 0; y < r.bottom && (next.x < 0 || nextDate.x < 0); y += 2)
@@ -139,14 +140,14 @@ TEST_F(MonthCal, ClicksPickDatesAndTurnMonths) {
 TEST_F(MonthCal, RangeLimitsTheSelection) {
     HWND c = Make();
     SYSTEMTIME range[2] = {Ymd(2009, 4, 1), Ymd(2009, 4, 30)};
-    SendMessage(c, MCM_SETRANGE, GDTR_MIN | GDTR_MAX, reinterpret_cast<LPARAM>(range));
+    monthcal::SetRange(c, GDTR_MIN | GDTR_MAX, range);
     Set(c, 2009, 4, 30);
     PressKey(VK_RIGHT);
     EXPECT_EQ(Sel(c), "2009/04/30");
     SYSTEMTIME out = Ymd(2010, 1, 1);
-    EXPECT_FALSE(SendMessage(c, MCM_SETCURSEL, 0, reinterpret_cast<LPARAM>(&out)));
+    EXPECT_FALSE(monthcal::SetCurSel(c, out));
     SYSTEMTIME bad = Ymd(2009, 2, 30);
-    EXPECT_FALSE(SendMessage(c, MCM_SETCURSEL, 0, reinterpret_cast<LPARAM>(&bad)));
+    EXPECT_FALSE(monthcal::SetCurSel(c, bad));
     EXPECT_EQ(Sel(c), "2009/04/30");
 }
 

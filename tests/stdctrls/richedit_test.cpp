@@ -10,6 +10,7 @@
 #include "formfixture.h"
 #include "framework/ui/stdctrls/richedit.h"
 #include "platform/controls/richedit.h"
+#include "platform/controls/richeditmessages.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/metafile.h"
 #include "support/tempdir.h"
@@ -284,7 +285,7 @@ TEST_F(RichEditTest, FormatRangeFillsARectangleAndSaysWhereTheNextPageStarts) {
     fr.hdc = fr.hdcTarget = reference;
     fr.rc = fr.rcPage = RECT{0, 0, 1440 * 6, 1440 * 2}; // two inches high
     fr.chrg = {0, -1};
-    LRESULT next = SendMessage(e->Handle(), EM_FORMATRANGE, 0, reinterpret_cast<LPARAM>(&fr));
+    LRESULT next = richedit::FormatRange(e->Handle(), false, fr);
     // It stops at the start of the first line that does not fit, the page nearly full.
     int fitting = int(SendMessage(e->Handle(), EM_EXLINEFROMCHAR, 0, next));
     EXPECT_EQ(next, SendMessage(e->Handle(), EM_LINEINDEX, WPARAM(fitting), 0));
@@ -299,7 +300,7 @@ TEST_F(RichEditTest, FormatRangeFillsARectangleAndSaysWhereTheNextPageStarts) {
     while (at < length && pages < 20) {
         fr.rc = fr.rcPage;
         fr.chrg = {LONG(at), -1};
-        LRESULT n = SendMessage(e->Handle(), EM_FORMATRANGE, 1, reinterpret_cast<LPARAM>(&fr));
+        LRESULT n = richedit::FormatRange(e->Handle(), true, fr);
         ASSERT_GT(n, at);
         at = n;
         ++pages;
@@ -322,9 +323,9 @@ TEST_F(RichEditTest, FormatRangeFillsARectangleAndSaysWhereTheNextPageStarts) {
     fr.rcPage = RECT{0, 0, 1440 * 6, 1440};
     fr.rc = RECT{0, 0, 1440 * 6, 200};
     fr.chrg = {0, -1};
-    EXPECT_EQ(SendMessage(e->Handle(), EM_FORMATRANGE, 0, reinterpret_cast<LPARAM>(&fr)), 6);
+    EXPECT_EQ(richedit::FormatRange(e->Handle(), false, fr), 6);
     fr.rc = RECT{0, 100, 1440 * 6, 300};
-    EXPECT_EQ(SendMessage(e->Handle(), EM_FORMATRANGE, 0, reinterpret_cast<LPARAM>(&fr)), 0);
+    EXPECT_EQ(richedit::FormatRange(e->Handle(), false, fr), 0);
     DeleteEnhMetaFile(CloseEnhMetaFile(dc));
 }
 

@@ -19,6 +19,7 @@
 #include "framework/ui/stdctrls/memo.h"
 #include "platform/backend/sdlbackend.h"
 #include "platform/controls/monthcal.h"
+#include "platform/controls/monthcalmessages.h"
 #include "platform/controls/standardclasses.h"
 #include "platform/window/paint.h"
 
@@ -117,7 +118,7 @@ TEST(SampleForm, EveryControlPaintsAndTheFormIsSaved) {
     form->Show();
     HWND cal = CreateWindowEx(0, MONTHCAL_CLASS, "", WS_CHILD | WS_VISIBLE, 290, 140, 10, 10, form->Handle(), nullptr);
     RECT cr;
-    SendMessage(cal, MCM_GETMINREQRECT, 0, reinterpret_cast<LPARAM>(&cr));
+    monthcal::GetMinReqRect(cal, cr);
     MoveWindow(cal, 290, 140, cr.Width(), cr.Height(), TRUE);
     user->SetFocus();
     ProcessPendingMessages();

@@ -1,5 +1,6 @@
 // The tool tip window class.
 #include "platform/controls/tooltip.h"
+#include "platform/controls/tooltipmessages.h"
 #include "platform/window/desktop.h"
 #include "windowfixture.h"
 
@@ -19,10 +20,10 @@ TEST_F(ToolTip, TrackedTipShowsItsTextWithoutTakingTheFocus) {
     ti.hwnd = host;
     ti.uId = 1;
     ti.lpszText = "Precio con I.V.A.";
-    EXPECT_TRUE(SendMessage(tip, TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&ti)));
-    EXPECT_FALSE(SendMessage(tip, TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&ti))); // once
-    SendMessage(tip, TTM_TRACKPOSITION, 0, MAKELPARAM(5000, 100));                 // off screen: kept on it
-    SendMessage(tip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&ti));
+    EXPECT_TRUE(tooltip::AddTool(tip, ti));
+    EXPECT_FALSE(tooltip::AddTool(tip, ti));  // once
+    tooltip::TrackPosition(tip, {5000, 100}); // off screen: kept on it
+    tooltip::TrackActivate(tip, true, ti);
     EXPECT_TRUE(IsWindowVisible(tip));
     EXPECT_EQ(GetFocus(), edit);
     RECT r;
@@ -30,19 +31,18 @@ TEST_F(ToolTip, TrackedTipShowsItsTextWithoutTakingTheFocus) {
     EXPECT_LE(r.right, ScreenWidth());
     EXPECT_GT(r.Width(), 40);
     ti.lpszText = "Otro texto mucho más largo que el primero";
-    SendMessage(tip, TTM_UPDATETIPTEXT, 0, reinterpret_cast<LPARAM>(&ti));
+    tooltip::UpdateTipText(tip, ti);
     RECT wider;
     GetWindowRect(tip, &wider);
     EXPECT_GT(wider.Width(), r.Width());
     TOOLINFO q;
     q.hwnd = host;
     q.uId = 1;
-    SendMessage(tip, TTM_GETTEXT, 0, reinterpret_cast<LPARAM>(&q));
-    EXPECT_EQ(q.lpszText, ti.lpszText);
-    SendMessage(tip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&ti));
+    EXPECT_EQ(tooltip::GetText(tip, q), ti.lpszText);
+    tooltip::TrackActivate(tip, false, ti);
     EXPECT_FALSE(IsWindowVisible(tip));
-    SendMessage(tip, TTM_DELTOOL, 0, reinterpret_cast<LPARAM>(&ti));
-    EXPECT_EQ(SendMessage(tip, TTM_GETTOOLCOUNT, 0, 0), 0);
+    tooltip::DelTool(tip, ti);
+    EXPECT_EQ(tooltip::GetToolCount(tip), 0);
 }
 
 } // namespace

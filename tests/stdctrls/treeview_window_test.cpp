@@ -2,6 +2,7 @@
 // wheel: nodes and their handles, expanding and collapsing, the selection
 // and what the parent hears of them, scrolling.
 #include "platform/controls/treeview.h"
+#include "platform/controls/treeviewmessages.h"
 #include "platform/window/scrollbar.h"
 #include "windowfixture.h"
 
@@ -19,11 +20,11 @@ protected:
         ControlTest::SetUp();
         hook = [this](UINT m, WPARAM, LPARAM lp, LRESULT& r) {
             if (m != WM_NOTIFY) return false;
-            auto* h = reinterpret_cast<NMHDR*>(lp);
+            auto* h = NotifyRecord(lp);
             r = 0;
             if (h->code == TVN_SELCHANGED || h->code == TVN_ITEMEXPANDED || h->code == TVN_ITEMEXPANDING ||
                 h->code == TVN_DELETEITEM || h->code == TVN_SELCHANGING) {
-                auto* n = reinterpret_cast<NMTREEVIEW*>(lp);
+                auto* n = NotifyRecord<NMTREEVIEW>(lp);
                 heard.push_back({h->code, n->action, n->itemOld.hItem, n->itemNew.hItem});
                 if (h->code == TVN_ITEMEXPANDING && n->itemNew.hItem == refuse) r = TRUE;
             }
@@ -37,7 +38,7 @@ protected:
         is.hInsertAfter = after;
         is.item.mask = TVIF_TEXT;
         is.item.pszText = text;
-        return reinterpret_cast<HTREEITEM>(SendMessage(tree, TVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&is)));
+        return treeview::InsertItem(tree, is);
     }
     // Two groups of articles, the first with three, the second with two.
     void Fill() {
@@ -49,23 +50,20 @@ protected:
         leche = Add(lacteos, "Leche");
         Add(lacteos, "Queso");
     }
-    HTREEITEM Next(UINT flag, HTREEITEM from = nullptr) {
-        return reinterpret_cast<HTREEITEM>(SendMessage(tree, TVM_GETNEXTITEM, flag, reinterpret_cast<LPARAM>(from)));
-    }
+    HTREEITEM Next(UINT flag, HTREEITEM from = nullptr) { return treeview::GetNextItem(tree, from, flag); }
     HTREEITEM Selected() { return Next(TVGN_CARET); }
     bool IsExpanded(HTREEITEM n) {
         TVITEM it;
         it.mask = TVIF_STATE;
         it.hItem = n;
         it.stateMask = TVIS_EXPANDED;
-        SendMessage(tree, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&it));
+        treeview::GetItem(tree, it);
         return it.state & TVIS_EXPANDED;
     }
     RECT Row(HTREEITEM n, bool label = false) {
-        TVITEMRECT r;
-        r.hItem = n;
-        if (!SendMessage(tree, TVM_GETITEMRECT, label, reinterpret_cast<LPARAM>(&r))) ADD_FAILURE() << "not shown";
-        return r.rc;
+        RECT r{};
+        if (!treeview::GetItemRect(tree, n, r, label)) ADD_FAILURE() << "not shown";
+        return r;
     }
     POINT LabelPoint(HTREEITEM n) {
         RECT r = Row(n, true);
@@ -97,7 +95,7 @@ TEST_F(TreeViewWindow, NodesKeepTheirPlacesAndAGoneHandleIsRefused) {
         TVITEM it;
         it.mask = TVIF_TEXT;
         it.hItem = n;
-        SendMessage(tree, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&it));
+        treeview::GetItem(tree, it);
         names.push_back(it.pszText);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Avena", "Arroz", "Fríjol", "Garbanzo", "Lenteja"}));
@@ -107,19 +105,18 @@ TEST_F(TreeViewWindow, NodesKeepTheirPlacesAndAGoneHandleIsRefused) {
     EXPECT_EQ(SendMessage(tree, TVM_GETCOUNT, 0, 0), 9);
     // Collapsed parents hide their children from the rows.
     EXPECT_EQ(Next(TVGN_NEXTVISIBLE, granos), lacteos);
-    TVITEMRECT hidden;
-    hidden.hItem = arroz;
-    EXPECT_FALSE(SendMessage(tree, TVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&hidden)));
+    RECT hidden;
+    EXPECT_FALSE(treeview::GetItemRect(tree, arroz, hidden, false));
     // Deleting a node takes its children; their handles mean nothing after.
-    EXPECT_TRUE(SendMessage(tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(granos)));
+    EXPECT_TRUE(treeview::DeleteItem(tree, granos));
     EXPECT_EQ(Codes().size(), 6u) << "one TVN_DELETEITEM per node";
     EXPECT_EQ(SendMessage(tree, TVM_GETCOUNT, 0, 0), 3);
     for (HTREEITEM gone : {granos, first, arroz}) {
         TVITEM it;
         it.mask = TVIF_TEXT;
         it.hItem = gone;
-        EXPECT_FALSE(SendMessage(tree, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&it)));
-        EXPECT_FALSE(SendMessage(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(gone)));
+        EXPECT_FALSE(treeview::GetItem(tree, it));
+        EXPECT_FALSE(treeview::Expand(tree, gone, TVE_EXPAND));
         EXPECT_EQ(Add(gone, "huérfano"), nullptr);
     }
     EXPECT_EQ(Add(lacteos, "x", arroz), nullptr) << "after a node that is not a sibling";
@@ -157,7 +154,7 @@ TEST_F(TreeViewWindow, TheMouseExpandsWithTheButtonAndSelectsTheLabel) {
     EXPECT_EQ(Codes(), std::vector<UINT>{TVN_ITEMEXPANDING});
     // The program's own expansion asks nobody.
     heard.clear();
-    EXPECT_TRUE(SendMessage(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(granos)));
+    EXPECT_TRUE(treeview::Expand(tree, granos, TVE_EXPAND));
     EXPECT_TRUE(IsExpanded(granos));
     EXPECT_TRUE(heard.empty());
 }
@@ -197,7 +194,7 @@ TEST_F(TreeViewWindow, KeysWalkTheRowsAndOpenAndCloseNodes) {
     // Deleting the selection moves it, and the parent hears it before the node goes.
     PressKey(VK_HOME);
     heard.clear();
-    SendMessage(tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(granos));
+    treeview::DeleteItem(tree, granos);
     EXPECT_EQ(Selected(), lacteos);
     ASSERT_GE(heard.size(), 2u);
     EXPECT_EQ(heard[1].code, TVN_SELCHANGED);
@@ -228,7 +225,7 @@ TEST_F(TreeViewWindow, RowsScrollWithTheWheelTheBarAndTheSelection) {
     TVITEM it;
     it.mask = TVIF_TEXT;
     it.hItem = Selected();
-    SendMessage(tree, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&it));
+    treeview::GetItem(tree, it);
     EXPECT_EQ(it.pszText, "Último");
     RECT c, r = Row(Selected());
     GetClientRect(tree, &c);

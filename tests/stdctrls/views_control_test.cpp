@@ -5,7 +5,9 @@
 #include "framework/ui/listview.h"
 #include "framework/ui/treeview.h"
 #include "platform/controls/header.h"
+#include "platform/controls/headermessages.h"
 #include "platform/controls/listview.h"
+#include "platform/controls/listviewmessages.h"
 #include "platform/window/scrollbar.h"
 
 namespace tvtest {
@@ -62,9 +64,9 @@ TEST_F(ViewsControl, AListViewKeepsItsColumnsItemsAndSelectionAcrossItsWindow) {
     EXPECT_EQ(lv->ItemIndex(), 5);
     EXPECT_EQ(changes.back(), "A105+");
     // The user widens the first column on the header.
-    auto hdr = reinterpret_cast<HWND>(SendMessage(lv->Handle(), LVM_GETHEADER, 0, 0));
+    auto hdr = listview::GetHeader(lv->Handle());
     RECT h0;
-    SendMessage(hdr, HDM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&h0));
+    header::GetItemRect(hdr, 0, h0);
     POINT divider = ClientPointToScreen(hdr, h0.right - 1, h0.Height() / 2);
     QueueDrag(divider.x, divider.y, divider.x + 25, divider.y);
     Run();
@@ -78,14 +80,11 @@ TEST_F(ViewsControl, AListViewKeepsItsColumnsItemsAndSelectionAcrossItsWindow) {
     EXPECT_TRUE(changes.empty()) << "refilling the window is no change";
     EXPECT_EQ(lv->ItemIndex(), 5);
     EXPECT_EQ(lv->Columns()->Items(0)->Width(), 105);
-    LVITEM it;
-    it.iSubItem = 1;
-    SendMessage(lv->Handle(), LVM_GETITEMTEXT, 2, reinterpret_cast<LPARAM>(&it));
-    EXPECT_EQ(it.pszText, "Arroz blanco");
+    EXPECT_EQ(listview::GetItemText(lv->Handle(), 2, 1), "Arroz blanco");
     HDITEM hi;
     hi.mask = HDI_TEXT;
-    hdr = reinterpret_cast<HWND>(SendMessage(lv->Handle(), LVM_GETHEADER, 0, 0));
-    SendMessage(hdr, HDM_GETITEM, 1, reinterpret_cast<LPARAM>(&hi));
+    hdr = listview::GetHeader(lv->Handle());
+    header::GetItem(hdr, 1, hi);
     EXPECT_EQ(hi.pszText, "Nombre");
     Key(VK_DOWN, true);
     EXPECT_EQ(lv->SelCount(), 2) << "now several may be chosen";
@@ -110,7 +109,7 @@ TEST_F(ViewsControl, AListViewsClicksCaptionsWheelAndColoursReachTheControl) {
     QueueDoubleClick(Screen(lv, 20, (r.top + r.bottom) / 2).x, Screen(lv, 20, (r.top + r.bottom) / 2).y);
     Run();
     EXPECT_EQ(doubles, 1);
-    auto hdr = reinterpret_cast<HWND>(SendMessage(lv->Handle(), LVM_GETHEADER, 0, 0));
+    auto hdr = listview::GetHeader(lv->Handle());
     ClickAt(ClientPointToScreen(hdr, 120, 5));
     EXPECT_EQ(clicked, lv->Columns()->Items(1));
     QueueWheel(Screen(lv, 50, 80).x, Screen(lv, 50, 80).y, -2 * WHEEL_DELTA);

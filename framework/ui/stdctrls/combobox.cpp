@@ -5,6 +5,8 @@
 #include "framework/ui/stdctrls/ownerdrawitem.h"
 #include "framework/ui/stdctrls/windowitems.h"
 #include "platform/controls/combobox.h"
+#include "platform/controls/comboboxmessages.h"
+#include "platform/controls/controlmessages.h"
 #include "platform/controls/ownerdraw.h"
 #include "platform/controls/standardclasses.h"
 #include "platform/gdi/dc.h"
@@ -67,24 +69,24 @@ void TCustomComboBox::CreateParams(TCreateParams& p) {
 void TCustomComboBox::InitializeWindow() {
     // An id of its own, so the parent can route WM_MEASUREITEM back here.
     SetWindowLong(handle_, GWL_ID, NextControlId());
-    SendMessage(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle()), 0);
-    SendMessage(handle_, CB_SETMINVISIBLE, WPARAM(dropDownCount_), 0);
-    if (maxLength_) SendMessage(handle_, CB_LIMITTEXT, WPARAM(maxLength_), 0);
+    control::SetFont(handle_, Font()->Handle(), false);
+    combobox::SetMinVisible(handle_, dropDownCount_);
+    if (maxLength_) combobox::LimitText(handle_, maxLength_);
     if (itemHeight_ > 0) {
-        SendMessage(handle_, CB_SETITEMHEIGHT, 0, itemHeight_);
-        SendMessage(handle_, CB_SETITEMHEIGHT, WPARAM(-1), itemHeight_);
+        combobox::SetItemHeight(handle_, 0, itemHeight_);
+        combobox::SetItemHeight(handle_, -1, itemHeight_);
     }
     items_->WindowCreated();
     HookEdit();
     if (keptIndex_ >= 0)
-        SendMessage(handle_, CB_SETCURSEL, WPARAM(keptIndex_), 0);
+        combobox::SetCurSel(handle_, keptIndex_);
     else if (style_ != csDropDownList && !text_.empty())
         SetWindowText(handle_, text_);
 }
 
 void TCustomComboBox::HookEdit() {
     COMBOBOXINFO ci;
-    SendMessage(handle_, CB_GETCOMBOBOXINFO, 0, reinterpret_cast<LPARAM>(&ci));
+    combobox::GetComboBoxInfo(handle_, ci);
     if (!ci.hwndItem) return;
     editHook_ = MakeWindowProc([this](HWND e, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
         switch (m) {
@@ -127,7 +129,7 @@ void TCustomComboBox::DestroyWnd() {
         editWnd_ = nullptr;
     }
     if (handle_) {
-        keptIndex_ = int(SendMessage(handle_, CB_GETCURSEL, 0, 0));
+        keptIndex_ = combobox::GetCurSel(handle_);
         text_ = GetText();
         items_->WindowDestroying();
     }
@@ -140,14 +142,14 @@ std::string TCustomComboBox::GetText() {
 }
 
 int TCustomComboBox::ItemIndex() {
-    if (handle_) return int(SendMessage(handle_, CB_GETCURSEL, 0, 0));
+    if (handle_) return combobox::GetCurSel(handle_);
     return keptIndex_;
 }
 
 void TCustomComboBox::SetItemIndex(int v) {
     if (v < -1 || v >= items_->Count()) v = -1;
     keptIndex_ = v;
-    if (handle_ && ItemIndex() != v) SendMessage(handle_, CB_SETCURSEL, WPARAM(v), 0);
+    if (handle_ && ItemIndex() != v) combobox::SetCurSel(handle_, v);
 }
 
 void TCustomComboBox::SetStyle(TComboBoxStyle v) {
@@ -176,25 +178,25 @@ void TCustomComboBox::SetSorted(bool v) {
 
 void TCustomComboBox::SetDropDownCount(int v) {
     dropDownCount_ = std::max(1, v);
-    if (handle_) SendMessage(handle_, CB_SETMINVISIBLE, WPARAM(dropDownCount_), 0);
+    if (handle_) combobox::SetMinVisible(handle_, dropDownCount_);
 }
 
 void TCustomComboBox::SetMaxLength(int v) {
     maxLength_ = std::max(0, v);
-    if (handle_) SendMessage(handle_, CB_LIMITTEXT, WPARAM(maxLength_), 0);
+    if (handle_) combobox::LimitText(handle_, maxLength_);
 }
 
 void TCustomComboBox::SetItemHeight(int v) {
     itemHeight_ = v;
     if (handle_ && v > 0) {
-        SendMessage(handle_, CB_SETITEMHEIGHT, 0, v);
-        SendMessage(handle_, CB_SETITEMHEIGHT, WPARAM(-1), v);
+        combobox::SetItemHeight(handle_, 0, v);
+        combobox::SetItemHeight(handle_, -1, v);
     }
 }
 
-bool TCustomComboBox::DroppedDown() { return handle_ && SendMessage(handle_, CB_GETDROPPEDSTATE, 0, 0) != 0; }
+bool TCustomComboBox::DroppedDown() { return handle_ && combobox::GetDroppedState(handle_); }
 
-void TCustomComboBox::SetDroppedDown(bool v) { SendMessage(Handle(), CB_SHOWDROPDOWN, v, 0); }
+void TCustomComboBox::SetDroppedDown(bool v) { combobox::ShowDropDown(Handle(), v); }
 
 void TCustomComboBox::Clear() {
     items_->Clear();
@@ -202,7 +204,7 @@ void TCustomComboBox::Clear() {
 }
 
 void TCustomComboBox::SelectAll() {
-    if (handle_) SendMessage(handle_, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+    if (handle_) combobox::SetEditSel(handle_, 0, -1);
 }
 
 void TCustomComboBox::Change() {
@@ -272,13 +274,13 @@ void TCustomComboBox::Dispatch(Message& msg) {
         TWinControl::Dispatch(msg);
         return;
     case CN_DRAWITEM: {
-        const auto* di = reinterpret_cast<win::DRAWITEMSTRUCT*>(msg.LParam);
+        const auto* di = win::control::DrawItemRecord(msg.LParam);
         DrawOwnerItem(*canvas_, *this, *di, [&](TOwnerDrawState st) { DrawItem(int(di->itemID), di->rcItem, st); });
         msg.Result = TRUE;
         return;
     }
     case CN_MEASUREITEM: {
-        auto* mi = reinterpret_cast<win::MEASUREITEMSTRUCT*>(msg.LParam);
+        auto* mi = win::control::MeasureItemRecord(msg.LParam);
         int h = itemHeight_ > 0 ? itemHeight_ : int(mi->itemHeight);
         MeasureItem(int(mi->itemID), h);
         mi->itemHeight = UINT(h);
@@ -289,7 +291,7 @@ void TCustomComboBox::Dispatch(Message& msg) {
     case CN_CTLCOLORSTATIC:
     case CN_CTLCOLORLISTBOX: AnswerControlColor(*this, *brush_, msg); return;
     case CM_FONTCHANGED:
-        if (handle_) SendMessage(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle()), TRUE);
+        if (handle_) control::SetFont(handle_, Font()->Handle(), true);
         break;
     default: break;
     }

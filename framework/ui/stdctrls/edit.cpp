@@ -3,7 +3,9 @@
 #include "core/strutils.h"
 #include "framework/ui/forms.h"
 #include "framework/ui/stdctrls/controlcolor.h"
+#include "platform/controls/controlmessages.h"
 #include "platform/controls/edit.h"
+#include "platform/controls/editmessages.h"
 #include "platform/controls/standardclasses.h"
 #include "platform/gdi/dc.h"
 #include "platform/window/queue.h"
@@ -60,10 +62,10 @@ void TCustomEdit::CreateParams(TCreateParams& p) {
 }
 
 void TCustomEdit::InitializeWindow() {
-    SendMessage(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle()), 0);
-    SendMessage(handle_, EM_LIMITTEXT, WPARAM(maxLength_), 0);
-    SendMessage(handle_, EM_SETPASSWORDCHAR, WPARAM(passwordChar_), 0);
-    SendMessage(handle_, EM_SETMODIFY, modified_, 0);
+    control::SetFont(handle_, Font()->Handle(), false);
+    edit::LimitText(handle_, maxLength_);
+    edit::SetPasswordChar(handle_, passwordChar_);
+    edit::SetModify(handle_, modified_);
     // The window was made with the text; it is no user's edit.
     if (GetWindowText(handle_) != text_) {
         creatingWnd_ = true;
@@ -73,7 +75,7 @@ void TCustomEdit::InitializeWindow() {
 }
 
 void TCustomEdit::DestroyWnd() {
-    if (handle_) modified_ = SendMessage(handle_, EM_GETMODIFY, 0, 0) != 0;
+    if (handle_) modified_ = edit::GetModify(handle_);
     TWinControl::DestroyWnd();
 }
 
@@ -85,19 +87,19 @@ std::string TCustomEdit::GetText() {
 void TCustomEdit::SetMaxLength(int v) {
     if (v < 0) v = 0;
     maxLength_ = v;
-    if (handle_) SendMessage(handle_, EM_LIMITTEXT, WPARAM(v), 0);
+    if (handle_) edit::LimitText(handle_, v);
 }
 
 void TCustomEdit::SetReadOnly(bool v) {
     readOnly_ = v;
-    if (handle_) SendMessage(handle_, EM_SETREADONLY, v, 0);
+    if (handle_) edit::SetReadOnly(handle_, v);
 }
 
 void TCustomEdit::SetPasswordChar(char32_t v) {
     if (v == passwordChar_) return;
     passwordChar_ = v;
     if (handle_) {
-        SendMessage(handle_, EM_SETPASSWORDCHAR, WPARAM(v), 0);
+        edit::SetPasswordChar(handle_, v);
         Invalidate();
     }
 }
@@ -125,30 +127,30 @@ void TCustomEdit::SetBorderStyle(TBorderStyle v) {
     RecreateWnd();
 }
 
-bool TCustomEdit::Modified() { return handle_ ? SendMessage(handle_, EM_GETMODIFY, 0, 0) != 0 : modified_; }
+bool TCustomEdit::Modified() { return handle_ ? edit::GetModify(handle_) : modified_; }
 
 void TCustomEdit::SetModified(bool v) {
     modified_ = v;
-    if (handle_) SendMessage(handle_, EM_SETMODIFY, v, 0);
+    if (handle_) edit::SetModify(handle_, v);
 }
 
 int TCustomEdit::SelStart() {
     DWORD a = 0;
-    SendMessage(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&a), 0);
+    edit::GetSel(Handle(), &a);
     return int(a);
 }
 
-void TCustomEdit::SetSelStart(int v) { SendMessage(Handle(), EM_SETSEL, WPARAM(v), LPARAM(v)); }
+void TCustomEdit::SetSelStart(int v) { edit::SetSel(Handle(), v, v); }
 
 int TCustomEdit::SelLength() {
     DWORD a = 0, b = 0;
-    SendMessage(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&a), reinterpret_cast<LPARAM>(&b));
+    edit::GetSel(Handle(), &a, &b);
     return int(b - a);
 }
 
 void TCustomEdit::SetSelLength(int v) {
     int start = SelStart();
-    SendMessage(Handle(), EM_SETSEL, WPARAM(start), LPARAM(std::int64_t(start) + v > 0x7FFFFFFF ? -1 : start + v));
+    edit::SetSel(Handle(), start, std::int64_t(start) + v > 0x7FFFFFFF ? -1 : start + v);
 }
 
 std::string TCustomEdit::SelText() {
@@ -158,12 +160,10 @@ std::string TCustomEdit::SelText() {
     return Utf32ToUtf8(t.substr(size_t(a), size_t(n)));
 }
 
-void TCustomEdit::SetSelText(const std::string& v) {
-    SendMessage(Handle(), EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(v.c_str()));
-}
+void TCustomEdit::SetSelText(const std::string& v) { edit::ReplaceSel(Handle(), v.c_str()); }
 
 void TCustomEdit::SelectAll() {
-    if (handle_) SendMessage(handle_, EM_SETSEL, 0, -1);
+    if (handle_) edit::SetSel(handle_, 0, -1);
 }
 
 void TCustomEdit::ClearSelection() { SendMessage(Handle(), WM_CLEAR, 0, 0); }
@@ -171,9 +171,9 @@ void TCustomEdit::CopyToClipboard() { SendMessage(Handle(), WM_COPY, 0, 0); }
 void TCustomEdit::CutToClipboard() { SendMessage(Handle(), WM_CUT, 0, 0); }
 void TCustomEdit::PasteFromClipboard() { SendMessage(Handle(), WM_PASTE, 0, 0); }
 void TCustomEdit::Undo() { SendMessage(Handle(), WM_UNDO, 0, 0); }
-bool TCustomEdit::CanUndo() { return handle_ && SendMessage(handle_, EM_CANUNDO, 0, 0) != 0; }
+bool TCustomEdit::CanUndo() { return handle_ && edit::CanUndo(handle_); }
 void TCustomEdit::ClearUndo() {
-    if (handle_) SendMessage(handle_, EM_EMPTYUNDOBUFFER, 0, 0);
+    if (handle_) edit::EmptyUndoBuffer(handle_);
 }
 
 void TCustomEdit::DoEnter() {
@@ -201,7 +201,7 @@ void TCustomEdit::Dispatch(Message& msg) {
     case CN_CTLCOLOREDIT:
     case CN_CTLCOLORSTATIC: AnswerControlColor(*this, *brush_, msg); return;
     case CM_FONTCHANGED:
-        if (handle_) SendMessage(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle()), TRUE);
+        if (handle_) control::SetFont(handle_, Font()->Handle(), true);
         break;
     default: break;
     }

@@ -2,6 +2,7 @@
 
 #include "core/strutils.h"
 #include "platform/controls/edit.h"
+#include "platform/controls/editmessages.h"
 #include "platform/window/input.h"
 #include "platform/window/queue.h"
 
@@ -30,8 +31,8 @@ void TInplaceEdit::InitializeWindow() {
 void TInplaceEdit::BoundsChanged() {
     if (!HandleAllocated()) return;
     RECT r{2, 2, std::max(2, Width() - 2), std::max(2, Height())};
-    SendMessage(handle_, EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&r));
-    SendMessage(handle_, EM_SCROLLCARET, 0, 0);
+    edit::SetRectNP(handle_, &r);
+    edit::ScrollCaret(handle_);
 }
 
 void TInplaceEdit::UpdateContents() {
@@ -71,7 +72,7 @@ void TInplaceEdit::HideEditor() {
 }
 
 void TInplaceEdit::Deselect() {
-    if (HandleAllocated()) SendMessage(handle_, EM_SETSEL, WPARAM(0x7FFFFFFF), LPARAM(-1));
+    if (HandleAllocated()) edit::SetSel(handle_, 0x7FFFFFFF, -1);
 }
 
 bool TInplaceEdit::PosEqual(const RECT& r) const {

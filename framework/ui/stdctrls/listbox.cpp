@@ -3,7 +3,9 @@
 #include "framework/ui/stdctrls/controlcolor.h"
 #include "framework/ui/stdctrls/ownerdrawitem.h"
 #include "framework/ui/stdctrls/windowitems.h"
+#include "platform/controls/controlmessages.h"
 #include "platform/controls/listbox.h"
+#include "platform/controls/listboxmessages.h"
 #include "platform/controls/ownerdraw.h"
 #include "platform/controls/standardclasses.h"
 #include "platform/gdi/dc.h"
@@ -61,14 +63,14 @@ void TCustomListBox::CreateParams(TCreateParams& p) {
 void TCustomListBox::InitializeWindow() {
     // An id of its own, so the parent can route WM_MEASUREITEM back here.
     SetWindowLong(handle_, GWL_ID, NextControlId());
-    SendMessage(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle()), 0);
-    if (style_ != lbStandard) SendMessage(handle_, LB_SETITEMHEIGHT, 0, itemHeight_);
+    control::SetFont(handle_, Font()->Handle(), false);
+    if (style_ != lbStandard) listbox::SetItemHeight(handle_, 0, itemHeight_);
     if (style_ == lbVirtual || style_ == lbVirtualOwnerDraw)
-        SendMessage(handle_, LB_SETCOUNT, WPARAM(virtualCount_), 0);
+        listbox::SetCount(handle_, virtualCount_);
     else
         items_->WindowCreated();
     if (keptIndex_ >= 0) SetItemIndex(keptIndex_);
-    SendMessage(handle_, LB_SETTOPINDEX, WPARAM(keptTop_), 0);
+    listbox::SetTopIndex(handle_, keptTop_);
 }
 
 void TCustomListBox::DestroyWnd() {
@@ -85,34 +87,34 @@ void TCustomListBox::DestroyWnd() {
 
 int TCustomListBox::ItemIndex() {
     if (!handle_) return keptIndex_;
-    return int(SendMessage(handle_, multiSelect_ ? LB_GETCARETINDEX : LB_GETCURSEL, 0, 0));
+    return multiSelect_ ? listbox::GetCaretIndex(handle_) : listbox::GetCurSel(handle_);
 }
 
 void TCustomListBox::SetItemIndex(int v) {
     keptIndex_ = v;
     if (!handle_ || ItemIndex() == v) return;
     if (multiSelect_)
-        SendMessage(handle_, LB_SETCARETINDEX, WPARAM(v), 0);
+        listbox::SetCaretIndex(handle_, v);
     else
-        SendMessage(handle_, LB_SETCURSEL, WPARAM(v), 0);
+        listbox::SetCurSel(handle_, v);
 }
 
-int TCustomListBox::TopIndex() { return handle_ ? int(SendMessage(handle_, LB_GETTOPINDEX, 0, 0)) : keptTop_; }
+int TCustomListBox::TopIndex() { return handle_ ? listbox::GetTopIndex(handle_) : keptTop_; }
 
 void TCustomListBox::SetTopIndex(int v) {
     keptTop_ = v;
-    if (handle_) SendMessage(handle_, LB_SETTOPINDEX, WPARAM(v), 0);
+    if (handle_) listbox::SetTopIndex(handle_, v);
 }
 
 int TCustomListBox::ItemAtPos(POINT pos, bool existing) {
-    LRESULT r = SendMessage(Handle(), LB_ITEMFROMPOINT, 0, MAKELPARAM(pos.x, pos.y));
+    LRESULT r = listbox::ItemFromPoint(Handle(), pos);
     if (HIWORD(r) == 0) return LOWORD(r);
     return existing ? -1 : Count();
 }
 
 RECT TCustomListBox::ItemRect(int index) {
     RECT r{};
-    SendMessage(Handle(), LB_GETITEMRECT, WPARAM(index), reinterpret_cast<LPARAM>(&r));
+    listbox::GetItemRect(Handle(), index, r);
     return r;
 }
 
@@ -120,7 +122,7 @@ void TCustomListBox::SetItemHeight(int v) {
     if (v <= 0) return;
     itemHeight_ = v;
     if (handle_ && style_ != lbStandard) {
-        SendMessage(handle_, LB_SETITEMHEIGHT, 0, v);
+        listbox::SetItemHeight(handle_, 0, v);
         Invalidate();
     }
 }
@@ -150,14 +152,14 @@ void TCustomListBox::SetExtendedSelect(bool v) {
 }
 
 bool TCustomListBox::Selected(int index) {
-    LRESULT r = SendMessage(Handle(), LB_GETSEL, WPARAM(index), 0);
+    int r = listbox::GetSel(Handle(), index);
     if (r == LB_ERR) throw EListError("Índice de lista fuera de los límites (" + std::to_string(index) + ")");
     return r != 0;
 }
 
 void TCustomListBox::SetSelected(int index, bool v) {
     if (multiSelect_) {
-        if (SendMessage(Handle(), LB_SETSEL, v, index) == LB_ERR)
+        if (listbox::SetSel(Handle(), v, index) == LB_ERR)
             throw EListError("Índice de lista fuera de los límites (" + std::to_string(index) + ")");
     } else if (v) {
         SetItemIndex(index);
@@ -168,19 +170,18 @@ void TCustomListBox::SetSelected(int index, bool v) {
 
 int TCustomListBox::SelCount() {
     if (!multiSelect_) return ItemIndex() >= 0 ? 1 : 0;
-    return int(SendMessage(Handle(), LB_GETSELCOUNT, 0, 0));
+    return listbox::GetSelCount(Handle());
 }
 
 int TCustomListBox::Count() {
     if (style_ == lbVirtual || style_ == lbVirtualOwnerDraw)
-        return handle_ ? int(SendMessage(handle_, LB_GETCOUNT, 0, 0)) : virtualCount_;
+        return handle_ ? listbox::GetCount(handle_) : virtualCount_;
     return items_->Count();
 }
 
 void TCustomListBox::SetCount(int v) {
     virtualCount_ = std::max(0, v);
-    if (handle_ && (style_ == lbVirtual || style_ == lbVirtualOwnerDraw))
-        SendMessage(handle_, LB_SETCOUNT, WPARAM(virtualCount_), 0);
+    if (handle_ && (style_ == lbVirtual || style_ == lbVirtualOwnerDraw)) listbox::SetCount(handle_, virtualCount_);
 }
 
 void TCustomListBox::DrawItem(int index, RECT rect, TOwnerDrawState state) {
@@ -212,7 +213,7 @@ void TCustomListBox::Dispatch(Message& msg) {
         msg.Result = 0;
         return;
     case CN_DRAWITEM: {
-        const auto* di = reinterpret_cast<win::DRAWITEMSTRUCT*>(msg.LParam);
+        const auto* di = win::control::DrawItemRecord(msg.LParam);
         DrawOwnerItem(*canvas_, *this, *di, [&](TOwnerDrawState st) {
             DrawItem(int(di->itemID), di->rcItem, st);
             if (st.Contains(odFocused)) canvas_->DrawFocusRect(di->rcItem);
@@ -221,7 +222,7 @@ void TCustomListBox::Dispatch(Message& msg) {
         return;
     }
     case CN_MEASUREITEM: {
-        auto* mi = reinterpret_cast<win::MEASUREITEMSTRUCT*>(msg.LParam);
+        auto* mi = win::control::MeasureItemRecord(msg.LParam);
         int h = itemHeight_;
         MeasureItem(int(mi->itemID), h);
         mi->itemHeight = UINT(std::max(1, h));
@@ -230,7 +231,7 @@ void TCustomListBox::Dispatch(Message& msg) {
     }
     case CN_CTLCOLORLISTBOX: AnswerControlColor(*this, *brush_, msg); return;
     case CM_FONTCHANGED:
-        if (handle_) SendMessage(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle()), TRUE);
+        if (handle_) control::SetFont(handle_, Font()->Handle(), true);
         break;
     default: break;
     }

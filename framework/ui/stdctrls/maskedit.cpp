@@ -3,6 +3,7 @@
 #include "core/strutils.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/controls/edit.h"
+#include "platform/controls/editmessages.h"
 #include "platform/window/input.h"
 #include "platform/window/queue.h"
 
@@ -60,7 +61,7 @@ void TCustomMaskEdit::SetTextBuf(const std::string& v) {
 
 void TCustomMaskEdit::GetSel(int& a, int& b) {
     DWORD x = 0, y = 0;
-    SendMessage(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&x), reinterpret_cast<LPARAM>(&y));
+    edit::GetSel(Handle(), &x, &y);
     a = int(x);
     b = int(y);
 }
@@ -68,7 +69,7 @@ void TCustomMaskEdit::GetSel(int& a, int& b) {
 void TCustomMaskEdit::SetCursor(int pos) {
     if (!handle_) return;
     pos = std::clamp(pos, 0, IsMasked() ? mask_.Count() : pos);
-    SendMessage(handle_, EM_SETSEL, WPARAM(pos), LPARAM(pos));
+    edit::SetSel(handle_, pos, pos);
 }
 
 void TCustomMaskEdit::CheckCursor() {
@@ -84,9 +85,9 @@ void TCustomMaskEdit::Apply(std::u32string text, int selStart, int selEnd, bool 
     if (changed) {
         TCustomEdit::SetTextBuf(Utf32ToUtf8(text));
         text_ = Utf32ToUtf8(text);
-        SendMessage(handle_, EM_SETMODIFY, TRUE, 0);
+        edit::SetModify(handle_, true);
     }
-    SendMessage(handle_, EM_SETSEL, WPARAM(selStart), LPARAM(selEnd));
+    edit::SetSel(handle_, selStart, selEnd);
     if (changed) Change();
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/controls/edit.h"
+#include "platform/controls/editmessages.h"
 #include "platform/window/queue.h"
 #include "platform/window/scrollbar.h"
 
@@ -141,9 +142,9 @@ void TCustomMemo::CreateParams(TCreateParams& p) {
 
 POINT TCustomMemo::CaretPos() {
     DWORD a = 0;
-    SendMessage(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&a), 0);
-    LONG row = LONG(SendMessage(handle_, EM_LINEFROMCHAR, a, 0));
-    LONG col = LONG(a) - LONG(SendMessage(handle_, EM_LINEINDEX, WPARAM(row), 0));
+    edit::GetSel(Handle(), &a);
+    LONG row = edit::LineFromChar(handle_, int(a));
+    LONG col = LONG(a) - edit::LineIndex(handle_, row);
     return {col, row};
 }
 

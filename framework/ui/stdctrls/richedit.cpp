@@ -6,8 +6,12 @@
 #include "core/streams.h"
 #include "core/strutils.h"
 #include "framework/ui/uimessages.h"
+#include "platform/controls/commonnotify.h"
+#include "platform/controls/controlmessages.h"
+#include "platform/controls/editmessages.h"
 #include "platform/controls/richedit.h"
 #include "platform/controls/richeditdoc.h"
+#include "platform/controls/richeditmessages.h"
 #include "platform/window/queue.h"
 #include "platform/window/window.h"
 
@@ -89,16 +93,14 @@ struct TTextAttributes::Format {
 
 TTextAttributes::Format TTextAttributes::Get() const {
     Format f;
-    SendMessage(edit_->Handle(), EM_GETCHARFORMAT, type_ == atSelected ? SCF_SELECTION : SCF_DEFAULT,
-                reinterpret_cast<LPARAM>(&f.cf));
+    richedit::GetCharFormat(edit_->Handle(), type_ == atSelected ? SCF_SELECTION : SCF_DEFAULT, f.cf);
     return f;
 }
 
 void TTextAttributes::Set(DWORD mask, const Format& f) {
     CHARFORMAT cf = f.cf;
     cf.dwMask = mask;
-    SendMessage(edit_->Handle(), EM_SETCHARFORMAT, type_ == atSelected ? SCF_SELECTION : SCF_DEFAULT,
-                reinterpret_cast<LPARAM>(&cf));
+    richedit::SetCharFormat(edit_->Handle(), type_ == atSelected ? SCF_SELECTION : SCF_DEFAULT, cf);
 }
 
 std::string TTextAttributes::Name() const { return Get().cf.szFaceName; }
@@ -172,7 +174,7 @@ void TTextAttributes::Assign(TPersistent* source) {
 
 TAlignment TParaAttributes::Alignment() const {
     PARAFORMAT pf;
-    SendMessage(edit_->Handle(), EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&pf));
+    richedit::GetParaFormat(edit_->Handle(), pf);
     return pf.wAlignment == PFA_CENTER ? taCenter : pf.wAlignment == PFA_RIGHT ? taRightJustify : taLeftJustify;
 }
 
@@ -180,21 +182,20 @@ void TParaAttributes::SetAlignment(TAlignment v) {
     PARAFORMAT pf;
     pf.dwMask = PFM_ALIGNMENT;
     pf.wAlignment = v == taCenter ? PFA_CENTER : v == taRightJustify ? PFA_RIGHT : PFA_LEFT;
-    SendMessage(edit_->Handle(), EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&pf));
+    richedit::SetParaFormat(edit_->Handle(), pf);
 }
 
 // --- lines ---
 
 int TRichEditStrings::Count() const {
     HWND h = edit_->Handle();
-    int n = int(SendMessage(h, EM_GETLINECOUNT, 0, 0));
-    if (n > 0 && SendMessage(h, EM_LINELENGTH, WPARAM(SendMessage(h, EM_LINEINDEX, WPARAM(n - 1), 0)), 0) == 0) --n;
+    int n = edit::GetLineCount(h);
+    if (n > 0 && edit::LineLength(h, edit::LineIndex(h, n - 1)) == 0) --n;
     return n;
 }
 
 std::string TRichEditStrings::Strings(int index) const {
-    std::string line;
-    SendMessage(edit_->Handle(), EM_GETLINE, WPARAM(index), reinterpret_cast<LPARAM>(&line));
+    std::string line = edit::GetLine(edit_->Handle(), index);
     std::u32string chars = Utf8ToUtf32(line);
     if (chars.size() > size_t(kMaxLine)) line = Utf32ToUtf8(chars.substr(0, size_t(kMaxLine)));
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
@@ -204,42 +205,42 @@ std::string TRichEditStrings::Strings(int index) const {
 void TRichEditStrings::SetStrings(int index, const std::string& s) {
     if (index < 0) return;
     HWND h = edit_->Handle();
-    LRESULT start = SendMessage(h, EM_LINEINDEX, WPARAM(index), 0);
+    int start = edit::LineIndex(h, index);
     if (start < 0) return;
-    LRESULT length = SendMessage(h, EM_LINELENGTH, WPARAM(start), 0);
-    SendMessage(h, EM_SETSEL, WPARAM(start), LPARAM(start + length));
-    SendMessage(h, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(s.c_str()));
+    int length = edit::LineLength(h, start);
+    edit::SetSel(h, start, start + length);
+    edit::ReplaceSel(h, s.c_str());
 }
 
 void TRichEditStrings::Insert(int index, const std::string& s) {
     if (index < 0) return;
     HWND h = edit_->Handle();
     std::string text;
-    LRESULT at = SendMessage(h, EM_LINEINDEX, WPARAM(index), 0);
+    int at = edit::LineIndex(h, index);
     if (at >= 0) {
         text = s + "\r\n";
     } else {
-        at = SendMessage(h, EM_LINEINDEX, WPARAM(index - 1), 0);
+        at = edit::LineIndex(h, index - 1);
         if (at < 0) return;
-        LRESULT length = SendMessage(h, EM_LINELENGTH, WPARAM(at), 0);
+        int length = edit::LineLength(h, at);
         if (length == 0) return;
         at += length;
         text = "\r\n" + s;
     }
-    SendMessage(h, EM_SETSEL, WPARAM(at), LPARAM(at));
-    SendMessage(h, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    edit::SetSel(h, at, at);
+    edit::ReplaceSel(h, text.c_str());
     if (edit_->SelStart() != at + CharCount(text)) throw EOutOfResources(kInsertFail);
 }
 
 void TRichEditStrings::Delete(int index) {
     if (index < 0) return;
     HWND h = edit_->Handle();
-    LRESULT start = SendMessage(h, EM_LINEINDEX, WPARAM(index), 0);
+    int start = edit::LineIndex(h, index);
     if (start < 0) return;
-    LRESULT next = SendMessage(h, EM_LINEINDEX, WPARAM(index + 1), 0);
-    if (next < 0) next = start + SendMessage(h, EM_LINELENGTH, WPARAM(start), 0);
-    SendMessage(h, EM_SETSEL, WPARAM(start), LPARAM(next));
-    SendMessage(h, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(""));
+    int next = edit::LineIndex(h, index + 1);
+    if (next < 0) next = start + edit::LineLength(h, start);
+    edit::SetSel(h, start, next);
+    edit::ReplaceSel(h, "");
 }
 
 void TRichEditStrings::Clear() { edit_->SetText(""); }
@@ -251,11 +252,10 @@ void TRichEditStrings::AddStrings(const TStrings* strings) {
 
 void TRichEditStrings::SetText(std::string_view text) {
     HWND h = edit_->Handle();
-    LRESULT mask = SendMessage(h, EM_GETEVENTMASK, 0, 0);
-    SendMessage(h, EM_SETEVENTMASK, 0, mask & ~LRESULT(ENM_CHANGE));
+    DWORD mask = richedit::SetEventMask(h, richedit::GetEventMask(h) & ~ENM_CHANGE);
     std::string t(text);
-    SendMessage(h, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(t.c_str()));
-    SendMessage(h, EM_SETEVENTMASK, 0, mask);
+    control::SetText(h, t.c_str());
+    richedit::SetEventMask(h, mask);
 }
 
 void TRichEditStrings::SetUpdateState(bool updating) {
@@ -275,7 +275,7 @@ void TRichEditStrings::LoadFromStream(TStream& stream) {
     es.dwCookie = reinterpret_cast<UINT_PTR>(&cookie);
     es.pfnCallback = &ReadCallback;
     WPARAM format = edit_->PlainText() ? SF_TEXT : SF_RTF;
-    SendMessage(h, EM_STREAMIN, format, reinterpret_cast<LPARAM>(&es));
+    richedit::StreamIn(h, format, es);
     if (format == SF_RTF && es.dwError != 0) {
         // Not rich text: the same bytes as plain text.
         try {
@@ -285,7 +285,7 @@ void TRichEditStrings::LoadFromStream(TStream& stream) {
         }
         cookie = InCookie{&stream};
         es.dwError = 0;
-        SendMessage(h, EM_STREAMIN, SF_TEXT, reinterpret_cast<LPARAM>(&es));
+        richedit::StreamIn(h, SF_TEXT, es);
         if (es.dwError != 0) throw EOutOfResources(kLoadFail);
     } else if (es.dwError != 0) {
         throw EOutOfResources(kLoadFail);
@@ -296,7 +296,7 @@ void TRichEditStrings::SaveToStream(TStream& stream) const {
     EDITSTREAM es;
     es.dwCookie = reinterpret_cast<UINT_PTR>(&stream);
     es.pfnCallback = &WriteCallback;
-    SendMessage(edit_->Handle(), EM_STREAMOUT, edit_->PlainText() ? SF_TEXT : SF_RTF, reinterpret_cast<LPARAM>(&es));
+    richedit::StreamOut(edit_->Handle(), edit_->PlainText() ? SF_TEXT : SF_RTF, es);
     if (es.dwError != 0) throw EOutOfResources(kSaveFail);
 }
 
@@ -340,8 +340,8 @@ void TCustomRichEdit::InitializeWindow() {
         lines_->LoadFromStream(s);
         plainText_ = plain;
     }
-    SendMessage(handle_, EM_SETEVENTMASK, 0, LPARAM(ENM_CHANGE | ENM_SELCHANGE));
-    SendMessage(handle_, EM_SETBKGNDCOLOR, 0, LPARAM(ColorToRGB(Color())));
+    richedit::SetEventMask(handle_, ENM_CHANGE | ENM_SELCHANGE);
+    richedit::SetBkgndColor(handle_, false, ColorToRGB(Color()));
 }
 
 void TCustomRichEdit::DestroyWnd() {
@@ -364,14 +364,10 @@ int TCustomRichEdit::FindText(const std::string& text, int start, int length, TS
     WPARAM flags = FR_DOWN;
     if (options.Contains(stWholeWord)) flags |= FR_WHOLEWORD;
     if (options.Contains(stMatchCase)) flags |= FR_MATCHCASE;
-    return int(SendMessage(Handle(), EM_FINDTEXT, flags, reinterpret_cast<LPARAM>(&ft)));
+    return richedit::FindText(Handle(), flags, ft);
 }
 
-std::string TCustomRichEdit::SelText() {
-    std::string t;
-    SendMessage(Handle(), EM_GETSELTEXT, 0, reinterpret_cast<LPARAM>(&t));
-    return t;
-}
+std::string TCustomRichEdit::SelText() { return richedit::GetSelText(Handle()); }
 
 void TCustomRichEdit::SelectionChange() {
     if (OnSelectionChange) OnSelectionChange(this);
@@ -379,12 +375,12 @@ void TCustomRichEdit::SelectionChange() {
 
 void TCustomRichEdit::Dispatch(Message& msg) {
     if (msg.Msg == CN_NOTIFY) {
-        auto* sc = reinterpret_cast<SELCHANGE*>(msg.LParam);
+        auto* sc = NotifyRecord<SELCHANGE>(msg.LParam);
         if (sc && sc->code == EN_SELCHANGE) SelectionChange();
         msg.Result = 0;
         return;
     }
-    if (msg.Msg == CM_COLORCHANGED && handle_) SendMessage(handle_, EM_SETBKGNDCOLOR, 0, LPARAM(ColorToRGB(Color())));
+    if (msg.Msg == CM_COLORCHANGED && handle_) richedit::SetBkgndColor(handle_, false, ColorToRGB(Color()));
     TCustomMemo::Dispatch(msg);
 }
 

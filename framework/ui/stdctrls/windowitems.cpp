@@ -10,6 +10,29 @@ namespace tv {
 
 using namespace tv::win;
 
+namespace {
+
+// The list box's and the combo box's item messages take the same arguments.
+LRESULT SendItemString(HWND w, UINT msg, int index, const std::string& s) {
+    return SendMessage(w, msg, WPARAM(index), reinterpret_cast<LPARAM>(s.c_str()));
+}
+
+std::string ItemString(HWND w, UINT msg, int index) {
+    std::string t;
+    SendMessage(w, msg, WPARAM(index), reinterpret_cast<LPARAM>(&t));
+    return t;
+}
+
+TObject* ItemObject(HWND w, UINT msg, int index) {
+    return reinterpret_cast<TObject*>(SendMessage(w, msg, WPARAM(index), 0));
+}
+
+void SetItemObject(HWND w, UINT msg, int index, TObject* obj) {
+    SendMessage(w, msg, WPARAM(index), reinterpret_cast<LPARAM>(obj));
+}
+
+} // namespace
+
 const TItemMessages ListBoxItemMessages{LB_ADDSTRING, LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT,   LB_GETTEXT,
                                         LB_GETCOUNT,  LB_GETITEMDATA,  LB_SETITEMDATA,  LB_FINDSTRINGEXACT};
 const TItemMessages ComboBoxItemMessages{CB_ADDSTRING,    CB_INSERTSTRING, CB_DELETESTRING,
@@ -38,24 +61,20 @@ int TWindowItems::Count() const {
 
 std::string TWindowItems::Strings(int index) const {
     CheckIndex(index);
-    if (HWND w = Wnd()) {
-        std::string t;
-        SendMessage(w, msgs_->getText, WPARAM(index), reinterpret_cast<LPARAM>(&t));
-        return t;
-    }
+    if (HWND w = Wnd()) return ItemString(w, msgs_->getText, index);
     return kept_.Strings(index);
 }
 
 TObject* TWindowItems::Objects(int index) const {
     CheckIndex(index);
-    if (HWND w = Wnd()) return reinterpret_cast<TObject*>(SendMessage(w, msgs_->getData, WPARAM(index), 0));
+    if (HWND w = Wnd()) return ItemObject(w, msgs_->getData, index);
     return kept_.Objects(index);
 }
 
 void TWindowItems::SetObjects(int index, TObject* obj) {
     CheckIndex(index);
     if (HWND w = Wnd())
-        SendMessage(w, msgs_->setData, WPARAM(index), reinterpret_cast<LPARAM>(obj));
+        SetItemObject(w, msgs_->setData, index, obj);
     else
         kept_.SetObjects(index, obj);
 }
@@ -63,7 +82,7 @@ void TWindowItems::SetObjects(int index, TObject* obj) {
 int TWindowItems::Add(const std::string& s) {
     int r;
     if (HWND w = Wnd())
-        r = int(SendMessage(w, msgs_->add, 0, reinterpret_cast<LPARAM>(s.c_str())));
+        r = int(SendItemString(w, msgs_->add, 0, s));
     else
         r = kept_.Add(s);
     return r;
@@ -73,7 +92,7 @@ void TWindowItems::Insert(int index, const std::string& s) {
     if (index < 0 || index > Count())
         throw EStringListError("Índice de lista fuera de los límites (" + std::to_string(index) + ")");
     if (HWND w = Wnd())
-        SendMessage(w, msgs_->insert, WPARAM(index), reinterpret_cast<LPARAM>(s.c_str()));
+        SendItemString(w, msgs_->insert, index, s);
     else
         kept_.Insert(index, s);
 }
@@ -103,8 +122,8 @@ void TWindowItems::WindowCreated() {
     HWND w = Wnd();
     if (!w) return;
     for (int i = 0; i < kept_.Count(); ++i) {
-        LRESULT at = SendMessage(w, msgs_->add, 0, reinterpret_cast<LPARAM>(kept_.Strings(i).c_str()));
-        if (at >= 0) SendMessage(w, msgs_->setData, WPARAM(at), reinterpret_cast<LPARAM>(kept_.Objects(i)));
+        LRESULT at = SendItemString(w, msgs_->add, 0, kept_.Strings(i));
+        if (at >= 0) SetItemObject(w, msgs_->setData, int(at), kept_.Objects(i));
     }
     kept_.Clear();
 }
@@ -115,9 +134,8 @@ void TWindowItems::WindowDestroying() {
     kept_.Clear();
     int n = int(SendMessage(w, msgs_->getCount, 0, 0));
     for (int i = 0; i < n; ++i) {
-        std::string t;
-        SendMessage(w, msgs_->getText, WPARAM(i), reinterpret_cast<LPARAM>(&t));
-        kept_.AddObject(t, reinterpret_cast<TObject*>(SendMessage(w, msgs_->getData, WPARAM(i), 0)));
+        std::string t = ItemString(w, msgs_->getText, i);
+        kept_.AddObject(t, ItemObject(w, msgs_->getData, i));
     }
 }
 
