@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <set>
 
 #include "platform/backend/backend.h"
@@ -221,11 +222,38 @@ BOOL PeekMessage(MSG* out, HWND wnd, UINT min, UINT max, UINT flags) {
         if (TakeHover(&hover)) d.posted.push_back(hover);
         return PeekMessage(out, wnd, min, max, flags);
     }
-    if (RangeMatches(min, max, WM_TIMER) && TakeDueTimer(wnd, out, remove)) {
-        if (remove) Took(*out);
-        return TRUE;
+    if (RangeMatches(min, max, WM_TIMER)) {
+        MSG due;
+        if (d.timerSinceInputRead && TakeDueTimer(wnd, &due, false)) {
+            // A timer whose work outlasts its interval is due again at once:
+            // what the person did meanwhile (the release that ends a drag)
+            // comes first.
+            ReadInput();
+            return PeekMessage(out, wnd, min, max, flags);
+        }
+        if (TakeDueTimer(wnd, out, remove)) {
+            if (remove) {
+                Took(*out);
+                d.timerSinceInputRead = true;
+            }
+            return TRUE;
+        }
     }
     return FALSE;
+}
+
+void ReadInput() {
+    auto& d = D();
+    d.timerSinceInputRead = false;
+    d.lastInputReadNs = std::chrono::steady_clock::now().time_since_epoch().count();
+    CurrentBackend().Present();
+    CurrentBackend().PollInput();
+}
+
+void LookForInput() {
+    constexpr std::int64_t kEveryNs = 10'000'000;
+    if (std::chrono::steady_clock::now().time_since_epoch().count() - D().lastInputReadNs < kEveryNs) return;
+    ReadInput();
 }
 
 BOOL WaitMessage() {
@@ -241,6 +269,8 @@ BOOL WaitMessage() {
     }
     CurrentBackend().Present();
     long long timer = NextTimerDueIn(), hover = HoverDueIn();
+    d.timerSinceInputRead = false;
+    d.lastInputReadNs = std::chrono::steady_clock::now().time_since_epoch().count();
     CurrentBackend().WaitForInput(hover < 0 ? timer : timer < 0 ? hover : std::min(timer, hover));
     return TRUE;
 }
