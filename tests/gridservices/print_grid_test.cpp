@@ -41,6 +41,7 @@
 #include "gridservices/print/printdbgrideh.h"
 #include "i18n/gnugettext.h"
 #include "platform/backend/headless.h"
+#include "platform/window/input.h"
 #include "platform/printer/printers.h"
 #include "platform/window/input.h"
 #include "previewfixture.h"
@@ -498,6 +499,56 @@ TEST_F(GridPrintTest, StopInThePreviewEndsTheJobKeepingThePagesMade) {
     EXPECT_EQ(preview->PageCount(), 3);
     EXPECT_FALSE(preview->GetPrinting());
     EXPECT_EQ(after, 1);
+}
+
+// A long grid's pages are made while the display's input comes: presses on
+// Next and Stop, a Stop while the pages are only counted, and the window's
+// close (Alt+F4), each read while the job runs.
+TEST_F(GridPrintTest, TheDisplaysInputReachesTheWindowWhileThePagesAreMade) {
+    const int rows = 4000; // some fifty pages
+    Fill(rows);
+    TPrinterPreview* preview = PrinterPreviewInstance();
+    TPreviewFormEh* window = PreviewForm();
+    TPreviewBox* box = window->PreviewEh1;
+    auto press = [](TControl* c) {
+        win::POINT p = c->ClientToScreen({c->Width() / 2, c->Height() / 2});
+        win::QueueClick(p.x, p.y);
+    };
+    // Acts once `ready` holds; until then the display has nothing new.
+    std::function<void(std::function<bool()>, std::function<void()>)> when = [&](auto ready, auto act) {
+        win::HoldOnDisplay([=, &when] {
+            if (ready())
+                act();
+            else
+                when(ready, act);
+        });
+    };
+    int cells = 0;
+    grid->OnGetCellParams = [&](TObject*, TColumnEh*, TFont*, TColor&, TGridDrawState) { ++cells; };
+
+    when([&] { return box->PageCount() >= 3; }, [&] { press(window->tbtNextPage); });
+    when([&] { return box->CurrentPage() == 2; }, [&] { press(window->tbStop); });
+    printer->OpenPreview();
+    EXPECT_EQ(box->CurrentPage(), 2);
+    EXPECT_GE(box->PageCount(), 3);
+    EXPECT_LT(box->PageCount(), 10);
+    EXPECT_FALSE(preview->GetPrinting());
+    EXPECT_TRUE(window->Visible());
+
+    // Counting the pages for "&[Pages]" reads the display too.
+    printer->PageFooter()->CenterText()->Add("&[Page] / &[Pages]");
+    cells = 0;
+    when([&] { return preview->GetPrinting(); }, [&] { press(window->tbStop); });
+    printer->OpenPreview();
+    EXPECT_LT(cells, rows) << "stopped while counting";
+    EXPECT_FALSE(preview->GetPrinting());
+
+    // The window's close stops the job and closes once it has ended.
+    printer->PageFooter()->CenterText()->Clear();
+    when([&] { return box->PageCount() >= 2; }, [] { win::QueueKey(win::VK_F4, false, false, true); });
+    printer->OpenPreview();
+    EXPECT_LT(box->PageCount(), 10);
+    EXPECT_FALSE(window->Visible());
 }
 
 // A heading in Arial 14 bold, centred, and a line in Times New Roman with
