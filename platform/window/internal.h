@@ -145,6 +145,7 @@ struct DesktopState {
     // waits for a look at the display.
     bool timerSinceInputRead = false;
     std::int64_t lastInputReadNs = 0; // steady clock, for LookForInput
+    std::int64_t lastShownNs = 0;     // the desktop last presented by a look
     std::shared_ptr<Clock> clock;
     BYTE keys[256] = {};      // as of the last retrieved message
     BYTE asyncKeys[256] = {}; // now

@@ -242,17 +242,32 @@ BOOL PeekMessage(MSG* out, HWND wnd, UINT min, UINT max, UINT flags) {
     return FALSE;
 }
 
+namespace {
+
+std::int64_t SteadyNs() {
+    using namespace std::chrono;
+    return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
 void ReadInput() {
     auto& d = D();
     d.timerSinceInputRead = false;
-    d.lastInputReadNs = std::chrono::steady_clock::now().time_since_epoch().count();
-    CurrentBackend().Present();
+    d.lastInputReadNs = SteadyNs();
+    // What was painted meanwhile is shown too, but not at every look: a
+    // whole desktop's copy costs a job a quarter of its time at 100 a second.
+    constexpr std::int64_t kShowEveryNs = 50'000'000;
+    if (d.lastInputReadNs - d.lastShownNs >= kShowEveryNs) {
+        d.lastShownNs = d.lastInputReadNs;
+        CurrentBackend().Present();
+    }
     CurrentBackend().PollInput();
 }
 
 void LookForInput() {
     constexpr std::int64_t kEveryNs = 10'000'000;
-    if (std::chrono::steady_clock::now().time_since_epoch().count() - D().lastInputReadNs < kEveryNs) return;
+    if (SteadyNs() - D().lastInputReadNs < kEveryNs) return;
     ReadInput();
 }
 
@@ -270,7 +285,7 @@ BOOL WaitMessage() {
     CurrentBackend().Present();
     long long timer = NextTimerDueIn(), hover = HoverDueIn();
     d.timerSinceInputRead = false;
-    d.lastInputReadNs = std::chrono::steady_clock::now().time_since_epoch().count();
+    d.lastInputReadNs = d.lastShownNs = SteadyNs();
     CurrentBackend().WaitForInput(hover < 0 ? timer : timer < 0 ? hover : std::min(timer, hover));
     return TRUE;
 }
