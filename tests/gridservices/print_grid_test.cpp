@@ -41,7 +41,6 @@
 #include "gridservices/print/printdbgrideh.h"
 #include "i18n/gnugettext.h"
 #include "platform/backend/headless.h"
-#include "platform/window/input.h"
 #include "platform/printer/printers.h"
 #include "platform/window/input.h"
 #include "previewfixture.h"
