@@ -28,6 +28,7 @@
 #include "framework/data/datasource.h"
 #include "framework/data/dberror.h"
 #include "framework/data/field.h"
+#include "framework/ui/basiccontrols.h"
 #include "framework/ui/forms.h"
 #include "framework/ui/imagelist.h"
 #include "framework/ui/menus.h"
@@ -43,6 +44,8 @@
 #include "platform/backend/headless.h"
 #include "platform/printer/printers.h"
 #include "platform/window/input.h"
+#include "platform/window/queue.h"
+#include "platform/window/window.h"
 #include "previewfixture.h"
 #include "support/scopedenv.h"
 #include "support/tempdir.h"
@@ -548,6 +551,32 @@ TEST_F(GridPrintTest, TheDisplaysInputReachesTheWindowWhileThePagesAreMade) {
     printer->OpenPreview();
     EXPECT_LT(box->PageCount(), 10);
     EXPECT_FALSE(window->Visible());
+}
+
+// A stop request (SIGTERM, the window manager's close: WM_CLOSE to the
+// application's window) read while a button's print job makes its pages ends
+// the job, and the application with it.
+TEST_F(GridPrintTest, AStopRequestDuringAJobEndsTheJobAndTheApplication) {
+    Fill(4000);
+    TPrinterPreview* preview = PrinterPreviewInstance();
+    auto* print = new TButton(form);
+    print->SetBounds(10, 310, 90, 25);
+    print->SetParent(form);
+    print->OnClick = [this](TObject*) { printer->OpenPreview(); };
+    Application->ProcessMessages();
+    std::function<void()> stop = [&] {
+        if (preview->PageCount() < 2)
+            win::HoldOnDisplay(stop);
+        else
+            win::PostMessage(win::GetApplicationWindow(), win::WM_CLOSE, 0, 0);
+    };
+    win::HoldOnDisplay(stop);
+    win::POINT p = print->ClientToScreen({5, 5});
+    win::QueueClick(p.x, p.y);
+    Application->ProcessMessages();
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_FALSE(preview->GetPrinting());
+    EXPECT_LT(preview->PageCount(), 10);
 }
 
 // A heading in Arial 14 bold, centred, and a line in Times New Roman with

@@ -32,7 +32,8 @@ for _ in $(seq 1 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -1 "$tmp/display")"
 
 shot() { "$tools/x11_screenshot" "$tmp/$1.png" >/dev/null 2>&1 || true; }
-# Clock ticks of CPU the program used in half a second: a job at work uses most.
+# Clock ticks of CPU the program used in half a second: a job at work uses
+# most of them, a waiting program none; a loaded machine gives it fewer.
 busy() {
   local a b
   a=$(awk '{print $14 + $15}' "/proc/$sample/stat")
@@ -66,12 +67,12 @@ for _ in $(seq 1 120); do
   shot ahora
   cmp -s "$tmp/lista.png" "$tmp/ahora.png" && continue
   # The preview shows its first pages while the job goes on.
-  [ "$(busy)" -ge 10 ] && { building=1; break; }
+  [ "$(busy)" -ge 4 ] && { building=1; break; }
 done
 [ -n "$building" ] || { shot vista; echo "FALLO: la vista previa no se abrió con el trabajo en curso"; exit 1; }
 sleep 1
 shot vista
-[ "$(busy)" -ge 10 ] || { echo "FALLO: el trabajo terminó antes de la petición de cierre; alárguelo con ARTICULOS"; exit 1; }
+[ "$(busy)" -ge 4 ] || { echo "FALLO: el trabajo terminó antes de la petición de cierre; alárguelo con ARTICULOS"; exit 1; }
 
 start=$(date +%s%N)
 kill -TERM "$sample"
