@@ -1,5 +1,9 @@
 #include "framework/ui/application.h"
 
+#include <optional>
+#include <set>
+#include <utility>
+
 #include "core/sysformat.h"
 #include "framework/ui/actions.h"
 #include "framework/ui/dialogs.h"
@@ -24,6 +28,18 @@ std::function<bool()>& SynchronizeHook() {
     return hook;
 }
 
+// Counts a scope's depth: the dispatches under way, the jobs pumping messages.
+class TScopedCount {
+public:
+    explicit TScopedCount(int& count) : count_(count) { ++count_; }
+    ~TScopedCount() { --count_; }
+    TScopedCount(const TScopedCount&) = delete;
+    TScopedCount& operator=(const TScopedCount&) = delete;
+
+private:
+    int& count_;
+};
+
 } // namespace
 
 void SetSynchronizeHook(std::function<bool()> hook) { SynchronizeHook() = std::move(hook); }
@@ -35,7 +51,12 @@ TApplication::TApplication(TComponent* owner) : TComponent(owner), icon_(std::ma
     // button would (the form may still refuse and say why).
     stopHook_ = HookApplicationWindow([this](Message& m) {
         if (m.Msg != WM_CLOSE) return false;
-        if (mainForm_)
+        // A handler that pumps messages while it works (a print job) still
+        // holds the windows it works on: the job ends at its next look at
+        // Terminated, and the program after it.
+        if (jobs_ > 0)
+            Terminate();
+        else if (mainForm_)
             mainForm_->Close();
         else
             Terminate();
@@ -100,6 +121,7 @@ bool TApplication::ProcessMessage() {
         // While a drag holds the mouse the keys are its own (Esc cancels it).
         if (TDragEngine::KeyMessage(msg)) return true;
         TranslateMessage(&msg);
+        TScopedCount dispatching(dispatching_);
         DispatchMessage(&msg);
     } catch (...) {
         HandleException(this);
@@ -108,8 +130,15 @@ bool TApplication::ProcessMessage() {
 }
 
 void TApplication::ProcessMessages() {
-    while (ProcessMessage()) {
-        if (terminated_) break;
+    std::optional<TScopedCount> job;
+    if (dispatching_ > 0) job.emplace(jobs_);
+    LookForInput();
+    std::set<std::pair<HWND, UINT_PTR>> timersSeen;
+    MSG msg;
+    while (!terminated_ && PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+        // A timer due again once its work is done would keep this going for ever.
+        if (msg.message == WM_TIMER && !timersSeen.insert({msg.hwnd, msg.wParam}).second) break;
+        if (!ProcessMessage()) break;
     }
 }
 

@@ -52,7 +52,11 @@ public:
     void Run();
     void Terminate();
     bool Terminated() const { return terminated_; }
-    // Handles every message waiting, without waiting for more.
+    // Handles every message waiting, without waiting for more: the display's
+    // input is read first (at most every 10 ms) and each timer runs at most
+    // once. A handler that calls it while it works is a long job: a stop
+    // request then terminates the application, and the job ends when it sees
+    // Terminated.
     void ProcessMessages();
     // Handles one message, or idles (updating actions) and waits for one.
     void HandleMessage();
@@ -107,6 +111,8 @@ private:
     bool showMainForm_ = true;
     bool terminated_ = false;
     int stopHook_ = 0;
+    int dispatching_ = 0; // messages being dispatched, nested
+    int jobs_ = 0;        // handlers pumping messages while they work
     int hintPause_ = 500, hintHidePause_ = 2500;
     bool showHint_ = true;
     TColor hintColor_ = clInfoBk;

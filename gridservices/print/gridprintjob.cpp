@@ -786,8 +786,14 @@ int TGridPrintJob::PrintBand(const TPrintRowCursor& first, const std::vector<int
     int rowsBottom = top_ + offset_;
     int firstCol = 0;
     bool rtl = grid_->IsRightToLeft();
+    // The program's end (a stop request) stops the job as Stop does: a
+    // printer drops what it was given.
+    auto stopped = [this] {
+        if (Application && Application->Terminated() && !target_->GetAborted()) target_->Abort();
+        return target_->GetAborted();
+    };
     for (int lastCol : groupEnds_) {
-        if (target_->GetAborted()) throw JobStopped{};
+        if (stopped()) throw JobStopped{};
         if (pageEmpty_)
             pageEmpty_ = false;
         else
@@ -811,7 +817,10 @@ int TGridPrintJob::PrintBand(const TPrintRowCursor& first, const std::vector<int
                         {{box.left, box.top}, {box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}});
                 else
                     AddLine({{box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}});
-                if (!counting_) Application->ProcessMessages();
+                // Counting the pages of a long grid takes seconds too: the
+                // window's Stop and a stop request reach it the same way.
+                Application->ProcessMessages();
+                if (stopped()) throw JobStopped{};
                 x += w;
             }
             y += heights[r];

@@ -22,6 +22,19 @@ std::deque<std::function<void()>>& Script() {
 
 void Pump() { ProcessPendingMessages(); }
 
+std::deque<std::function<void()>>& Held() {
+    static std::deque<std::function<void()>> held;
+    return held;
+}
+
+// What was held when the display is read; what it holds again waits for the next read.
+bool ReadHeld() {
+    if (Held().empty()) return false;
+    auto held = std::exchange(Held(), {});
+    for (auto& input : held) input();
+    return true;
+}
+
 // The loop was told that nothing can come, and nothing came since.
 bool g_toldStuck = false;
 
@@ -34,6 +47,10 @@ void HeadlessBackend::WaitForInput(long long timeoutMs) {
             g_toldStuck = false;
             return;
         }
+    }
+    if (ReadHeld()) {
+        g_toldStuck = false;
+        return;
     }
     auto& steps = Script();
     if (!steps.empty()) {
@@ -60,6 +77,15 @@ void HeadlessBackend::WaitForInput(long long timeoutMs) {
     throw EInvalidOperation("El bucle de mensajes espera una entrada que nunca llegará");
 }
 
+void HeadlessBackend::PollInput() {
+    if (ReadHeld()) g_toldStuck = false;
+}
+
+void HoldOnDisplay(std::function<void()> input) {
+    g_toldStuck = false;
+    if (input) Held().push_back(std::move(input));
+}
+
 void HeadlessBackend::Wake() {
     std::lock_guard guard(wakeLock_);
     wake_ = true;
@@ -72,6 +98,7 @@ void ScriptStep(std::function<void()> step) {
 }
 void ClearScript() {
     Script().clear();
+    Held().clear();
     g_toldStuck = false;
 }
 size_t PendingScriptSteps() { return Script().size(); }

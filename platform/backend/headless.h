@@ -16,6 +16,7 @@ namespace tv::win {
 class HeadlessBackend : public Backend {
 public:
     void WaitForInput(long long timeoutMs) override;
+    void PollInput() override;
     void Wake() override;
     std::string ClipboardText() override { return clipboard_; }
     void SetClipboardText(const std::string& text) override { clipboard_ = text; }
@@ -26,6 +27,11 @@ private:
     std::condition_variable woken_;
     bool wake_ = false;
 };
+
+// Input that the display holds until the program reads it, at its next look
+// at the display or wait, as a desktop's input comes while the program is
+// busy: `input` queues it (QueueClick...) when it is read, and may hold more.
+void HoldOnDisplay(std::function<void()> input);
 
 // A step run when a message loop waits for input (a person's next action).
 void ScriptStep(std::function<void()> step);

@@ -2,6 +2,7 @@
 // State of the virtual desktop shared by the files of the window system.
 // Nothing outside platform/window and platform/backend includes this.
 #include <cairo.h>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -140,6 +141,11 @@ struct DesktopState {
     bool appActive = false;
     std::vector<TimerEntry> timers;
     UINT_PTR nextTimerId = 1;
+    // A timer was made since the display's input was last read: the next one
+    // waits for a look at the display.
+    bool timerSinceInputRead = false;
+    std::int64_t lastInputReadNs = 0; // steady clock, for LookForInput
+    std::int64_t lastShownNs = 0;     // the desktop last presented by a look
     std::shared_ptr<Clock> clock;
     BYTE keys[256] = {};      // as of the last retrieved message
     BYTE asyncKeys[256] = {}; // now

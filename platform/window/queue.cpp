@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <set>
 
 #include "platform/backend/backend.h"
@@ -221,11 +222,53 @@ BOOL PeekMessage(MSG* out, HWND wnd, UINT min, UINT max, UINT flags) {
         if (TakeHover(&hover)) d.posted.push_back(hover);
         return PeekMessage(out, wnd, min, max, flags);
     }
-    if (RangeMatches(min, max, WM_TIMER) && TakeDueTimer(wnd, out, remove)) {
-        if (remove) Took(*out);
-        return TRUE;
+    if (RangeMatches(min, max, WM_TIMER)) {
+        MSG due;
+        if (d.timerSinceInputRead && TakeDueTimer(wnd, &due, false)) {
+            // A timer whose work outlasts its interval is due again at once:
+            // what the person did meanwhile (the release that ends a drag)
+            // comes first.
+            ReadInput();
+            return PeekMessage(out, wnd, min, max, flags);
+        }
+        if (TakeDueTimer(wnd, out, remove)) {
+            if (remove) {
+                Took(*out);
+                d.timerSinceInputRead = true;
+            }
+            return TRUE;
+        }
     }
     return FALSE;
+}
+
+namespace {
+
+std::int64_t SteadyNs() {
+    using namespace std::chrono;
+    return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+void ReadInput() {
+    auto& d = D();
+    d.timerSinceInputRead = false;
+    d.lastInputReadNs = SteadyNs();
+    // What was painted meanwhile is shown too, but not at every look: a
+    // whole desktop's copy costs a job a quarter of its time at 100 a second.
+    constexpr std::int64_t kShowEveryNs = 50'000'000;
+    if (d.lastInputReadNs - d.lastShownNs >= kShowEveryNs) {
+        d.lastShownNs = d.lastInputReadNs;
+        CurrentBackend().Present();
+    }
+    CurrentBackend().PollInput();
+}
+
+void LookForInput() {
+    constexpr std::int64_t kEveryNs = 10'000'000;
+    if (SteadyNs() - D().lastInputReadNs < kEveryNs) return;
+    ReadInput();
 }
 
 BOOL WaitMessage() {
@@ -241,6 +284,8 @@ BOOL WaitMessage() {
     }
     CurrentBackend().Present();
     long long timer = NextTimerDueIn(), hover = HoverDueIn();
+    d.timerSinceInputRead = false;
+    d.lastInputReadNs = d.lastShownNs = SteadyNs();
     CurrentBackend().WaitForInput(hover < 0 ? timer : timer < 0 ? hover : std::min(timer, hover));
     return TRUE;
 }

@@ -15,13 +15,20 @@ BOOL PostMessage(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int exitCode);
 
 // Retrieves a message: posted and input messages first, then WM_PAINT for a
-// window that needs painting, then WM_TIMER. `wnd` limits to a window and its
+// window that needs painting, then WM_TIMER. A timer made since the display's
+// input was last read waits for a look at the display: however slow a
+// timer's work, the person's input comes between two timers. `wnd` limits to a window and its
 // children (HWND_MESSAGE_ONLY: messages posted to no window); min/max limit the
 // numbers (0, 0: all).
 BOOL PeekMessage(MSG* msg, HWND wnd, UINT min, UINT max, UINT removeFlags);
 // Waits for a message; 0 on WM_QUIT, 1 otherwise.
 BOOL GetMessage(MSG* msg, HWND wnd, UINT min, UINT max);
 BOOL WaitMessage();
+// Reads the input the display holds now, without waiting.
+void ReadInput();
+// The same, at most every 10 ms: for loops that pump messages while they
+// work, so that a press or a stop request reaches them, at little cost.
+void LookForInput();
 BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessage(const MSG* msg);
 LONG GetMessageTime();

@@ -1,5 +1,6 @@
 // The grid under the mouse: a press moves the dataset's record with the
 // grid's row, title buttons sort, borders size columns, check cells step.
+#include "framework/ui/application.h"
 #include "framework/ui/menus.h"
 #include "framework/ui/screen.h"
 #include "grid/cdsfeatures.h"
@@ -10,6 +11,7 @@
 #include "platform/backend/backend.h"
 #include "platform/window/cursor.h"
 #include "platform/window/input.h"
+#include "platform/window/queue.h"
 
 namespace tvtest {
 
@@ -430,6 +432,49 @@ TEST_F(MouseSelectionTest, DraggingOverRowsSelectsThemAndScrollsBelowTheRows) {
     EXPECT_FALSE(grid->MouseState().TimerActive);
     EXPECT_EQ(grid->SelectedBookmarks().SelectedCount(), after + 5 + 8 - 1);
     ExpectInStep(after + 5 + 8);
+}
+
+// A drag that ends below the rows while each scrolling tick takes longer than
+// the timer's interval (a slow repaint): whichever loop runs, the release the
+// display holds is read between two ticks and the scrolling ends.
+TEST_F(MouseSelectionTest, AReleaseBelowTheRowsEndsScrollingWhateverTheTicksCost) {
+    // The grid outlives the test's locals.
+    auto ticks = std::make_shared<int>(0);
+    grid->WindowProc = [windowProc = grid->WindowProc, ticks, clock = clock](Message& m) {
+        windowProc(m);
+        if (m.Msg != WM_TIMER) return;
+        clock->Advance(25);
+        // Far past any sound count: end the drag so that the test ends.
+        if (++*ticks == 200) InjectMouseButton(0, false, 0, 0);
+    };
+    const std::pair<const char*, std::function<void()>> loops[] = {
+        {"ProcessMessages", [] { Application->ProcessMessages(); }},
+        {"HandleMessage", [] { Application->HandleMessage(); }},
+        {"RunModalLoop", [&] { RunModalLoop(form->WindowHandle(), [&] { return !grid->MouseState().TimerActive; }); }},
+    };
+    for (bool rows : {true, false}) {
+        grid->SetOptions(rows ? grid->Options() + TDBGridOptions{dgRowSelect}
+                              : grid->Options() - TDBGridOptions{dgRowSelect});
+        for (const auto& [name, loop] : loops) {
+            SCOPED_TRACE(std::string(name) + (rows ? ", rows" : ", rectangle"));
+            data->First();
+            Pump();
+            clock->Advance(1000);
+            POINT from = CellPoint(1, DataRowY(1));
+            POINT below = grid->ClientToScreen({from.x - grid->ClientOrigin().x, grid->DataBoxPixelRect().bottom + 40});
+            QueueMouseDown(from.x, from.y);
+            QueueMouseMove(below.x, below.y);
+            Pump();
+            ASSERT_TRUE(grid->MouseState().TimerActive);
+            HoldOnDisplay([=] { QueueMouseUp(below.x, below.y); });
+            *ticks = 0;
+            clock->Advance(10);
+            for (int i = 0; i < 400 && grid->MouseState().TimerActive; ++i) loop();
+            EXPECT_FALSE(grid->MouseState().TimerActive);
+            EXPECT_LE(*ticks, 2);
+            EXPECT_FALSE(GetKeyState(VK_LBUTTON) & 0x8000);
+        }
+    }
 }
 
 TEST_F(MouseSelectionTest, DraggingOverCellsSelectsARectangleAndTitlesSelectColumns) {

@@ -28,6 +28,7 @@
 #include "framework/data/datasource.h"
 #include "framework/data/dberror.h"
 #include "framework/data/field.h"
+#include "framework/ui/basiccontrols.h"
 #include "framework/ui/forms.h"
 #include "framework/ui/imagelist.h"
 #include "framework/ui/menus.h"
@@ -43,6 +44,8 @@
 #include "platform/backend/headless.h"
 #include "platform/printer/printers.h"
 #include "platform/window/input.h"
+#include "platform/window/queue.h"
+#include "platform/window/window.h"
 #include "previewfixture.h"
 #include "support/scopedenv.h"
 #include "support/tempdir.h"
@@ -498,6 +501,82 @@ TEST_F(GridPrintTest, StopInThePreviewEndsTheJobKeepingThePagesMade) {
     EXPECT_EQ(preview->PageCount(), 3);
     EXPECT_FALSE(preview->GetPrinting());
     EXPECT_EQ(after, 1);
+}
+
+// A long grid's pages are made while the display's input comes: presses on
+// Next and Stop, a Stop while the pages are only counted, and the window's
+// close (Alt+F4), each read while the job runs.
+TEST_F(GridPrintTest, TheDisplaysInputReachesTheWindowWhileThePagesAreMade) {
+    const int rows = 4000; // some fifty pages
+    Fill(rows);
+    TPrinterPreview* preview = PrinterPreviewInstance();
+    TPreviewFormEh* window = PreviewForm();
+    TPreviewBox* box = window->PreviewEh1;
+    auto press = [](TControl* c) {
+        win::POINT p = c->ClientToScreen({c->Width() / 2, c->Height() / 2});
+        win::QueueClick(p.x, p.y);
+    };
+    // Acts once `ready` holds; until then the display has nothing new.
+    std::function<void(std::function<bool()>, std::function<void()>)> when = [&](auto ready, auto act) {
+        win::HoldOnDisplay([=, &when] {
+            if (ready())
+                act();
+            else
+                when(ready, act);
+        });
+    };
+    int cells = 0;
+    grid->OnGetCellParams = [&](TObject*, TColumnEh*, TFont*, TColor&, TGridDrawState) { ++cells; };
+
+    when([&] { return box->PageCount() >= 3; }, [&] { press(window->tbtNextPage); });
+    when([&] { return box->CurrentPage() == 2; }, [&] { press(window->tbStop); });
+    printer->OpenPreview();
+    EXPECT_EQ(box->CurrentPage(), 2);
+    EXPECT_GE(box->PageCount(), 3);
+    EXPECT_LT(box->PageCount(), 10);
+    EXPECT_FALSE(preview->GetPrinting());
+    EXPECT_TRUE(window->Visible());
+
+    // Counting the pages for "&[Pages]" reads the display too.
+    printer->PageFooter()->CenterText()->Add("&[Page] / &[Pages]");
+    cells = 0;
+    when([&] { return preview->GetPrinting(); }, [&] { press(window->tbStop); });
+    printer->OpenPreview();
+    EXPECT_LT(cells, rows) << "stopped while counting";
+    EXPECT_FALSE(preview->GetPrinting());
+
+    // The window's close stops the job and closes once it has ended.
+    printer->PageFooter()->CenterText()->Clear();
+    when([&] { return box->PageCount() >= 2; }, [] { win::QueueKey(win::VK_F4, false, false, true); });
+    printer->OpenPreview();
+    EXPECT_LT(box->PageCount(), 10);
+    EXPECT_FALSE(window->Visible());
+}
+
+// A stop request (SIGTERM, the window manager's close: WM_CLOSE to the
+// application's window) read while a button's print job makes its pages ends
+// the job, and the application with it.
+TEST_F(GridPrintTest, AStopRequestDuringAJobEndsTheJobAndTheApplication) {
+    Fill(4000);
+    TPrinterPreview* preview = PrinterPreviewInstance();
+    auto* print = new TButton(form);
+    print->SetBounds(10, 310, 90, 25);
+    print->SetParent(form);
+    print->OnClick = [this](TObject*) { printer->OpenPreview(); };
+    Application->ProcessMessages();
+    std::function<void()> stop = [&] {
+        if (preview->PageCount() < 2)
+            win::HoldOnDisplay(stop);
+        else
+            win::PostMessage(win::GetApplicationWindow(), win::WM_CLOSE, 0, 0);
+    };
+    win::HoldOnDisplay(stop);
+    win::POINT p = print->ClientToScreen({5, 5});
+    win::QueueClick(p.x, p.y);
+    Application->ProcessMessages();
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_FALSE(preview->GetPrinting());
+    EXPECT_LT(preview->PageCount(), 10);
 }
 
 // A heading in Arial 14 bold, centred, and a line in Times New Roman with

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# A long article list printed into the preview on the desktop backend, under a
+# virtual X display of this test's own, driven with real X input: the list's
+# pop-up menu, "Imprimir", and while the preview still makes its pages, a stop
+# request (SIGTERM). The program must end within a second, with status 0.
+#   ARTICULOS=N (50000) sets the list's length; LIMITE_MS (1000) the time allowed.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+export TALLYVO_BUILD=${TALLYVO_BUILD:-$root/build/test}
+tools=$TALLYVO_BUILD/tools
+articulos=${ARTICULOS:-50000}
+limite=${LIMITE_MS:-1000}
+tmp=$(mktemp -d)
+xvfb=""
+sample=""
+cleanup() {
+  [ -n "$sample" ] && kill -KILL "$sample" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  [ -n "${KEEP:-}" ] && echo "conservado: $tmp" || rm -rf "$tmp"
+}
+trap cleanup EXIT
+export TALLYVO_REGISTRY_DIR=$tmp/registro
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+"$tools/create_demo_db" "$tmp/demo" --fuente "$root" --articulos "$articulos" >"$tmp/demo.log" 2>&1 ||
+  { cat "$tmp/demo.log"; exit 1; }
+
+exec 5>"$tmp/display"
+Xvfb -displayfd 5 -noreset -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 1 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+[ -s "$tmp/display" ] || { echo "FALLO: no arrancó la pantalla virtual"; cat "$tmp/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -1 "$tmp/display")"
+
+shot() { "$tools/x11_screenshot" "$tmp/$1.png" >/dev/null 2>&1 || true; }
+# Clock ticks of CPU the program used in half a second: a job at work uses
+# most of them, a waiting program none; a loaded machine gives it fewer.
+busy() {
+  local a b
+  a=$(awk '{print $14 + $15}' "/proc/$sample/stat")
+  sleep 0.5
+  b=$(awk '{print $14 + $15}' "/proc/$sample/stat")
+  echo $((b - a))
+}
+
+"$tools/station_windows_sample" articulos "$tmp/demo" --size 1024x768 </dev/null >"$tmp/salida.log" 2>&1 &
+sample=$!
+listed=""
+for _ in $(seq 1 240); do
+  kill -0 "$sample" 2>/dev/null || break
+  "$tools/screen_text" "Descripción" "Habilitar filtros" >/dev/null 2>&1 && { listed=1; break; }
+  sleep 0.5
+done
+[ -n "$listed" ] || { shot lista; echo "FALLO: la lista de artículos no apareció"; cat "$tmp/salida.log"; exit 1; }
+read -r gx gy < <("$tools/screen_text" "Descripción")
+sleep 1
+shot lista
+
+# A data cell of the list, its pop-up menu, and "&Imprimir".
+xdotool mousemove "$gx" $((gy + 30)) click 1
+sleep 1
+xdotool click 3
+sleep 1
+xdotool key i
+building=""
+for _ in $(seq 1 120); do
+  sleep 0.5
+  shot ahora
+  cmp -s "$tmp/lista.png" "$tmp/ahora.png" && continue
+  # The preview shows its first pages while the job goes on.
+  [ "$(busy)" -ge 4 ] && { building=1; break; }
+done
+[ -n "$building" ] || { shot vista; echo "FALLO: la vista previa no se abrió con el trabajo en curso"; exit 1; }
+sleep 1
+shot vista
+[ "$(busy)" -ge 4 ] || { echo "FALLO: el trabajo terminó antes de la petición de cierre; alárguelo con ARTICULOS"; exit 1; }
+
+start=$(date +%s%N)
+kill -TERM "$sample"
+ended=""
+for _ in $(seq 1 200); do
+  state=$(awk '{print $3}' "/proc/$sample/stat" 2>/dev/null || echo Z)
+  [ "$state" = Z ] && { ended=1; break; }
+  sleep 0.05
+done
+took=$((($(date +%s%N) - start) / 1000000))
+if [ -z "$ended" ]; then
+  shot despues
+  echo "FALLO: la petición de cierre no terminó el programa en 10 s mientras hacía las páginas"
+  exit 1
+fi
+status=0
+wait "$sample" || status=$?
+sample=""
+echo "terminó en $took ms con el estado $status"
+failed=0
+[ "$status" -eq 0 ] || { echo "FALLO: estado $status"; cat "$tmp/salida.log"; failed=1; }
+[ "$took" -le "$limite" ] || { echo "FALLO: tardó más de $limite ms"; failed=1; }
+if grep -qE "ERROR: AddressSanitizer|runtime error" "$tmp/salida.log"; then
+  echo "FALLO: informe del sanitizador"
+  cat "$tmp/salida.log"
+  failed=1
+fi
+exit $failed
