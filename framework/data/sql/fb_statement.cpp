@@ -23,6 +23,32 @@ constexpr std::size_t kBlobSegment = 32768, kKeptBlobRoom = 1 << 20;
 
 unsigned BytesPerChar(unsigned charSet) { return charSet == kCharSetUtf8 ? 4 : 1; }
 
+// A text longer than its parameter's declared room is refused here, as the
+// server would refuse it, with the length it has: the server cuts what it
+// receives to the room's bytes before it counts, so it would tell the length
+// of what it cut, or find a character cut in two. Blanks at the end are the
+// server's to drop.
+void CheckRoom(const FbColumn& decl, const std::string& value) {
+    if (decl.sqlType != SQL_TEXT && decl.sqlType != SQL_VARYING) return;
+    const std::string_view kept = std::string_view(value).substr(0, value.find_last_not_of(' ') + 1);
+    std::size_t room = 0, used = 0, typed = 0;
+    if (decl.charSet == kCharSetUtf8) {
+        room = decl.charLength, used = Utf8Length(kept), typed = Utf8Length(value);
+    } else if (decl.charSet == kCharSetNone || decl.charSet == kCharSetOctets) {
+        room = decl.length, used = kept.size(), typed = value.size();
+    } else {
+        return;
+    }
+    if (used <= room) return;
+    const std::intptr_t status[] = {isc_arg_gds,    isc_arith_except,
+                                    isc_arg_gds,    isc_string_truncation,
+                                    isc_arg_gds,    isc_trunc_limits,
+                                    isc_arg_number, static_cast<std::intptr_t>(room),
+                                    isc_arg_number, static_cast<std::intptr_t>(typed),
+                                    isc_arg_end};
+    throw MakeError(status, ErrorSource::Statement);
+}
+
 std::int64_t Pow10(int n) {
     std::int64_t p = 1;
     while (n-- > 0) p *= 10;
@@ -243,6 +269,7 @@ Firebird::IMessageMetadata* FbStatement::BuildInput(std::vector<unsigned char>& 
             if (blob) {
                 length = sizeof(ISC_QUAD);
             } else {
+                if (v.kind == K::String) CheckRoom(decl, v.text);
                 // At least the room the parameter declares (up to a bound: the message is
                 // cleared at each run), so that texts of other lengths (the bar codes of
                 // one procedure call) keep the message's layout.
