@@ -87,6 +87,8 @@ std::string EstacionTest::Valor(const std::string& sql) {
 
 void EstacionTest::Sql(const std::string& sql) { Ejecute(dbs->CompanyPath(), "SYSDBA", "x", {sql}); }
 
+void EstacionTest::SqlGeneral(const std::string& sql) { Ejecute(dbs->GeneralPath(), "SYSDBA", "x", {sql}); }
+
 std::string EstacionTest::ArchivoAplicacion(const std::string& nombre) const { return aplicacion->Ruta(nombre); }
 
 std::string EstacionTest::Lea(const std::string& nombre) const {

@@ -27,6 +27,8 @@ protected:
     // One value read from the company database as SYSDBA.
     std::string Valor(const std::string& sql);
     void Sql(const std::string& sql);
+    // A statement run on the general database as SYSDBA.
+    void SqlGeneral(const std::string& sql);
     std::string ArchivoAplicacion(const std::string& nombre) const;
     std::string Lea(const std::string& nombre) const;
     // Texts of the message boxes shown so far.

@@ -1,6 +1,9 @@
 #include "framework/data/sql/fb_database.h"
 
+#include <clocale>
+#include <cstring>
 #include <ibase.h>
+#include <langinfo.h>
 
 #include "framework/data/sql/fb_error.h"
 #include "framework/data/sql/fb_statement.h"
@@ -16,6 +19,16 @@ const unsigned char kReadWriteNoWaitTpb[] = {isc_tpb_version3, isc_tpb_write, is
 const unsigned char kReadOnlyTpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
                                       isc_tpb_nowait};
 
+// The client turns file names between UTF-8 and the process's character set,
+// which it takes at its first conversion. A program that set no locale runs
+// in "C", ASCII, where a folder called "Compañía" cannot be named: this
+// program's texts are UTF-8, and so is the character set it tells, from
+// before any thread of its own runs.
+const bool kUtf8CharacterSet = [] {
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+    return true;
+}();
+
 } // namespace
 
 FbDatabase::~FbDatabase() {
@@ -29,6 +42,11 @@ void FbDatabase::Attach(const std::string& database, const ConnectOptions& optio
     Status st;
     Ref<Firebird::IXpbBuilder> dpb(Util()->getXpbBuilder(&st, Firebird::IXpbBuilder::DPB, nullptr, 0));
     st.Check();
+    // The client reads the parameters' strings and the file name in the
+    // process's character set ("C" in a program that sets no locale) unless
+    // told they are UTF-8, as all of this program's texts are: a user called
+    // MUÑOZ or a folder called "Compañía" would otherwise never connect.
+    dpb->insertTag(&st, isc_dpb_utf8_filename);
     dpb->insertString(&st, isc_dpb_user_name, options.user.c_str());
     if (!options.password.empty()) dpb->insertString(&st, isc_dpb_password, options.password.c_str());
     if (!options.role.empty()) dpb->insertString(&st, isc_dpb_sql_role_name, options.role.c_str());
