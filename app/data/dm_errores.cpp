@@ -38,7 +38,7 @@ void Tfdm::ManejarError(TObject* sender, TDataSet* dataset, Exception& e, TUpdat
     } else if (dataset) {
         texto = TextoErrorCliente(dataset, mensaje);
     } else {
-        texto = texto_error_general(mensaje);
+        texto = texto_error_general(e);
     }
     if (!sin_anotar.empty()) texto += "\n\n" + sin_anotar;
     pite();

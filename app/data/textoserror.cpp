@@ -1,6 +1,7 @@
 #include "app/data/textoserror.h"
 
 #include "core/strutils.h"
+#include "framework/data/sql/fb_error.h"
 
 namespace tv::app {
 
@@ -40,13 +41,20 @@ std::string numero_tras(const std::string& mensaje, const char* antes) {
 
 } // namespace
 
-std::string texto_error_general(const std::string& mensaje) {
+std::string texto_error_general(const Exception& e) {
+    const auto* fb = dynamic_cast<const EFirebirdError*>(&e);
+    return texto_error_general(e.Message(), fb ? fb->Table() : std::string());
+}
+
+std::string texto_error_general(const std::string& mensaje, const std::string& tabla_sentencia) {
     auto contiene = [&](const char* frase) { return mensaje.find(frase) != std::string::npos; };
     // A statement sent as a command meets the same key violations that a
-    // provider's update does; the table is the one the server names.
+    // provider's update does. The table is the one the user wrote: a refused
+    // delete of an article names the movements that refer to it.
     if (const std::string palabras = Copy(mensaje, 19, 20);
         palabras == "violation of PRIMARY" || palabras == "violation of FOREIGN")
-        if (const std::string tabla = tabla_del_mensaje(mensaje); !tabla.empty())
+        if (const std::string tabla = tabla_sentencia.empty() ? tabla_del_mensaje(mensaje) : tabla_sentencia;
+            !tabla.empty())
             return texto_error_proveedor(mensaje, "T" + tabla);
     // A value longer than its column or parameter, typically a scan appended
     // to what the field already held.

@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+namespace tv {
+class Exception;
+}
+
 namespace tv::app {
 
 // The text after the message's first double quote up to the next one; empty
@@ -16,6 +20,10 @@ std::string texto_error_proveedor(const std::string& mensaje, const std::string&
 
 // An error that reached the handler with no dataset: the driver's connection
 // texts ("dbExpress..."), anything else as "Se presento el siguiente error: ".
-std::string texto_error_general(const std::string& mensaje);
+// A key violation names the table the failed statement wrote, when it is
+// known (`tabla_sentencia`), else the table the server's message names.
+std::string texto_error_general(const std::string& mensaje, const std::string& tabla_sentencia = {});
+// The same for the exception itself, whose statement the driver may know.
+std::string texto_error_general(const Exception& e);
 
 } // namespace tv::app

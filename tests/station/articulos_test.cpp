@@ -320,8 +320,10 @@ TEST_F(Articulos, ARefusedDeleteKeepsTheListAndItsRows) {
     Application->ProcessMessages();
     ASSERT_EQ(Dichos().size(), 2u);
     EXPECT_EQ(Dichos()[0], "Desea borrar definitivamente el artículo 000001 ?");
-    EXPECT_EQ(Dichos()[1], "Está borrando o insertando un registro en la tabla MOVIMIENTO_ARTICULO que tiene una "
+    // The table the cashier deleted from, not the one whose rows refer to it.
+    EXPECT_EQ(Dichos()[1], "Está borrando o insertando un registro en la tabla ARTICULO que tiene una "
                            "relación con otra tabla.");
+    EXPECT_NE(Lea("ERRORES.TXT").find("on table \"MOVIMIENTO_ARTICULO\""), std::string::npos);
     EXPECT_EQ(farticulos, lista);
     EXPECT_EQ(Columna("ARTI_COD").size(), filas);
     EXPECT_EQ(Valor("select count(*) from articulo where arti_cod = '000001'"), "1");

@@ -8,6 +8,7 @@
 #include "core/strutils.h"
 #include "framework/data/sql/fb_error.h"
 #include "framework/data/sql/fb_reads.h"
+#include "framework/data/sql/sqltokens.h"
 
 namespace tv::fb {
 
@@ -47,6 +48,25 @@ void CheckRoom(const FbColumn& decl, const std::string& value) {
                                     isc_arg_number, static_cast<std::intptr_t>(typed),
                                     isc_arg_end};
     throw MakeError(status, ErrorSource::Statement);
+}
+
+// The table a DELETE, UPDATE, INSERT, UPDATE OR INSERT or MERGE writes.
+std::string WrittenTable(const std::string& sql) {
+    const std::vector<SqlToken> t = TokenizeSql(sql);
+    auto word = [&](std::size_t i, const char* w) {
+        return i < t.size() && t[i].kind == SqlToken::Word && t[i].text == w;
+    };
+    std::size_t at = 0;
+    if (word(0, "DELETE") && word(1, "FROM"))
+        at = 2;
+    else if (word(0, "UPDATE") && word(1, "OR") && word(2, "INSERT") && word(3, "INTO"))
+        at = 4;
+    else if (word(0, "UPDATE"))
+        at = 1;
+    else if ((word(0, "INSERT") || word(0, "MERGE")) && word(1, "INTO"))
+        at = 2;
+    if (at == 0 || at >= t.size() || (t[at].kind != SqlToken::Word && t[at].kind != SqlToken::QuotedName)) return {};
+    return t[at].text;
 }
 
 std::int64_t Pow10(int n) {
@@ -419,6 +439,10 @@ std::int64_t FbStatement::Execute() {
         // The transaction ends here: read the blobs of the output row now.
         for (int i = 0; rows && i < ColumnCount(); ++i)
             if (columns_[i].sqlType == SQL_BLOB && !IsNull(i)) blobs_[i] = AsBlob(i);
+    } catch (EFirebirdError& e) {
+        Finish(false);
+        e.SetTable(WrittenTable(sql_));
+        throw;
     } catch (...) {
         Finish(false);
         throw;
@@ -433,7 +457,12 @@ std::int64_t FbStatement::ExecuteIn(Firebird::ITransaction* transaction) {
     std::vector<unsigned char>& in = input_;
     Firebird::IMessageMetadata* inMeta = BuildInput(in, transaction);
     statement_->execute(&st, transaction, inMeta, in.empty() ? nullptr : in.data(), nullptr, nullptr);
-    db_.Check(st);
+    try {
+        db_.Check(st);
+    } catch (EFirebirdError& e) {
+        e.SetTable(WrittenTable(sql_));
+        throw;
+    }
     if (type_ == isc_info_sql_stmt_ddl) db_.SchemaChanged();
     auto affected = static_cast<std::int64_t>(statement_->getAffectedRecords(&st));
     db_.Check(st);
