@@ -39,6 +39,10 @@ std::string numero_tras(const std::string& mensaje, const char* antes) {
     return mensaje.substr(en, (fin == std::string::npos ? mensaje.size() : fin) - en);
 }
 
+std::string texto_archivo_danado(const std::string& archivo) {
+    return "El archivo " + archivo + " está dañado o no es una base de datos.";
+}
+
 } // namespace
 
 std::string texto_error_general(const Exception& e) {
@@ -83,6 +87,15 @@ std::string texto_error_general(const std::string& mensaje, const std::string& t
             return "No hay permiso para abrir el archivo " + texto_entre_comillas(mensaje) +
                    ". Verifique el dueño y los permisos del archivo y de sus carpetas: con un servidor, los debe poder "
                    "leer y escribir la cuenta del servidor (firebird).";
+        // A file that is there but holds no database (emptied, cut short) is
+        // no missing file either.
+        if (const auto no_valido = mensaje.find(" is not a valid database"); no_valido != std::string::npos) {
+            const auto archivo = mensaje.rfind("file ", no_valido);
+            return texto_archivo_danado(
+                archivo == std::string::npos ? std::string() : mensaje.substr(archivo + 5, no_valido - archivo - 5));
+        }
+        if (contiene("I/O error for file") && contiene("File size is less than expected"))
+            return texto_archivo_danado(texto_entre_comillas(mensaje));
         if (contiene("I/O error for file"))
             return "No se encontró el archivo o la ruta " + texto_entre_comillas(mensaje);
         if (contiene("Unable to complete network request"))
