@@ -1,6 +1,8 @@
 #include "app/data/textoserror.h"
 
+#include "core/resourcestrings.h"
 #include "core/strutils.h"
+#include "framework/data/dbconsts.h"
 #include "framework/data/sql/fb_error.h"
 
 namespace tv::app {
@@ -43,7 +45,28 @@ std::string texto_archivo_danado(const std::string& archivo) {
     return "El archivo " + archivo + " está dañado o no es una base de datos.";
 }
 
+// Whether the message is `texto` as the loader gives it, up to its first
+// value: "El campo '" of "El campo '%s' debe tener un valor".
+bool empieza_como(const std::string& mensaje, const ResourceString& texto) {
+    const std::string traducido = LoadResString(texto);
+    const std::string inicio = traducido.substr(0, traducido.find('%'));
+    return !inicio.empty() && mensaje.rfind(inicio, 0) == 0;
+}
+
 } // namespace
+
+bool es_error_de_campo(const std::string& mensaje) {
+    using namespace dbconsts;
+    if (mensaje.rfind("Fie", 0) == 0) return true;
+    for (const ResourceString* texto : {&SFieldNotFound, &SFieldRequired, &SFieldReadOnly, &SFieldTypeMismatch,
+                                        &SFieldIndexError, &SFieldIsCalculated, &SNoFieldDefs})
+        if (empieza_como(mensaje, *texto)) return true;
+    return false;
+}
+
+bool es_clave_repetida(const std::string& mensaje) {
+    return mensaje.rfind("key", 0) == 0 || empieza_como(mensaje, dbconsts::SKeyViolation);
+}
 
 std::string texto_error_general(const Exception& e) {
     const auto* fb = dynamic_cast<const EFirebirdError*>(&e);

@@ -27,6 +27,7 @@
 #include "framework/ui/stdctrls/edit.h"
 #include "framework/ui/stdctrls/filedialogs.h"
 #include "grid/dbgrideh.h"
+#include "grid/inplacefilteredit.h"
 #include "grid/stfilter.h"
 #include "gridservices/preview/previewform.h"
 #include "gridservices/preview/printerpreview.h"
@@ -540,6 +541,52 @@ TEST_F(Articulos, TheListPrintsToPdfWithTodaysDate) {
     for (const char* c : {"000296", "000300"}) EXPECT_NE(texto.find(c), std::string::npos) << c;
     EXPECT_EQ(texto.find("000295"), std::string::npos);
     ventana->Close();
+}
+
+} // namespace
+
+namespace {
+
+// Whatever language the machine names, the list's filter row and its print
+// preview read Spanish.
+TEST_F(Articulos, TheFilterListAndThePreviewReadSpanishUnderAnyLanguage) {
+    for (const char* idioma : estacion::kIdiomas) {
+        SCOPED_TRACE(idioma);
+        estacion::UnidadesEnIdioma unidades(idioma);
+        TDBGridEh* g = lista->DBGridEh1;
+        Pulse(lista->ckfiltro);
+        ASSERT_TRUE(g->STFilter()->Visible());
+        RECT r = g->CellRect(2, 1);
+        POINT p = g->ClientToScreen({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+        Click(p.x, p.y);
+        Application->ProcessMessages();
+        ASSERT_TRUE(g->FilterEditorShown());
+        PressKey(VK_DOWN, false, false, true);
+        Application->ProcessMessages();
+        TStrings* items = g->FilterEditor()->Items();
+        std::vector<std::string> primeros;
+        for (int i = 0; i < 4 && i < items->Count(); ++i) primeros.push_back(items->Strings(i));
+        EXPECT_EQ(primeros, (std::vector<std::string>{"(Quitar el filtro)", "(Todos)", "(No vacío)", "(Vacío)"}));
+        PressKey(VK_ESCAPE);
+        PressKey(VK_ESCAPE);
+        Application->ProcessMessages();
+        Pulse(lista->ckfiltro);
+        Application->ProcessMessages();
+
+        EnfoqueGrilla();
+        Menu('I');
+        TPreviewFormEh* ventana = PreviewForm();
+        ASSERT_NE(ventana, nullptr);
+        ASSERT_TRUE(ventana->Visible());
+        EXPECT_EQ(ventana->Caption().rfind("Vista previa - ", 0), 0u) << ventana->Caption();
+        EXPECT_EQ(ventana->tbtPrint->Caption(), "Imprimir");
+        EXPECT_EQ(ventana->tbtPrinterSetupDialog->Caption(), "Impresora");
+        EXPECT_EQ(ventana->tbtNextPage->Hint(), "Página siguiente");
+        EXPECT_EQ(ventana->tbClose->Caption(), "Cerrar");
+        EXPECT_EQ(ventana->stbMain->SimpleText().rfind("Página 1 de ", 0), 0u) << ventana->stbMain->SimpleText();
+        ventana->Close();
+        Application->ProcessMessages();
+    }
 }
 
 } // namespace

@@ -122,6 +122,50 @@ TEST_F(Ventanas, ThePortSetupStoresThePortItsBoxShows) {
     Application->ProcessMessages();
 }
 
+// Whatever language the machine names, the port setup's lists read Spanish;
+// what the cashier picks there is stored under the port's own names.
+TEST_F(Ventanas, ThePortSetupsListsReadSpanishUnderAnyLanguage) {
+    SetComSetupViewFactory(&NewComSetupView);
+    for (const char* idioma : estacion::kIdiomas) {
+        SCOPED_TRACE(idioma);
+        estacion::UnidadesEnIdioma unidades(idioma);
+        Tfconfigura* f = AbraConfiguracion();
+        f->ComPort1->Parity()->SetBits(prOdd);
+        std::vector<std::string> paridades, flujos;
+        ScriptStep([&] {
+            TComSetupFrm* setup = nullptr;
+            for (int i = 0; i < Screen->FormCount() && !setup; ++i)
+                if (auto* s = dynamic_cast<TComSetupFrm*>(Screen->Forms(i)); s && s->Visible()) setup = s;
+            ASSERT_NE(setup, nullptr);
+            for (int i = 0; i < setup->Combo(5)->Items()->Count(); ++i)
+                paridades.push_back(setup->Combo(5)->Items()->Strings(i));
+            for (int i = 0; i < setup->Combo(6)->Items()->Count(); ++i)
+                flujos.push_back(setup->Combo(6)->Items()->Strings(i));
+            EXPECT_EQ(setup->Combo(5)->Text(), "Impar");
+            // The hand picks "Ninguno" in both lists.
+            for (TComComboBox* lista : {setup->Combo(5), setup->Combo(6)}) {
+                lista->SetFocus();
+                Application->ProcessMessages();
+                PressKey(VK_HOME);
+                for (int i = 0; i < 5 && lista->Text() != "Ninguno"; ++i) PressKey(VK_DOWN);
+            }
+            PressKey(VK_RETURN); // "Aceptar", the default button
+        });
+        PressKey(VK_F4);
+        EXPECT_EQ(PendingScriptSteps(), 0u);
+        EXPECT_EQ(paridades, (std::vector<std::string>{"Ninguno", "Impar", "Par", "Marca", "Espacio"}));
+        EXPECT_EQ(flujos, (std::vector<std::string>{"Hardware", "Software", "Ninguno", "Personalizado"}));
+        EXPECT_EQ(f->ComPort1->Parity()->Bits(), prNone);
+        EXPECT_EQ(f->ComPort1->FlowControl()->FlowControl(), fcNone);
+        const std::string ini = Lea("cnfptocaj.ini");
+        EXPECT_NE(ini.find("Parity=None\n"), std::string::npos) << ini;
+        EXPECT_NE(ini.find("FlowControl=None\n"), std::string::npos) << ini;
+        f->Close();
+        Application->ProcessMessages();
+        std::filesystem::remove(ArchivoAplicacion("cnfptocaj.ini"));
+    }
+}
+
 TEST_F(Ventanas, FunctionKeysWithAModifierDoNothing) {
     AbraConfiguracion();
     TComSetupData::OnShowModal = [this](TComSetupData&) {
