@@ -561,13 +561,11 @@ TEST_F(Articulos, TheFilterListAndThePreviewReadSpanishUnderAnyLanguage) {
         Click(p.x, p.y);
         Application->ProcessMessages();
         ASSERT_TRUE(g->FilterEditorShown());
-        PressKey(VK_DOWN, false, false, true);
+        dichos.clear();
+        TypeText("'ARROZ");
+        PressKey(VK_RETURN);
         Application->ProcessMessages();
-        TStrings* items = g->FilterEditor()->Items();
-        std::vector<std::string> primeros;
-        for (int i = 0; i < 4 && i < items->Count(); ++i) primeros.push_back(items->Strings(i));
-        EXPECT_EQ(primeros, (std::vector<std::string>{"(Quitar el filtro)", "(Todos)", "(No vacío)", "(Vacío)"}));
-        PressKey(VK_ESCAPE);
+        EXPECT_EQ(Dichos(), std::vector<std::string>{"Se presento el siguiente error: Falta una comilla: 'ARROZ"});
         PressKey(VK_ESCAPE);
         Application->ProcessMessages();
         Pulse(lista->ckfiltro);

@@ -11,6 +11,8 @@
 #include "core/exceptions.h"
 #include "core/resources.h"
 #include "estacion.h"
+#include "framework/data/clientdataset.h"
+#include "framework/data/field.h"
 #include "framework/ui/application.h"
 #include "framework/ui/basiccontrols.h"
 #include "framework/ui/graphiccontrols.h"
@@ -163,6 +165,39 @@ TEST_F(Ventanas, ThePortSetupsListsReadSpanishUnderAnyLanguage) {
         f->Close();
         Application->ProcessMessages();
         std::filesystem::remove(ArchivoAplicacion("cnfptocaj.ini"));
+    }
+}
+
+// Whatever language the machine names, the dataset layer's errors reach the
+// cashier in Spanish, and those the central handler words itself still get
+// its words.
+TEST_F(Ventanas, TheDataLayersErrorsReadSpanishUnderAnyLanguage) {
+    fdm->conecte_general(servidor, "SYSDBA", "x");
+    fdm->conecte_compania(servidor, "001", "SYSDBA", "x");
+    for (const char* idioma : estacion::kIdiomas) {
+        SCOPED_TRACE(idioma);
+        estacion::UnidadesEnIdioma unidades(idioma);
+        TClientDataSet c;
+        c.SetName("CPrecios");
+        c.FieldDefs().Add("NOMBRE", ftString, 20, true);
+        c.FieldDefs().Add("PRECIO", ftFloat, 0, false);
+        c.CreateDataSet();
+        c.OnPostError = [](TDataSet* ds, EDatabaseError& e, TDataAction& a) { fdm->ManejarClientError(ds, e, a); };
+        c.Append();
+        dichos.clear();
+        try {
+            c.FieldByName("PRECIO")->SetAsString("doce");
+        } catch (Exception& e) {
+            fdm->ENoManejada(nullptr, e);
+        }
+        EXPECT_EQ(Dichos(),
+                  std::vector<std::string>{
+                      "Se presento el siguiente error: 'doce' no es un número válido para el campo 'PRECIO'"});
+        dichos.clear();
+        EXPECT_ANY_THROW(c.Post());
+        EXPECT_EQ(Dichos(), std::vector<std::string>{"Los campos NOMBRE,  son obligatorios."});
+        EXPECT_EQ(fprincipal->TextoBarra(), "Advertencia: CPrecios: El campo 'NOMBRE' debe tener un valor");
+        c.Cancel();
     }
 }
 
