@@ -25,10 +25,18 @@ private:
 
 namespace {
 
-// The parity and flow-control lists show their entries as the "cport" catalog
-// gives them; the port and its stored settings keep the English names.
+// The rate, parity and flow-control lists show their words ("Custom",
+// "None"...) as the "cport" catalog gives them; the port and its stored
+// settings keep the English names.
+std::string Shown(TBaudRate value) { return TranslateTextInDomain("cport", BaudRateToStr(value)); }
 std::string Shown(TParityBits value) { return TranslateTextInDomain("cport", ParityToStr(value)); }
 std::string Shown(TFlowControl value) { return TranslateTextInDomain("cport", FlowControlToStr(value)); }
+
+TBaudRate BaudRateOfShown(const std::string& text) {
+    for (int i = 0; i < BaudRateCount; ++i)
+        if (Shown(static_cast<TBaudRate>(i)) == text) return static_cast<TBaudRate>(i);
+    return StrToBaudRate(text);
+}
 
 TParityBits ParityOfShown(const std::string& text) {
     for (int i = 0; i < ParityCount; ++i)
@@ -55,7 +63,7 @@ void TComSelect::SetComProperty(TComProperty value) {
     switch (value) {
     case cpPort: EnumComPorts(items_); break;
     case cpBaudRate:
-        for (int i = 0; i < BaudRateCount; ++i) items_->Add(BaudRateToStr(static_cast<TBaudRate>(i)));
+        for (int i = 0; i < BaudRateCount; ++i) items_->Add(Shown(static_cast<TBaudRate>(i)));
         break;
     case cpDataBits:
         for (int i = 0; i < DataBitsCount; ++i) items_->Add(DataBitsToStr(static_cast<TDataBits>(i)));
@@ -100,8 +108,9 @@ std::string TComSelect::Text() const {
 }
 
 void TComSelect::SetText(const std::string& value) {
-    // A parity or flow control given by its English name finds its entry too.
+    // A rate, parity or flow control given by its English name finds its entry too.
     std::string shown = value;
+    if (property_ == cpBaudRate && BaudRateToStr(StrToBaudRate(value)) == value) shown = Shown(StrToBaudRate(value));
     if (property_ == cpParity && ParityToStr(StrToParity(value)) == value) shown = Shown(StrToParity(value));
     if (property_ == cpFlowControl && FlowControlToStr(StrToFlowControl(value)) == value)
         shown = Shown(StrToFlowControl(value));
@@ -115,7 +124,7 @@ void TComSelect::SetText(const std::string& value) {
 void TComSelect::TakePending(const std::string& text) {
     switch (property_) {
     case cpPort: pendingPort_ = text; break;
-    case cpBaudRate: baudRate_ = StrToBaudRate(text); break;
+    case cpBaudRate: baudRate_ = BaudRateOfShown(text); break;
     case cpDataBits: dataBits_ = StrToDataBits(text); break;
     case cpStopBits: stopBits_ = StrToStopBits(text); break;
     case cpParity: parity_ = ParityOfShown(text); break;
@@ -145,7 +154,7 @@ void TComSelect::ApplySettings() {
 std::string TComSelect::CurrentText() const {
     switch (property_) {
     case cpPort: return port_->Port();
-    case cpBaudRate: return BaudRateToStr(port_->BaudRate());
+    case cpBaudRate: return Shown(port_->BaudRate());
     case cpDataBits: return DataBitsToStr(port_->DataBits());
     case cpStopBits: return StopBitsToStr(port_->StopBits());
     case cpParity: return Shown(port_->Parity()->Bits());
