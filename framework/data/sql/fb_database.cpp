@@ -1,9 +1,8 @@
 #include "framework/data/sql/fb_database.h"
 
 #include <clocale>
-#include <cstring>
 #include <ibase.h>
-#include <langinfo.h>
+#include <locale.h>
 
 #include "framework/data/sql/fb_error.h"
 #include "framework/data/sql/fb_statement.h"
@@ -19,15 +18,27 @@ const unsigned char kReadWriteNoWaitTpb[] = {isc_tpb_version3, isc_tpb_write, is
 const unsigned char kReadOnlyTpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
                                       isc_tpb_nowait};
 
-// The client turns file names between UTF-8 and the process's character set,
-// which it takes at its first conversion. A program that set no locale runs
-// in "C", ASCII, where a folder called "Compañía" cannot be named: this
-// program's texts are UTF-8, and so is the character set it tells, from
-// before any thread of its own runs.
-const bool kUtf8CharacterSet = [] {
-    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
-    return true;
-}();
+// The client turns file names between UTF-8 and the character set of the
+// locale it finds at its first conversion, and keeps what it found. A program
+// that set no locale runs in "C", ASCII, where a folder called "Compañía"
+// cannot be named. An attachment is made with the thread's locale UTF-8, not
+// the process's: the desktop library reads that one for the window's title
+// and the keyboard's text.
+class Utf8Thread {
+public:
+    Utf8Thread() {
+        static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+        if (utf8) previous_ = uselocale(utf8);
+    }
+    ~Utf8Thread() {
+        if (previous_) uselocale(previous_);
+    }
+    Utf8Thread(const Utf8Thread&) = delete;
+    Utf8Thread& operator=(const Utf8Thread&) = delete;
+
+private:
+    locale_t previous_{};
+};
 
 } // namespace
 
@@ -39,6 +50,7 @@ FbDatabase::~FbDatabase() {
 
 void FbDatabase::Attach(const std::string& database, const ConnectOptions& options, bool create) {
     Close();
+    Utf8Thread utf8;
     Status st;
     Ref<Firebird::IXpbBuilder> dpb(Util()->getXpbBuilder(&st, Firebird::IXpbBuilder::DPB, nullptr, 0));
     st.Check();
