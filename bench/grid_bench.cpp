@@ -10,6 +10,9 @@
 //            the loop itself, into a string reserved as the exporter reserves
 //   bench_grid_bench [rounds [rows [csv|bare|paint|barepaint]]]   fewer rows,
 //            or one side alone, for a profiler
+// Before the repaint's rounds the grid's client area and the bare surface are
+// compared pixel for pixel; if they differ there is no ratio (GRID_SHOTS=DIR
+// writes both pictures there as grid.png and bare.png).
 #include <algorithm>
 #include <cairo.h>
 #include <charconv>
@@ -39,6 +42,7 @@
 #include "platform/gdi/objects.h"
 #include "platform/window/desktop.h"
 #include "platform/window/paint.h"
+#include "platform/window/window.h"
 
 using namespace tv;
 
@@ -95,16 +99,27 @@ void Fill(TClientDataSet* data) {
 // The bare repaint keeps what the project keeps between paints: its Cairo
 // context on the surface, its Pango context and one layout per cell, each
 // measured by Pango once (as the project's cache keeps laid-out texts, with
-// their measures). It draws as a Cairo program best draws the same cells:
-// each cell's background filled, its text clipped to the cell only where its
-// ink would reach out of it (as the project's text calls do), all the grid
-// lines as one path, and the surface outside the cells filled once.
+// their measures). It draws the grid's own picture of its client area as a
+// Cairo program best draws it: the indicator column (raised cells, the
+// current row's arrow), the raised title cells, each data cell's background
+// filled and its text clipped to the cell only where its ink would reach out
+// of it, the current cell highlighted with its dotted focus frame (a
+// difference with white, as an XOR shows it), the lines of the fixed cells
+// and of the data cells as one path each, and the room below the rows.
+// The border and the scroll bars are the window's frame, which neither side
+// repaints.
 class BarePainter {
 public:
+    // Colours of the classic palette the grid paints with.
+    static constexpr std::uint32_t kFace = 0xD4D0C8, kLight = 0xFFFFFF, kShadow = 0x808080, kFixedLine = 0x000000,
+                                   kLine = 0xC0C0C0, kWindow = 0xFFFFFF, kText = 0x000000, kHighlight = 0x0A246A,
+                                   kHighlightText = 0xFFFFFF;
+    static constexpr int kIndicator = 11; // the indicator column's width
+
     BarePainter(int width, int height, int rowHeight, const win::DeviceFont& font,
-                const std::vector<std::vector<std::string>>& texts, const std::vector<bool>& right)
-        : width_(width), height_(height), rowHeight_(rowHeight), right_(right) {
-        surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+                const std::vector<std::vector<std::string>>& texts, const std::vector<bool>& right, int currentRow)
+        : width_(width), height_(height), rowHeight_(rowHeight), currentRow_(currentRow) {
+        surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
         cr_ = cairo_create(surface_);
         ctx_ = pango_cairo_create_context(cr_);
         cairo_font_options_t* opts = cairo_font_options_create();
@@ -113,6 +128,17 @@ public:
         pango_cairo_context_set_font_options(ctx_, opts);
         cairo_font_options_destroy(opts);
         pango_cairo_context_set_resolution(ctx_, 96);
+        // Glyphs placed at their exact advances, as the grid places them.
+        pango_context_set_round_glyph_positions(ctx_, FALSE);
+        // The focus frame's dots: every other pixel, as a pattern over the surface.
+        cairo_surface_t* dots = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 2, 2);
+        auto* px = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(dots));
+        const int stride = cairo_image_surface_get_stride(dots) / 4;
+        px[0] = 0, px[1] = 0xFFFFFFFF, px[stride] = 0xFFFFFFFF, px[stride + 1] = 0;
+        cairo_surface_mark_dirty(dots);
+        dots_ = cairo_pattern_create_for_surface(dots);
+        cairo_pattern_set_extend(dots_, CAIRO_EXTEND_REPEAT);
+        cairo_surface_destroy(dots);
         for (std::size_t r = 0; r < texts.size(); ++r) {
             cells_.emplace_back();
             for (std::size_t c = 0; c < texts[r].size(); ++c) {
@@ -123,8 +149,8 @@ public:
                 pango_layout_set_text(cell.layout, text.data(), static_cast<int>(text.size()));
                 PangoRectangle ink, logical;
                 pango_layout_get_pixel_extents(cell.layout, &ink, &logical);
-                const double x = double(c) * (kColWidth + 1), y = double(r) * (rowHeight_ + 1);
-                cell.x = right_[c] && r > 0 ? x + kColWidth - 2 - logical.width : x + 2;
+                const double x = CellX(c), y = CellY(r);
+                cell.x = right[c] && r > 0 ? x + kColWidth - 3 - logical.width : x + 2;
                 cell.y = y + 2;
                 // Whether the ink stays a pixel clear of the cell's edges.
                 cell.clip = ink.width > 0 && (cell.x + ink.x - 1 < x || cell.y + ink.y - 1 < y ||
@@ -137,50 +163,99 @@ public:
     ~BarePainter() {
         for (auto& row : cells_)
             for (Cell& cell : row) g_object_unref(cell.layout);
+        cairo_pattern_destroy(dots_);
         g_object_unref(ctx_);
         cairo_destroy(cr_);
         cairo_surface_destroy(surface_);
     }
 
-    // Row 0 holds the titles.
+    cairo_surface_t* Surface() const { return surface_; }
+
+    // Row 0 holds the titles; the current cell is the first column's in row currentRow.
     void Paint() {
         cairo_t* cr = cr_;
-        const double cellsWidth = double(cells_[0].size()) * (kColWidth + 1),
-                     cellsHeight = double(cells_.size()) * (rowHeight_ + 1);
-        // The surface the cells leave.
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_rectangle(cr, cellsWidth, 0, width_ - cellsWidth, height_);
-        cairo_rectangle(cr, 0, cellsHeight, cellsWidth, height_ - cellsHeight);
+        const std::size_t rows = cells_.size(), cols = cells_[0].size();
+        const double rowsEnd = CellY(rows); // past the last row's line
+        // The room below the rows.
+        Colour(kWindow);
+        cairo_rectangle(cr, 0, rowsEnd, width_, height_ - rowsEnd);
         cairo_fill(cr);
-        for (std::size_t r = 0; r < cells_.size(); ++r) {
-            const double y = double(r) * (rowHeight_ + 1);
-            if (r == 0)
-                cairo_set_source_rgb(cr, 0.94, 0.94, 0.94);
-            else
-                cairo_set_source_rgb(cr, 1, 1, 1);
-            for (std::size_t c = 0; c < cells_[r].size(); ++c) {
-                cairo_rectangle(cr, double(c) * (kColWidth + 1), y, kColWidth, rowHeight_);
-                cairo_fill(cr);
+        // The raised cells: the indicator column and the titles, their faces,
+        // then their light and shadow edges.
+        Colour(kFace);
+        for (std::size_t r = 0; r < rows; ++r) cairo_rectangle(cr, 0, CellY(r), kIndicator, rowHeight_);
+        for (std::size_t c = 0; c < cols; ++c) cairo_rectangle(cr, CellX(c), 0, kColWidth, rowHeight_);
+        cairo_fill(cr);
+        auto edges = [&](double x, double y, double w, double h, bool light) {
+            if (light) {
+                cairo_rectangle(cr, x, y, w - 1, 1);
+                cairo_rectangle(cr, x, y + 1, 1, h - 2);
+            } else {
+                cairo_rectangle(cr, x + w - 1, y, 1, h - 1);
+                cairo_rectangle(cr, x, y + h - 1, w, 1);
             }
-            cairo_set_source_rgb(cr, 0, 0, 0);
-            for (std::size_t c = 0; c < cells_[r].size(); ++c) {
+        };
+        for (bool light : {true, false}) {
+            Colour(light ? kLight : kShadow);
+            for (std::size_t r = 0; r < rows; ++r) edges(0, CellY(r), kIndicator, rowHeight_, light);
+            for (std::size_t c = 0; c < cols; ++c) edges(CellX(c), 0, kColWidth, rowHeight_, light);
+            cairo_fill(cr);
+        }
+        // The current row's arrow.
+        Colour(kText);
+        const double arrowTop = CellY(std::size_t(currentRow_)) + (rowHeight_ - 8) / 2 + 0.0;
+        for (int i = 0; i < 8; ++i) cairo_rectangle(cr, 1, arrowTop + i, i < 4 ? i + 1 : 8 - i, 1);
+        cairo_fill(cr);
+        // The data cells' backgrounds.
+        Colour(kWindow);
+        for (std::size_t r = 1; r < rows; ++r)
+            cairo_rectangle(cr, CellX(0), CellY(r), CellX(cols) - CellX(0), rowHeight_);
+        cairo_fill(cr);
+        Colour(kHighlight);
+        cairo_rectangle(cr, CellX(0), CellY(std::size_t(currentRow_)), kColWidth, rowHeight_);
+        cairo_fill(cr);
+        for (std::size_t r = 0; r < rows; ++r) {
+            const double y = CellY(r);
+            for (std::size_t c = 0; c < cols; ++c) {
                 const Cell& cell = cells_[r][c];
+                const bool current = r == std::size_t(currentRow_) && c == 0;
+                Colour(current ? kHighlightText : kText);
                 if (cell.clip) {
                     cairo_save(cr);
-                    cairo_rectangle(cr, double(c) * (kColWidth + 1), y, kColWidth, rowHeight_);
+                    cairo_rectangle(cr, CellX(c), y, kColWidth, rowHeight_);
                     cairo_clip(cr);
                 }
                 cairo_move_to(cr, cell.x, cell.y);
                 pango_cairo_show_layout(cr, cell.layout);
                 if (cell.clip) cairo_restore(cr);
+                if (current) Colour(kText);
             }
         }
-        // The grid lines, one pixel wide, right of and under each cell.
-        cairo_set_source_rgb(cr, 0.75, 0.75, 0.75);
-        for (std::size_t c = 0; c < cells_[0].size(); ++c)
-            cairo_rectangle(cr, double(c) * (kColWidth + 1) + kColWidth, 0, 1, cellsHeight);
-        for (std::size_t r = 0; r < cells_.size(); ++r)
-            cairo_rectangle(cr, 0, double(r) * (rowHeight_ + 1) + rowHeight_, cellsWidth, 1);
+        // The focus frame: the current cell's edges, every other pixel turned.
+        {
+            const double x = CellX(0), y = CellY(std::size_t(currentRow_));
+            cairo_set_operator(cr, CAIRO_OPERATOR_DIFFERENCE);
+            cairo_set_source(cr, dots_);
+            cairo_rectangle(cr, x, y, kColWidth, 1);
+            cairo_rectangle(cr, x, y + rowHeight_ - 1, kColWidth, 1);
+            cairo_rectangle(cr, x, y + 1, 1, rowHeight_ - 2);
+            cairo_rectangle(cr, x + kColWidth - 1, y + 1, 1, rowHeight_ - 2);
+            cairo_fill(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        }
+        // The lines, one pixel wide, right of and under each cell: the data
+        // cells' lines, then the fixed cells' over them.
+        Colour(kLine);
+        for (std::size_t c = 0; c < cols; ++c)
+            cairo_rectangle(cr, CellX(c) + kColWidth, CellY(1), 1, rowsEnd - CellY(1));
+        for (std::size_t r = 1; r < rows; ++r)
+            cairo_rectangle(cr, CellX(0), CellY(r) + rowHeight_, width_ - CellX(0), 1);
+        cairo_fill(cr);
+        Colour(kFixedLine);
+        cairo_rectangle(cr, kIndicator, 0, 1, rowsEnd);
+        for (std::size_t c = 0; c < cols; ++c) cairo_rectangle(cr, CellX(c) + kColWidth, 0, 1, rowHeight_);
+        cairo_rectangle(cr, 0, rowHeight_, width_, 1);
+        for (std::size_t r = 1; r < rows; ++r) cairo_rectangle(cr, 0, CellY(r) + rowHeight_, kIndicator, 1);
         cairo_fill(cr);
         cairo_surface_flush(surface_);
     }
@@ -191,11 +266,17 @@ private:
         double x, y; // where the layout is drawn
         bool clip;   // its ink reaches out of the cell
     };
-    int width_, height_, rowHeight_;
-    std::vector<bool> right_;
+    static double CellX(std::size_t c) { return kIndicator + 1 + double(c) * (kColWidth + 1); }
+    double CellY(std::size_t r) const { return double(r) * (rowHeight_ + 1); }
+    void Colour(std::uint32_t rgb) {
+        cairo_set_source_rgb(cr_, (rgb >> 16) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+    }
+
+    int width_, height_, rowHeight_, currentRow_;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
     PangoContext* ctx_ = nullptr;
+    cairo_pattern_t* dots_ = nullptr;
     std::vector<std::vector<Cell>> cells_;
 };
 
@@ -329,12 +410,43 @@ private:
     const std::vector<std::string>& titles_;
 };
 
+// A rectangle of pixels, colour bits only.
+struct Shot {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+Shot Take(cairo_surface_t* s, int x0, int y0, int width, int height) {
+    cairo_surface_flush(s);
+    const unsigned char* d = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    Shot shot{width, height, {}};
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(d + std::ptrdiff_t(y0 + y) * stride) + x0;
+        for (int x = 0; x < width; ++x) shot.pixels.push_back(row[x] & 0xFFFFFF);
+    }
+    return shot;
+}
+
+void Save(const Shot& shot, const std::string& file) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, shot.width, shot.height);
+    unsigned char* d = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < shot.height; ++y)
+        std::copy_n(shot.pixels.begin() + std::ptrdiff_t(y) * shot.width, shot.width,
+                    reinterpret_cast<std::uint32_t*>(d + std::ptrdiff_t(y) * stride));
+    cairo_surface_mark_dirty(s);
+    cairo_surface_write_to_png(s, file.c_str());
+    cairo_surface_destroy(s);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 3;
     if (argc > 2) kRows = std::max(41, std::atoi(argv[2]));
     const std::string only = argc > 3 ? argv[3] : "";
+    bool samePixels = true; // the repaint's two sides, checked before its rounds
     try {
         win::SetScreenSize(1400, 1000);
         win::RegisterStandardClasses();
@@ -384,7 +496,31 @@ int main(int argc, char** argv) {
         win::SelectObject(dc, grid->Font()->Handle());
         const win::DeviceFont font = win::CurrentDeviceFont(win::Dc(dc));
         win::ReleaseDC(grid->Handle(), dc);
-        BarePainter bare(grid->Width(), grid->Height(), rowHeight, font, texts, right);
+        BarePainter bare(grid->ClientWidth(), grid->ClientHeight(), rowHeight, font, texts, right, 1);
+
+        {
+            // Both sides draw the same picture, pixel for pixel, or there is no ratio.
+            grid->Invalidate();
+            win::UpdateWindow(grid->Handle());
+            bare.Paint();
+            const win::POINT origin = grid->ClientToScreen({0, 0});
+            const Shot mine =
+                Take(win::GetDesktopSurface(), origin.x, origin.y, grid->ClientWidth(), grid->ClientHeight());
+            const Shot theirs = Take(bare.Surface(), 0, 0, grid->ClientWidth(), grid->ClientHeight());
+            long differ = 0, first = -1;
+            for (std::size_t i = 0; i < mine.pixels.size(); ++i)
+                if (mine.pixels[i] != theirs.pixels[i] && differ++ == 0) first = long(i);
+            if (const char* dir = std::getenv("GRID_SHOTS")) {
+                Save(mine, std::string(dir) + "/grid.png");
+                Save(theirs, std::string(dir) + "/bare.png");
+            }
+            if (differ) {
+                std::printf("repaint: %ld of %zu pixels differ between the grid and the bare painter (first at "
+                            "%ld, %ld); no ratio\n",
+                            differ, mine.pixels.size(), first % mine.width, first / mine.width);
+                samePixels = false;
+            }
+        }
 
         constexpr int kPaints = 40;
         auto project = [&] {
@@ -410,10 +546,10 @@ int main(int argc, char** argv) {
             FinalizeUI();
             return 0;
         }
-        if (only.empty()) project(), plain();
+        if (only.empty() && samePixels) project(), plain();
         std::printf("%d visible rows x %zu columns\n", visible, titles.size());
-        if (only.empty()) {
-            bench::Header();
+        if (only.empty()) bench::Header();
+        if (only.empty() && samePixels) {
             bench::Row("full repaint of a data grid, " + std::to_string(visible) + " rows x 15 columns",
                        bench::Interleave(rounds, project, plain), "ms");
         }
@@ -462,5 +598,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", e.Message().c_str());
         return 1;
     }
-    return 0;
+    return samePixels ? 0 : 1;
 }

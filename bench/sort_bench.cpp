@@ -2,8 +2,10 @@
 // (an index built and selected, as the grid's title click does), against
 // std::sort over the same texts' collation keys (AppendCollationKey, computed
 // once per row inside the timing into one shared buffer, as the index computes
-// its own; the sort moves small entries that locate each row's keys in it),
-// ties kept in their original order.
+// its own; the sort moves small entries that locate each row's keys in it and
+// carry the first key's first eight bytes as a number, so that most
+// comparisons read no key bytes, as the index's own entries do), ties kept in
+// their original order. The two orders are checked equal row by row.
 //   bench_sort_bench [rounds [index|bare]]   one side alone, for a profiler
 #include <algorithm>
 #include <cstdint>
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
         auto* data = new TClientDataSet(&owner);
         data->FieldDefs().Add("NOMBRE", ftString, 40);
         data->FieldDefs().Add("MARCA", ftString, 40);
+        data->FieldDefs().Add("ORDEN", ftInteger, 0); // the row's place, to check the orders
         data->CreateDataSet();
         TField* nombre = data->FieldByName("NOMBRE");
         TField* marca = data->FieldByName("MARCA");
@@ -52,29 +55,42 @@ int main(int argc, char** argv) {
             data->Append();
             nombre->SetAsString(a.back());
             marca->SetAsString(b.back());
+            data->FieldByName("ORDEN")->SetAsInteger(i);
             data->Post();
         }
         data->EnableControls();
         data->MergeChangeLog();
 
-        std::string first;
+        TField* orden = data->FieldByName("ORDEN");
+        std::vector<std::uint32_t> order;
         auto project = [&] {
             const double ms = bench::Time([&] {
                 data->AddIndex("ixNombreMarca", "NOMBRE;MARCA", {}, "", "NOMBRE;MARCA");
                 data->SetIndexName("ixNombreMarca");
                 data->First();
             });
-            first = nombre->AsString() + " / " + marca->AsString();
+            if (order.empty()) {
+                data->DisableControls();
+                for (; !data->Eof(); data->Next()) order.push_back(static_cast<std::uint32_t>(orden->AsInteger()));
+                data->EnableControls();
+            }
             data->SetIndexName("");
             data->DeleteIndex("ixNombreMarca");
             return ms;
         };
-        std::string bareFirst;
+        std::vector<std::uint32_t> bareOrder;
         // Each row's two collation keys computed once into one shared buffer,
-        // then std::sort of small entries that locate the keys in it.
+        // then std::sort of small entries that locate the keys in it, led by
+        // the first key's first eight bytes (zeros past its end) as a number.
         struct Keyed {
+            std::uint64_t prefix;
             std::uint32_t a, b, end; // key a is [a, b), key b is [b, end)
             std::uint32_t row;
+        };
+        auto prefixOf = [](const char* p, std::size_t n) {
+            std::uint64_t v = 0;
+            for (std::size_t i = 0; i < 8; ++i) v = v << 8 | (i < n ? static_cast<unsigned char>(p[i]) : 0u);
+            return v;
         };
         auto bare = [&] {
             std::string keys;
@@ -90,10 +106,12 @@ int main(int argc, char** argv) {
                     AppendCollationKey(keys, b[i], false);
                     k.end = static_cast<std::uint32_t>(keys.size());
                     k.row = static_cast<std::uint32_t>(i);
+                    k.prefix = prefixOf(keys.data() + k.a, k.b - k.a);
                     rows.push_back(k);
                 }
                 const char* const base = keys.data();
                 std::sort(rows.begin(), rows.end(), [base](const Keyed& x, const Keyed& y) {
+                    if (x.prefix != y.prefix) return x.prefix < y.prefix;
                     const std::string_view xa(base + x.a, x.b - x.a), ya(base + y.a, y.b - y.a);
                     if (int c = xa.compare(ya)) return c < 0;
                     const std::string_view xb(base + x.b, x.end - x.b), yb(base + y.b, y.end - y.b);
@@ -101,7 +119,8 @@ int main(int argc, char** argv) {
                     return x.row < y.row;
                 });
             });
-            bareFirst = a[rows[0].row] + " / " + b[rows[0].row];
+            bareOrder.clear();
+            for (const Keyed& k : rows) bareOrder.push_back(k.row);
             return ms;
         };
         if (only == "index" || only == "bare") {
@@ -109,10 +128,16 @@ int main(int argc, char** argv) {
                 std::printf("%s: %.3f ms\n", only.c_str(), only == "index" ? project() : bare());
             return 0;
         }
+        const bench::Pair p = bench::Interleave(rounds, project, bare);
+        // Both sides put all the rows in the same order, or there is no ratio.
+        if (order != bareOrder) {
+            std::size_t i = 0;
+            while (i < order.size() && i < bareOrder.size() && order[i] == bareOrder[i]) ++i;
+            std::printf("sort: the two orders differ from place %zu on; no ratio\n", i);
+            return 1;
+        }
         bench::Header();
-        bench::Row("sort 100,000 rows on two case-insensitive text fields", bench::Interleave(rounds, project, bare),
-                   "ms");
-        if (first != bareFirst) std::printf("  (first rows differ: %s | %s)\n", first.c_str(), bareFirst.c_str());
+        bench::Row("sort 100,000 rows on two case-insensitive text fields", p, "ms");
     } catch (const Exception& e) {
         std::fprintf(stderr, "%s\n", e.Message().c_str());
         return 1;

@@ -3,7 +3,15 @@
 // same title and size (this program run again with --bare-window). Every
 // round starts each side afresh; the time runs from fork until the window's
 // pixels match the frame that side settled on in its warm-up round, which is
-// not counted.
+// not counted. Each side is measured three ways: wall time; processor time
+// (user and system, all its threads, read through the process's CPU clock the
+// moment its window is seen), which a loaded machine disturbs far less; and
+// wall time from a cold file cache: before each such round the files the
+// side had mapped or open when its window showed in the warm-up round (its
+// program, libraries, fonts and font caches) are dropped from the page cache
+// with posix_fadvise(POSIX_FADV_DONTNEED). Pages another process maps (the C
+// library, Xlib) stay in memory; the whole machine's cache is not dropped,
+// since other programs share it.
 //   bench_startup_bench TALLYVO DEMO [rounds]    on the X display named by DISPLAY
 // The station finds DEMO through a registry store of the bench's own, the
 // folder "registro" beside DEMO, so the user's store is never touched.
@@ -15,9 +23,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <poll.h>
+#include <set>
 #include <signal.h>
 #include <stdexcept>
 #include <string>
@@ -175,6 +185,7 @@ public:
         }
     }
     ~Child() { Stop(); }
+    pid_t Pid() const { return pid_; }
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
 
@@ -199,16 +210,69 @@ private:
     pid_t pid_ = -1;
 };
 
-// Milliseconds from fork until the program's window shows `painted` (the grab
-// that saw it returned). With an empty `painted` (the warm-up) the round waits
-// instead until the window has kept one frame that is not of one colour for a
-// second, and keeps that frame in `painted`.
-double Round(Watcher& watcher, const std::vector<std::string>& args, Frame& painted) {
+// The processor time a process has used so far, all its threads, in ms.
+double ProcessorMs(pid_t pid) {
+    clockid_t clock;
+    timespec t{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &t) != 0) return -1;
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The regular files a process has mapped or open.
+std::set<std::string> FilesOf(pid_t pid) {
+    std::set<std::string> files;
+    const std::string proc = "/proc/" + std::to_string(pid);
+    if (FILE* maps = std::fopen((proc + "/maps").c_str(), "r")) {
+        char line[4096];
+        while (std::fgets(line, sizeof line, maps)) {
+            const char* path = std::strchr(line, '/');
+            if (!path) continue;
+            std::string name(path);
+            while (!name.empty() && (name.back() == '\n' || name.back() == ' ')) name.pop_back();
+            files.insert(name);
+        }
+        std::fclose(maps);
+    }
+    std::error_code ec;
+    for (const auto& fd : fs::directory_iterator(proc + "/fd", ec)) {
+        const fs::path target = fs::read_symlink(fd.path(), ec);
+        if (!ec && target.is_absolute()) files.insert(target.string());
+    }
+    std::set<std::string> regular;
+    for (const std::string& f : files)
+        if (fs::is_regular_file(f, ec)) regular.insert(f);
+    return regular;
+}
+
+// Drops the files' pages from the page cache (those nobody maps).
+void DropFromCache(const std::set<std::string>& files) {
+    for (const std::string& f : files) {
+        const int fd = open(f.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        fdatasync(fd);
+        posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        close(fd);
+    }
+}
+
+// What a round measured: ms from fork until the window was seen painted, and
+// the processor time the program had used by then.
+struct Times {
+    double wall = -1, processor = -1;
+};
+
+// From fork until the program's window shows `painted` (the grab that saw it
+// returned). With an empty `painted` (the warm-up) the round waits instead
+// until the window has kept one frame that is not of one colour for a second,
+// keeps that frame in `painted` and the files the program has mapped or open
+// in `files`.
+Times Round(Watcher& watcher, const std::vector<std::string>& args, Frame& painted,
+            std::set<std::string>* files = nullptr) {
     const bool settle = painted.pixels.empty();
     watcher.window = 0;
     const auto t0 = bench::Clock::now();
     Child child(args);
-    double figure = -1;
+    double figure = -1, processor = -1;
     Frame frame, last;
     auto since = t0;
     while (figure < 0) {
@@ -219,19 +283,23 @@ double Round(Watcher& watcher, const std::vector<std::string>& args, Frame& pain
         if (!watcher.Grab(frame)) continue;
         const auto now = bench::Clock::now();
         if (!settle) {
-            if (Differing(frame, painted, Slack(painted)) <= Slack(painted)) figure = bench::Ms(now - t0);
+            if (Differing(frame, painted, Slack(painted)) <= Slack(painted)) {
+                figure = bench::Ms(now - t0);
+                processor = ProcessorMs(child.Pid());
+            }
         } else if (Uniform(frame) || Differing(frame, last, Slack(frame)) > Slack(frame)) {
             last = frame;
             since = now;
         } else if (bench::Ms(now - since) >= 1000) {
             painted = frame;
             figure = bench::Ms(since - t0);
+            if (files) *files = FilesOf(child.Pid());
         }
     }
     child.Stop();
     // The next round starts on a screen without this window.
     for (int i = 0; i < 200 && watcher.window; ++i) watcher.Events(10);
-    return figure;
+    return {figure, processor};
 }
 
 // The registry store beside the demo folder names it as the application's folder.
@@ -267,12 +335,39 @@ int main(int argc, char** argv) {
         const std::vector<std::string> bare{fs::read_symlink("/proc/self/exe").string(), "--bare-window"};
         Watcher watcher;
         Frame login, window;
-        Round(watcher, station, login);
-        Round(watcher, bare, window);
+        std::set<std::string> stationFiles, bareFiles;
+        Round(watcher, station, login, &stationFiles);
+        Round(watcher, bare, window, &bareFiles);
+        std::vector<double> stationCpu, bareCpu;
         const bench::Pair p = bench::Interleave(
-            rounds, [&] { return Round(watcher, station, login); }, [&] { return Round(watcher, bare, window); });
+            rounds,
+            [&] {
+                const Times t = Round(watcher, station, login);
+                stationCpu.push_back(t.processor);
+                return t.wall;
+            },
+            [&] {
+                const Times t = Round(watcher, bare, window);
+                bareCpu.push_back(t.processor);
+                return t.wall;
+            });
         bench::Header();
         bench::Row("start-up to the login window on screen", p, "ms");
+        bench::Row("start-up, processor time (user + system)",
+                   {bench::Median(stationCpu), bench::Median(bareCpu), p.load}, "ms");
+        const bench::Pair cold = bench::Interleave(
+            rounds,
+            [&] {
+                DropFromCache(stationFiles);
+                return Round(watcher, station, login).wall;
+            },
+            [&] {
+                DropFromCache(bareFiles);
+                return Round(watcher, bare, window).wall;
+            });
+        bench::Row("start-up, cold file cache (" + std::to_string(stationFiles.size()) + " and " +
+                       std::to_string(bareFiles.size()) + " files dropped)",
+                   cold, "ms");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -9,13 +9,16 @@
 //              caused)
 //   painting   the part of it spent painting (the messages processed after the
 //              look-up) against the same texts and picture drawn with plain
-//              Cairo and Pango: one layout per text, the picture (PNG or JPEG)
-//              decoded once per scan, each control's rectangle filled first
-//   bench_station_bench DEMO [scans] [data|bare|whole|paint] [--whole-table]
+//              Cairo and Pango: one layout kept per control, its text set
+//              only when it changed (as the station keeps its laid-out texts),
+//              the picture (PNG or JPEG) decoded once per scan, each control's
+//              rectangle filled first
+//   bench_station_bench DEMO [scans] [data|bare|whole|paint] [--first-articles]
 // Naming one side runs only that side (for a profiler such as callgrind;
-// paint runs the whole scan and the bare painting). The codes scanned are the
-// first articles' (those with pictures), or with --whole-table codes drawn at
-// random over the whole table (to compare demos of different sizes).
+// paint runs the whole scan and the bare painting). The codes scanned are
+// drawn at random over the whole table, as a shop's scans fall; with
+// --first-articles they are the first articles' (all with a picture, whose
+// decoding and stretching then weigh on both sides alike).
 // DEMO is a demo folder of the bench's own (scripts/bench.sh makes
 // build/bench/datos/demo).
 #include <algorithm>
@@ -155,8 +158,9 @@ cairo_surface_t* DecodePicture(const std::string& bytes) {
 }
 
 // The bare painting: one Cairo context on a surface of the form's size, one
-// Pango layout per text, the picture decoded and stretched into its place
-// as the station stretches (nearest pixel).
+// Pango layout kept per control (its font and wrapping set once, its text set
+// only when the scan changed it), the picture decoded and stretched into its
+// place as the station stretches (nearest pixel).
 class BareScanPainter {
 public:
     BareScanPainter(int width, int height) {
@@ -171,26 +175,35 @@ public:
         pango_cairo_context_set_resolution(ctx_, 96);
     }
     ~BareScanPainter() {
+        for (Kept& k : kept_) g_object_unref(k.layout);
         g_object_unref(ctx_);
         cairo_destroy(cr_);
         cairo_surface_destroy(surface_);
     }
 
     [[gnu::noinline]] void Paint(const ScanView& v) {
-        for (const ScanView::Text& t : v.texts) {
+        for (std::size_t i = 0; i < v.texts.size(); ++i) {
+            const ScanView::Text& t = v.texts[i];
             const double w = t.r.right - t.r.left, h = t.r.bottom - t.r.top;
             cairo_save(cr_);
             cairo_rectangle(cr_, t.r.left, t.r.top, w, h);
             cairo_clip(cr_);
             cairo_set_source_rgb(cr_, 0.94, 0.94, 0.94);
             cairo_paint(cr_);
-            PangoLayout* layout = pango_layout_new(ctx_);
-            pango_layout_set_font_description(layout, t.font.get());
-            pango_layout_set_text(layout, t.text.data(), static_cast<int>(t.text.size()));
-            if (t.wrap) {
-                pango_layout_set_width(layout, static_cast<int>(w * PANGO_SCALE));
-                pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+            if (i == kept_.size()) {
+                PangoLayout* layout = pango_layout_new(ctx_);
+                pango_layout_set_font_description(layout, t.font.get());
+                if (t.wrap) {
+                    pango_layout_set_width(layout, static_cast<int>(w * PANGO_SCALE));
+                    pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+                }
+                pango_layout_set_text(layout, t.text.data(), static_cast<int>(t.text.size()));
+                kept_.push_back({layout, t.text});
+            } else if (kept_[i].text != t.text) {
+                kept_[i].text = t.text;
+                pango_layout_set_text(kept_[i].layout, t.text.data(), static_cast<int>(t.text.size()));
             }
+            PangoLayout* layout = kept_[i].layout;
             double x = t.r.left;
             if (t.alignment != taLeftJustify) {
                 int lw = 0, lh = 0;
@@ -200,7 +213,6 @@ public:
             cairo_set_source_rgb(cr_, 0, 0, 0);
             cairo_move_to(cr_, x, t.r.top);
             pango_cairo_show_layout(cr_, layout);
-            g_object_unref(layout);
             cairo_restore(cr_);
         }
         const win::RECT& p = v.place;
@@ -227,9 +239,14 @@ public:
     }
 
 private:
+    struct Kept {
+        PangoLayout* layout;
+        std::string text;
+    };
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
     PangoContext* ctx_ = nullptr;
+    std::vector<Kept> kept_; // one per control, in the view's order
 };
 
 } // namespace
@@ -238,11 +255,11 @@ int main(int argc, char** argv) {
     // The demo is named, never taken from the user's folders: scripts/bench.sh
     // makes one of the bench's own.
     if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_station_bench DEMO [scans] [data|bare|whole|paint] [--whole-table]\n");
+        std::fprintf(stderr, "usage: bench_station_bench DEMO [scans] [data|bare|whole|paint] [--first-articles]\n");
         return 2;
     }
     std::vector<std::string> args(argv + 1, argv + argc);
-    const bool wholeTable = std::erase(args, "--whole-table") > 0;
+    const bool wholeTable = std::erase(args, "--first-articles") == 0;
     const std::string demo = args.empty() ? std::string() : args[0];
     // The station's code writes its error log in a folder of this program's own.
     tvtools::OwnStore store;
@@ -398,14 +415,15 @@ int main(int argc, char** argv) {
             }
         }
         const double load = (load0 + bench::LoadAverage()) / 2;
-        std::printf("%zu bar codes of company 001 (%s; %zu with a picture), medians\n", codes.size(), company.c_str(),
-                    pictures);
+        std::printf("%zu bar codes of company 001 (%s; %s; %zu with a picture), medians\n", codes.size(),
+                    company.c_str(), wholeTable ? "drawn over the whole table" : "the first articles'", pictures);
         bench::Header();
-        bench::Row("price query, data part (scan to the row read)", {bench::Median(tData), bench::Median(tBare), load},
-                   "us");
-        bench::Row("price query, leave the edit to the row painted", bench::Median(tWhole), "us");
-        bench::Row("price query, painting after the scan", {bench::Median(tPaint), bench::Median(tBarePaint), load},
-                   "us");
+        const std::string which = wholeTable ? "" : ", first articles";
+        bench::Row("price query, data part (scan to the row read)" + which,
+                   {bench::Median(tData), bench::Median(tBare), load}, "us");
+        bench::Row("price query, leave the edit to the row painted" + which, bench::Median(tWhole), "us");
+        bench::Row("price query, painting after the scan" + which,
+                   {bench::Median(tPaint), bench::Median(tBarePaint), load}, "us");
         consulta->Free();
     } catch (const Exception& e) {
         std::fprintf(stderr, "%s\n", e.Message().c_str());

@@ -7,7 +7,9 @@
 #   lib/tallyvo/server-mode.sh           the demo set-up for server mode (run by root)
 #   share/tallyvo/db/                    the schema and demo data the two tools read
 #   share/applications/tallyvo.desktop   the desktop's menu entry, with its icon in share/icons
-#   share/doc/tallyvo/                   the administrator's guide
+#   share/doc/tallyvo/                   the administrator's guide, README.Debian (the first
+#                                        start), copyright, changelog.gz
+#   share/man/man1/tallyvo.1.gz          the manual page
 # Every other resource (forms, pictures, skins) is inside the program.
 set(TALLYVO_PRIVATE_DIR lib/tallyvo)
 
@@ -21,8 +23,17 @@ install(FILES ${CMAKE_BINARY_DIR}/install/tallyvo DESTINATION bin)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/db/ DESTINATION share/tallyvo/db)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/tallyvo.desktop DESTINATION share/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/tallyvo.svg DESTINATION share/icons/hicolor/scalable/apps)
-install(FILES ${CMAKE_SOURCE_DIR}/docs/administration.md
-        DESTINATION share/doc/tallyvo)
+install(FILES ${CMAKE_SOURCE_DIR}/docs/administration.md ${CMAKE_SOURCE_DIR}/packaging/README.Debian
+              ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION share/doc/tallyvo)
+# The manual page and the changelog compressed as Debian keeps them (gzip -9n:
+# no name or time inside, so that two builds give the same bytes).
+foreach(doc tallyvo.1 changelog)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/packaging/${doc})
+  execute_process(COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/packaging/${doc} OUTPUT_FILE ${CMAKE_BINARY_DIR}/install/${doc}.gz
+                  COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+install(FILES ${CMAKE_BINARY_DIR}/install/tallyvo.1.gz DESTINATION share/man/man1)
+install(FILES ${CMAKE_BINARY_DIR}/install/changelog.gz DESTINATION share/doc/tallyvo)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tallyvo)
@@ -30,8 +41,13 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Tallyvo")
 set(CPACK_PACKAGE_CONTACT "Tallyvo POS <maintainers@users.noreply.c-seed-bdf13e18.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Point-of-sale station for small Colombian businesses")
+# The long description, below the synopsis cpack takes from the summary; it
+# must not repeat it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Point-of-sale station for small Colombian businesses.\n A cashier logs in against a Firebird database, picks company, price list and\n date, scans bar codes and sees each article's prices, taxes and picture.")
+    "A cashier logs in against a Firebird database, picks company, price list and\ndate, scans bar codes and sees each article's prices, taxes and picture.\nIts windows speak Spanish. The databases are opened with Firebird's embedded\nengine (a demo or a single station) or through a Firebird server that several\nstations share. See /usr/share/doc/tallyvo/README.Debian for the first start.")
+# Files and folders as Debian expects them, whatever the builder's umask.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                                WORLD_READ WORLD_EXECUTE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)

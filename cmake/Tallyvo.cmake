@@ -1,3 +1,24 @@
+# Debian's hardening flags, on by default in a release build (the package's
+# and make run's): checked buffer functions, stack protection, relocations
+# read-only and bound at start.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  option(TALLYVO_HARDENING "Build with Debian's hardening flags" ON)
+else()
+  option(TALLYVO_HARDENING "Build with Debian's hardening flags" OFF)
+endif()
+# GCC 12's optimiser takes std::string's own copies for overlapping ones
+# (GCC bugs 105329 and 105651, mended in GCC 13): `s = "/"` or `"$" + s` in an
+# optimised build warns from inside libstdc++. The warning says nothing about
+# this code, so it is off for that compiler in optimised builds.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options($<$<AND:$<COMPILE_LANGUAGE:CXX>,$<NOT:$<CONFIG:Debug>>>:-Wno-restrict>)
+endif()
+if(TALLYVO_HARDENING)
+  add_compile_options(-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2 -fstack-protector-strong -Wformat
+                      -Werror=format-security)
+  add_link_options(-Wl,-z,relro,-z,now)
+endif()
+
 # Helpers shared by every library, test program and benchmark of the project.
 
 # tallyvo_library(NAME DIRS dir... [DEPS target...])

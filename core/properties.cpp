@@ -90,7 +90,7 @@ struct NameIndex {
     }
     // Found, or null; `known` false when the index cannot answer.
     const Info* Find(std::string_view name, bool& known) const {
-        char lower[256];
+        char lower[256] = {};
         known = usable && LowerAscii(name, lower, sizeof lower);
         if (!known) return nullptr;
         auto it = byName.find(std::string_view(lower, name.size()));

@@ -35,9 +35,9 @@ win::SIZE MeasureText(TFont* font, const std::string& text, int width, bool wrap
 
 void TCustomDBGridEh::FitSelectedColumnsToContents(TColumnEh* column) {
     TColumnsEhList list;
-    if (selection_->SelectionType() == gstColumns)
-        for (TColumnEh* c : selection_->Columns()) list.Add(c);
-    else if (selection_->SelectionType() == gstAll)
+    if (parts_.Selection->SelectionType() == gstColumns)
+        for (TColumnEh* c : parts_.Selection->Columns()) list.Add(c);
+    else if (parts_.Selection->SelectionType() == gstAll)
         for (int i = 0; i < columns_->Count(); ++i) list.Add(columns_->Items(i));
     if (column && list.IndexOf(column) < 0) list.Add(column);
     FitColumnsToContents(list);
@@ -51,16 +51,16 @@ void TCustomDBGridEh::FitColumnsToContents(TColumnsEhList& columns) {
         TColumnTitleEh* title = c->Title();
         int m = title->SortMarkerWidth() >= 3 ? title->SortMarkerWidth() + 2 : 4;
         int w;
-        if (titleImages_ && title->ImageIndex() != -1) {
-            w = m + titleImages_->Width();
+        if (props_.TitleImages && title->ImageIndex() != -1) {
+            w = m + props_.TitleImages->Width();
         } else {
             std::string caption = title->Caption();
-            THeadTreeNode* leaf = useMultiTitle_ ? LeafFieldNode(c->Index()) : nullptr;
+            THeadTreeNode* leaf = props_.UseMultiTitle ? LeafFieldNode(c->Index()) : nullptr;
             if (leaf) caption = leaf->Caption;
             if (title->Orientation() == tohVertical) {
                 w = m + MeasureText(title->Font(), caption, 0, false).cy;
             } else {
-                bool wrap = useMultiTitle_ || titleHeight_ > 0 || titleLines_ > 0;
+                bool wrap = props_.UseMultiTitle || props_.TitleHeight > 0 || props_.TitleLines > 0;
                 w = MeasureText(title->Font(), caption, c->Width() - m, wrap).cx + m;
             }
         }
@@ -68,7 +68,7 @@ void TCustomDBGridEh::FitColumnsToContents(TColumnsEhList& columns) {
     }
     if (!dataLink_->Active()) return;
     TDataSet* ds = DataSet();
-    TColumnEh* firstVisible = visibleColumns_.Count() > 0 ? visibleColumns_.Items(0) : nullptr;
+    TColumnEh* firstVisible = layout_.VisibleColumns.Count() > 0 ? layout_.VisibleColumns.Items(0) : nullptr;
     const int margin = 4;
     TControlsOff off(ds);
     SaveBookmark();
@@ -90,7 +90,7 @@ void TCustomDBGridEh::FitColumnsToContents(TColumnsEhList& columns) {
                     c->FillColCellParams(&p);
                     if (OnGetCellParams) OnGetCellParams(this, c, p.Font(), p.Background, p.State);
                     c->GetColCellParams(false, &p);
-                    bool wrap = c->WordWrap() && multiLineRows_;
+                    bool wrap = c->WordWrap() && layout_.MultiLineRows;
                     w += MeasureText(p.Font(), p.Text, c->Width() - margin, wrap).cx;
                 }
                 int& best = widths[static_cast<std::size_t>(i)];
@@ -107,13 +107,13 @@ void TCustomDBGridEh::FitColumnsToContents(TColumnsEhList& columns) {
     RestoreBookmark();
     off.Release();
 
-    bool bracket = !autoFitColWidths_;
+    bool bracket = !props_.AutoFitColWidths;
     if (bracket) BeginLayout();
     try {
         for (int i = 0; i < columns.Count(); ++i) {
             TColumnEh* c = columns.Items(i);
             int& best = widths[static_cast<std::size_t>(i)];
-            for (int n = 0; n < footerRowCount_; ++n) {
+            for (int n = 0; n < props_.FooterRowCount; ++n) {
                 TColumnFooterEh* footer = c->FooterForRow(n);
                 TFont font;
                 font.Assign(footer->Font());
@@ -122,7 +122,7 @@ void TCustomDBGridEh::FitColumnsToContents(TColumnsEhList& columns) {
                 std::string text = GetFooterValue(n, c);
                 if (OnGetFooterParams)
                     OnGetFooterParams(this, c->Index(), n, c, &font, background, alignment, {}, text);
-                bool wrap = footer->WordWrap() && multiLineRows_;
+                bool wrap = footer->WordWrap() && layout_.MultiLineRows;
                 best = std::max(best, MeasureText(&font, text, c->Width() - 5, wrap).cx + 5);
             }
             c->SetWidth(best);

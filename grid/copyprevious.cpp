@@ -17,7 +17,7 @@ void TCustomDBGridEh::CopyPreviousRecordValue() {
         TGridActiveRowGuard previous(*this, ActiveDataRow() - 1);
         value = field->Lookup() ? ds->FieldValues(field->KeyFields()) : field->Value();
     }
-    selection_->Clear();
+    parts_.Selection->Clear();
     if (!column->CanModify(true)) return;
     if (field->Lookup())
         ds->SetFieldValues(field->KeyFields(), value);

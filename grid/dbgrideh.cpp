@@ -11,11 +11,18 @@
 #include "framework/ui/forms.h"
 #include "framework/ui/menus.h"
 #include "framework/ui/screen.h"
+#include "grid/celleditstate.h"
+#include "grid/filterrowstate.h"
 #include "grid/griddataservice.h"
 #include "grid/gridinplaceedit.h"
 #include "grid/gridstyle.h"
 #include "grid/gridunit.h"
+#include "grid/incsearchstate.h"
 #include "grid/inplacefilteredit.h"
+#include "grid/memtablestate.h"
+#include "grid/recordmovestate.h"
+#include "grid/savedrow.h"
+#include "grid/shiftselectstate.h"
 #include "grid/unmirroredscope.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/edges.h"
@@ -33,56 +40,60 @@ namespace tv {
 
 // --- construction ---
 
-TCustomDBGridEh::TCustomDBGridEh(TComponent* owner) : TCustomGrid(owner) {
+TCustomDBGridEh::TCustomDBGridEh(TComponent* owner)
+    : TCustomGrid(owner), editor_(std::make_unique<TCellEditStateEh>()),
+      memTable_(std::make_unique<TMemTableStateEh>()), filterRow_(std::make_unique<TFilterRowStateEh>()),
+      moving_(std::make_unique<TRecordMoveStateEh>()), shiftSelect_(std::make_unique<TShiftSelectStateEh>()),
+      incSearch_(std::make_unique<TIncSearchStateEh>()), savedRow_(std::make_unique<TSavedRowEh>()) {
     SetScrollBars(ssHorizontal);
     TCustomGrid::SetOptions(
         {goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goColSizing, goColMoving, goEditing, goTabs});
-    titleFont_ = std::make_unique<TFont>();
-    titleFont_->Assign(Font());
-    titleFont_->OnChange = [this](TObject* s) { TitleFontChanged(s); };
-    footerFont_ = std::make_unique<TFont>();
-    footerFont_->Assign(Font());
-    footerFont_->OnChange = [this](TObject* s) { FooterFontChanged(s); };
+    parts_.TitleFont = std::make_unique<TFont>();
+    parts_.TitleFont->Assign(Font());
+    parts_.TitleFont->OnChange = [this](TObject* s) { TitleFontChanged(s); };
+    parts_.FooterFont = std::make_unique<TFont>();
+    parts_.FooterFont->Assign(Font());
+    parts_.FooterFont->OnChange = [this](TObject* s) { FooterFontChanged(s); };
     dataLink_ = std::make_unique<TGridDataLinkEh>(this);
-    columnDefValues_.reset(CreateColumnDefValues());
+    parts_.ColumnDefValues.reset(CreateColumnDefValues());
     columns_.reset(CreateColumns());
-    selection_ = std::make_unique<TDBGridEhSelection>(this);
-    colCellParams_ = std::make_unique<TColCellParamsEh>();
-    sumList_ = std::make_unique<TDBGridEhSumList>(this);
-    sumList_->OnSumListChanged = [this](TObject* s) { SumListChanged(s); };
-    sumList_->OnRecalcAll = [this](TObject* s) { SumListRecalcAll(s); };
-    sumList_->OnAfterRecalcAll = [this](TObject* s) { SumListAfterRecalcAll(s); };
-    horzScrollBar_ = std::make_unique<TDBGridEhScrollBar>(this, 0);
-    vertScrollBar_ = std::make_unique<TVertDBGridEhScrollBar>(this);
-    stFilter_ = std::make_unique<TSTDBGridEhFilter>(this);
-    titleImageChangeLink_ = std::make_unique<TChangeLink>();
-    titleImageChangeLink_->OnChange = [this](TObject* s) { TitleImagesChanged(s); };
-    headTree_ = std::make_unique<THeadTreeNode>("Root", 0, 10);
+    parts_.Selection = std::make_unique<TDBGridEhSelection>(this);
+    parts_.ColCellParams = std::make_unique<TColCellParamsEh>();
+    parts_.SumList = std::make_unique<TDBGridEhSumList>(this);
+    parts_.SumList->OnSumListChanged = [this](TObject* s) { SumListChanged(s); };
+    parts_.SumList->OnRecalcAll = [this](TObject* s) { SumListRecalcAll(s); };
+    parts_.SumList->OnAfterRecalcAll = [this](TObject* s) { SumListAfterRecalcAll(s); };
+    parts_.HorzScrollBar = std::make_unique<TDBGridEhScrollBar>(this, 0);
+    parts_.VertScrollBar = std::make_unique<TVertDBGridEhScrollBar>(this);
+    parts_.STFilter = std::make_unique<TSTDBGridEhFilter>(this);
+    parts_.TitleImageChangeLink = std::make_unique<TChangeLink>();
+    parts_.TitleImageChangeLink->OnChange = [this](TObject* s) { TitleImagesChanged(s); };
+    layout_.HeadTree = std::make_unique<THeadTreeNode>("Root", 0, 10);
     SetRowCount(2);
     SetColCount(2);
     SetColor(clWindow);
     SetParentColor(false);
     SetTabStop(true);
     TCustomGrid::SetDefaultDrawing(false);
-    footerColor_ = clWindow;
+    props_.FooterColor = clWindow;
     SetStyle(DBGridEhDefaultStyle());
 }
 
 TCustomDBGridEh::~TCustomDBGridEh() {
     IncludeState(csDestroying);
     // The filter editor calls its holder with every message: it goes while the grid is whole.
-    delete filterEditor_;
-    filterEditor_ = nullptr;
-    if (style_) style_->RemoveGrid(this);
-    style_ = nullptr;
-    if (titleImages_) titleImages_->UnRegisterChanges(titleImageChangeLink_.get());
+    delete filterRow_->Editor;
+    filterRow_->Editor = nullptr;
+    if (props_.Style) props_.Style->RemoveGrid(this);
+    props_.Style = nullptr;
+    if (props_.TitleImages) props_.TitleImages->UnRegisterChanges(parts_.TitleImageChangeLink.get());
     // No relayout while the grid comes apart; the link goes first so that its
     // last notice still finds the columns.
     LockLayout();
     dataLink_->SetDataSource(nullptr);
     columns_.reset();
-    leafNodes_.clear();
-    headTree_.reset();
+    layout_.LeafNodes.clear();
+    layout_.HeadTree.reset();
 }
 
 TDBGridColumnsEh* TCustomDBGridEh::CreateColumns() { return new TDBGridColumnsEh(this); }
@@ -90,19 +101,20 @@ TColumnDefValuesEh* TCustomDBGridEh::CreateColumnDefValues() { return new TDBGri
 
 void TCustomDBGridEh::RenewColumns() {
     columns_.reset();
-    columnDefValues_.reset(CreateColumnDefValues());
+    parts_.ColumnDefValues.reset(CreateColumnDefValues());
     columns_.reset(CreateColumns());
 }
 
 void TCustomDBGridEh::SetStyle(TDBGridEhStyle* style) {
-    if (style_ == style) return;
-    if (style_) style_->RemoveGrid(this);
-    style_ = style;
-    if (style_) style_->AddGrid(this);
+    if (props_.Style == style) return;
+    if (props_.Style) props_.Style->RemoveGrid(this);
+    props_.Style = style;
+    if (props_.Style) props_.Style->AddGrid(this);
 }
 
 THeadTreeNode* TCustomDBGridEh::LeafFieldNode(int i) const {
-    return i >= 0 && i < static_cast<int>(leafNodes_.size()) ? leafNodes_[static_cast<std::size_t>(i)] : nullptr;
+    return i >= 0 && i < static_cast<int>(layout_.LeafNodes.size()) ? layout_.LeafNodes[static_cast<std::size_t>(i)]
+                                                                    : nullptr;
 }
 
 // --- properties ---
@@ -113,21 +125,21 @@ TDataSet* TCustomDBGridEh::DataSet() const { return dataLink_->DataSet(); }
 
 void TCustomDBGridEh::SetDataSource(TDataSource* v) {
     if (v == dataLink_->DataSource()) return;
-    selection_->Clear();
+    parts_.Selection->Clear();
     dataLink_->SetDataSource(v);
     if (v) v->FreeNotification(this);
     LinkActive(dataLink_->Active());
-    sumList_->SetDataSet(v ? v->DataSet() : nullptr);
+    parts_.SumList->SetDataSet(v ? v->DataSet() : nullptr);
 }
 
 void TCustomDBGridEh::SetAllowedSelections(TDBGridEhAllowedSelections v) {
-    allowedSelections_ = v;
+    props_.AllowedSelections = v;
     ClearSelectionIfNotAllowed();
 }
 
 void TCustomDBGridEh::ClearSelectionIfNotAllowed() {
-    TDBGridEhSelectionType t = selection_->SelectionType();
-    if (t != gstNon && !SelectionKindAllowed(t)) selection_->Clear();
+    TDBGridEhSelectionType t = parts_.Selection->SelectionType();
+    if (t != gstNon && !SelectionKindAllowed(t)) parts_.Selection->Clear();
 }
 
 void TCustomDBGridEh::RecordInitialWidths() {
@@ -135,11 +147,11 @@ void TCustomDBGridEh::RecordInitialWidths() {
 }
 
 void TCustomDBGridEh::SetAutoFitColWidths(bool v) {
-    if (v == autoFitColWidths_ || GridDesigning()) {
-        autoFitColWidths_ = v;
+    if (v == props_.AutoFitColWidths || GridDesigning()) {
+        props_.AutoFitColWidths = v;
         return;
     }
-    autoFitColWidths_ = v;
+    props_.AutoFitColWidths = v;
     if (v) {
         if (!GridLoading()) RecordInitialWidths();
         SetScrollBars(ssNone);
@@ -158,52 +170,52 @@ void TCustomDBGridEh::SetAutoFitColWidths(bool v) {
 }
 
 void TCustomDBGridEh::SetDrawMemoText(bool v) {
-    drawMemoText_ = v;
+    props_.DrawMemoText = v;
     Invalidate();
 }
 
 void TCustomDBGridEh::SetEvenRowColor(TColor v) {
     bool changed = v != EvenRowColor();
-    evenRowColor_ = v;
-    evenRowColorAssigned_ = true;
+    props_.EvenRowColor = v;
+    props_.EvenRowColorAssigned = true;
     if (changed) Invalidate();
 }
 
 void TCustomDBGridEh::SetOddRowColor(TColor v) {
     bool changed = v != OddRowColor();
-    oddRowColor_ = v;
-    oddRowColorAssigned_ = true;
+    props_.OddRowColor = v;
+    props_.OddRowColorAssigned = true;
     if (changed) Invalidate();
 }
 
 void TCustomDBGridEh::SetFlat(bool v) {
-    if (v == flat_) return;
-    flat_ = v;
+    if (v == props_.Flat) return;
+    props_.Flat = v;
     if (HandleAllocated()) RecreateWnd();
     LayoutChanged();
 }
 
 void TCustomDBGridEh::SetFooterColor(TColor v) {
-    footerColor_ = v;
+    props_.FooterColor = v;
     if (!GridLoading()) SetParentColor(false);
-    if (footerRowCount_ > 0) Invalidate();
+    if (props_.FooterRowCount > 0) Invalidate();
 }
 
 void TCustomDBGridEh::SetFooterRowCount(int v) {
-    if (v < 0 || v == footerRowCount_) return;
-    footerRowCount_ = v;
+    if (v < 0 || v == props_.FooterRowCount) return;
+    props_.FooterRowCount = v;
     UpdateMemTableLink();
     LayoutChanged();
 }
 
 void TCustomDBGridEh::SetFrozenCols(int v) {
-    if (v < 0 || v == frozenCols_) return;
-    frozenCols_ = v;
+    if (v < 0 || v == props_.FrozenCols) return;
+    props_.FrozenCols = v;
     LayoutChanged();
 }
 
 void TCustomDBGridEh::SetMinAutoFitWidth(int v) {
-    minAutoFitWidth_ = v;
+    props_.MinAutoFitWidth = v;
     LayoutChanged();
 }
 
@@ -220,9 +232,9 @@ void TCustomDBGridEh::SetOptions(TDBGridOptions v) {
     put(v.Contains(dgRowSelect), {goRowSelect});
     put(v.Contains(dgEditing), {goEditing});
     put(v.Contains(dgAlwaysShowEditor), {goAlwaysShowEditor});
-    put(rowSizingAllowed_, {goRowSizing});
+    put(props_.RowSizingAllowed, {goRowSizing});
     TCustomGrid::SetOptions(g);
-    if (old.Contains(dgMultiSelect) && !v.Contains(dgMultiSelect)) selection_->Clear();
+    if (old.Contains(dgMultiSelect) && !v.Contains(dgMultiSelect)) parts_.Selection->Clear();
     ClearSelectionIfNotAllowed();
     const TDBGridOptions layoutOptions{dgEditing,  dgAlwaysShowEditor, dgTitles,    dgIndicator,
                                        dgColLines, dgRowLines,         dgRowSelect, dgAlwaysShowSelection};
@@ -235,55 +247,55 @@ void TCustomDBGridEh::SetOptionsEh(TDBGridEhOptions v) {
     optionsEh_ = v;
     if (old.Contains(dghMultiSortMarking) && !v.Contains(dghMultiSortMarking)) {
         columns_->BeginUpdate();
-        for (int i = 1; i < sortMarkedColumns_.Count(); ++i) {
-            TColumnTitleEh* t = sortMarkedColumns_.Items(i)->Title();
+        for (int i = 1; i < layout_.SortMarkedColumns.Count(); ++i) {
+            TColumnTitleEh* t = layout_.SortMarkedColumns.Items(i)->Title();
             t->SetSortMarkerDirect(smNoneEh);
             t->SetSortIndexDirect(0);
         }
-        if (sortMarkedColumns_.Count() > 1) sortMarkedColumns_.SetCount(1);
+        if (layout_.SortMarkedColumns.Count() > 1) layout_.SortMarkedColumns.SetCount(1);
         columns_->EndUpdate();
     }
     LayoutChanged();
 }
 
 void TCustomDBGridEh::SetReadOnly(bool v) {
-    readOnly_ = v;
+    props_.ReadOnly = v;
     Invalidate();
     UpdateColumnReadOnly();
 }
 
 void TCustomDBGridEh::SetRowHeight(int v) {
-    rowHeight_ = std::max(0, v);
+    props_.RowHeight = std::max(0, v);
     LayoutChanged();
 }
 
 void TCustomDBGridEh::SetRowLines(int v) {
-    rowLines_ = std::max(0, v);
+    props_.RowLines = std::max(0, v);
     LayoutChanged();
 }
 
 void TCustomDBGridEh::SetRowSizingAllowed(bool v) {
-    rowSizingAllowed_ = v;
+    props_.RowSizingAllowed = v;
     TGridOptions g = TCustomGrid::Options();
     v ? g += TGridOptions{goRowSizing} : g -= TGridOptions{goRowSizing};
     TCustomGrid::SetOptions(g);
 }
 
 void TCustomDBGridEh::SetTitleHeight(int v) {
-    titleHeight_ = v;
+    props_.TitleHeight = v;
     LayoutChanged();
 }
 
 void TCustomDBGridEh::SetTitleLines(int v) {
-    titleLines_ = v;
+    props_.TitleLines = v;
     LayoutChanged();
 }
 
 void TCustomDBGridEh::SetTitleImages(TCustomImageList* v) {
-    if (titleImages_) titleImages_->UnRegisterChanges(titleImageChangeLink_.get());
-    titleImages_ = v;
+    if (props_.TitleImages) props_.TitleImages->UnRegisterChanges(parts_.TitleImageChangeLink.get());
+    props_.TitleImages = v;
     if (v) {
-        v->RegisterChanges(titleImageChangeLink_.get());
+        v->RegisterChanges(parts_.TitleImageChangeLink.get());
         v->FreeNotification(this);
     }
     LayoutChanged();
@@ -292,39 +304,39 @@ void TCustomDBGridEh::SetTitleImages(TCustomImageList* v) {
 void TCustomDBGridEh::TitleImagesChanged(TObject*) { Invalidate(); }
 
 void TCustomDBGridEh::SetUseMultiTitle(bool v) {
-    useMultiTitle_ = v;
+    props_.UseMultiTitle = v;
     LayoutChanged();
 }
 
 void TCustomDBGridEh::SetVTitleMargin(int v) {
-    vTitleMargin_ = v;
+    props_.VTitleMargin = v;
     LayoutChanged();
 }
 
 void TCustomDBGridEh::TitleFontChanged(TObject*) {
-    if (!GridLoading() && !ownFontChange_) SetParentFont(false);
+    if (!GridLoading() && !layout_.OwnFontChange) SetParentFont(false);
     if (options_.Contains(dgTitles)) LayoutChanged();
 }
 
 void TCustomDBGridEh::FooterFontChanged(TObject*) {
-    if (!GridLoading() && !ownFontChange_) SetParentFont(false);
-    if (footerRowCount_ > 0) LayoutChanged();
+    if (!GridLoading() && !layout_.OwnFontChange) SetParentFont(false);
+    if (props_.FooterRowCount > 0) LayoutChanged();
 }
 
 void TCustomDBGridEh::FontChanged() {
-    ownFontChange_ = true;
+    layout_.OwnFontChange = true;
     try {
         TCustomGrid::FontChanged();
     } catch (...) {
-        ownFontChange_ = false;
+        layout_.OwnFontChange = false;
         throw;
     }
-    ownFontChange_ = false;
+    layout_.OwnFontChange = false;
     LayoutChanged();
 }
 
 void TCustomDBGridEh::SumListChanged(TObject*) {
-    if (footerRowCount_ > 0) Invalidate();
+    if (props_.FooterRowCount > 0) Invalidate();
 }
 
 void TCustomDBGridEh::SumListRecalcAll(TObject*) {
@@ -361,8 +373,8 @@ void TCustomDBGridEh::LinkActive(bool active) {
     // Looked up first: the relayout below already draws the tree area.
     UpdateMemTableLink();
     if (!active) HideEditor();
-    selection_->DataLinkChanged(active);
-    sumList_->SetDataSet(DataSource() ? DataSource()->DataSet() : nullptr);
+    parts_.Selection->DataLinkChanged(active);
+    parts_.SumList->SetDataSet(DataSource() ? DataSource()->DataSet() : nullptr);
     if (MemTableRowMode()) UpdateRowCount();
     LayoutChanged();
     if (active && AlwaysShowEditorActive()) ShowEditorEh();
@@ -395,7 +407,7 @@ void TCustomDBGridEh::RecordChanged(TField* field) {
     if ((field && field == selected) || (!field && selected)) {
         TColumnEh* c = CurrentColumn();
         std::string now;
-        if (drawMemoText_ && selected->DataType() == ftMemo) {
+        if (props_.DrawMemoText && selected->DataType() == ftMemo) {
             now = selected->AsString();
             std::string crlf;
             for (std::size_t i = 0; i < now.size(); ++i) {
@@ -408,8 +420,8 @@ void TCustomDBGridEh::RecordChanged(TField* field) {
         } else {
             now = selected->Text();
         }
-        if (now != editText_) {
-            editText_ = now;
+        if (now != editor_->Text) {
+            editor_->Text = now;
             InvalidateEditor();
             if (InplaceEditor()) InplaceEditor()->SetSelLength(0);
         }
@@ -419,17 +431,17 @@ void TCustomDBGridEh::RecordChanged(TField* field) {
 // --- editing permissions ---
 
 bool TCustomDBGridEh::AlwaysShowEditorActive() const {
-    return options_.Contains(dgAlwaysShowEditor) && !filterEditing_;
+    return options_.Contains(dgAlwaysShowEditor) && !filterRow_->Editing;
 }
 
 bool TCustomDBGridEh::CanEditShow() {
     // The editor stays away while an incremental search runs.
-    bool ok = layoutUpdate_ == 0 && !incSearchActive_ && TCustomGrid::CanEditShow();
+    bool ok = layout_.Update == 0 && !IncSearchActive() && TCustomGrid::CanEditShow();
     if (ok) {
         TColumnEh* c = CurrentColumn();
         if (c && (c->GetColumnType() == ctKeyImageList || c->GetColumnType() == ctCheckboxes)) ok = false;
     }
-    if (ok && selection_->SelectionType() != gstNon && optionsEh_.Contains(dghClearSelection) &&
+    if (ok && parts_.Selection->SelectionType() != gstNon && optionsEh_.Contains(dghClearSelection) &&
         SelectionKindAllowed(gstRectangle))
         ok = false;
     if (!ok && InplaceEditor() && InplaceEditor()->Visible()) HideEditor();
@@ -438,9 +450,9 @@ bool TCustomDBGridEh::CanEditShow() {
 
 bool TCustomDBGridEh::CanEditModify() {
     TColumnEh* c = CurrentColumn();
-    if (!c || c->GetColumnType() == ctCheckboxes || incSearchActive_) return false;
+    if (!c || c->GetColumnType() == ctCheckboxes || IncSearchActive()) return false;
     bool result = false;
-    TColCellParamsEh* p = colCellParams_.get();
+    TColCellParamsEh* p = parts_.ColCellParams.get();
     if (p->ReadOnlyAssigned) {
         if (p->ReadOnly) return false;
         if (dataLink_->Edit()) {
@@ -448,7 +460,7 @@ bool TCustomDBGridEh::CanEditModify() {
             result = true;
         }
     }
-    if (readOnly_ || !dataLink_->Active() || dataLink_->ReadOnly()) return result;
+    if (props_.ReadOnly || !dataLink_->Active() || dataLink_->ReadOnly()) return result;
     if (c->ReadOnly() || !c->Field()) return result;
     TField* f = c->Field();
     if (f->FieldKind() == fkLookup) {
@@ -456,7 +468,7 @@ bool TCustomDBGridEh::CanEditModify() {
     } else if (!f->CanModify()) {
         return result;
     }
-    if (f->IsBlob() && !f->OnSetText && !(f->DataType() == ftMemo && drawMemoText_)) return result;
+    if (f->IsBlob() && !f->OnSetText && !(f->DataType() == ftMemo && props_.DrawMemoText)) return result;
     if (c->CanModify(false)) {
         dataLink_->Edit();
         result = dataLink_->Editing();
@@ -467,7 +479,7 @@ bool TCustomDBGridEh::CanEditModify() {
 
 bool TCustomDBGridEh::CanEditAcceptKey(char32_t key) {
     TColumnEh* c = CurrentColumn();
-    TColCellParamsEh* p = colCellParams_.get();
+    TColCellParamsEh* p = parts_.ColCellParams.get();
     TField* f = c ? c->Field() : nullptr;
     if (dataLink_->Active() && f) {
         bool result = p->ReadOnlyAssigned ? !p->ReadOnly : true;
@@ -480,7 +492,7 @@ bool TCustomDBGridEh::CanEditAcceptKey(char32_t key) {
 TInplaceEdit* TCustomDBGridEh::CreateEditor() { return new TDBGridInplaceEdit(this); }
 
 bool TCustomDBGridEh::CanFocusGrid() {
-    if (!canFocusSwitch_ || !CanFocus() || GridDesigning()) return true;
+    if (!props_.CanFocusSwitch || !CanFocus() || GridDesigning()) return true;
     SetFocus();
     auto focused = [this] {
         win::HWND f = win::GetFocus();
@@ -491,7 +503,9 @@ bool TCustomDBGridEh::CanFocusGrid() {
         win::SetFocus(WindowHandle());
         if (focused()) return true;
     }
-    return false;
+    // The filter editor keeps the grid as the form's active control, so
+    // focusing the grid moves nothing while the editor has the focus.
+    return FilterEditorShown() && filterRow_->Editor->Focused();
 }
 
 bool TCustomDBGridEh::CheckTitleButton(int aCol, bool& enabled) {
@@ -531,13 +545,13 @@ void TCustomDBGridEh::UpdateColumnReadOnly() {
 
 int TCustomDBGridEh::DataRowCount() const {
     int n = RowCount() - titleRowCount_;
-    if (footerRowCount_ > 0) n -= footerRowCount_ + 1;
+    if (props_.FooterRowCount > 0) n -= props_.FooterRowCount + 1;
     return n;
 }
 
 int TCustomDBGridEh::VisibleDataRowCount() {
     int n = VisibleRowCount();
-    if (footerRowCount_ > 0) n = std::max(1, n - (footerRowCount_ + 1));
+    if (props_.FooterRowCount > 0) n = std::max(1, n - (props_.FooterRowCount + 1));
     return n;
 }
 
@@ -547,7 +561,7 @@ bool TCustomDBGridEh::InplaceEditorVisible() const { return InplaceEditor() && I
 
 bool TCustomDBGridEh::SelectionKindAllowed(TDBGridEhSelectionType kind) const {
     if (kind == gstNon) return true;
-    if (!options_.Contains(dgMultiSelect) || !allowedSelections_.Contains(kind)) return false;
+    if (!options_.Contains(dgMultiSelect) || !props_.AllowedSelections.Contains(kind)) return false;
     if ((kind == gstRectangle || kind == gstColumns) && options_.Contains(dgRowSelect)) return false;
     return true;
 }
@@ -581,9 +595,7 @@ void TCustomDBGridEh::InvalidateGridColumn(int col) {
     InvalidateRect(TGridRect{col, 0, col, last});
 }
 
-void TCustomDBGridEh::SetCanvasRightToLeft(bool rightToLeft) {
-    MirrorDC(Canvas()->Handle(), ClientWidth(), ClientHeight(), rightToLeft);
-}
+void TCustomDBGridEh::SetCanvasRightToLeft(bool rightToLeft) { SetCanvasMirrored(rightToLeft); }
 
 void TCustomDBGridEh::DrawEdgeEh(TCanvas* canvas, win::RECT r, bool rightSide, bool leftSide, bool sunken,
                                  bool pressed) {
@@ -592,7 +604,7 @@ void TCustomDBGridEh::DrawEdgeEh(TCanvas* canvas, win::RECT r, bool rightSide, b
     // Mirrored, the edges stay lit from the top left: the sides change places.
     TUnmirroredScope scope(dc, ClientWidth(), ClientHeight(), r);
     if (scope.Mirrored()) std::swap(leftSide, rightSide);
-    if (!flat_) {
+    if (!props_.Flat) {
         if (rightSide && leftSide) {
             win::DrawEdge(dc, &r, edge, win::BF_RECT);
             return;
@@ -646,7 +658,7 @@ std::string TCustomDBGridEh::GetFooterValue(int row, TColumnEh* column) {
     }
     case fvtSum:
     case fvtAvg:
-    case fvtCount: return sumList_->FooterValueText(f, column);
+    case fvtCount: return parts_.SumList->FooterValueText(f, column);
     default: return {};
     }
 }
@@ -660,8 +672,8 @@ bool TCustomDBGridEh::IsCellRaised(int col, int row, TGridDrawState state) {
     int dataRow = row - titleRowCount_;
     bool indicator = dataCol < 0;
     bool fixed = state.Contains(gdFixed);
-    bool footers = footerRowCount_ > 0;
-    int separator = RowCount() - footerRowCount_ - titleRowCount_ - 1;
+    bool footers = props_.FooterRowCount > 0;
+    int separator = RowCount() - props_.FooterRowCount - titleRowCount_ - 1;
     bool onSeparator = footers && dataRow == separator;
     bool footerRow = footers && dataRow > separator;
     // Filter-row cells that show a filter are drawn flat.
@@ -718,23 +730,23 @@ void TCustomDBGridEh::DrawRequiredMark(TColumnEh* column, const std::string& tex
 
 void TCustomDBGridEh::CreateParams(TCreateParams& params) {
     TCustomGrid::CreateParams(params);
-    if (flat_ && Ctl3D()) {
-        flatBorder_ = BorderStyle() == bsSingle;
+    if (props_.Flat && Ctl3D()) {
+        layout_.FlatBorder = BorderStyle() == bsSingle;
         params.Style &= ~win::WS_BORDER;
         params.ExStyle &= ~win::WS_EX_CLIENTEDGE;
     } else {
-        flatBorder_ = false;
+        layout_.FlatBorder = false;
     }
     params.Style |= win::WS_CLIPCHILDREN;
 }
 
 void TCustomDBGridEh::UpdateEditButtonSize() {
-    editButtonWidth_ = flat_ ? FlatButtonDefaultWidth() : win::GetSystemMetrics(win::SM_CXVSCROLL);
+    layout_.EditButtonWidth = props_.Flat ? FlatButtonDefaultWidth() : win::GetSystemMetrics(win::SM_CXVSCROLL);
     int rowH = DefaultRowHeight();
-    if (rowH <= static_cast<int>(editButtonWidth_ * 1.5 + 0.5))
-        editButtonHeight_ = rowH;
+    if (rowH <= static_cast<int>(layout_.EditButtonWidth * 1.5 + 0.5))
+        layout_.EditButtonHeight = rowH;
     else
-        editButtonHeight_ = EditButtonDefaultHeight(editButtonWidth_, flat_);
+        layout_.EditButtonHeight = EditButtonDefaultHeight(layout_.EditButtonWidth, props_.Flat);
 }
 
 void TCustomDBGridEh::CreateWnd() {
@@ -742,7 +754,7 @@ void TCustomDBGridEh::CreateWnd() {
     try {
         TCustomGrid::CreateWnd();
         UpdateEditButtonSize();
-        if (autoFitColWidths_) {
+        if (props_.AutoFitColWidths) {
             LayoutChanged();
         } else {
             UpdateRowCount();
@@ -759,11 +771,11 @@ void TCustomDBGridEh::CreateWnd() {
 void TCustomDBGridEh::Loaded() {
     TCustomGrid::Loaded();
     if (columns_->Count() > 0) SetColCount(columns_->Count() + indicatorOffset_);
-    if (autoFitColWidths_ && !GridDesigning()) {
+    if (props_.AutoFitColWidths && !GridDesigning()) {
         RecordInitialWidths();
         SetScrollBars(ssNone);
     }
-    if (DataSource()) sumList_->Loaded();
+    if (DataSource()) parts_.SumList->Loaded();
     LayoutChanged();
     DeferLayout();
 }
@@ -817,10 +829,10 @@ void TCustomDBGridEh::Dispatch(Message& msg) {
         // follow it too; setting one of them ends that (ParentFont goes off).
         TCustomGrid::Dispatch(msg);
         if (ParentFont()) {
-            ownFontChange_ = true;
-            titleFont_->Assign(Font());
-            footerFont_->Assign(Font());
-            ownFontChange_ = false;
+            layout_.OwnFontChange = true;
+            parts_.TitleFont->Assign(Font());
+            parts_.FooterFont->Assign(Font());
+            layout_.OwnFontChange = false;
             LayoutChanged();
         }
         return;

@@ -20,7 +20,10 @@
 #include "grid/columndefvalues.h"
 #include "grid/columnslist.h"
 #include "grid/griddatalink.h"
+#include "grid/gridlayoutstate.h"
 #include "grid/gridmousestate.h"
+#include "grid/gridparts.h"
+#include "grid/gridprops.h"
 #include "grid/gridscrollbar.h"
 #include "grid/gridselection.h"
 #include "grid/gridtypes.h"
@@ -35,6 +38,13 @@ class TDataSet;
 class TDBGridEhStyle;
 
 class TInplaceFilterEditEh;
+struct TCellEditStateEh;
+struct TMemTableStateEh;
+struct TFilterRowStateEh;
+struct TRecordMoveStateEh;
+struct TShiftSelectStateEh;
+struct TIncSearchStateEh;
+struct TSavedRowEh;
 struct THintInfo;
 class IMemTableEh;
 
@@ -46,79 +56,79 @@ public:
     static void Publish(TPublisher&) {}
 
     // --- properties ---
-    TDBGridEhAllowedOperations AllowedOperations() const { return allowedOperations_; }
-    void SetAllowedOperations(TDBGridEhAllowedOperations v) { allowedOperations_ = v; }
-    TDBGridEhAllowedSelections AllowedSelections() const { return allowedSelections_; }
+    TDBGridEhAllowedOperations AllowedOperations() const { return props_.AllowedOperations; }
+    void SetAllowedOperations(TDBGridEhAllowedOperations v) { props_.AllowedOperations = v; }
+    TDBGridEhAllowedSelections AllowedSelections() const { return props_.AllowedSelections; }
     void SetAllowedSelections(TDBGridEhAllowedSelections v);
-    bool AutoFitColWidths() const { return autoFitColWidths_; }
+    bool AutoFitColWidths() const { return props_.AutoFitColWidths; }
     void SetAutoFitColWidths(bool v);
-    TColumnDefValuesEh* ColumnDefValues() const { return columnDefValues_.get(); }
-    void SetColumnDefValues(TColumnDefValuesEh* v) { columnDefValues_->Assign(v); }
+    TColumnDefValuesEh* ColumnDefValues() const { return parts_.ColumnDefValues.get(); }
+    void SetColumnDefValues(TColumnDefValuesEh* v) { parts_.ColumnDefValues->Assign(v); }
     TDBGridColumnsEh* Columns() const { return columns_.get(); }
     void SetColumns(TDBGridColumnsEh* v) { columns_->Assign(v); }
     TDataSource* DataSource() const;
     void SetDataSource(TDataSource* v);
-    bool DrawMemoText() const { return drawMemoText_; }
+    bool DrawMemoText() const { return props_.DrawMemoText; }
     void SetDrawMemoText(bool v);
     // The grid's own default drawing of cell contents (the base grid's is off).
-    bool DefaultDrawing() const { return defaultDrawingEh_; }
+    bool DefaultDrawing() const { return props_.DefaultDrawing; }
     void SetDefaultDrawing(bool v) {
-        defaultDrawingEh_ = v;
+        props_.DefaultDrawing = v;
         Invalidate();
     }
-    TGridEhEditActions EditActions() const { return editActions_; }
-    void SetEditActions(TGridEhEditActions v) { editActions_ = v; }
-    TColor EvenRowColor() const { return evenRowColorAssigned_ ? evenRowColor_ : Color(); }
+    TGridEhEditActions EditActions() const { return props_.EditActions; }
+    void SetEditActions(TGridEhEditActions v) { props_.EditActions = v; }
+    TColor EvenRowColor() const { return props_.EvenRowColorAssigned ? props_.EvenRowColor : Color(); }
     void SetEvenRowColor(TColor v);
-    TColor OddRowColor() const { return oddRowColorAssigned_ ? oddRowColor_ : Color(); }
+    TColor OddRowColor() const { return props_.OddRowColorAssigned ? props_.OddRowColor : Color(); }
     void SetOddRowColor(TColor v);
-    bool EvenRowColorAssigned() const { return evenRowColorAssigned_; }
-    bool OddRowColorAssigned() const { return oddRowColorAssigned_; }
-    bool Flat() const { return flat_; }
+    bool EvenRowColorAssigned() const { return props_.EvenRowColorAssigned; }
+    bool OddRowColorAssigned() const { return props_.OddRowColorAssigned; }
+    bool Flat() const { return props_.Flat; }
     void SetFlat(bool v);
-    TColor FooterColor() const { return footerColor_; }
+    TColor FooterColor() const { return props_.FooterColor; }
     void SetFooterColor(TColor v);
-    TFont* FooterFont() const { return footerFont_.get(); }
-    void SetFooterFont(TFont* v) { footerFont_->Assign(v); }
-    int FooterRowCount() const { return footerRowCount_; }
+    TFont* FooterFont() const { return parts_.FooterFont.get(); }
+    void SetFooterFont(TFont* v) { parts_.FooterFont->Assign(v); }
+    int FooterRowCount() const { return props_.FooterRowCount; }
     void SetFooterRowCount(int v);
-    int FrozenCols() const { return frozenCols_; }
+    int FrozenCols() const { return props_.FrozenCols; }
     void SetFrozenCols(int v);
-    TDBGridEhScrollBar* HorzScrollBar() const { return horzScrollBar_.get(); }
-    void SetHorzScrollBar(TDBGridEhScrollBar* v) { horzScrollBar_->Assign(v); }
-    TVertDBGridEhScrollBar* VertScrollBar() const { return vertScrollBar_.get(); }
-    void SetVertScrollBar(TVertDBGridEhScrollBar* v) { vertScrollBar_->Assign(v); }
-    int MinAutoFitWidth() const { return minAutoFitWidth_; }
+    TDBGridEhScrollBar* HorzScrollBar() const { return parts_.HorzScrollBar.get(); }
+    void SetHorzScrollBar(TDBGridEhScrollBar* v) { parts_.HorzScrollBar->Assign(v); }
+    TVertDBGridEhScrollBar* VertScrollBar() const { return parts_.VertScrollBar.get(); }
+    void SetVertScrollBar(TVertDBGridEhScrollBar* v) { parts_.VertScrollBar->Assign(v); }
+    int MinAutoFitWidth() const { return props_.MinAutoFitWidth; }
     void SetMinAutoFitWidth(int v);
     TDBGridOptions Options() const { return options_; }
     void SetOptions(TDBGridOptions v);
     TDBGridEhOptions OptionsEh() const { return optionsEh_; }
     void SetOptionsEh(TDBGridEhOptions v);
-    bool ReadOnly() const { return readOnly_; }
+    bool ReadOnly() const { return props_.ReadOnly; }
     void SetReadOnly(bool v);
-    int RowHeight() const { return rowHeight_; }
+    int RowHeight() const { return props_.RowHeight; }
     void SetRowHeight(int v);
-    int RowLines() const { return rowLines_; }
+    int RowLines() const { return props_.RowLines; }
     void SetRowLines(int v);
-    bool RowSizingAllowed() const { return rowSizingAllowed_; }
+    bool RowSizingAllowed() const { return props_.RowSizingAllowed; }
     void SetRowSizingAllowed(bool v);
-    bool SortLocal() const { return sortLocal_; }
-    void SetSortLocal(bool v) { sortLocal_ = v; }
-    TSTDBGridEhFilter* STFilter() const { return stFilter_.get(); }
-    void SetSTFilter(TSTDBGridEhFilter* v) { stFilter_->Assign(v); }
-    TDBGridEhSumList* SumList() const { return sumList_.get(); }
-    void SetSumList(TDBGridEhSumList* v) { sumList_->Assign(v); }
-    TFont* TitleFont() const { return titleFont_.get(); }
-    void SetTitleFont(TFont* v) { titleFont_->Assign(v); }
-    int TitleHeight() const { return titleHeight_; }
+    bool SortLocal() const { return props_.SortLocal; }
+    void SetSortLocal(bool v) { props_.SortLocal = v; }
+    TSTDBGridEhFilter* STFilter() const { return parts_.STFilter.get(); }
+    void SetSTFilter(TSTDBGridEhFilter* v) { parts_.STFilter->Assign(v); }
+    TDBGridEhSumList* SumList() const { return parts_.SumList.get(); }
+    void SetSumList(TDBGridEhSumList* v) { parts_.SumList->Assign(v); }
+    TFont* TitleFont() const { return parts_.TitleFont.get(); }
+    void SetTitleFont(TFont* v) { parts_.TitleFont->Assign(v); }
+    int TitleHeight() const { return props_.TitleHeight; }
     void SetTitleHeight(int v);
-    int TitleLines() const { return titleLines_; }
+    int TitleLines() const { return props_.TitleLines; }
     void SetTitleLines(int v);
-    TCustomImageList* TitleImages() const { return titleImages_; }
+    TCustomImageList* TitleImages() const { return props_.TitleImages; }
     void SetTitleImages(TCustomImageList* v);
-    bool UseMultiTitle() const { return useMultiTitle_; }
+    bool UseMultiTitle() const { return props_.UseMultiTitle; }
     void SetUseMultiTitle(bool v);
-    int VTitleMargin() const { return vTitleMargin_; }
+    int VTitleMargin() const { return props_.VTitleMargin; }
     void SetVTitleMargin(int v);
     TDBGridOptions GetOptions() const { return options_; }
 
@@ -147,34 +157,34 @@ public:
     TGridDataLinkEh* DataLink() const { return dataLink_.get(); }
     int IndicatorOffset() const { return indicatorOffset_; }
     int TitleRowCount() const { return titleRowCount_; }
-    int EditButtonWidth() const { return editButtonWidth_; }
-    int EditButtonHeight() const { return editButtonHeight_; }
-    int TitleInnerMargin() const { return flat_ ? 2 : 4; }
-    bool MultiLineRows() const { return multiLineRows_; }
-    TColumnsEhList& VisibleColumns() { return visibleColumns_; }
-    TColumnsEhList& SortMarkedColumns() { return sortMarkedColumns_; }
-    TDBGridEhSelection& Selection() { return *selection_; }
-    TBookmarkListEh& SelectedBookmarks() { return selection_->GetRows(); }
-    const TBookmarkListEh& SelectedBookmarks() const { return selection_->GetRows(); }
+    int EditButtonWidth() const { return layout_.EditButtonWidth; }
+    int EditButtonHeight() const { return layout_.EditButtonHeight; }
+    int TitleInnerMargin() const { return props_.Flat ? 2 : 4; }
+    bool MultiLineRows() const { return layout_.MultiLineRows; }
+    TColumnsEhList& VisibleColumns() { return layout_.VisibleColumns; }
+    TColumnsEhList& SortMarkedColumns() { return layout_.SortMarkedColumns; }
+    TDBGridEhSelection& Selection() { return *parts_.Selection; }
+    TBookmarkListEh& SelectedBookmarks() { return parts_.Selection->GetRows(); }
+    const TBookmarkListEh& SelectedBookmarks() const { return parts_.Selection->GetRows(); }
     // IsSelectionActive as the selection was last repainted.
-    bool SelectionWasActive() const { return selectionActive_; }
-    TColCellParamsEh* ColCellParams() const { return colCellParams_.get(); }
-    THeadTreeNode* HeadTree() const { return headTree_.get(); }
+    bool SelectionWasActive() const { return layout_.SelectionActive; }
+    TColCellParamsEh* ColCellParams() const { return parts_.ColCellParams.get(); }
+    THeadTreeNode* HeadTree() const { return layout_.HeadTree.get(); }
     // Leaf title node of each column, by collection index.
     THeadTreeNode* LeafFieldNode(int i) const;
-    TDBGridEhStyle* Style() const { return style_; }
+    TDBGridEhStyle* Style() const { return props_.Style; }
     void SetStyle(TDBGridEhStyle* style);
     // The dataset's memory-table interface, when it offers one.
-    IMemTableEh* MemTableLink() const { return memTableLink_; }
-    bool HasMemTableLink() const { return memTableLink_ != nullptr; }
+    IMemTableEh* MemTableLink() const;
+    bool HasMemTableLink() const;
     // Without footers a memory table gives the grid one row per record
     // (memtablerows.cpp): the grid scrolls its own rows and reaches a row's
     // record by its index, not through the data link's buffer.
-    bool MemTableRowMode() const { return memTableLink_ != nullptr && footerRowCount_ == 0; }
+    bool MemTableRowMode() const;
     void UpdateMemTableLink();
     // Whether a dataset's memory-table interface is used (on from creation);
     // off, a memory table is shown through the data link's buffer as any dataset is.
-    bool MemTableSupport() const { return memTableSupport_; }
+    bool MemTableSupport() const { return props_.MemTableSupport; }
     void SetMemTableSupport(bool v);
     // The record of a data row becomes the one the fields read, until
     // RestoreActiveRow (they nest); IsActiveRow: the row is the current record's.
@@ -190,15 +200,15 @@ public:
     // In the row mode, the data row of a record by its bookmark (the rows
     // stand in bookmark order); -1 when none.
     int MemTableRowOfBookmark(const TBookmark& bookmark);
-    int LayoutLockCount() const { return layoutLock_; }
-    int LayoutUpdateLevel() const { return layoutUpdate_; }
+    int LayoutLockCount() const { return layout_.Lock; }
+    int LayoutUpdateLevel() const { return layout_.Update; }
     bool InLinkLayoutChange() const { return dataLink_ && dataLink_->InLayoutChange(); }
-    bool PaintLocked() const { return paintLocked_; }
+    bool PaintLocked() const { return layout_.PaintLocked; }
     bool GridLoading() const { return ComponentState().Contains(csLoading); }
     bool GridDesigning() const { return ComponentState().Contains(csDesigning); }
     // The editor's text the grid keeps for the selected cell.
-    const std::string& EditText() const { return editText_; }
-    int LayoutCount() const { return layoutCount_; }
+    const std::string& EditText() const;
+    int LayoutCount() const { return layout_.Count; }
 
     // --- public operations ---
     int DataRowCount() const;
@@ -226,9 +236,9 @@ public:
     // record whose current-column text starts with them (case folded).
     void IncrementalSearch(const std::string& text, int timeout, int direction);
     void ResetIncSearch();
-    bool IncSearchActive() const { return incSearchActive_; }
-    const std::string& IncSearchText() const { return incSearchText_; }
-    int IncSearchTimeout() const { return incSearchTimeout_; }
+    bool IncSearchActive() const;
+    const std::string& IncSearchText() const;
+    int IncSearchTimeout() const;
     // Edit actions and their tests (the windows enable their menus with them).
     bool CanCopySelection();
     bool CanPasteFromClipboard();
@@ -249,10 +259,10 @@ public:
     // Deletes the current or the selected records, asking first with dgConfirmDelete.
     void DeleteRecords();
     // The editor's text for the current cell, as last given or taken.
-    void SetEditorText(const std::string& text) { editText_ = text; }
+    void SetEditorText(const std::string& text);
     // The key that goes with the editor's text in a lookup cell; Null elsewhere.
-    const Variant& EditorKeyValue() const { return editorKeyValue_; }
-    void SetEditorKeyValue(const Variant& key) { editorKeyValue_ = key; }
+    const Variant& EditorKeyValue() const;
+    void SetEditorKeyValue(const Variant& key);
     // Whether the lookup dataset holds the current record's key.
     bool LookupKeyFound(TColumnEh* column);
     // The find window with an initial text (dghDialogFind).
@@ -278,15 +288,15 @@ public:
     // The tree area's width in the first visible column of the current record.
     int GetTreeIndent() const;
     // The tree area of the current record on any canvas (the cell editor's too).
-    void DrawTreeAreaOn(TCanvas* canvas, TColumnEh* column, win::RECT rect);
+    void DrawTreeAreaOn(TCanvas* canvas, TColumnEh* column, win::RECT rect, bool joinRowAbove = true);
     TDataSet* DataSet() const;
     using TCustomGrid::BoxRect;
     using TCustomGrid::InvalidateEditor;
 
     // --- the filter row ---
-    TInplaceFilterEditEh* FilterEditor() const { return filterEditor_; }
-    int FilterColumn() const { return filterCol_; }
-    bool FilterEditing() const { return filterEditing_; }
+    TInplaceFilterEditEh* FilterEditor() const;
+    int FilterColumn() const;
+    bool FilterEditing() const;
     bool FilterEditorShown() const;
     bool FilterCellEnabled(int dataCol) const;
     std::string FilterCellText(int dataCol) const;
@@ -318,9 +328,9 @@ public:
     void BeginLayout();
     void EndLayout();
     void EndLayoutNoRelayout();
-    void LockLayout() { ++layoutLock_; }
+    void LockLayout() { ++layout_.Lock; }
     void UnlockLayout() {
-        if (layoutLock_ > 0) --layoutLock_;
+        if (layout_.Lock > 0) --layout_.Lock;
     }
     void DeferLayout();
     virtual void LayoutChanged();
@@ -352,7 +362,7 @@ public:
     virtual bool TreeMouseDown(int x, int y, bool checkOnly);
     virtual bool StartRecordMoving(int x, int y, bool checkOnly);
     virtual void CreateFilterEditor();
-    virtual int FilterRowVisible() const { return stFilter_->Visible() ? 1 : 0; }
+    virtual int FilterRowVisible() const { return parts_.STFilter->Visible() ? 1 : 0; }
     virtual int TitlesVisible() const { return options_.Contains(dgTitles) ? 1 : 0; }
     // Colours of a highlighted fixed, footer or separator cell; false when not highlighted.
     virtual bool GetTitleParams(int col, int row, TFont* font, TColor& background, bool highlighted,
@@ -635,72 +645,23 @@ private:
 
     std::unique_ptr<TGridDataLinkEh> dataLink_;
     std::unique_ptr<TDBGridColumnsEh> columns_;
-    std::unique_ptr<TColumnDefValuesEh> columnDefValues_;
-    TColumnsEhList visibleColumns_, sortMarkedColumns_;
-    std::unique_ptr<TFont> titleFont_, footerFont_;
-    std::unique_ptr<TDBGridEhSelection> selection_;
-    std::unique_ptr<TColCellParamsEh> colCellParams_;
-    std::unique_ptr<TDBGridEhSumList> sumList_;
-    std::unique_ptr<TDBGridEhScrollBar> horzScrollBar_;
-    std::unique_ptr<TVertDBGridEhScrollBar> vertScrollBar_;
-    std::unique_ptr<TSTDBGridEhFilter> stFilter_;
-    std::unique_ptr<TChangeLink> titleImageChangeLink_;
-    std::unique_ptr<THeadTreeNode> headTree_;
-    std::vector<THeadTreeNode*> leafNodes_;
-    TDBGridEhStyle* style_ = nullptr;
-
-    TDBGridEhAllowedOperations allowedOperations_{alopInsertEh, alopUpdateEh, alopDeleteEh, alopAppendEh};
-    TDBGridEhAllowedSelections allowedSelections_{gstRecordBookmarks, gstRectangle, gstColumns, gstAll};
-    bool defaultDrawingEh_ = true;
-    int indicatorRow_ = -1;
-    bool autoFitColWidths_ = false, drawMemoText_ = false, flat_ = false, readOnly_ = false;
-    bool rowSizingAllowed_ = false, sortLocal_ = false, useMultiTitle_ = false;
-    TGridEhEditActions editActions_;
-    TColor evenRowColor_ = clWindow, oddRowColor_ = clWindow;
-    bool evenRowColorAssigned_ = false, oddRowColorAssigned_ = false;
-    TColor footerColor_ = clWindow;
-    int footerRowCount_ = 0, frozenCols_ = 0, minAutoFitWidth_ = 0;
+    TGridPartsEh parts_;
+    TGridLayoutStateEh layout_;
+    TGridPropsEh props_;
     TDBGridOptions options_{dgEditing,  dgTitles, dgIndicator,     dgColumnResize, dgColLines,
                             dgRowLines, dgTabs,   dgConfirmDelete, dgCancelOnExit};
     TDBGridEhOptions optionsEh_{dghFixed3D, dghHighlightFocus, dghClearSelection, dghDialogFind};
-    int rowHeight_ = 0, rowLines_ = 0, titleHeight_ = 0, titleLines_ = 0, vTitleMargin_ = 10;
-    TCustomImageList* titleImages_ = nullptr;
-
     int indicatorOffset_ = 1, titleRowCount_ = 1;
-    int editButtonWidth_ = 0, editButtonHeight_ = 0;
-    bool multiLineRows_ = false;
-    int layoutLock_ = 0, layoutUpdate_ = 0, layoutCount_ = 0;
-    bool selectionActive_ = false;
-    bool paintLocked_ = false, flatBorder_ = false, inSumRecalc_ = false, ownFontChange_ = false;
-    // Once themed cells or tree lines were drawn the grid paints through a bitmap.
-    bool paintBuffered_ = false;
-    bool canFocusSwitch_ = true, inEditorText_ = false, inColExit_ = false;
-    TScrollBarVisibleModeEh lastVertVisibleMode_ = sbAutoShowEh;
-    std::string editText_;
-    Variant editorKeyValue_ = Null();
-    TBookmark savedBookmark_, savedCurrent_;
-    int savedRowOffset_ = 0;
     TGridMouseStateEh mouse_;
-    TInplaceFilterEditEh* filterEditor_ = nullptr;
-    IMemTableEh* memTableLink_ = nullptr;
-    bool memTableSupport_ = true;
-    TDataSet* memTableDataSet_ = nullptr; // the dataset behind memTableLink_
-    std::vector<int> savedActiveRecords_; // SetActiveRow outside the row mode
-    bool requestingRows_ = false;
-    int moveStartRow_ = -1, moveTargetRow_ = -1, moveStartLevel_ = -1, moveTargetLevel_ = -1, moveMarkerX_ = 0;
-    TBookmark moveStartBookmark_;
-    int filterCol_ = -1;
-    bool filterEditing_ = false;
-    std::vector<int> filterListCodes_;
-    win::POINT filterPressPoint_{0, 0};
-    win::DWORD filterPressTime_ = 0;
-    std::unique_ptr<TFont> hintFont_;
     TTitlePressEh titlePress_;
-    bool ctrlSelect_ = false, shiftSelecting_ = false, shiftAnchorSelected_ = false;
-    TBookmark shiftAnchor_;
-    bool incSearchActive_ = false, incSearchTimerOn_ = false, incSearchWalking_ = false;
-    std::string incSearchText_;
-    int incSearchTimeout_ = 0;
+    // The state of one concern each, in a file of its own (docs/data-grid.md).
+    std::unique_ptr<TCellEditStateEh> editor_;
+    std::unique_ptr<TMemTableStateEh> memTable_;
+    std::unique_ptr<TFilterRowStateEh> filterRow_;
+    std::unique_ptr<TRecordMoveStateEh> moving_;
+    std::unique_ptr<TShiftSelectStateEh> shiftSelect_;
+    std::unique_ptr<TIncSearchStateEh> incSearch_;
+    std::unique_ptr<TSavedRowEh> savedRow_;
 };
 
 // The record of a data row is the one the fields read while the guard lives.

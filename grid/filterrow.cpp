@@ -11,6 +11,7 @@
 #include "framework/data/field.h"
 #include "grid/celltext.h"
 #include "grid/dbgrideh.h"
+#include "grid/filterrowstate.h"
 #include "grid/griddataservice.h"
 #include "grid/gridstyle.h"
 #include "grid/inplacefilteredit.h"
@@ -20,6 +21,10 @@
 #include "platform/window/window.h"
 
 namespace tv {
+
+TInplaceFilterEditEh* TCustomDBGridEh::FilterEditor() const { return filterRow_->Editor; }
+int TCustomDBGridEh::FilterColumn() const { return filterRow_->Col; }
+bool TCustomDBGridEh::FilterEditing() const { return filterRow_->Editing; }
 
 namespace {
 
@@ -41,7 +46,7 @@ constexpr TFilterListItemEh kSortItems[] = {{{0, "-"}, 5}, {SSortAscending, 6}, 
 
 } // namespace
 
-void TCustomDBGridEh::CreateFilterEditor() { filterEditor_ = new TInplaceFilterEditEh(this); }
+void TCustomDBGridEh::CreateFilterEditor() { filterRow_->Editor = new TInplaceFilterEditEh(this); }
 
 bool TCustomDBGridEh::FilterCellEnabled(int dataCol) const {
     if (dataCol < 0 || dataCol >= columns_->Count()) return false;
@@ -55,31 +60,31 @@ std::string TCustomDBGridEh::FilterCellText(int dataCol) const {
     return c->FieldName().empty() ? std::string() : c->STFilter()->ExpressionText();
 }
 
-bool TCustomDBGridEh::FilterEditorShown() const { return filterEditor_ && filterEditor_->Visible(); }
+bool TCustomDBGridEh::FilterEditorShown() const { return filterRow_->Editor && filterRow_->Editor->Visible(); }
 
 void TCustomDBGridEh::ShowFilterEditor(bool show) {
     if (show)
         StartFilterEdit(SelectedIndex());
-    else if (filterEditing_ || FilterEditorShown())
+    else if (filterRow_->Editing || FilterEditorShown())
         FinishPendingFilterEdit();
 }
 
 void TCustomDBGridEh::StartFilterEdit(int dataCol) {
-    if (!stFilter_->Visible() || !FilterCellEnabled(dataCol)) return;
+    if (!parts_.STFilter->Visible() || !FilterCellEnabled(dataCol)) return;
     TDataSet* ds = DataSet();
     if (ds && ds->Active()) ds->CheckBrowseMode();
-    if (!filterEditor_) {
+    if (!filterRow_->Editor) {
         CreateFilterEditor();
-        filterEditor_->SetVisible(false);
-        filterEditor_->SetInplaceEditHolder(this);
-        filterEditor_->SetParent(this);
+        filterRow_->Editor->SetVisible(false);
+        filterRow_->Editor->SetInplaceEditHolder(this);
+        filterRow_->Editor->SetParent(this);
         TFont font;
         font.Assign(Font());
         font.SetColor(clBlue);
-        filterEditor_->SetEditorFont(&font);
-        filterEditor_->SetEditorColor(BrightenColor(FixedColor(), 8));
-        filterEditor_->SetFlat(flat_);
-        filterEditor_->SetOnKeyPress([this](TObject*, char32_t& key) {
+        filterRow_->Editor->SetEditorFont(&font);
+        filterRow_->Editor->SetEditorColor(BrightenColor(FixedColor(), 8));
+        filterRow_->Editor->SetFlat(props_.Flat);
+        filterRow_->Editor->SetOnKeyPress([this](TObject*, char32_t& key) {
             if (key == U'\r') {
                 key = 0;
                 ApplyFilter();
@@ -87,15 +92,15 @@ void TCustomDBGridEh::StartFilterEdit(int dataCol) {
         });
     }
     int oldCol = -1;
-    if (filterCol_ >= 0 && filterCol_ != dataCol && FilterEditorShown()) {
-        oldCol = filterCol_;
+    if (filterRow_->Col >= 0 && filterRow_->Col != dataCol && FilterEditorShown()) {
+        oldCol = filterRow_->Col;
         FinishFilterEdit();
     }
-    filterCol_ = dataCol;
-    filterEditing_ = true;
+    filterRow_->Col = dataCol;
+    filterRow_->Editing = true;
     HideEditor();
     LockLayout();
-    paintLocked_ = true;
+    layout_.PaintLocked = true;
     try {
         int gridCol = dataCol + indicatorOffset_;
         if (options_.Contains(dgRowSelect)) {
@@ -110,11 +115,11 @@ void TCustomDBGridEh::StartFilterEdit(int dataCol) {
             SelectGridColumn(gridCol, 0);
         }
     } catch (...) {
-        paintLocked_ = false;
+        layout_.PaintLocked = false;
         UnlockLayout();
         throw;
     }
-    paintLocked_ = false;
+    layout_.PaintLocked = false;
     UnlockLayout();
     if (HandleAllocated()) {
         InvalidateCell(dataCol + indicatorOffset_, titleRowCount_ - 1);
@@ -124,48 +129,48 @@ void TCustomDBGridEh::StartFilterEdit(int dataCol) {
 }
 
 void TCustomDBGridEh::MoveFilterEditor(bool refill) {
-    if (stFilter_->UpdateCount() > 0 || !filterEditor_) return;
-    if (!FilterRowVisible() || !FilterCellEnabled(filterCol_) || !filterEditing_) {
+    if (parts_.STFilter->UpdateCount() > 0 || !filterRow_->Editor) return;
+    if (!FilterRowVisible() || !FilterCellEnabled(filterRow_->Col) || !filterRow_->Editing) {
         ShowFilterEditor(false);
         return;
     }
     if (!HandleAllocated()) return;
-    win::RECT target = CellRect(filterCol_ + indicatorOffset_, titleRowCount_ - 1);
+    win::RECT target = CellRect(filterRow_->Col + indicatorOffset_, titleRowCount_ - 1);
     target.left += 1;
     if (!CanStartSelection()) {
         FinishFilterEdit();
         return;
     }
     if (refill) {
-        filterEditor_->HideFromCell();
-        FillFilterDropDownList(filterCol_);
-        filterEditor_->SelectAll();
+        filterRow_->Editor->HideFromCell();
+        FillFilterDropDownList(filterRow_->Col);
+        filterRow_->Editor->SelectAll();
     }
-    filterEditor_->ShowInCell(target, true);
-    if (filterEditor_->Visible() && filterEditor_->CanFocus()) filterEditor_->SetFocus();
+    filterRow_->Editor->ShowInCell(target, true);
+    if (filterRow_->Editor->Visible() && filterRow_->Editor->CanFocus()) filterRow_->Editor->SetFocus();
 }
 
-bool TCustomDBGridEh::CanStartSelection() { return filterEditing_ && selection_->SelectionType() == gstNon; }
+bool TCustomDBGridEh::CanStartSelection() { return filterRow_->Editing && parts_.Selection->SelectionType() == gstNon; }
 
 void TCustomDBGridEh::FinishFilterEdit() {
     if (!FilterEditorShown()) return;
-    if (Visible() && CanFocus() && filterEditor_->Focused()) SetFocus();
-    filterEditor_->HideFromCell();
-    if (filterCol_ >= 0) {
-        if (HandleAllocated()) InvalidateCell(filterCol_ + indicatorOffset_, titleRowCount_ - 1);
-        ApplyFilterEditText(filterCol_);
+    if (Visible() && CanFocus() && filterRow_->Editor->Focused()) SetFocus();
+    filterRow_->Editor->HideFromCell();
+    if (filterRow_->Col >= 0) {
+        if (HandleAllocated()) InvalidateCell(filterRow_->Col + indicatorOffset_, titleRowCount_ - 1);
+        ApplyFilterEditText(filterRow_->Col);
     }
 }
 
 void TCustomDBGridEh::FinishPendingFilterEdit() {
-    if (stFilter_->UpdateCount() > 0) return;
+    if (parts_.STFilter->UpdateCount() > 0) return;
     try {
         FinishFilterEdit();
     } catch (...) {
-        filterEditing_ = false;
+        filterRow_->Editing = false;
         throw;
     }
-    filterEditing_ = false;
+    filterRow_->Editing = false;
     if (options_.Contains(dgAlwaysShowEditor))
         ShowEditorEh();
     else
@@ -173,67 +178,67 @@ void TCustomDBGridEh::FinishPendingFilterEdit() {
 }
 
 void TCustomDBGridEh::ApplyFilterEditText(int dataCol) {
-    if (!filterEditor_ || dataCol < 0 || dataCol >= columns_->Count()) return;
+    if (!filterRow_->Editor || dataCol < 0 || dataCol >= columns_->Count()) return;
     TColumnEh* c = columns_->Items(dataCol);
     if (c->FieldName().empty()) return;
-    c->STFilter()->StoreExpressionText(filterEditor_->Text());
+    c->STFilter()->StoreExpressionText(filterRow_->Editor->Text());
 }
 
 void TCustomDBGridEh::ReapplyFilterEditText() {
-    if (filterCol_ >= 0) ApplyFilterEditText(filterCol_);
+    if (filterRow_->Col >= 0) ApplyFilterEditText(filterRow_->Col);
 }
 
 void TCustomDBGridEh::FillFilterDropDownList(int dataCol) {
-    if (!filterEditor_ || dataCol < 0 || dataCol >= columns_->Count()) return;
+    if (!filterRow_->Editor || dataCol < 0 || dataCol >= columns_->Count()) return;
     TColumnEh* column = columns_->Items(dataCol);
     TSTColumnFilterEh* filter = column->STFilter();
-    filterEditor_->Items()->Clear();
-    filterListCodes_.clear();
+    filterRow_->Editor->Items()->Clear();
+    filterRow_->ListCodes.clear();
     if (filter->HasDropDownButton()) {
-        filterEditor_->OnGetItemsList = [this](TObject*) { FillFilterValueList(); };
-        filterEditor_->OnClosingUp = [this](TObject*, bool& accept) { FilterListChosen(accept); };
-        filterEditor_->OnCloseUp = [this](TObject*, bool accept) {
-            if (accept && style_ && style_->FilterEditCloseUpApplyFilter) ApplyFilter();
+        filterRow_->Editor->OnGetItemsList = [this](TObject*) { FillFilterValueList(); };
+        filterRow_->Editor->OnClosingUp = [this](TObject*, bool& accept) { FilterListChosen(accept); };
+        filterRow_->Editor->OnCloseUp = [this](TObject*, bool accept) {
+            if (accept && props_.Style && props_.Style->FilterEditCloseUpApplyFilter) ApplyFilter();
         };
-        filterEditor_->SetValue(Null());
-        filterEditor_->EditButton()->OnClick = nullptr;
-        filterEditor_->EditButton()->SetVisible(true);
-        filterEditor_->DropDownBox()->SetSizable(true);
+        filterRow_->Editor->SetValue(Null());
+        filterRow_->Editor->EditButton()->OnClick = nullptr;
+        filterRow_->Editor->EditButton()->SetVisible(true);
+        filterRow_->Editor->DropDownBox()->SetSizable(true);
         if (!filter->FilterKeyField().empty())
-            filterEditor_->ShowKeyAndText(filter->PickedKeys(), filter->ExpressionText());
+            filterRow_->Editor->ShowKeyAndText(filter->PickedKeys(), filter->ExpressionText());
         else
-            filterEditor_->SetText(filter->ExpressionText());
-        filterEditor_->DropDownBox()->SetWidth(filter->StoredListWidth > 0 ? filter->StoredListWidth : 100);
-        filterEditor_->DropDownBox()->SetRows(filter->StoredListRows > 0 ? filter->StoredListRows : 17);
+            filterRow_->Editor->SetText(filter->ExpressionText());
+        filterRow_->Editor->DropDownBox()->SetWidth(filter->StoredListWidth > 0 ? filter->StoredListWidth : 100);
+        filterRow_->Editor->DropDownBox()->SetRows(filter->StoredListRows > 0 ? filter->StoredListRows : 17);
     } else {
-        filterEditor_->SetValue(Null());
-        filterEditor_->OnGetItemsList = nullptr;
-        filterEditor_->OnClosingUp = nullptr;
-        filterEditor_->OnCloseUp = nullptr;
-        filterEditor_->EditButton()->SetVisible(false);
-        filterEditor_->SetText(FilterCellText(dataCol));
+        filterRow_->Editor->SetValue(Null());
+        filterRow_->Editor->OnGetItemsList = nullptr;
+        filterRow_->Editor->OnClosingUp = nullptr;
+        filterRow_->Editor->OnCloseUp = nullptr;
+        filterRow_->Editor->EditButton()->SetVisible(false);
+        filterRow_->Editor->SetText(FilterCellText(dataCol));
     }
 }
 
 void TCustomDBGridEh::FillFilterValueList() {
-    if (filterCol_ < 0 || filterCol_ >= columns_->Count()) return;
-    TColumnEh* column = columns_->Items(filterCol_);
+    if (filterRow_->Col < 0 || filterRow_->Col >= columns_->Count()) return;
+    TColumnEh* column = columns_->Items(filterRow_->Col);
     TSTColumnFilterEh* filter = column->STFilter();
     TDatasetFieldValueListEh* values = filter->ValueList();
     if (!values && filter->ListSource()) values = filter->CreateValueList();
-    TStrings* items = filterEditor_->Items();
+    TStrings* items = filterRow_->Editor->Items();
     items->BeginUpdate();
     items->Clear();
-    filterListCodes_.clear();
+    filterRow_->ListCodes.clear();
     if (values)
         for (int i = 0; i < values->Values()->Count(); ++i) {
             items->Add(values->Values()->Strings(i));
-            filterListCodes_.push_back(0);
+            filterRow_->ListCodes.push_back(0);
         }
     // Each extra item goes to the top, so they show in the reverse order.
     auto insert = [&](const TFilterListItemEh& item) {
         items->Insert(0, LoadResString(item.text));
-        filterListCodes_.insert(filterListCodes_.begin(), item.code);
+        filterRow_->ListCodes.insert(filterRow_->ListCodes.begin(), item.code);
     };
     for (const TFilterListItemEh& item : kFilterItems) insert(item);
     if (optionsEh_.Contains(dghAutoSortMarking) && column->Title()->TitleButton())
@@ -242,41 +247,42 @@ void TCustomDBGridEh::FillFilterValueList() {
 }
 
 void TCustomDBGridEh::FilterListChosen(bool& accept) {
-    if (filterCol_ < 0 || filterCol_ >= columns_->Count()) return;
-    TColumnEh* column = columns_->Items(filterCol_);
+    if (filterRow_->Col < 0 || filterRow_->Col >= columns_->Count()) return;
+    TColumnEh* column = columns_->Items(filterRow_->Col);
     TSTColumnFilterEh* filter = column->STFilter();
-    TPopupListboxEh* list = filterEditor_->PopupList();
+    TPopupListboxEh* list = filterRow_->Editor->PopupList();
     filter->StoredListWidth = list->Width();
     filter->StoredListRows = list->RowCount();
     int index = list->ItemIndex();
-    if (!accept || index < 0 || index >= static_cast<int>(filterListCodes_.size())) return;
-    int code = filterListCodes_[static_cast<std::size_t>(index)];
+    if (!accept || index < 0 || index >= static_cast<int>(filterRow_->ListCodes.size())) return;
+    int code = filterRow_->ListCodes[static_cast<std::size_t>(index)];
     if (code == 0) return;
     // An extra item does what it says instead of becoming the text.
     accept = false;
     switch (code) {
-    case 1: filterEditor_->SetText("=Null"); break;
-    case 2: filterEditor_->SetText("<>Null"); break;
-    case 3: filterEditor_->SetText(""); break;
+    case 1: filterRow_->Editor->SetText("=Null"); break;
+    case 2: filterRow_->Editor->SetText("<>Null"); break;
+    case 3: filterRow_->Editor->SetText(""); break;
     case 4: ClearFilter(); break;
     default: break;
     }
     if (code > 5) {
         for (int i = 0; i < columns_->Count(); ++i) columns_->Items(i)->Title()->SetSortMarker(smNoneEh);
-        sortMarkedColumns_.Clear();
+        layout_.SortMarkedColumns.Clear();
         column->Title()->SetSortMarker(code == 6 ? smDownEh : smUpEh);
     }
-    if (code == 4 || (code >= 1 && code <= 3 && style_ && style_->FilterEditCloseUpApplyFilter)) ApplyFilter();
+    if (code == 4 || (code >= 1 && code <= 3 && props_.Style && props_.Style->FilterEditCloseUpApplyFilter))
+        ApplyFilter();
     if (code > 5) SortMarkingChanged();
 }
 
 void TCustomDBGridEh::ApplyFilter() {
-    if (FilterEditorShown() && filterCol_ >= 0) ApplyFilterEditText(filterCol_);
+    if (FilterEditorShown() && filterRow_->Col >= 0) ApplyFilterEditText(filterRow_->Col);
     int left = LeftCol();
     auto restore = [this, left] {
         if (left < ColCount() && left >= FixedCols() && left != LeftCol()) SetLeftCol(left);
         MoveFilterEditor(true);
-        if (sumList_->Active()) sumList_->Recalculate();
+        if (parts_.SumList->Active()) parts_.SumList->Recalculate();
         Invalidate();
     };
     try {
@@ -300,18 +306,18 @@ void TCustomDBGridEh::ClearFilter() {
 void TCustomDBGridEh::DataServiceApplyFilter() {
     TDBGridEhDataService* service = DBGridEhDataService();
     if (!service) return;
-    paintLocked_ = true;
+    layout_.PaintLocked = true;
     try {
         service->ApplyFilter(this);
     } catch (...) {
-        paintLocked_ = false;
+        layout_.PaintLocked = false;
         throw;
     }
-    paintLocked_ = false;
+    layout_.PaintLocked = false;
 }
 
 void TCustomDBGridEh::ShowEditorEh() {
-    if (filterEditing_) FinishPendingFilterEdit();
+    if (filterRow_->Editing) FinishPendingFilterEdit();
     ShowEditor();
 }
 
@@ -319,7 +325,7 @@ void TCustomDBGridEh::ShowEditorEh() {
 
 void TCustomDBGridEh::MoveFilterCell(bool forward, bool toEnd) {
     int first = indicatorOffset_, count = ColCount();
-    int start = filterCol_ + indicatorOffset_;
+    int start = filterRow_->Col + indicatorOffset_;
     int step, candidate;
     if (toEnd) {
         candidate = forward ? count - 1 : first;
@@ -349,7 +355,7 @@ bool TCustomDBGridEh::FilterRowTakesUp(TShiftState shift) {
             return g < FixedCols() || (g >= LeftCol() && g < LeftCol() + VisibleColCount());
         };
         int found = -1;
-        for (int i = std::max(0, filterCol_); i < columns_->Count() && found < 0; ++i)
+        for (int i = std::max(0, filterRow_->Col); i < columns_->Count() && found < 0; ++i)
             if (FilterCellEnabled(i)) found = i;
         if (found < 0 || !shown(found)) {
             found = -1;
@@ -372,16 +378,16 @@ bool TCustomDBGridEh::DispatchFilterRowMessage(Message& msg) {
     if (cell.Y != titleRowCount_ - 1 || cell.X < indicatorOffset_) return false;
     int dataCol = cell.X - indicatorOffset_;
     if (!FilterCellEnabled(dataCol)) return false;
-    if (optionsEh_.Contains(dghClearSelection) && selection_->SelectionType() != gstNon) selection_->Clear();
+    if (optionsEh_.Contains(dghClearSelection) && parts_.Selection->SelectionType() != gstNon)
+        parts_.Selection->Clear();
     auto alive = Alive();
     StartFilterEdit(dataCol);
     if (!*alive) return true;
-    filterPressTime_ = static_cast<win::DWORD>(win::GetMessageTime());
-    filterPressPoint_ = ClientToScreen({x, y});
+    filterRow_->RememberPress(ClientToScreen({x, y}), static_cast<win::DWORD>(win::GetMessageTime()));
     mouse_.PressPoint = {x, y};
     if (left && FilterEditorShown()) {
-        win::POINT p = filterEditor_->ScreenToClient(filterPressPoint_);
-        win::SendMessage(filterEditor_->Handle(), win::WM_LBUTTONDOWN, msg.WParam, win::MAKELPARAM(p.x, p.y));
+        win::POINT p = filterRow_->Editor->ScreenToClient(filterRow_->PressPoint);
+        win::SendMessage(filterRow_->Editor->Handle(), win::WM_LBUTTONDOWN, msg.WParam, win::MAKELPARAM(p.x, p.y));
     }
     return true;
 }
@@ -390,17 +396,12 @@ bool TCustomDBGridEh::DispatchFilterRowMessage(Message& msg) {
 
 bool TCustomDBGridEh::EditorCanModify(TWinControl*) { return true; }
 
-bool TCustomDBGridEh::GetLastMouseDown(win::POINT& pos, win::DWORD& time) {
-    pos = filterPressPoint_;
-    time = filterPressTime_;
-    filterPressTime_ = 0;
-    return time != 0;
-}
+bool TCustomDBGridEh::GetLastMouseDown(win::POINT& pos, win::DWORD& time) { return filterRow_->TakePress(pos, time); }
 
 // Enter applies the filter (on its character) and Esc stays in the cell: the
 // form's key preview must not take them first, as it does not for an open list.
 void TCustomDBGridEh::FilterEditorMessage(TWinControl* editor, Message& msg) {
-    if (!filterEditor_ || editor != filterEditor_ || filterEditor_->ListVisible()) return;
+    if (!filterRow_->Editor || editor != filterRow_->Editor || filterRow_->Editor->ListVisible()) return;
     if (msg.Msg != win::WM_KEYDOWN && msg.Msg != CM_WANTSPECIALKEY) return;
     if (msg.WParam != win::VK_RETURN && msg.WParam != win::VK_ESCAPE) return;
     const TShiftState shift = KeyboardShiftState();
@@ -411,12 +412,12 @@ void TCustomDBGridEh::FilterEditorKeyPress(TWinControl*, char32_t&) {}
 void TCustomDBGridEh::FilterEditorKeyUp(TWinControl*, win::WORD&, TShiftState) {}
 
 void TCustomDBGridEh::FilterEditorKeyDown(TWinControl* editor, win::WORD& key, TShiftState shift) {
-    if (editor == filterEditor_ && filterEditor_->ListVisible()) return;
-    if (editor != filterEditor_ || !filterEditor_) return;
+    if (editor == filterRow_->Editor && filterRow_->Editor->ListVisible()) return;
+    if (editor != filterRow_->Editor || !filterRow_->Editor) return;
     bool ctrl = shift.Contains(ssCtrl);
     bool plain = !shift.Contains(ssShift) && !ctrl && !shift.Contains(ssAlt);
-    int length = static_cast<int>(Utf8Length(filterEditor_->Text()));
-    int selStart = filterEditor_->SelStart(), selLength = filterEditor_->SelLength();
+    int length = static_cast<int>(Utf8Length(filterRow_->Editor->Text()));
+    int selStart = filterRow_->Editor->SelStart(), selLength = filterRow_->Editor->SelLength();
     bool whole = selStart == 0 && selLength == length;
     bool atStart = whole || (selStart == 0 && selLength == 0);
     bool atEnd = whole || (selStart == length && selLength == 0);
@@ -456,7 +457,7 @@ void TCustomDBGridEh::FilterEditorKeyDown(TWinControl* editor, win::WORD& key, T
     case win::VK_DOWN:
         if ((plain || (ctrl && !shift.Contains(ssShift) && !shift.Contains(ssAlt))) && dataLink_->Active()) {
             key = 0;
-            SetSelectedIndex(filterCol_);
+            SetSelectedIndex(filterRow_->Col);
             if (plain) DataSet()->MoveBy(FirstShownDataRow() - ActiveDataRow());
             FinishPendingFilterEdit();
             if (CanFocus()) SetFocus();
@@ -464,8 +465,8 @@ void TCustomDBGridEh::FilterEditorKeyDown(TWinControl* editor, win::WORD& key, T
         break;
     case win::VK_F2:
         key = 0;
-        filterEditor_->SetSelStart(length);
-        filterEditor_->SetSelLength(0);
+        filterRow_->Editor->SetSelStart(length);
+        filterRow_->Editor->SetSelLength(0);
         break;
     default: break;
     }

@@ -58,8 +58,8 @@ std::string CharPrefix(const std::string& text, std::size_t chars) {
 // --- the pipeline ---
 
 void TCustomDBGridEh::DrawCell(int col, int row, const win::RECT& given, TGridDrawState state) {
-    colCellParams_->Col = col;
-    colCellParams_->Row = row;
+    parts_.ColCellParams->Col = col;
+    parts_.ColCellParams->Row = row;
     if (given.left >= given.right) return;
     TCanvas* c = Canvas();
     c->Brush()->SetStyle(bsSolid);
@@ -81,7 +81,7 @@ void TCustomDBGridEh::DrawCell(int col, int row, const win::RECT& given, TGridDr
         p.rect = {given.left + 1, given.top + 1, given.right - 1, given.bottom - 1};
         p.margin = 1;
     }
-    p.vmargin = flat_ ? p.margin - 1 : p.margin;
+    p.vmargin = props_.Flat ? p.margin - 1 : p.margin;
 
     if (state.Contains(gdFixed) && p.dataCol < 0) {
         PaintIndicatorCell(p);
@@ -110,7 +110,7 @@ void TCustomDBGridEh::DrawCell(int col, int row, const win::RECT& given, TGridDr
             c->FillRect(p.rect);
         } else if (p.dataRow < ShownRecordCount()) {
             PaintDataCell(p, column);
-        } else if (footerRowCount_ > 0 && p.type.Area == caFooterEh) {
+        } else if (props_.FooterRowCount > 0 && p.type.Area == caFooterEh) {
             PaintFooterCell(p, column);
         } else {
             TColor background = c->Brush()->Color();
@@ -128,17 +128,17 @@ void TCustomDBGridEh::DrawCell(int col, int row, const win::RECT& given, TGridDr
 
 void TCustomDBGridEh::PaintIndicatorCell(TCellPaintEh& p) {
     TCanvas* c = Canvas();
-    bool separator = footerRowCount_ > 0 && p.type.Area == caSeparatorEh;
+    bool separator = props_.FooterRowCount > 0 && p.type.Area == caSeparatorEh;
     c->Brush()->SetColor(separator && !optionsEh_.Contains(dghFrozen3D) ? Color() : FixedColor());
     c->Font()->Assign(Font());
     bool selected = false, current = false;
     if (dataLink_->Active()) {
-        selected = selection_->SelectionType() == gstAll;
+        selected = parts_.Selection->SelectionType() == gstAll;
         if (p.dataRow >= 0 && p.dataRow < ShownRecordCount()) {
             current = IsActiveRow(p.dataRow);
             TGridActiveRowGuard entered(*this, p.dataRow);
-            selected =
-                options_.Contains(dgMultiSelect) && selection_->DataCellSelected(p.dataCol, DataSet()->Bookmark());
+            selected = options_.Contains(dgMultiSelect) &&
+                       parts_.Selection->DataCellSelected(p.dataCol, DataSet()->Bookmark());
         }
         if (selected) {
             TColor background = c->Brush()->Color();
@@ -158,12 +158,12 @@ void TCustomDBGridEh::PaintIndicatorCell(TCellPaintEh& p) {
     int image = -1;
     if (current) {
         switch (ds->State()) {
-        case dsBrowse: image = selected ? 5 : incSearchActive_ ? 6 : 0; break;
+        case dsBrowse: image = selected ? 5 : IncSearchActive() ? 6 : 0; break;
         case dsEdit: image = 1; break;
         case dsInsert: image = 2; break;
         default: image = 0;
         }
-        indicatorRow_ = titleRowCount_ + p.dataRow;
+        layout_.IndicatorRow = titleRowCount_ + p.dataRow;
     }
     TCustomImageList* images = DBGridEhIndicators();
     if (image >= 0 && images && image < images->Count())
@@ -179,14 +179,15 @@ void TCustomDBGridEh::PaintDataCell(TCellPaintEh& p, TColumnEh* column) {
     TDataSet* ds = DataSet();
 
     TColor background = c->Brush()->Color();
-    if (column->Color() == Color() && (ds->IsSequenced() || (sumList_->Active() && sumList_->VirtualRecords()))) {
+    if (column->Color() == Color() &&
+        (ds->IsSequenced() || (parts_.SumList->Active() && parts_.SumList->VirtualRecords()))) {
         // Rows of one colour need not be counted (a search of the record for each cell).
         const TColor odd = OddRowColor(), even = EvenRowColor();
-        background = odd == even || sumList_->CurrentRecordNumber() % 2 == 1 ? odd : even;
+        background = odd == even || parts_.SumList->CurrentRecordNumber() % 2 == 1 ? odd : even;
     }
     win::RECT textRect = p.rect;
-    if (memTableLink_ && memTableLink_->TreeViewActive() && visibleColumns_.Count() > 0 &&
-        column == visibleColumns_.Items(0)) {
+    if (MemTableLink() && MemTableLink()->TreeViewActive() && layout_.VisibleColumns.Count() > 0 &&
+        column == layout_.VisibleColumns.Items(0)) {
         c->Brush()->SetColor(background);
         int right = std::min(textRect.right, textRect.left + GetTreeIndent());
         DrawTreeArea(column, p.row, {textRect.left, textRect.top, right, textRect.bottom}, state);
@@ -195,7 +196,7 @@ void TCustomDBGridEh::PaintDataCell(TCellPaintEh& p, TColumnEh* column) {
     if (column->AlwaysShowEditButton())
         textRect.right = std::max(textRect.left, textRect.right - column->EditButtonsWidth());
 
-    TColCellParamsEh* params = colCellParams_.get();
+    TColCellParamsEh* params = parts_.ColCellParams.get();
     params->Text = column->DisplayText();
     params->State = state;
     params->SetFont(c->Font());
@@ -217,8 +218,8 @@ void TCustomDBGridEh::PaintDataCell(TCellPaintEh& p, TColumnEh* column) {
         params->ImageIndex = -1;
         duplicate = true;
     }
-    bool wrap = column->WordWrap() && multiLineRows_;
-    if (defaultDrawingEh_ && p.rect.left < p.rect.right && p.rect.top < p.rect.bottom) {
+    bool wrap = column->WordWrap() && layout_.MultiLineRows;
+    if (props_.DefaultDrawing && p.rect.left < p.rect.right && p.rect.top < p.rect.bottom) {
         if (p.raised && IsFixedThemed()) FillFixedBackground(p.rect, false, p.highlighted, {});
         if (column->ImageList() && column->ShowImageAndText()) {
             int strip = column->ImageList()->Width() + 4;
@@ -248,8 +249,8 @@ void TCustomDBGridEh::PaintDataCell(TCellPaintEh& p, TColumnEh* column) {
     DrawRequiredMark(column, params->Text, p.rect, currentRecord);
     if (columns_->GetState() != csCustomized) DrawDataCell(p.rect, column->Field(), state);
     DrawColumnCell(p.rect, p.dataCol, column, state);
-    if (incSearchActive_ && state.Contains(gdSelected) && currentRecord && p.col == Col() &&
-        (options_.Contains(dgAlwaysShowSelection) || Focused()) && !GridDesigning() && layoutLock_ == 0 &&
+    if (IncSearchActive() && state.Contains(gdSelected) && currentRecord && p.col == Col() &&
+        (options_.Contains(dgAlwaysShowSelection) || Focused()) && !GridDesigning() && layout_.Lock == 0 &&
         IsActiveControl())
         DrawIncSearchText(column, textRect, p.margin, p.vmargin, params->Text, wrap);
     // Repeated values read as one block: the line above takes the cell's colour.
@@ -257,8 +258,9 @@ void TCustomDBGridEh::PaintDataCell(TCellPaintEh& p, TColumnEh* column) {
         c->Brush()->SetColor(column->Color());
         c->FillRect({p.given.left, p.given.top - 1, p.given.right, p.given.top});
     }
-    if (defaultDrawingEh_ && state.Contains(gdFocused) && Focused() && !GridDesigning() &&
-        !options_.Contains(dgRowSelect) && layoutLock_ == 0 && IsActiveControl() && style_ && style_->DrawFocusFrame)
+    if (props_.DefaultDrawing && state.Contains(gdFocused) && Focused() && !GridDesigning() &&
+        !options_.Contains(dgRowSelect) && layout_.Lock == 0 && IsActiveControl() && props_.Style &&
+        props_.Style->DrawFocusFrame)
         c->DrawFocusRect(p.rect);
 }
 
@@ -268,13 +270,13 @@ void TCustomDBGridEh::DrawAlwaysShownButtons(TCellPaintEh& p, TColumnEh* column,
     int x = textRect.right;
     int top = p.rect.top;
     auto draw = [&](int width, TGraphic* glyph, TEditButtonStyleEh style) {
-        win::RECT button{x, top, x + width, top + editButtonHeight_};
+        win::RECT button{x, top, x + width, top + layout_.EditButtonHeight};
         if (p.raised) win::OffsetRect(&button, 1, -1);
-        if (flat_ && p.raised) {
+        if (props_.Flat && p.raised) {
             c->Brush()->SetColor(background);
             c->FillRect({button.left - 1, button.top, button.left, p.rect.bottom});
         }
-        DrawCellButton(column, c, glyph, background, dataLink_->Active(), flat_, p.rect, button, style);
+        DrawCellButton(column, c, glyph, background, dataLink_->Active(), props_.Flat, p.rect, button, style);
         x += width;
     };
     TDBGridEditKindEh kind = ColumnEditKind(column);
@@ -282,18 +284,19 @@ void TCustomDBGridEh::DrawAlwaysShownButtons(TCellPaintEh& p, TColumnEh* column,
         TEditButtonStyleEh style = kind == ekEllipsisEh ? ebsEllipsisEh
                                    : kind == ekUpDownEh ? ebsUpDownEh
                                                         : ebsDropDownEh;
-        draw(editButtonWidth_ + (flat_ ? 1 : 0), nullptr, style);
+        draw(layout_.EditButtonWidth + (props_.Flat ? 1 : 0), nullptr, style);
     }
     TEditButtonsEh* buttons = column->EditButtons();
     for (int i = 0; i < buttons->Count(); ++i) {
         TEditButtonEh* b = buttons->ButtonAt(i);
         if (!b->Visible()) continue;
-        int width = b->Width() < 1 ? editButtonWidth_ + (flat_ ? 1 : 0) : b->Width() + (flat_ ? 2 : 0);
+        int width =
+            b->Width() < 1 ? layout_.EditButtonWidth + (props_.Flat ? 1 : 0) : b->Width() + (props_.Flat ? 2 : 0);
         draw(width, b->Style() == ebsGlyphEh ? b->GetGlyph() : nullptr, b->Style());
     }
-    if (editButtonHeight_ < DefaultRowHeight() && x > textRect.right) {
+    if (layout_.EditButtonHeight < DefaultRowHeight() && x > textRect.right) {
         c->Brush()->SetColor(background);
-        c->FillRect({textRect.right, top + editButtonHeight_, x, p.rect.bottom});
+        c->FillRect({textRect.right, top + layout_.EditButtonHeight, x, p.rect.bottom});
     }
 }
 
@@ -303,7 +306,7 @@ void TCustomDBGridEh::PaintFooterCell(TCellPaintEh& p, TColumnEh* column) {
     TColumnFooterEh* footer = column->FooterForRow(n);
     c->Font()->Assign(footer->Font());
     c->Brush()->SetColor(footer->Color());
-    if (defaultDrawingEh_) {
+    if (props_.DefaultDrawing) {
         TColor background = c->Brush()->Color();
         TAlignment alignment = footer->Alignment();
         std::string text = GetFooterValue(n, column);
@@ -314,7 +317,7 @@ void TCustomDBGridEh::PaintFooterCell(TCellPaintEh& p, TColumnEh* column) {
         if (p.raised && IsFixedThemed()) FillFixedBackground(p.rect, false, p.highlighted, {});
         bool fill = !(p.raised && background == clBtnFace && IsFixedThemed());
         WriteCellText(column, c, p.rect, fill, p.margin, p.vmargin, text, alignment, column->Layout(),
-                      footer->WordWrap() && multiLineRows_, footer->EndEllipsis(), 0, 0);
+                      footer->WordWrap() && layout_.MultiLineRows, footer->EndEllipsis(), 0, 0);
     }
     if (OnDrawFooterCell) OnDrawFooterCell(this, p.dataCol, n, column, p.rect, p.state);
 }
@@ -336,7 +339,7 @@ void TCustomDBGridEh::DrawTitleCell(int col, int row, bool& highlighted, TGridDr
     TSTColumnFilterEh* filter = column->STFilter();
     bool button = filter->HasDropDownButton();
     int buttonWidth = 0;
-    if (button) buttonWidth = flat_ ? FlatButtonDefaultWidth() + 1 : win::GetSystemMetrics(win::SM_CXVSCROLL);
+    if (button) buttonWidth = props_.Flat ? FlatButtonDefaultWidth() + 1 : win::GetSystemMetrics(win::SM_CXVSCROLL);
     win::RECT textRect = rect;
     textRect.right = std::max(textRect.left, textRect.right - buttonWidth);
     c->Pen()->SetColor(clBlack);
@@ -354,13 +357,13 @@ void TCustomDBGridEh::DrawTitleCell(int col, int row, bool& highlighted, TGridDr
     }
     c->Pen()->SetColor(background);
     if (!button) return;
-    win::RECT b{textRect.right, rect.top, rect.right, rect.top + editButtonHeight_};
-    if (flat_) {
+    win::RECT b{textRect.right, rect.top, rect.right, rect.top + layout_.EditButtonHeight};
+    if (props_.Flat) {
         c->Brush()->SetColor(background);
         c->FillRect({b.left, rect.top, b.left + 1, rect.bottom});
     }
-    DrawCellButton(column, c, nullptr, background, dataLink_->Active(), flat_, rect, b, ebsDropDownEh);
-    if (editButtonHeight_ < DefaultRowHeight()) {
+    DrawCellButton(column, c, nullptr, background, dataLink_->Active(), props_.Flat, rect, b, ebsDropDownEh);
+    if (layout_.EditButtonHeight < DefaultRowHeight()) {
         c->Brush()->SetColor(background);
         c->FillRect({b.left, b.bottom, rect.right, rect.bottom});
     }
@@ -378,25 +381,25 @@ bool TCustomDBGridEh::CellColorsEh(int dataCol, int dataRow, TFont* font, TColor
     bool currentRow = dataRow == Row() - titleRowCount_;
     bool currentCell = currentRow && (dataCol + indicatorOffset_ == Col() || options_.Contains(dgRowSelect));
     // Asked for each cell: the record's bookmark is made only when something is selected.
-    bool selected = dataLink_->Active() && selection_->SelectionType() != gstNon &&
-                    selection_->DataCellSelected(dataCol, DataSet()->Bookmark());
+    bool selected = dataLink_->Active() && parts_.Selection->SelectionType() != gstNon &&
+                    parts_.Selection->DataCellSelected(dataCol, DataSet()->Bookmark());
     bool focusHighlight = false;
     if (!selected) {
         focusHighlight = optionsEh_.Contains(dghHighlightFocus) && (focused ? *focused : Focused());
         if (optionsEh_.Contains(dghRowHighlight) && currentRow && dataCol + indicatorOffset_ != Col() &&
-            selection_->SelectionType() == gstNon) {
+            parts_.Selection->SelectionType() == gstNon) {
             focusHighlight = true;
             state.Include(gdSelected);
         }
         selected = (state.Contains(gdSelected) || (currentRow && options_.Contains(dgRowSelect))) &&
                    (options_.Contains(dgAlwaysShowSelection) || focusHighlight);
-        if (layoutLock_ != 0 && !options_.Contains(dgRowSelect)) selected = false;
+        if (layout_.Lock != 0 && !options_.Contains(dgRowSelect)) selected = false;
     }
     if (!selected) return false;
     bool active = IsSelectionActive();
     bool currentShown = currentCell && (active || focusHighlight || options_.Contains(dgAlwaysShowSelection));
-    if (style_) {
-        style_->GetDataCellColors(this, currentShown, active, background, font);
+    if (props_.Style) {
+        props_.Style->GetDataCellColors(this, currentShown, active, background, font);
     } else if (active) {
         background = clHighlight;
         font->SetColor(clHighlightText);
@@ -420,8 +423,8 @@ bool TCustomDBGridEh::GetTitleParams(int, int, TFont* font, TColor& background, 
         return true;
     }
     bool active = IsSelectionActive();
-    if (style_) {
-        style_->GetTitleCellColors(this, active, background, font);
+    if (props_.Style) {
+        props_.Style->GetTitleCellColors(this, active, background, font);
     } else if (active) {
         background = clHighlight;
         font->SetColor(clHighlightText);
@@ -518,13 +521,13 @@ void TCustomDBGridEh::DrawCheckBoxInCell(const win::RECT& rect, TCheckBoxState s
     win::RECT box{(rect.left + rect.right - w) / 2, (rect.top + rect.bottom - h) / 2, 0, 0};
     box.right = box.left + w;
     box.bottom = box.top + h;
-    DrawButtonMirrored(Canvas()->Handle(), box, state, flat_, bfkCheckBoxEh, Canvas()->Brush()->Color());
+    DrawButtonMirrored(Canvas()->Handle(), box, state, props_.Flat, bfkCheckBoxEh, Canvas()->Brush()->Color());
 }
 
 void TCustomDBGridEh::DrawIncSearchText(TColumnEh* column, const win::RECT& rect, int dx, int dy,
                                         const std::string& text, bool wordWrap) {
     TCanvas* c = Canvas();
-    std::string prefix = CharPrefix(text, Utf8Length(incSearchText_));
+    std::string prefix = CharPrefix(text, Utf8Length(IncSearchText()));
     if (prefix.empty()) return;
     TAlignment alignment = column->Alignment();
     if (column->UseRightToLeftAlignment()) alignment = Mirrored(alignment);
@@ -553,8 +556,9 @@ void TCustomDBGridEh::DrawIncSearchText(TColumnEh* column, const win::RECT& rect
 }
 
 void TCustomDBGridEh::InvalidateIndicator() {
-    if (options_.Contains(dgIndicator) && HandleAllocated() && indicatorRow_ >= 0 && indicatorRow_ < RowCount())
-        InvalidateCell(0, indicatorRow_);
+    if (options_.Contains(dgIndicator) && HandleAllocated() && layout_.IndicatorRow >= 0 &&
+        layout_.IndicatorRow < RowCount())
+        InvalidateCell(0, layout_.IndicatorRow);
 }
 
 void TCustomDBGridEh::DefaultDrawColumnCell(const win::RECT& rect, int, TColumnEh* column, TGridDrawState) {
@@ -565,7 +569,7 @@ void TCustomDBGridEh::DefaultDrawColumnCell(const win::RECT& rect, int, TColumnE
         r = {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
         dx = 1;
     }
-    int dy = flat_ ? dx - 1 : dx;
+    int dy = props_.Flat ? dx - 1 : dx;
     switch (column->GetColumnType()) {
     case ctKeyImageList: {
         c->FillRect(r);
@@ -581,7 +585,7 @@ void TCustomDBGridEh::DefaultDrawColumnCell(const win::RECT& rect, int, TColumnE
         break;
     default:
         WriteCellText(column, c, r, true, dx, dy, column->DisplayText(), column->Alignment(), column->Layout(),
-                      column->WordWrap() && multiLineRows_, column->EndEllipsis(), 0, 0);
+                      column->WordWrap() && layout_.MultiLineRows, column->EndEllipsis(), 0, 0);
     }
 }
 

@@ -9,11 +9,17 @@
 #include "editors/variantutils.h"
 #include "framework/data/dataset.h"
 #include "framework/data/field.h"
+#include "grid/celleditstate.h"
 #include "grid/dbgrideh.h"
 #include "grid/gridinplaceedit.h"
 #include "grid/platformwrappers.h"
 
 namespace tv {
+
+const std::string& TCustomDBGridEh::EditText() const { return editor_->Text; }
+void TCustomDBGridEh::SetEditorText(const std::string& text) { editor_->Text = text; }
+const Variant& TCustomDBGridEh::EditorKeyValue() const { return editor_->KeyValue; }
+void TCustomDBGridEh::SetEditorKeyValue(const Variant& key) { editor_->KeyValue = key; }
 
 int LocateInStrings(TStrings* list, const std::string& text, bool partial) {
     if (!list) return -1;
@@ -54,11 +60,11 @@ bool TCustomDBGridEh::LookupKeyFound(TColumnEh* column) {
 
 std::string TCustomDBGridEh::GetEditText(int, int) {
     // A key from an earlier cell never goes with this cell's text.
-    editorKeyValue_ = Null();
+    editor_->KeyValue = Null();
     TColumnEh* c = CurrentColumn();
     if (!dataLink_->Active() || !c) {
-        editText_.clear();
-        return editText_;
+        editor_->Text.clear();
+        return editor_->Text;
     }
     TField* f = c->Field();
     std::string text;
@@ -67,7 +73,7 @@ std::string TCustomDBGridEh::GetEditText(int, int) {
             int i = c->KeyList()->IndexOf(f->Text());
             TStrings* pick = c->PickList();
             text = i >= 0 && pick && i < pick->Count() ? pick->Strings(i) : std::string();
-        } else if (drawMemoText_ && f->DataType() == ftMemo) {
+        } else if (props_.DrawMemoText && f->DataType() == ftMemo) {
             text = WithCrLf(f->AsString());
         } else {
             text = f->Text();
@@ -77,16 +83,16 @@ std::string TCustomDBGridEh::GetEditText(int, int) {
             TSpecRowEh* spec = c->DropDownSpecRow();
             if (spec->Visible() &&
                 (VariantsEqual(key, spec->Value()) || (spec->ShowIfNotInKeyList() && !LookupKeyFound(c)))) {
-                editorKeyValue_ = spec->Value();
+                editor_->KeyValue = spec->Value();
                 text = spec->CellText(0);
             } else {
-                editorKeyValue_ = key;
+                editor_->KeyValue = key;
             }
         }
     }
     // The cell-parameter events may change what the editor shows and whether
     // it may change it; the editor reads the rest of them from here.
-    TColCellParamsEh* p = colCellParams_.get();
+    TColCellParamsEh* p = parts_.ColCellParams.get();
     c->FillColCellParams(p);
     p->Col = Col();
     p->Row = Row();
@@ -99,11 +105,11 @@ std::string TCustomDBGridEh::GetEditText(int, int) {
     GetCellParams(c, p->Font(), p->Background, p->State);
     c->GetColCellParams(true, p);
     if (p->ReadOnly != readOnly) p->ReadOnlyAssigned = true;
-    editText_ = p->Text;
-    return editText_;
+    editor_->Text = p->Text;
+    return editor_->Text;
 }
 
-void TCustomDBGridEh::SetEditText(int, int, const std::string& value) { editText_ = value; }
+void TCustomDBGridEh::SetEditText(int, int, const std::string& value) { editor_->Text = value; }
 
 std::string TCustomDBGridEh::GetEditMask(int, int) {
     TColumnEh* c = CurrentColumn();
@@ -132,47 +138,47 @@ void TCustomDBGridEh::UpdateData() {
         // A key-list cell stores the key that goes with the chosen entry; a
         // text no entry matches stores nothing (Null) unless the column's
         // OnNotInList handler adds the entry.
-        int i = editText_.empty() ? -1 : LocateInStrings(pick, editText_, false);
+        int i = editor_->Text.empty() ? -1 : LocateInStrings(pick, editor_->Text, false);
         if (i >= 0) {
-            if (i < c->KeyList()->Count()) editorKeyValue_ = Variant(c->KeyList()->Strings(i));
-        } else if (!editText_.empty() && c->OnNotInList) {
+            if (i < c->KeyList()->Count()) editor_->KeyValue = Variant(c->KeyList()->Strings(i));
+        } else if (!editor_->Text.empty() && c->OnNotInList) {
             bool accept = false;
-            c->OnNotInList(c, editText_, accept);
-            i = accept ? LocateInStrings(pick, editText_, false) : -1;
-            editorKeyValue_ = i >= 0 && i < c->KeyList()->Count() ? Variant(c->KeyList()->Strings(i)) : Null();
+            c->OnNotInList(c, editor_->Text, accept);
+            i = accept ? LocateInStrings(pick, editor_->Text, false) : -1;
+            editor_->KeyValue = i >= 0 && i < c->KeyList()->Count() ? Variant(c->KeyList()->Strings(i)) : Null();
         } else {
-            editorKeyValue_ = Null();
+            editor_->KeyValue = Null();
         }
-        c->WriteCellValue(editText_, editorKeyValue_, false);
+        c->WriteCellValue(editor_->Text, editor_->KeyValue, false);
         return;
     }
     if (IsLookupWithKeys(f)) {
         TDataSet* list = c->ListDataSet();
         auto locate = [&] {
             return list && list->Active() &&
-                   list->Locate(f->LookupResultField(), Variant(editText_), {loCaseInsensitive});
+                   list->Locate(f->LookupResultField(), Variant(editor_->Text), {loCaseInsensitive});
         };
-        if (editorKeyValue_.IsNull() && !editText_.empty() && c->OnNotInList && !locate()) {
+        if (editor_->KeyValue.IsNull() && !editor_->Text.empty() && c->OnNotInList && !locate()) {
             bool accept = false;
-            c->OnNotInList(c, editText_, accept);
-            if (accept && locate()) editorKeyValue_ = list->FieldValues(f->LookupKeyFields());
+            c->OnNotInList(c, editor_->Text, accept);
+            if (accept && locate()) editor_->KeyValue = list->FieldValues(f->LookupKeyFields());
         }
         if (FieldsCanModify(f->DataSet()->GetFieldList(f->KeyFields()))) {
             f->DataSet()->Edit();
-            c->WriteCellValue(editText_, editorKeyValue_, false);
+            c->WriteCellValue(editor_->Text, editor_->KeyValue, false);
         }
         // The cell shows the new text at once, not after the next lookup.
-        if (drawMemoText_ && f->DataType() == ftMemo)
-            f->SetAsString(editText_);
+        if (props_.DrawMemoText && f->DataType() == ftMemo)
+            f->SetAsString(editor_->Text);
         else
-            f->SetText(editText_);
+            f->SetText(editor_->Text);
         return;
     }
-    if (f && kind == ctPickList && c->OnNotInList && LocateInStrings(pick, editText_, false) < 0) {
+    if (f && kind == ctPickList && c->OnNotInList && LocateInStrings(pick, editor_->Text, false) < 0) {
         bool accept = false;
-        c->OnNotInList(c, editText_, accept);
+        c->OnNotInList(c, editor_->Text, accept);
     }
-    c->WriteCellValue(editText_, Variant(editText_), true);
+    c->WriteCellValue(editor_->Text, Variant(editor_->Text), true);
 }
 
 } // namespace tv

@@ -13,15 +13,22 @@
 #include "framework/ui/actions.h"
 #include "framework/ui/dialogs.h"
 #include "framework/ui/menus.h"
+#include "grid/celleditstate.h"
 #include "grid/dbgrideh.h"
 #include "grid/gridclipboardkeys.h"
 #include "grid/gridunit.h"
+#include "grid/incsearchstate.h"
 #include "grid/platformwrappers.h"
+#include "grid/shiftselectstate.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/window/input.h"
 #include "platform/window/timer.h"
 
 namespace tv {
+
+bool TCustomDBGridEh::IncSearchActive() const { return incSearch_->Active; }
+const std::string& TCustomDBGridEh::IncSearchText() const { return incSearch_->Text; }
+int TCustomDBGridEh::IncSearchTimeout() const { return incSearch_->Timeout; }
 
 using namespace tv::win;
 
@@ -84,9 +91,9 @@ bool DataSetBusy(TDataSet* ds) {
 
 void TCustomDBGridEh::ClearSelectionOnMove() {
     if (options_.Contains(dgMultiSelect) && optionsEh_.Contains(dghClearSelection)) SelectedBookmarks().Clear();
-    shiftSelecting_ = false;
-    if (selection_->SelectionType() != gstNon && optionsEh_.Contains(dghClearSelection)) {
-        selection_->Clear();
+    shiftSelect_->Selecting = false;
+    if (parts_.Selection->SelectionType() != gstNon && optionsEh_.Contains(dghClearSelection)) {
+        parts_.Selection->Clear();
         Invalidate();
         InvalidateEditor();
     }
@@ -102,9 +109,9 @@ void TCustomDBGridEh::MoveRecordBy(bool select, int distance, bool byRecords, bo
     try {
         if (growRect) {
             // The rectangle grows from the current cell to the record moved to.
-            TDBGridEhSelectionRect& rect = selection_->Rect();
+            TDBGridEhSelectionRect& rect = parts_.Selection->Rect();
             int dataCol = Col() - indicatorOffset_;
-            if (selection_->SelectionType() != gstRectangle) {
+            if (parts_.Selection->SelectionType() != gstRectangle) {
                 rect.Clear();
                 rect.Select(dataCol, ds->Bookmark(), true);
             }
@@ -134,18 +141,16 @@ void TCustomDBGridEh::MoveRecordBy(bool select, int distance, bool byRecords, bo
             int step = distance < 0 ? -1 : 1;
             while (distance != 0) {
                 bool backward = false;
-                if (shiftSelecting_) {
-                    int cmp = ds->CompareBookmarks(ds->Bookmark(), shiftAnchor_);
+                if (shiftSelect_->Selecting) {
+                    int cmp = ds->CompareBookmarks(ds->Bookmark(), shiftSelect_->Anchor);
                     backward = (cmp > 0 && step < 0) || (cmp < 0 && step > 0);
-                    if (backward) rows.SetCurrentRowSelected(ctrlSelect_ && shiftAnchorSelected_);
+                    if (backward) rows.SetCurrentRowSelected(shiftSelect_->LeftSelected());
                 } else {
-                    shiftAnchor_ = ds->Bookmark();
-                    shiftAnchorSelected_ = rows.CurrentRowSelected();
-                    rows.SetCurrentRowSelected(ctrlSelect_ ? !shiftAnchorSelected_ : true);
-                    shiftSelecting_ = true;
+                    shiftSelect_->StartAt(ds->Bookmark(), rows.CurrentRowSelected());
+                    rows.SetCurrentRowSelected(shiftSelect_->ReachedSelected());
                 }
                 if (dataLink_->MoveBy(step) == 0) break;
-                if (!backward) rows.SetCurrentRowSelected(ctrlSelect_ ? !shiftAnchorSelected_ : true);
+                if (!backward) rows.SetCurrentRowSelected(shiftSelect_->ReachedSelected());
                 if (!toEnd) distance -= step;
             }
         }
@@ -154,12 +159,12 @@ void TCustomDBGridEh::MoveRecordBy(bool select, int distance, bool byRecords, bo
         throw;
     }
     UnlockLayout();
-    if (layoutUpdate_ == 0 && HandleAllocated()) Invalidate();
+    if (layout_.Update == 0 && HandleAllocated()) Invalidate();
 }
 
 bool TCustomDBGridEh::CanAppendOrInsert() const {
     TDataSet* ds = DataSet();
-    return ds && ds->CanModify() && !readOnly_ && options_.Contains(dgEditing);
+    return ds && ds->CanModify() && !props_.ReadOnly && options_.Contains(dgEditing);
 }
 
 void TCustomDBGridEh::MoveUp(bool select) {
@@ -170,7 +175,7 @@ void TCustomDBGridEh::MoveUp(bool select) {
         ds->Cancel();
         return;
     }
-    MoveRecordBy(select, -1, !select || !allowedSelections_.Contains(gstRectangle), false);
+    MoveRecordBy(select, -1, !select || !props_.AllowedSelections.Contains(gstRectangle), false);
 }
 
 void TCustomDBGridEh::MoveDown(bool select) {
@@ -181,8 +186,8 @@ void TCustomDBGridEh::MoveDown(bool select) {
         ds->Cancel();
         return;
     }
-    MoveRecordBy(select, 1, !select || !allowedSelections_.Contains(gstRectangle), false);
-    if (ds->Eof() && CanAppendOrInsert() && allowedOperations_.Contains(alopAppendEh)) {
+    MoveRecordBy(select, 1, !select || !props_.AllowedSelections.Contains(gstRectangle), false);
+    if (ds->Eof() && CanAppendOrInsert() && props_.AllowedOperations.Contains(alopAppendEh)) {
         ClearSelectionOnMove();
         ds->Append();
     }
@@ -192,9 +197,9 @@ void TCustomDBGridEh::SelectGridColumn(int col, int step, bool extendRect) {
     auto alive = Alive();
     bool rect =
         extendRect && !options_.Contains(dgRowSelect) && SelectionKindAllowed(gstRectangle) && dataLink_->Active();
-    if (rect && selection_->SelectionType() != gstRectangle) {
-        selection_->Rect().Clear();
-        selection_->Rect().Select(Col() - indicatorOffset_, DataSet()->Bookmark(), true);
+    if (rect && parts_.Selection->SelectionType() != gstRectangle) {
+        parts_.Selection->Rect().Clear();
+        parts_.Selection->Rect().Select(Col() - indicatorOffset_, DataSet()->Bookmark(), true);
     }
     PostPendingEdit();
     if (!*alive) return;
@@ -208,8 +213,8 @@ void TCustomDBGridEh::SelectGridColumn(int col, int step, bool extendRect) {
     }
     if (col != Col()) {
         int before = Col();
-        if (!inColExit_) {
-            TFlagGuard reset(inColExit_);
+        if (!editor_->InColExit) {
+            TFlagGuard reset(editor_->InColExit);
             ColExit();
             if (!*alive) return;
         }
@@ -226,7 +231,7 @@ void TCustomDBGridEh::SelectGridColumn(int col, int step, bool extendRect) {
         ColEnter();
         if (!*alive) return;
     }
-    if (rect) selection_->Rect().Select(Col() - indicatorOffset_, DataSet()->Bookmark(), true);
+    if (rect) parts_.Selection->Rect().Select(Col() - indicatorOffset_, DataSet()->Bookmark(), true);
     ResetIncSearch();
 }
 
@@ -265,9 +270,10 @@ void TCustomDBGridEh::MoveToNextCell(bool forward) {
 
 void TCustomDBGridEh::DeleteRecords() {
     TDataSet* ds = DataSet();
-    if (!ds || readOnly_ || ds->IsEmpty() || !ds->CanModify() || !allowedOperations_.Contains(alopDeleteEh)) return;
+    if (!ds || props_.ReadOnly || ds->IsEmpty() || !ds->CanModify() || !props_.AllowedOperations.Contains(alopDeleteEh))
+        return;
     // Several selected records go through the grid services, which ask for them.
-    if (selection_->SelectionType() == gstRecordBookmarks && SelectedBookmarks().SelectedCount() > 0) {
+    if (parts_.Selection->SelectionType() == gstRecordBookmarks && SelectedBookmarks().SelectedCount() > 0) {
         RunClipboardKey(GridClipboardKeys().clear, this);
         return;
     }
@@ -284,7 +290,7 @@ void TCustomDBGridEh::KeyDown(WORD& key, TShiftState shift) {
     // The base grid's own moves are by grid rows; this grid moves the dataset.
     TCustomControl::KeyDown(key, shift);
     if (!*alive || key == 0) return;
-    ctrlSelect_ = shift.Contains(ssCtrl) || !optionsEh_.Contains(dghClearSelection);
+    shiftSelect_->CtrlSelect = shift.Contains(ssCtrl) || !optionsEh_.Contains(dghClearSelection);
     // Right to left the columns run leftwards: the arrows follow the screen.
     if (UseRightToLeftAlignment() && (key == VK_LEFT || key == VK_RIGHT)) key = key == VK_LEFT ? VK_RIGHT : VK_LEFT;
     if (!dataLink_->Active()) return;
@@ -292,7 +298,7 @@ void TCustomDBGridEh::KeyDown(WORD& key, TShiftState shift) {
     if (InplaceEditorVisible()) UpdateText();
 
     if (SearchShortcutKey(key, shift)) return;
-    if (incSearchActive_ && IncSearchKeyDown(key, shift)) return;
+    if (incSearch_->Active && IncSearchKeyDown(key, shift)) return;
     if (TreeKeyDown(key)) {
         key = 0;
         return;
@@ -324,11 +330,11 @@ bool TCustomDBGridEh::SearchShortcutKey(WORD& key, TShiftState shift) {
         key = 0;
         // With the find dialog a second Ctrl+F hands the search over to it;
         // without, it starts the search again from an empty text.
-        if (incSearchActive_ && findDialog && keys.FindDialog == keys.IncSearch) {
+        if (incSearch_->Active && findDialog && keys.FindDialog == keys.IncSearch) {
             ResetIncSearch();
             DBGridEhFindDialogProc(this, "", "", {}, CanShowTitleHint());
         } else {
-            if (incSearchActive_) ResetIncSearch();
+            if (incSearch_->Active) ResetIncSearch();
             IncrementalSearch("", -1, 0);
         }
         return true;
@@ -351,7 +357,7 @@ bool TCustomDBGridEh::SearchShortcutKey(WORD& key, TShiftState shift) {
 // form's key preview that leaves on Esc would close the window instead. The
 // grid's own key handling (and its OnKeyDown) still runs.
 bool TCustomDBGridEh::DispatchIncSearchKey(Message& msg) {
-    if (!incSearchActive_ || (msg.Msg != win::WM_KEYDOWN && msg.Msg != CM_WANTSPECIALKEY)) return false;
+    if (!incSearch_->Active || (msg.Msg != win::WM_KEYDOWN && msg.Msg != CM_WANTSPECIALKEY)) return false;
     if (msg.WParam != win::VK_RETURN && msg.WParam != win::VK_ESCAPE) return false;
     const TShiftState shift = KeyboardShiftState();
     if (shift.Contains(ssShift) || shift.Contains(ssCtrl) || shift.Contains(ssAlt)) return false;
@@ -371,15 +377,14 @@ bool TCustomDBGridEh::IncSearchKeyDown(WORD key, TShiftState shift) {
     if (shift.Empty() && (key == VK_RETURN || key == VK_ESCAPE || key == VK_F2)) {
         ResetIncSearch();
     } else if (shift.Empty() && key == VK_BACK) {
-        std::size_t n = Utf8Length(incSearchText_);
-        incSearchText_ = incSearchText_.substr(0, Utf8Offset(incSearchText_, n > 0 ? n - 1 : 0));
+        incSearch_->DropLastChar();
         InvalidateGridRow(Row());
         StartIncSearchTimer();
     } else if (sc == TShortCut(keys.IncSearchNext)) {
-        IncrementalSearch("", incSearchTimeout_, 1);
+        IncrementalSearch("", incSearch_->Timeout, 1);
         return true;
     } else if (sc == TShortCut(keys.IncSearchPrior)) {
-        IncrementalSearch("", incSearchTimeout_, 2);
+        IncrementalSearch("", incSearch_->Timeout, 2);
         return true;
     }
     return false;
@@ -400,22 +405,22 @@ void TCustomDBGridEh::CtrlKeyDown(WORD key, TShiftState shift) {
     case VK_INSERT:
     case 'C': RunClipboardEdit(this, kCopy); break;
     case VK_DELETE:
-        if (editActions_.Contains(geaDeleteEh) && selection_->SelectionType() != gstNon &&
-            selection_->SelectionType() != gstRecordBookmarks) {
+        if (props_.EditActions.Contains(geaDeleteEh) && parts_.Selection->SelectionType() != gstNon &&
+            parts_.Selection->SelectionType() != gstRecordBookmarks) {
             if (CanDeleteSelection()) RunClipboardKey(GridClipboardKeys().clear, this);
         } else {
             DeleteRecords();
         }
         break;
     case 'A':
-        if (editActions_.Contains(geaSelectAllEh) && CanSelectAll()) {
-            selection_->SelectAll();
+        if (props_.EditActions.Contains(geaSelectAllEh) && CanSelectAll()) {
+            parts_.Selection->SelectAll();
         }
         break;
     case 'V':
-        if (incSearchActive_) {
+        if (incSearch_->Active) {
             std::string text;
-            if (GetClipboardText(text)) IncrementalSearch(text, incSearchTimeout_, 0);
+            if (GetClipboardText(text)) IncrementalSearch(text, incSearch_->Timeout, 0);
         } else {
             RunClipboardEdit(this, kPaste);
         }
@@ -434,7 +439,7 @@ bool TCustomDBGridEh::ExecuteAction(TBasicAction* action) {
 bool TCustomDBGridEh::UpdateAction(TBasicAction* action) {
     const ClipboardEdit* edit = ClipboardEditOf(action);
     auto* custom = dynamic_cast<TCustomAction*>(action);
-    if (edit && custom && Focused() && editActions_.Contains(edit->kind)) {
+    if (edit && custom && Focused() && props_.EditActions.Contains(edit->kind)) {
         custom->SetEnabled((this->*edit->possible)());
         return true;
     }
@@ -446,7 +451,7 @@ bool TCustomDBGridEh::UpdateAction(TBasicAction* action) {
 void TCustomDBGridEh::PlainKeyDown(WORD key, TShiftState shift) {
     bool shiftDown = shift.Contains(ssShift);
     bool shiftSelect = shiftDown && options_.Contains(dgMultiSelect);
-    bool byRecords = !allowedSelections_.Contains(gstRectangle);
+    bool byRecords = !props_.AllowedSelections.Contains(gstRectangle);
     bool rowSelect = options_.Contains(dgRowSelect);
     int dataCols = ColCount() - indicatorOffset_;
     switch (key) {
@@ -467,22 +472,22 @@ void TCustomDBGridEh::PlainKeyDown(WORD key, TShiftState shift) {
     }
     case VK_PRIOR: MoveRecordBy(shiftSelect, -VisibleDataRowCount(), byRecords, false); break;
     case VK_NEXT:
-        if (memTableLink_) {
+        if (MemTableLink()) {
             // A table that fetches as it goes gets the rows of the page after first.
             int wanted = TopRow() + 2 * VisibleDataRowCount() - RowCount();
-            if (wanted > 0) memTableLink_->SetViewRowCount(wanted);
+            if (wanted > 0) MemTableLink()->SetViewRowCount(wanted);
         }
         MoveRecordBy(shiftSelect, VisibleDataRowCount(), byRecords, false);
         break;
     case VK_END:
         if (dataCols > 1 && !rowSelect)
-            SelectGridColumn(ColCount() - 1, -1);
+            SelectGridColumn(ColCount() - 1, -1, shiftSelect);
         else
             MoveRecordBy(shiftSelect, 1, false, true);
         break;
     case VK_HOME:
         if (dataCols > 1 && !rowSelect)
-            SelectGridColumn(indicatorOffset_, 1);
+            SelectGridColumn(indicatorOffset_, 1, shiftSelect);
         else
             MoveRecordBy(shiftSelect, -1, false, true);
         break;
@@ -490,16 +495,16 @@ void TCustomDBGridEh::PlainKeyDown(WORD key, TShiftState shift) {
         if (rowSelect) {
             if (LeftCol() > FixedCols()) SetLeftCol(LeftCol() - 1);
         } else {
-            ClearSelectionOnMove();
-            SelectGridColumn(Col() - 1, -1);
+            if (!shiftSelect) ClearSelectionOnMove();
+            SelectGridColumn(Col() - 1, -1, shiftSelect);
         }
         break;
     case VK_RIGHT:
         if (rowSelect) {
             if (LeftCol() + VisibleColCount() < ColCount()) SetLeftCol(LeftCol() + 1);
         } else {
-            ClearSelectionOnMove();
-            SelectGridColumn(Col() + 1, 1);
+            if (!shiftSelect) ClearSelectionOnMove();
+            SelectGridColumn(Col() + 1, 1, shiftSelect);
         }
         break;
     case VK_UP: MoveUp(shiftSelect); break;
@@ -510,9 +515,9 @@ void TCustomDBGridEh::PlainKeyDown(WORD key, TShiftState shift) {
         } else if (CanAppendOrInsert()) {
             ClearSelectionOnMove();
             TDataSet* ds = DataSet();
-            if (allowedOperations_.Contains(alopInsertEh))
+            if (props_.AllowedOperations.Contains(alopInsertEh))
                 ds->Insert();
-            else if (allowedOperations_.Contains(alopAppendEh))
+            else if (props_.AllowedOperations.Contains(alopAppendEh))
                 ds->Append();
         }
         break;
@@ -520,7 +525,7 @@ void TCustomDBGridEh::PlainKeyDown(WORD key, TShiftState shift) {
         if (shiftDown) RunClipboardEdit(this, kCut);
         break;
     case VK_F2:
-        if (!incSearchActive_) ShowEditor();
+        if (!incSearch_->Active) ShowEditor();
         break;
     default: break;
     }
@@ -554,7 +559,7 @@ void TCustomDBGridEh::ExecuteFindDialog(const std::string& text) {
 }
 
 bool TCustomDBGridEh::IncSearchWanted() {
-    if (incSearchActive_) return true;
+    if (incSearch_->Active) return true;
     if (optionsEh_.Contains(dghIncSearch)) {
         TColumnEh* c = CurrentColumn();
         if (!options_.Contains(dgEditing) || !c || !c->CanModify(false)) return true;
@@ -573,7 +578,7 @@ void TCustomDBGridEh::KeyPress(char32_t& key) {
     TCustomGrid::KeyPress(key);
     if (!*alive || key == 0) return;
     if (key >= 32 && dataLink_->Active() && !DataSetBusy(DataSet()) && IncSearchWanted()) {
-        IncrementalSearch(Utf8Encode(key), incSearchActive_ ? incSearchTimeout_ : DBGridEhIncSearchPause, 0);
+        IncrementalSearch(Utf8Encode(key), incSearch_->Active ? incSearch_->Timeout : DBGridEhIncSearchPause, 0);
         key = 0;
     }
 }
@@ -587,7 +592,7 @@ void TCustomDBGridEh::HandleChar(Message& msg) {
         (c->GetColumnType() == ctKeyImageList || c->GetColumnType() == ctCheckboxes)) {
         TCustomControl::Dispatch(msg);
         // A blank that started a search steps nothing.
-        if (!incSearchActive_ && c == CurrentColumn() && c->CanModify(true))
+        if (!incSearch_->Active && c == CurrentColumn() && c->CanModify(true))
             c->StepValue(GetKeyState(VK_SHIFT) < 0 ? -1 : 1);
         return;
     }
@@ -596,7 +601,7 @@ void TCustomDBGridEh::HandleChar(Message& msg) {
         return;
     }
     // On a tree the keys that open and close nodes open no editor.
-    if ((ch == '*' || ch == '+' || ch == '-') && MemTableRowMode() && memTableLink_->TreeViewActive()) {
+    if ((ch == '*' || ch == '+' || ch == '-') && MemTableRowMode() && MemTableLink()->TreeViewActive()) {
         TCustomControl::Dispatch(msg);
         return;
     }
@@ -630,7 +635,7 @@ void TCustomDBGridEh::DoExit() {
 void TCustomDBGridEh::IncrementalSearch(const std::string& text, int timeout, int direction) {
     if (!dataLink_->Active()) return;
     TColumnEh* c = CurrentColumn();
-    std::string wanted = incSearchText_ + text, old = incSearchText_;
+    std::string wanted = incSearch_->Text + text, old = incSearch_->Text;
     bool found = false;
     if (!wanted.empty() && c) {
         std::string matched;
@@ -642,10 +647,10 @@ void TCustomDBGridEh::IncrementalSearch(const std::string& text, int timeout, in
         }
     }
     if (InplaceEditorVisible()) HideEditor();
-    incSearchActive_ = true;
-    incSearchText_ = found ? wanted : old;
+    incSearch_->Active = true;
+    incSearch_->Text = found ? wanted : old;
     if (HandleAllocated()) InvalidateGridRow(Row());
-    incSearchTimeout_ = timeout;
+    incSearch_->Timeout = timeout;
     StartIncSearchTimer();
 }
 
@@ -655,7 +660,7 @@ void TCustomDBGridEh::IncrementalSearch(const std::string& text, int timeout, in
 bool TCustomDBGridEh::SeekIncSearchMatch(TColumnEh* column, std::string& wanted, int direction) {
     TDataSet* ds = DataSet();
     // The record the walk leaves current must not end the search.
-    TFlagGuard walking(incSearchWalking_);
+    TFlagGuard walking(incSearch_->Walking);
     TControlsOff controlsOff(ds);
     SaveBookmark();
     if (direction == 0)
@@ -689,54 +694,51 @@ bool TCustomDBGridEh::SeekIncSearchMatch(TColumnEh* column, std::string& wanted,
 }
 
 void TCustomDBGridEh::StartIncSearchTimer() {
-    if (incSearchTimerOn_) StopIncSearchTimer();
-    if (incSearchTimeout_ >= 0 && HandleAllocated()) {
-        SetTimer(WindowHandle(), kIncSearchTimer, static_cast<UINT>(incSearchTimeout_));
-        incSearchTimerOn_ = true;
+    if (incSearch_->TimerOn) StopIncSearchTimer();
+    if (incSearch_->Timeout >= 0 && HandleAllocated()) {
+        SetTimer(WindowHandle(), kIncSearchTimer, static_cast<UINT>(incSearch_->Timeout));
+        incSearch_->TimerOn = true;
     }
 }
 
 void TCustomDBGridEh::StopIncSearchTimer() {
-    if (incSearchTimerOn_ && HandleAllocated()) KillTimer(WindowHandle(), kIncSearchTimer);
-    incSearchTimerOn_ = false;
+    if (incSearch_->TimerOn && HandleAllocated()) KillTimer(WindowHandle(), kIncSearchTimer);
+    incSearch_->TimerOn = false;
 }
 
 void TCustomDBGridEh::ResetIncSearch() {
     StopIncSearchTimer();
-    bool wasActive = incSearchActive_;
-    incSearchActive_ = false;
-    incSearchText_.clear();
-    if (!wasActive || !HandleAllocated()) return;
+    if (!incSearch_->End() || !HandleAllocated()) return;
     InvalidateGridRow(Row());
     if (options_.Contains(dgAlwaysShowEditor) && AlwaysShowEditorActive()) ShowEditorEh();
 }
 
 // --- edit actions ---
 
-bool TCustomDBGridEh::CanCopySelection() { return dataLink_->Active() && selection_->SelectionType() != gstNon; }
+bool TCustomDBGridEh::CanCopySelection() { return dataLink_->Active() && parts_.Selection->SelectionType() != gstNon; }
 
 bool TCustomDBGridEh::CanPasteFromClipboard() {
     TDataSet* ds = DataSet();
-    if (!dataLink_->Active() || readOnly_ || !ds->CanModify()) return false;
+    if (!dataLink_->Active() || props_.ReadOnly || !ds->CanModify()) return false;
     win::UINT (*dataFormat)() = GridClipboardKeys().dataFormat;
     if (!(dataFormat && IsClipboardFormatAvailable(dataFormat())) && !IsClipboardFormatAvailable(CF_TEXT)) return false;
-    return ds->State() == dsInsert || allowedOperations_.Contains(alopUpdateEh);
+    return ds->State() == dsInsert || props_.AllowedOperations.Contains(alopUpdateEh);
 }
 
 bool TCustomDBGridEh::CanCutToClipboard() { return CanCopySelection() && CanDeleteSelection(); }
 
 bool TCustomDBGridEh::CanSelectAll() {
-    return dataLink_->Active() && !DataSet()->IsEmpty() && allowedSelections_.Contains(gstAll);
+    return dataLink_->Active() && !DataSet()->IsEmpty() && props_.AllowedSelections.Contains(gstAll);
 }
 
 bool TCustomDBGridEh::CanDeleteSelection() {
     TDataSet* ds = DataSet();
-    if (!dataLink_->Active() || readOnly_ || ds->IsEmpty() || !ds->CanModify()) return false;
-    switch (selection_->SelectionType()) {
+    if (!dataLink_->Active() || props_.ReadOnly || ds->IsEmpty() || !ds->CanModify()) return false;
+    switch (parts_.Selection->SelectionType()) {
     case gstRecordBookmarks:
-    case gstAll: return allowedOperations_.Contains(alopDeleteEh);
+    case gstAll: return props_.AllowedOperations.Contains(alopDeleteEh);
     case gstRectangle:
-    case gstColumns: return allowedOperations_.Contains(alopUpdateEh);
+    case gstColumns: return props_.AllowedOperations.Contains(alopUpdateEh);
     default: return false;
     }
 }

@@ -11,6 +11,7 @@
 #include "framework/data/field.h"
 #include "framework/ui/stdctrls/scrollbar.h"
 #include "grid/dbgrideh.h"
+#include "grid/incsearchstate.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/text.h"
@@ -54,34 +55,34 @@ int TextHeightWithBreaks(TFont* font, const std::string& text, int width) {
 // --- locking ---
 
 bool TCustomDBGridEh::AcquireLayoutLock() {
-    if (layoutLock_ != 0 || layoutUpdate_ != 0) return false;
+    if (layout_.Lock != 0 || layout_.Update != 0) return false;
     BeginLayout();
     return true;
 }
 
 void TCustomDBGridEh::BeginLayout() {
     LockLayout();
-    if (layoutUpdate_ == 0 && columns_) columns_->BeginUpdate();
-    ++layoutUpdate_;
+    if (layout_.Update == 0 && columns_) columns_->BeginUpdate();
+    ++layout_.Update;
 }
 
 void TCustomDBGridEh::EndLayout() {
-    if (layoutUpdate_ == 0) return;
+    if (layout_.Update == 0) return;
     struct Done {
         TCustomDBGridEh* g;
         ~Done() {
-            if (g->layoutUpdate_ == 1 && g->columns_) g->columns_->EndUpdate();
-            --g->layoutUpdate_;
+            if (g->layout_.Update == 1 && g->columns_) g->columns_->EndUpdate();
+            --g->layout_.Update;
             g->UnlockLayout();
         }
     } done{this};
-    if (layoutUpdate_ == 1) InternalLayout();
+    if (layout_.Update == 1) InternalLayout();
 }
 
 void TCustomDBGridEh::EndLayoutNoRelayout() {
-    if (layoutUpdate_ == 0) return;
-    if (layoutUpdate_ == 1 && columns_) columns_->EndUpdate();
-    --layoutUpdate_;
+    if (layout_.Update == 0) return;
+    if (layout_.Update == 1 && columns_) columns_->EndUpdate();
+    --layout_.Update;
     UnlockLayout();
 }
 
@@ -96,19 +97,19 @@ void TCustomDBGridEh::DeferLayout() {
 }
 
 void TCustomDBGridEh::RebuildSortMarkedList() {
-    sortMarkedColumns_.Clear();
+    layout_.SortMarkedColumns.Clear();
     for (int i = 0; i < columns_->Count(); ++i) {
         TColumnEh* c = columns_->Items(i);
         int n = c->Title()->SortIndex();
         if (n <= 0) continue;
-        if (sortMarkedColumns_.Count() < n) sortMarkedColumns_.SetCount(n);
-        sortMarkedColumns_.SetItems(n - 1, c);
+        if (layout_.SortMarkedColumns.Count() < n) layout_.SortMarkedColumns.SetCount(n);
+        layout_.SortMarkedColumns.SetItems(n - 1, c);
     }
     // Gaps left by unnumbered ranks are dropped.
     TColumnsEhList packed;
-    for (TColumnEh* c : sortMarkedColumns_)
+    for (TColumnEh* c : layout_.SortMarkedColumns)
         if (c) packed.Add(c);
-    sortMarkedColumns_ = packed;
+    layout_.SortMarkedColumns = packed;
 }
 
 // --- the relayout ---
@@ -116,10 +117,10 @@ void TCustomDBGridEh::RebuildSortMarkedList() {
 void TCustomDBGridEh::InternalLayout() {
     if (GridLoading() || !columns_) return;
     // Columns and footers may have changed: the sum list keeps one sum per footer that needs it.
-    sumList_->SyncFooterSums();
-    ++layoutCount_;
+    parts_.SumList->SyncFooterSums();
+    ++layout_.Count;
     if (HandleAllocated()) KillMessage(WindowHandle(), WM_DEFERREDLAYOUTEH);
-    TFlagGuard paintLock(paintLocked_);
+    TFlagGuard paintLock(layout_.PaintLocked);
 
     DropDefaultColumnsAmongStored();
     indicatorOffset_ = options_.Contains(dgIndicator) ? 1 : 0;
@@ -133,12 +134,12 @@ void TCustomDBGridEh::InternalLayout() {
     SetDefaultRowHeight(std::max(1, ComputeDefaultRowHeight(tm.tmHeight + tm.tmExternalLeading, wg)));
     int titleRowHeight = TitleRowHeightFromFonts();
     UpdateEditButtonSize();
-    multiLineRows_ =
+    layout_.MultiLineRows =
         tm.tmHeight + tm.tmInternalLeading + tm.tmExternalLeading + TitleInnerMargin() < DefaultRowHeight();
 
     ChooseScrollBars();
     UpdateColumnReadOnly();
-    if (autoFitColWidths_ && !GridDesigning() && HandleAllocated()) AutoFitColumns();
+    if (props_.AutoFitColWidths && !GridDesigning() && HandleAllocated()) AutoFitColumns();
 
     if (options_.Contains(dgTitles)) titleRowHeight = TitleRowHeightFromSettings(titleRowHeight);
     if (RowCount() <= titleRowCount_) SetRowCount(titleRowCount_ + 1);
@@ -148,7 +149,7 @@ void TCustomDBGridEh::InternalLayout() {
     UpdateRowCountKeepingLeftCol();
     UpdateActive();
     Invalidate();
-    if (filterEditing_) MoveFilterEditor(false);
+    if (FilterEditing()) MoveFilterEditor(false);
 }
 
 // A stored column after a default one: the default ones go.
@@ -207,12 +208,12 @@ void TCustomDBGridEh::MatchColumnsToFieldMap() {
 // The visible columns, the grid's column count and its fixed columns: the
 // indicator, the frozen columns and the hidden ones among or right after them.
 void TCustomDBGridEh::UpdateVisibleAndFixedColumns() {
-    visibleColumns_.Clear();
+    layout_.VisibleColumns.Clear();
     for (int i = 0; i < columns_->Count(); ++i)
-        if (columns_->Items(i)->Visible()) visibleColumns_.Add(columns_->Items(i));
-    selection_->Columns().Refresh();
+        if (columns_->Items(i)->Visible()) layout_.VisibleColumns.Add(columns_->Items(i));
+    parts_.Selection->Columns().Refresh();
     int hidden = 0;
-    int i = 0, limit = frozenCols_;
+    int i = 0, limit = props_.FrozenCols;
     for (; i < columns_->Count() && i < limit; ++i)
         if (!columns_->Items(i)->Visible()) {
             ++hidden;
@@ -221,9 +222,9 @@ void TCustomDBGridEh::UpdateVisibleAndFixedColumns() {
     for (; i < columns_->Count() && !columns_->Items(i)->Visible(); ++i) ++hidden;
 
     SetColCount(std::max(1, columns_->Count() + indicatorOffset_));
-    int frozen = (dataLink_->Active() || columns_->GetState() == csCustomized) ? frozenCols_ : 0;
+    int frozen = (dataLink_->Active() || columns_->GetState() == csCustomized) ? props_.FrozenCols : 0;
     int fixedCols = indicatorOffset_ + frozen + hidden;
-    if (visibleColumns_.Count() == 0) --fixedCols;
+    if (layout_.VisibleColumns.Count() == 0) --fixedCols;
     SetFixedCols(std::clamp(fixedCols, 0, ColCount() - 1));
 }
 
@@ -231,10 +232,10 @@ void TCustomDBGridEh::UpdateVisibleAndFixedColumns() {
 // "Wg": the set height and lines, or one line. Fitting rows to the text
 // rounds the height to whole lines and keeps it as lines.
 int TCustomDBGridEh::ComputeDefaultRowHeight(int lineHeight, int wgHeight) {
-    int lineWidth = (flat_ ? 1 : 3) + (options_.Contains(dgRowLines) ? GridLineWidth() : 0);
+    int lineWidth = (props_.Flat ? 1 : 3) + (options_.Contains(dgRowLines) ? GridLineWidth() : 0);
     int defaultRowHeight;
-    if (rowHeight_ > 0 || rowLines_ > 0)
-        defaultRowHeight = rowHeight_ + lineHeight * rowLines_;
+    if (props_.RowHeight > 0 || props_.RowLines > 0)
+        defaultRowHeight = props_.RowHeight + lineHeight * props_.RowLines;
     else
         defaultRowHeight = wgHeight + lineWidth;
     if (optionsEh_.Contains(dghFitRowHeightToText) && wgHeight > 0) {
@@ -242,8 +243,8 @@ int TCustomDBGridEh::ComputeDefaultRowHeight(int lineHeight, int wgHeight) {
         int lines = text / wgHeight, rest = text % wgHeight;
         if (!(rest <= wgHeight / 2 && lines >= 1)) ++lines;
         lines = std::max(1, lines);
-        rowLines_ = lines;
-        rowHeight_ = lineWidth;
+        props_.RowLines = lines;
+        props_.RowHeight = lineWidth;
         defaultRowHeight = lines * wgHeight + lineWidth;
     }
     return defaultRowHeight;
@@ -252,12 +253,12 @@ int TCustomDBGridEh::ComputeDefaultRowHeight(int lineHeight, int wgHeight) {
 // A single-line title row is as high as its tallest title font; otherwise
 // the data rows' height until the title settings say more.
 int TCustomDBGridEh::TitleRowHeightFromFonts() {
-    if (!options_.Contains(dgTitles) || useMultiTitle_) return DefaultRowHeight();
+    if (!options_.Contains(dgTitles) || props_.UseMultiTitle) return DefaultRowHeight();
     int h = 0;
     if (columns_->Count() == 0) {
         win::TEXTMETRIC t2{};
         int w2 = 0;
-        FontMetrics(titleFont_.get(), t2, w2);
+        FontMetrics(parts_.TitleFont.get(), t2, w2);
         h = w2 + TitleInnerMargin();
     }
     for (int i = 0; i < columns_->Count(); ++i) {
@@ -273,8 +274,9 @@ int TCustomDBGridEh::TitleRowHeightFromFonts() {
 // external bar stands in for it.
 void TCustomDBGridEh::ChooseScrollBars() {
     TScrollStyle bars = ScrollBars();
-    bool horz =
-        autoFitColWidths_ && !GridDesigning() ? false : horzScrollBar_->Visible() && !horzScrollBar_->ExtScrollBar();
+    bool horz = props_.AutoFitColWidths && !GridDesigning()
+                    ? false
+                    : parts_.HorzScrollBar->Visible() && !parts_.HorzScrollBar->ExtScrollBar();
     TScrollStyle want = horz ? ssHorizontal : ssNone;
     if (want != bars) {
         SetScrollBars(want);
@@ -285,8 +287,8 @@ void TCustomDBGridEh::ChooseScrollBars() {
 // The set title height and lines (by the tallest title font) and the
 // multi-line title tree override the height the fonts gave.
 int TCustomDBGridEh::TitleRowHeightFromSettings(int titleRowHeight) {
-    if (titleHeight_ > 0 || titleLines_ > 0) {
-        TFont* tallest = titleFont_.get();
+    if (props_.TitleHeight > 0 || props_.TitleLines > 0) {
+        TFont* tallest = parts_.TitleFont.get();
         int best = -1;
         for (int i = 0; i < columns_->Count(); ++i) {
             TFont* f = columns_->Items(i)->Title()->Font();
@@ -301,12 +303,12 @@ int TCustomDBGridEh::TitleRowHeightFromSettings(int titleRowHeight) {
         win::TEXTMETRIC t2{};
         int w2 = 0;
         FontMetrics(tallest, t2, w2);
-        titleRowHeight = titleLines_ * t2.tmHeight + t2.tmExternalLeading + titleHeight_ + 2 +
+        titleRowHeight = props_.TitleLines * t2.tmHeight + t2.tmExternalLeading + props_.TitleHeight + 2 +
                          (options_.Contains(dgRowLines) ? 1 : 0);
     }
-    if (useMultiTitle_) {
+    if (props_.UseMultiTitle) {
         BuildTitleTree();
-        titleRowHeight = headTree_->Height - (optionsEh_.Contains(dghFixed3D) ? 1 : 3);
+        titleRowHeight = layout_.HeadTree->Height - (optionsEh_.Contains(dghFixed3D) ? 1 : 3);
     }
     return titleRowHeight;
 }
@@ -324,13 +326,13 @@ void TCustomDBGridEh::UpdateRowCountKeepingLeftCol() {
 }
 
 void TCustomDBGridEh::AutoFitColumns() {
-    for (TColumnEh* c : visibleColumns_) c->OutOfWidthRange = false;
-    for (int pass = 0; pass < std::max(1, visibleColumns_.Count()); ++pass) {
+    for (TColumnEh* c : layout_.VisibleColumns) c->OutOfWidthRange = false;
+    for (int pass = 0; pass < std::max(1, layout_.VisibleColumns.Count()); ++pass) {
         UpdateScrollBar();
-        int free = std::max(ClientWidth(), minAutoFitWidth_);
+        int free = std::max(ClientWidth(), props_.MinAutoFitWidth);
         int initSum = 0;
         std::vector<TColumnEh*> taking;
-        for (TColumnEh* c : visibleColumns_) {
+        for (TColumnEh* c : layout_.VisibleColumns) {
             if (!c->AutoFitColWidth() || c->OutOfWidthRange)
                 free -= c->Width();
             else {
@@ -340,7 +342,7 @@ void TCustomDBGridEh::AutoFitColumns() {
         }
         free = std::max(0, free);
         if (options_.Contains(dgIndicator)) free -= 11;
-        if (options_.Contains(dgColLines)) free -= visibleColumns_.Count();
+        if (options_.Contains(dgColLines)) free -= layout_.VisibleColumns.Count();
         if (options_.Contains(dgColLines) && options_.Contains(dgIndicator)) free -= 1;
         free = std::max(0, free);
         if (taking.empty() || initSum <= 0) break;
@@ -372,19 +374,19 @@ void TCustomDBGridEh::AutoFitColumns() {
 // --- titles tree ---
 
 void TCustomDBGridEh::BuildTitleTree() {
-    headTree_->FreeChildren();
-    leafNodes_.clear();
+    layout_.HeadTree->FreeChildren();
+    layout_.LeafNodes.clear();
     int titleH = RowHeights(0);
     int lw = options_.Contains(dgColLines) ? 1 : 0;
     std::vector<std::string> captions;
     for (int i = 0; i < columns_->Count(); ++i) {
         TColumnEh* c = columns_->Items(i);
         int w = c->Visible() ? c->Width() : (options_.Contains(dgColLines) ? -1 : 0);
-        THeadTreeNode* leaf = headTree_->AddChild(c->Title()->Caption(), w, titleH);
+        THeadTreeNode* leaf = layout_.HeadTree->AddChild(c->Title()->Caption(), w, titleH);
         leaf->Column = c;
         leaf->LeftIndent = c->Title()->SortMarker() != smNoneEh ? 16 : 0;
         leaf->LineWidth = lw;
-        leafNodes_.push_back(leaf);
+        layout_.LeafNodes.push_back(leaf);
         captions.push_back(c->Title()->Caption());
     }
     auto firstWord = [](const std::string& s) {
@@ -403,18 +405,18 @@ void TCustomDBGridEh::BuildTitleTree() {
             for (std::size_t k = i; k <= j; ++k) captions[k] = captions[k].substr(w.size() + 1);
             // Words come outermost first, so each new level goes between the
             // leaves and the levels made before.
-            THeadTreeNode* from = leafNodes_[i];
-            THeadTreeNode* to = leafNodes_[j];
-            if (from->Parent == to->Parent) headTree_->Union(from, to, w, 20);
+            THeadTreeNode* from = layout_.LeafNodes[i];
+            THeadTreeNode* to = layout_.LeafNodes[j];
+            if (from->Parent == to->Parent) layout_.HeadTree->Union(from, to, w, 20);
             changed = true;
         }
     }
-    for (std::size_t i = 0; i < leafNodes_.size(); ++i) leafNodes_[i]->Caption = captions[i];
+    for (std::size_t i = 0; i < layout_.LeafNodes.size(); ++i) layout_.LeafNodes[i]->Caption = captions[i];
 
     // Heights, level by level from the bottom: each node's text height.
     std::function<int(THeadTreeNode*)> textHeight = [&](THeadTreeNode* n) -> int {
         if (n->Width <= 0) return 0;
-        TFont* font = n->Column ? n->Column->Title()->Font() : titleFont_.get();
+        TFont* font = n->Column ? n->Column->Title()->Font() : parts_.TitleFont.get();
         if (n->Column && n->Column->Title()->Orientation() == tohVertical) {
             win::HDC dc = win::GetDC(nullptr);
             win::HGDIOBJ old = win::SelectObject(dc, font->Handle());
@@ -424,7 +426,7 @@ void TCustomDBGridEh::BuildTitleTree() {
             win::ReleaseDC(nullptr, dc);
             return s.cx + 6;
         }
-        return TextHeightWithBreaks(font, n->Caption, n->Width - n->LeftIndent - 4) + vTitleMargin_;
+        return TextHeightWithBreaks(font, n->Caption, n->Width - n->LeftIndent - 4) + props_.VTitleMargin;
     };
     // Height of a node's subtree below it.
     std::function<int(THeadTreeNode*)> subtree = [&](THeadTreeNode* n) -> int {
@@ -451,9 +453,9 @@ void TCustomDBGridEh::BuildTitleTree() {
             c = c->NextSibling;
         } while (c != parent->FirstChild);
     };
-    int total = subtree(headTree_.get());
-    headTree_->Height = total;
-    assign(headTree_.get(), total);
+    int total = subtree(layout_.HeadTree.get());
+    layout_.HeadTree->Height = total;
+    assign(layout_.HeadTree.get(), total);
 }
 
 // --- rows ---
@@ -474,8 +476,8 @@ void TCustomDBGridEh::UpdateRowCount() {
     int fixed = 0;
     if (options_.Contains(dgTitles)) fixed += titleHeight + rowLine;
     for (int r = TitlesVisible(); r < titleRowCount_; ++r) fixed += lineRow;
-    fixed += footerRowCount_ * lineRow;
-    if (footerRowCount_ > 0) fixed += rowLine;
+    fixed += props_.FooterRowCount * lineRow;
+    if (props_.FooterRowCount > 0) fixed += rowLine;
     SetDefaultRowHeight(DefaultRowHeight());
     if (options_.Contains(dgTitles)) SetRowHeights(0, titleHeight);
     if (MemTableRowMode()) {
@@ -488,18 +490,18 @@ void TCustomDBGridEh::UpdateRowCount() {
         dataLink_->SetBufferCount(buffers > 0 ? buffers : 1);
         int n = dataLink_->RecordCount();
         fixed += n * lineRow;
-        if (footerRowCount_ == 0) {
+        if (props_.FooterRowCount == 0) {
             SetRowCountKeepingCurrent(titleRowCount_ + n);
         } else {
-            SetRowCountKeepingCurrent(titleRowCount_ + n + footerRowCount_ + 1);
+            SetRowCountKeepingCurrent(titleRowCount_ + n + props_.FooterRowCount + 1);
             SetRowHeights(titleRowCount_ + n, std::max(0, ClientHeight() - fixed));
         }
         UpdateActive();
     } else {
         SetRowCountKeepingCurrent(titleRowCount_ + 1);
         fixed += lineRow;
-        if (HandleAllocated() && footerRowCount_ > 0) {
-            SetRowCountKeepingCurrent(titleRowCount_ + 1 + footerRowCount_ + 1);
+        if (HandleAllocated() && props_.FooterRowCount > 0) {
+            SetRowCountKeepingCurrent(titleRowCount_ + 1 + props_.FooterRowCount + 1);
             SetRowHeights(titleRowCount_ + 1, std::max(0, ClientHeight() - fixed));
         }
     }
@@ -507,7 +509,7 @@ void TCustomDBGridEh::UpdateRowCount() {
 }
 
 void TCustomDBGridEh::UpdateActive() {
-    if (!incSearchWalking_) ResetIncSearch();
+    if (!incSearch_->Walking) ResetIncSearch();
     if (MemTableRowMode()) {
         MemTableUpdateActive();
         return;
@@ -525,7 +527,7 @@ void TCustomDBGridEh::UpdateActive() {
         InvalidateEditor();
     }
     if (TField* f = SelectedField())
-        if (f->Text() != editText_) InvalidateEditor();
+        if (f->Text() != EditText()) InvalidateEditor();
 }
 
 void TCustomDBGridEh::UpdateScrollBar() {
@@ -534,7 +536,7 @@ void TCustomDBGridEh::UpdateScrollBar() {
         MemTableUpdateScrollBar();
         return;
     }
-    TScrollBarVisibleModeEh mode = vertScrollBar_->VisibleMode();
+    TScrollBarVisibleModeEh mode = parts_.VertScrollBar->VisibleMode();
     win::SCROLLINFO old{};
     old.fMask = win::SIF_ALL;
     win::GetScrollInfo(WindowHandle(), win::SB_VERT, &old);
@@ -546,11 +548,11 @@ void TCustomDBGridEh::UpdateScrollBar() {
     si.nPos = 0;
     if (dataLink_->Active()) {
         TDataSet* ds = DataSet();
-        if (sumList_->IsSequenced()) {
+        if (parts_.SumList->IsSequenced()) {
             si.nMin = 1;
             si.nPage = static_cast<win::UINT>(std::max(1, VisibleDataRowCount()));
             si.nMax = ds->RecordCount() + static_cast<int>(si.nPage) - 1;
-            si.nPos = ds->State() == dsInsert ? old.nPos : sumList_->RecNo();
+            si.nPos = ds->State() == dsInsert ? old.nPos : parts_.SumList->RecNo();
         } else {
             si.nMin = 0;
             si.nMax = 4;
@@ -558,14 +560,14 @@ void TCustomDBGridEh::UpdateScrollBar() {
             si.nPos = ds->Bof() ? 0 : (ds->Eof() ? 4 : 2);
         }
     }
-    TScrollBar* ext = vertScrollBar_->ExtScrollBar();
+    TScrollBar* ext = parts_.VertScrollBar->ExtScrollBar();
     win::SCROLLINFO own = si;
-    if (!vertScrollBar_->Visible() || ext) {
+    if (!parts_.VertScrollBar->Visible() || ext) {
         own.nMax = own.nMin;
         own.nPage = 0;
         own.nPos = own.nMin;
     }
-    bool modeChanged = lastVertVisibleMode_ != mode;
+    bool modeChanged = layout_.LastVertVisibleMode != mode;
     bool differs = old.nMin != own.nMin || old.nMax != own.nMax || old.nPage != own.nPage || old.nPos != own.nPos;
     if (differs || modeChanged) {
         bool scrollable = own.nMax - own.nMin + 1 > static_cast<int>(own.nPage);
@@ -583,7 +585,7 @@ void TCustomDBGridEh::UpdateScrollBar() {
             }
             win::SetScrollInfo(WindowHandle(), win::SB_VERT, &own, true);
         }
-        lastVertVisibleMode_ = mode;
+        layout_.LastVertVisibleMode = mode;
     }
     if (ext && ext->HandleAllocated()) {
         ext->SetPageSize(0);
@@ -593,7 +595,7 @@ void TCustomDBGridEh::UpdateScrollBar() {
 }
 
 void TCustomDBGridEh::UpdateHorzExtScrollBar() {
-    TScrollBar* bar = horzScrollBar_->ExtScrollBar();
+    TScrollBar* bar = parts_.HorzScrollBar->ExtScrollBar();
     if (!bar || !bar->HandleAllocated()) return;
     int maxLeft = MaxTopLeft({ColCount() - 1, RowCount() - 1}).X;
     int max = VisibleColCount() + FixedCols() >= ColCount() ? 0 : 127;
@@ -605,16 +607,16 @@ void TCustomDBGridEh::UpdateHorzExtScrollBar() {
 }
 
 void TCustomDBGridEh::UpdateSumListAfterCreate() {
-    if (!HandleAllocated() || inSumRecalc_) return;
-    if (GridDesigning() && sumList_->Active()) {
-        inSumRecalc_ = true;
-        sumList_->RecalcAll();
-        inSumRecalc_ = false;
+    if (!HandleAllocated() || layout_.InSumRecalc) return;
+    if (GridDesigning() && parts_.SumList->Active()) {
+        layout_.InSumRecalc = true;
+        parts_.SumList->RecalcAll();
+        layout_.InSumRecalc = false;
     }
     UpdateRowCount();
-    bool wasVisible = vertScrollBar_->IsScrollBarVisible();
+    bool wasVisible = parts_.VertScrollBar->IsScrollBarVisible();
     UpdateScrollBar();
-    if (wasVisible != vertScrollBar_->IsScrollBarVisible() && autoFitColWidths_ && !GridDesigning())
+    if (wasVisible != parts_.VertScrollBar->IsScrollBarVisible() && props_.AutoFitColWidths && !GridDesigning())
         PostDeferredLayout();
     UpdateActive();
     InvalidateEditor();
@@ -638,7 +640,7 @@ void TCustomDBGridEh::ColWidthsChanged() {
             if (!c->Visible() || w < 0) continue;
             int clamped = c->ClampWidth(w);
             if (clamped != w) SetColWidths(gc, clamped);
-            if (!autoFitColWidths_ || GridDesigning()) {
+            if (!props_.AutoFitColWidths || GridDesigning()) {
                 if (c->Width() != clamped) c->SetWidth(clamped);
             } else if (c->Width() != clamped) {
                 int old = c->Width();
@@ -693,11 +695,11 @@ void TCustomDBGridEh::ColumnMoved(int from, int to) {
 void TCustomDBGridEh::RowHeightsChanged() {
     if (GridState() == gsRowSizing) {
         int first = options_.Contains(dgTitles) ? 1 : 0;
-        int last = RowCount() - 1 - (footerRowCount_ > 0 ? footerRowCount_ + 1 : 0);
+        int last = RowCount() - 1 - (props_.FooterRowCount > 0 ? props_.FooterRowCount + 1 : 0);
         for (int r = first; r <= last; ++r)
             if (RowHeights(r) != DefaultRowHeight()) {
-                rowLines_ = 0;
-                rowHeight_ = RowHeights(r);
+                props_.RowLines = 0;
+                props_.RowHeight = RowHeights(r);
                 UpdateScrollBar();
                 break;
             }
@@ -723,8 +725,8 @@ void TCustomDBGridEh::TimedScroll(TGridScrollDirection direction) {
 void TCustomDBGridEh::ChangeScale(int m, int d) {
     if (m != d && m > 0 && d > 0) {
         if (!ParentFont()) {
-            titleFont_->SetSize(MulDivRound(titleFont_->Size(), m, d));
-            footerFont_->SetSize(MulDivRound(footerFont_->Size(), m, d));
+            parts_.TitleFont->SetSize(MulDivRound(parts_.TitleFont->Size(), m, d));
+            parts_.FooterFont->SetSize(MulDivRound(parts_.FooterFont->Size(), m, d));
         }
         columns_->BeginUpdate();
         try {
@@ -759,11 +761,11 @@ void TCustomDBGridEh::ChangeScale(int m, int d) {
 void TCustomDBGridEh::ComputeDrawInfo(TGridDrawInfo& info, int& footerExtent, int& frozenExtent) {
     CalcDrawInfo(info);
     frozenExtent = 0;
-    for (int c = std::max(indicatorOffset_, FixedCols() - frozenCols_); c < FixedCols(); ++c)
+    for (int c = std::max(indicatorOffset_, FixedCols() - props_.FrozenCols); c < FixedCols(); ++c)
         frozenExtent += info.Horz.Span(c);
     footerExtent = 0;
-    if (footerRowCount_ <= 0) return;
-    int firstFooter = RowCount() - footerRowCount_;
+    if (props_.FooterRowCount <= 0) return;
+    int firstFooter = RowCount() - props_.FooterRowCount;
     int pos = info.Vert.FixedBoundary;
     for (int r = info.Vert.FirstGridCell; r < RowCount(); ++r) {
         if (r == firstFooter) {

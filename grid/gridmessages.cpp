@@ -14,6 +14,8 @@
 #include "framework/ui/stdctrls/scrollbar.h"
 #include "grid/columndropdownbox.h"
 #include "grid/dbgrideh.h"
+#include "grid/memtablestate.h"
+#include "grid/savedrow.h"
 #include "platform/window/input.h"
 #include "platform/window/messages.h"
 #include "platform/window/paint.h"
@@ -35,9 +37,9 @@ void TCustomDBGridEh::Scroll(int distance) {
     auto alive = Alive();
     int oldRow = Row();
     if (dataLink_->ActiveRecord() >= DataRowCount() || dataLink_->RecordCount() > DataRowCount()) UpdateRowCount();
-    bool wasVisible = vertScrollBar_->IsScrollBarVisible();
+    bool wasVisible = parts_.VertScrollBar->IsScrollBarVisible();
     UpdateScrollBar();
-    if (wasVisible != vertScrollBar_->IsScrollBarVisible() && autoFitColWidths_ && !GridDesigning())
+    if (wasVisible != parts_.VertScrollBar->IsScrollBarVisible() && props_.AutoFitColWidths && !GridDesigning())
         PostDeferredLayout();
     UpdateActive();
     if (!*alive) return;
@@ -64,7 +66,7 @@ void TCustomDBGridEh::Scroll(int distance) {
         int rowLine = options_.Contains(dgRowLines) ? GridLineWidth() : 0;
         int dy = -distance * (DefaultRowHeight() + rowLine);
         RECT area{0, info.Vert.FixedBoundary, ClientWidth(), ClientHeight()};
-        if (footerRowCount_ > 0) {
+        if (props_.FooterRowCount > 0) {
             TGridRect box = GetDataBoxRect();
             RECT rows = BoxRect(0, box.Top, ColCount() - 1, box.Bottom);
             area.bottom = rows.bottom + rowLine;
@@ -92,8 +94,8 @@ void TCustomDBGridEh::Scroll(int distance) {
                 break;
             }
     }
-    for (int r = RowCount() - footerRowCount_; r < RowCount(); ++r) InvalidateGridRow(r);
-    if (layoutLock_ == 0) Update();
+    for (int r = RowCount() - props_.FooterRowCount; r < RowCount(); ++r) InvalidateGridRow(r);
+    if (layout_.Lock == 0) Update();
 }
 
 // The grid's row is always the current record's: a cell in another data
@@ -112,7 +114,7 @@ void TCustomDBGridEh::TopLeftChanged() {
     TCustomGrid::TopLeftChanged();
     UpdateHorzExtScrollBar();
     if (MemTableRowMode()) MemTableTopLeftChanged();
-    if (filterEditing_) MoveFilterEditor(false);
+    if (FilterEditing()) MoveFilterEditor(false);
 }
 
 // --- the wheel and the scroll bars ---
@@ -171,7 +173,7 @@ void TCustomDBGridEh::VertScroll(int code, int pos) {
             mouse_.VTracked = false;
             break;
         }
-        if (!sumList_->IsNumbered()) {
+        if (!parts_.SumList->IsNumbered()) {
             switch (pos) {
             case 0: toEnd(false); break;
             case 1: MoveDataSetBy(-VisibleDataRowCount()); break;
@@ -182,22 +184,22 @@ void TCustomDBGridEh::VertScroll(int code, int pos) {
         } else {
             SCROLLINFO si{};
             si.fMask = SIF_ALL;
-            vertScrollBar_->GetScrollInfo(si);
+            parts_.VertScrollBar->GetScrollInfo(si);
             int track = si.nTrackPos;
-            if (track > 1 && track < sumList_->NumberedRecordCount()) {
+            if (track > 1 && track < parts_.SumList->NumberedRecordCount()) {
                 if (InplaceEditorVisible()) UpdateText();
-                sumList_->GoToRecordNumber(track);
+                parts_.SumList->GoToRecordNumber(track);
             } else {
                 toEnd(track > 1);
             }
         }
         break;
     case SB_THUMBTRACK:
-        if (vertScrollBar_->Tracking()) {
+        if (parts_.VertScrollBar->Tracking()) {
             SCROLLINFO si{};
             si.fMask = SIF_ALL;
-            vertScrollBar_->GetScrollInfo(si);
-            MoveDataSetBy(si.nTrackPos - sumList_->CurrentRecordNumber());
+            parts_.VertScrollBar->GetScrollInfo(si);
+            MoveDataSetBy(si.nTrackPos - parts_.SumList->CurrentRecordNumber());
             mouse_.VTracked = true;
         }
         break;
@@ -209,11 +211,11 @@ void TCustomDBGridEh::VertScroll(int code, int pos) {
 
 void TCustomDBGridEh::HorzScroll(Message& msg) {
     int code = LOWORD(msg.WParam), pos = HIWORD(msg.WParam);
-    if (code == SB_THUMBTRACK && horzScrollBar_->Tracking()) {
+    if (code == SB_THUMBTRACK && parts_.HorzScrollBar->Tracking()) {
         Perform(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, pos), msg.LParam);
         return;
     }
-    TScrollBar* ext = horzScrollBar_->ExtScrollBar();
+    TScrollBar* ext = parts_.HorzScrollBar->ExtScrollBar();
     if (ext && msg.LParam != 0 && ext->HandleAllocated() && reinterpret_cast<HWND>(msg.LParam) == ext->WindowHandle()) {
         // The external bar runs from 0 to 127 over the columns that can come first.
         if (code == SB_THUMBPOSITION || code == SB_THUMBTRACK) {
@@ -230,7 +232,7 @@ void TCustomDBGridEh::HorzScroll(Message& msg) {
 // --- size ---
 
 void TCustomDBGridEh::Resized() {
-    if (!autoFitColWidths_ || GridDesigning()) {
+    if (!props_.AutoFitColWidths || GridDesigning()) {
         UpdateRowCount();
         UpdateScrollBar();
     } else {
@@ -255,40 +257,41 @@ void TCustomDBGridEh::PostDeferredLayout() {
 
 void TCustomDBGridEh::SaveBookmark() {
     TDataSet* ds = DataSet();
-    savedBookmark_.clear();
-    savedCurrent_.clear();
+    savedRow_->Clear();
     if (!ds || !ds->Active() || !dataLink_->Active()) return;
-    savedCurrent_ = ds->Bookmark();
+    savedRow_->Current = ds->Bookmark();
     // The record in the middle of the rows comes back to the middle; from it
     // the current record is the same distance away as now.
     int count = dataLink_->RecordCount();
-    savedRowOffset_ = dataLink_->ActiveRecord() + ((count + 1) % 2) - count / 2;
+    savedRow_->RowOffset = dataLink_->ActiveRecord() + ((count + 1) % 2) - count / 2;
     TControlsOff off(ds);
-    int moved = ds->MoveBy(-savedRowOffset_);
-    savedBookmark_ = ds->Bookmark();
+    int moved = ds->MoveBy(-savedRow_->RowOffset);
+    savedRow_->Bookmark = ds->Bookmark();
     ds->MoveBy(-moved);
-    savedRowOffset_ = -moved;
-    if (ds->Bookmark() != savedCurrent_ && ds->BookmarkValid(savedCurrent_)) ds->GotoBookmark(savedCurrent_);
+    savedRow_->RowOffset = -moved;
+    if (ds->Bookmark() != savedRow_->Current && ds->BookmarkValid(savedRow_->Current))
+        ds->GotoBookmark(savedRow_->Current);
 }
 
 void TCustomDBGridEh::RestoreBookmark() {
     TDataSet* ds = DataSet();
-    if (!ds || !ds->Active() || savedCurrent_.empty()) return;
-    if (!savedBookmark_.empty() && ds->BookmarkValid(savedBookmark_)) {
-        ds->GotoBookmark(savedBookmark_);
-        ds->MoveBy(savedRowOffset_);
+    if (!ds || !ds->Active() || savedRow_->Current.empty()) return;
+    if (!savedRow_->Bookmark.empty() && ds->BookmarkValid(savedRow_->Bookmark)) {
+        ds->GotoBookmark(savedRow_->Bookmark);
+        ds->MoveBy(savedRow_->RowOffset);
     }
     // The middle record may be gone or the window may no longer reach as far:
     // the current record wins over its place.
-    if (ds->Bookmark() != savedCurrent_ && ds->BookmarkValid(savedCurrent_)) ds->GotoBookmark(savedCurrent_);
+    if (ds->Bookmark() != savedRow_->Current && ds->BookmarkValid(savedRow_->Current))
+        ds->GotoBookmark(savedRow_->Current);
 }
 
 bool TCustomDBGridEh::DataEditAllowed() {
     if (!dataLink_->Active()) return false;
     TDataSet* ds = DataSet();
-    bool update = allowedOperations_.Contains(alopUpdateEh) || ds->State() == dsInsert;
-    bool rows =
-        !ds->IsEmpty() || allowedOperations_.Contains(alopInsertEh) || allowedOperations_.Contains(alopAppendEh);
+    bool update = props_.AllowedOperations.Contains(alopUpdateEh) || ds->State() == dsInsert;
+    bool rows = !ds->IsEmpty() || props_.AllowedOperations.Contains(alopInsertEh) ||
+                props_.AllowedOperations.Contains(alopAppendEh);
     return update && rows;
 }
 
@@ -301,14 +304,14 @@ void TCustomDBGridEh::Notification(TComponent* component, TOperation operation) 
         SetDataSource(nullptr);
         return;
     }
-    if (component == titleImages_) titleImages_ = nullptr;
-    if (memTableDataSet_ && component == memTableDataSet_) {
-        memTableLink_ = nullptr;
-        memTableDataSet_ = nullptr;
+    if (component == props_.TitleImages) props_.TitleImages = nullptr;
+    if (memTable_->DataSet && component == memTable_->DataSet) {
+        memTable_->Link = nullptr;
+        memTable_->DataSet = nullptr;
     }
     // The bar is no longer a TScrollBar while its base part notifies.
-    for (TDBGridEhScrollBar* b : {static_cast<TDBGridEhScrollBar*>(horzScrollBar_.get()),
-                                  static_cast<TDBGridEhScrollBar*>(vertScrollBar_.get())})
+    for (TDBGridEhScrollBar* b : {static_cast<TDBGridEhScrollBar*>(parts_.HorzScrollBar.get()),
+                                  static_cast<TDBGridEhScrollBar*>(parts_.VertScrollBar.get())})
         if (b && b->ExtScrollBar() && static_cast<TComponent*>(b->ExtScrollBar()) == component) b->ForgetExtScrollBar();
     if (!columns_) return;
     if (auto* f = dynamic_cast<TField*>(component)) {
@@ -348,7 +351,7 @@ bool TCustomDBGridEh::DispatchWindowMessage(Message& msg) {
         return true;
     case WM_SIZE:
         TCustomGrid::Dispatch(msg);
-        if (layoutLock_ != 0) {
+        if (layout_.Lock != 0) {
             // The layout under way ends with the row count; a relayout comes after it.
             mouse_.LayoutPending = true;
             PostDeferredLayout();
@@ -367,7 +370,7 @@ bool TCustomDBGridEh::DispatchWindowMessage(Message& msg) {
         return true;
     case WM_NCCALCSIZE: {
         TCustomGrid::Dispatch(msg);
-        if (!flatBorder_ || !flat_ || !Ctl3D()) return true;
+        if (!layout_.FlatBorder || !props_.Flat || !Ctl3D()) return true;
         RECT* r = msg.WParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(msg.LParam)->rgrc[0]
                              : reinterpret_cast<RECT*>(msg.LParam);
         InflateRect(r, -1, -1);
@@ -412,7 +415,7 @@ bool TCustomDBGridEh::DispatchWindowMessage(Message& msg) {
     case CM_PARENTCOLORCHANGED:
         TCustomGrid::Dispatch(msg);
         if (ParentColor()) {
-            footerColor_ = Color();
+            props_.FooterColor = Color();
             Invalidate();
         }
         return true;

@@ -11,6 +11,7 @@
 #include "grid/dbgrideh.h"
 #include "grid/gridpress.h"
 #include "grid/gridunit.h"
+#include "grid/shiftselectstate.h"
 #include "platform/window/cursor.h"
 #include "platform/window/input.h"
 #include "platform/window/messages.h"
@@ -233,7 +234,7 @@ void TCustomDBGridEh::TraceColSizing(int x) {
     else
         SetSizingPos(pos);
     int width = CalcSizingColWidth();
-    if (autoFitColWidths_ && !GridDesigning()) {
+    if (props_.AutoFitColWidths && !GridDesigning()) {
         TGridDrawInfo info;
         CalcDrawInfo(info);
         int n = ColCount();
@@ -276,7 +277,7 @@ TCustomDBGridEh::TGridPressEh::TGridPressEh(TCustomDBGridEh* grid, TMouseButton 
     inDataBox = cell.X >= box.Left && cell.X <= box.Right && cell.Y >= box.Top && cell.Y <= box.Bottom;
     column = grid->ColumnAtGridCol(cell.X);
     titleRow = grid->options_.Contains(dgTitles) && cell.Y == 0 && cell.X >= 0;
-    if (titleRow && column && grid->useMultiTitle_)
+    if (titleRow && column && grid->props_.UseMultiTitle)
         if (THeadTreeNode* leaf = grid->LeafFieldNode(cell.X - grid->indicatorOffset_))
             leafBand = y >= grid->CellRect(cell.X, cell.Y).bottom - leaf->Height + 1;
 }
@@ -288,6 +289,9 @@ void TCustomDBGridEh::MouseDown(TMouseButton button, TShiftState shift, int x, i
     mouse_.PressPoint = {x, y};
     TGridPressEh p(this, button, shift, x, y);
     p.Then([&] { return PressWithoutFocus(); });
+    p.Then([&] {
+        if (p.inDataBox && FilterEditorShown()) ShowFilterEditor(false);
+    });
     p.Then([&] { return PressDoubleClick(p); });
     p.Then([&] { return PressFrozenColBorder(p); });
     p.Then([&] { return PressSizingBorder(p); });
@@ -388,7 +392,7 @@ bool TCustomDBGridEh::PressColumnSelection(TGridPressEh& p) {
     InvalidateGridColumn(p.cell.X);
     mouse_.MouseMode = gmmSelectColumns;
     StartTimer(60);
-    TDBGridEhSelectionCols& cols = selection_->Columns();
+    TDBGridEhSelectionCols& cols = parts_.Selection->Columns();
     if (p.shift.Contains(ssShift)) {
         cols.SelectShift(p.column);
     } else if (p.shift.Contains(ssCtrl)) {
@@ -408,10 +412,10 @@ bool TCustomDBGridEh::PressTitleRows(TGridPressEh& p) {
                       dataLink_->Active() && SelectionKindAllowed(gstAll);
     p.Then([&] {
         if (!selectsAll) return;
-        if (selection_->SelectionType() == gstAll)
-            selection_->Clear();
+        if (parts_.Selection->SelectionType() == gstAll)
+            parts_.Selection->Clear();
         else
-            selection_->SelectAll();
+            parts_.Selection->SelectAll();
         InvalidateEditor();
     });
     p.Then([&] { PostPendingEdit(); });
@@ -424,7 +428,7 @@ bool TCustomDBGridEh::PressTitleRows(TGridPressEh& p) {
 
 // The footers, and a grid without active data, only tell OnMouseDown.
 bool TCustomDBGridEh::PressOutsideRecords(TGridPressEh& p) {
-    int footerStart = footerRowCount_ > 0 ? RowCount() - footerRowCount_ : RowCount();
+    int footerStart = props_.FooterRowCount > 0 ? RowCount() - props_.FooterRowCount : RowCount();
     if (p.cell.Y < footerStart && dataLink_->Active()) return false;
     TCustomControl::MouseDown(p.button, p.shift, p.x, p.y);
     return true;
@@ -483,7 +487,7 @@ void TCustomDBGridEh::GoToPressedCell(TGridPressEh& p) {
     p.Then([&] {
         p.sameCell = p.cell.X == p.oldCol && p.cell.Y == p.oldRow;
         p.captured = GridHasCapture();
-        ctrlSelect_ = p.shift.Contains(ssCtrl) || !optionsEh_.Contains(dghClearSelection);
+        shiftSelect_->CtrlSelect = p.shift.Contains(ssCtrl) || !optionsEh_.Contains(dghClearSelection);
     });
 }
 
@@ -494,7 +498,7 @@ void TCustomDBGridEh::SelectCellsByPress(TGridPressEh& p) {
     TDataSet* ds = DataSet();
     bool ctrl = p.shift.Contains(ssCtrl), shiftDown = p.shift.Contains(ssShift);
     if (mouse_.AutoDragPending && !shiftDown && p.button == mbLeft && p.column &&
-        selection_->DataCellSelected(p.cell.X - indicatorOffset_, ds->Bookmark())) {
+        parts_.Selection->DataCellSelected(p.cell.X - indicatorOffset_, ds->Bookmark())) {
         mouse_.PendingDrag = p.pendingDrag = true;
         return;
     }
@@ -505,13 +509,13 @@ void TCustomDBGridEh::SelectCellsByPress(TGridPressEh& p) {
     }
     if (!ctrl && !shiftDown && optionsEh_.Contains(dghClearSelection)) {
         // A right press keeps a selection it falls in, for its context menu.
-        if (p.button == mbLeft || !selection_->DataCellSelected(p.cell.X - indicatorOffset_, ds->Bookmark()))
+        if (p.button == mbLeft || !parts_.Selection->DataCellSelected(p.cell.X - indicatorOffset_, ds->Bookmark()))
             ClearSelectionOnMove();
     }
     if (p.column && SelectionKindAllowed(gstRectangle) && p.button == mbLeft && !ds->IsEmpty()) {
-        TDBGridEhSelectionRect& rect = selection_->Rect();
+        TDBGridEhSelectionRect& rect = parts_.Selection->Rect();
         int dataCol = p.cell.X - indicatorOffset_;
-        if (shiftDown && selection_->SelectionType() == gstRectangle) {
+        if (shiftDown && parts_.Selection->SelectionType() == gstRectangle) {
             rect.Select(dataCol, ds->Bookmark(), true);
         } else if (shiftDown) {
             rect.Select(p.oldCol - indicatorOffset_, p.oldBookmark, false);
@@ -539,10 +543,10 @@ void TCustomDBGridEh::SelectRecordsByPress(TGridPressEh& p) {
     if (p.shift.Contains(ssShift) && p.cell.Y != p.oldRow) {
         MoveRecordBy(true, p.cell.Y - Row(), true, false);
     } else if (p.button == mbLeft) {
-        if (ctrlSelect_) {
+        if (shiftSelect_->CtrlSelect) {
             rows.SetCurrentRowSelected(!p.wasSelected);
         } else {
-            selection_->Clear();
+            parts_.Selection->Clear();
             rows.SetCurrentRowSelected(true);
         }
         Invalidate();
@@ -557,9 +561,7 @@ void TCustomDBGridEh::StartRecordDrag(TGridPressEh& p) {
     mouse_.RowSelecting = true;
     if (!p.captured || p.shift.Contains(ssShift)) return;
     mouse_.MouseTracking = true;
-    shiftSelecting_ = true;
-    shiftAnchor_ = DataSet()->Bookmark();
-    shiftAnchorSelected_ = p.wasSelected;
+    shiftSelect_->StartAt(DataSet()->Bookmark(), p.wasSelected);
     mouse_.MouseMode = gmmSelectRecords;
 }
 
@@ -622,7 +624,7 @@ void TCustomDBGridEh::MouseMove(TShiftState shift, int x, int y) {
                 SelectGridColumn(at.X, at.X > Col() ? 1 : -1, false);
                 if (!*alive) return;
                 if (mouse_.MouseMode == gmmSelectRectangle && DataSet())
-                    selection_->Rect().Select(Col() - indicatorOffset_, DataSet()->Bookmark(), true);
+                    parts_.Selection->Rect().Select(Col() - indicatorOffset_, DataSet()->Bookmark(), true);
             }
         }
         mouse_.PressPoint = {x, y};
@@ -636,7 +638,7 @@ void TCustomDBGridEh::MouseMove(TShiftState shift, int x, int y) {
         if (x < box.left || x >= box.right || !column)
             TimerScroll();
         else
-            selection_->Columns().SelectShift(column);
+            parts_.Selection->Columns().SelectShift(column);
         if (!*alive) return;
     } else if (mouse_.MouseMode == gmmMoveRecords) {
         TGridRect box = GetDataBoxRect();
@@ -699,7 +701,7 @@ void TCustomDBGridEh::MouseUp(TMouseButton button, TShiftState shift, int x, int
 
     if (!ReleaseTitlePress(button, shift, x, y)) return;
     // A press that dragged nothing leaves no anchor behind: Shift then extends from the current record.
-    if (wasRowSelecting && DataSet() && DataSet()->Bookmark() == shiftAnchor_) shiftSelecting_ = false;
+    if (wasRowSelecting && DataSet() && DataSet()->Bookmark() == shiftSelect_->Anchor) shiftSelect_->Selecting = false;
     if (wasRowSelecting || wasRectSelecting) {
         EndMouseTracking();
         if (GridHasCapture()) ReleaseCapture();
@@ -748,7 +750,7 @@ void TCustomDBGridEh::TimerScroll() {
     if (mouse_.MouseMode == gmmSelectColumns) {
         int columns = ColCount();
         int visible = VisibleColCount();
-        TDBGridEhSelectionCols& cols = selection_->Columns();
+        TDBGridEhSelectionCols& cols = parts_.Selection->Columns();
         auto extendTo = [&](int gridCol) {
             if (TColumnEh* c = ColumnAtGridCol(std::clamp(gridCol, 0, columns - 1))) cols.SelectShift(c);
         };
@@ -816,10 +818,10 @@ void TCustomDBGridEh::TimerScroll() {
             if (vert != 0) dataLink_->MoveBy(vert * step);
             if (!*alive) return;
             int dataCol = LeftCol() <= FixedCols() && horz < 0 ? 0 : Col() - indicatorOffset_;
-            selection_->Rect().Select(dataCol, DataSet()->Bookmark(), true);
+            parts_.Selection->Rect().Select(dataCol, DataSet()->Bookmark(), true);
         }
     }
-    if (layoutLock_ == 0) Update();
+    if (layout_.Lock == 0) Update();
     StartTimer(std::max(0, 200 - 15 * distance));
 }
 

@@ -68,7 +68,7 @@ void PaintRegionLines(TCanvas* c, const TGridDrawInfo& info, int colFrom, int x0
 } // namespace
 
 void TCustomDBGridEh::Paint() {
-    if (paintLocked_) return;
+    if (layout_.PaintLocked) return;
     TCanvas* c = Canvas();
     // Right to left the whole grid is drawn through a mirrored mapping; what
     // must read the right way round converts back (TUnmirroredScope).
@@ -99,13 +99,13 @@ void TCustomDBGridEh::Paint() {
     if (h.GridBoundary < h.GridExtent) c->FillRect({h.GridBoundary, 0, h.GridExtent, v.GridExtent});
     if (v.GridBoundary < v.GridExtent) c->FillRect({0, v.GridBoundary, h.GridBoundary, v.GridExtent});
 
-    if (useMultiTitle_ && options_.Contains(dgTitles))
-        for (THeadTreeNode* leaf : leafNodes_)
+    if (props_.UseMultiTitle && options_.Contains(dgTitles))
+        for (THeadTreeNode* leaf : layout_.LeafNodes)
             for (THeadTreeNode* n = leaf; n; n = n->Parent) n->Painted = false;
 
-    if (RowSelectFocused() && style_ && style_->DrawFocusFrame) {
+    if (RowSelectFocused() && props_.Style && props_.Style->DrawFocusFrame) {
         TGridRect sel = TCustomGrid::Selection();
-        win::RECT r = LogicalRect(BoxRect(std::max(0, sel.Left - frozenCols_), Row(), sel.Right, Row()));
+        win::RECT r = LogicalRect(BoxRect(std::max(0, sel.Left - props_.FrozenCols), Row(), sel.Right, Row()));
         if (r.right > r.left) {
             c->Font()->SetColor(clWindowText);
             c->Brush()->SetColor(clWindow);
@@ -115,8 +115,8 @@ void TCustomDBGridEh::Paint() {
 }
 
 bool TCustomDBGridEh::PaintBufferedEh(Message& msg) {
-    if (!paintBuffered_ && !DBGridEhNoBufferedPaint && DrawThemedOrTreeLines()) paintBuffered_ = true;
-    if (!paintBuffered_ || msg.WParam || !HandleAllocated()) return false;
+    if (!layout_.PaintBuffered && !DBGridEhNoBufferedPaint && DrawThemedOrTreeLines()) layout_.PaintBuffered = true;
+    if (!layout_.PaintBuffered || msg.WParam || !HandleAllocated()) return false;
     win::HWND wnd = WindowHandle();
     win::RECT client = ClientRect();
     int w = std::max(1, int(client.right)), h = std::max(1, int(client.bottom));
@@ -148,26 +148,26 @@ void TCustomDBGridEh::PaintGridLines(const TGridDrawInfo& info, int footerExtent
     TGridOptions o = TCustomGrid::Options();
     bool fv = o.Contains(goFixedVertLine), fh = o.Contains(goFixedHorzLine);
     bool dv = o.Contains(goVertLine), dh = o.Contains(goHorzLine);
-    TColor fixedLine = flat_ || IsFixedThemed() ? TColor(clBtnShadow) : TColor(clBlack);
+    TColor fixedLine = props_.Flat || IsFixedThemed() ? TColor(clBtnShadow) : TColor(clBlack);
     TColor dataLine = Color() == clSilver ? TColor(clGray) : TColor(clSilver);
     PaintRegionLines(c, info, 0, 0, h.FixedBoundary, 0, 0, v.FixedBoundary, fv, fh, fixedLine, FixedColor());
     PaintRegionLines(c, info, LeftCol(), h.FixedBoundary, h.GridBoundary, 0, 0, v.FixedBoundary, fv, fh, fixedLine,
                      FixedColor());
     PaintRegionLines(c, info, 0, 0, h.FixedBoundary, TopRow(), v.FixedBoundary, v.GridBoundary, fv, fh, fixedLine,
                      FixedColor());
-    bool footerBandShown = optionsEh_.Contains(dghFooter3D) || footerColor_ == clBtnFace;
+    bool footerBandShown = optionsEh_.Contains(dghFooter3D) || props_.FooterColor == clBtnFace;
     int footerBand = footerBandShown ? footerExtent : 0;
     int frozenLeft = h.FixedBoundary - frozenExtent;
-    int firstFrozen = std::max(indicatorOffset_, FixedCols() - frozenCols_);
+    int firstFrozen = std::max(indicatorOffset_, FixedCols() - props_.FrozenCols);
     // Frozen columns read as data: data colours, without their boundary line.
-    if (frozenCols_ > 0 && !optionsEh_.Contains(dghFrozen3D))
+    if (props_.FrozenCols > 0 && !optionsEh_.Contains(dghFrozen3D))
         PaintRegionLines(c, info, firstFrozen, frozenLeft, h.FixedBoundary - h.EffectiveLineWidth, TopRow(),
                          v.FixedBoundary, v.GridBoundary - footerBand, fv, fh, dataLine, Color());
     PaintRegionLines(c, info, LeftCol(), h.FixedBoundary, h.GridBoundary, TopRow(), v.FixedBoundary, v.GridBoundary, dv,
                      dh, dataLine, Color());
     if (footerBand > 0) {
         int top = v.GridBoundary - footerBand;
-        int firstFooter = RowCount() - footerRowCount_;
+        int firstFooter = RowCount() - props_.FooterRowCount;
         if (frozenExtent > 0)
             PaintRegionLines(c, info, firstFrozen, frozenLeft, h.FixedBoundary, firstFooter, top, v.GridBoundary, dv,
                              dh, fixedLine, FixedColor());
@@ -226,7 +226,7 @@ void TCustomDBGridEh::PaintCells(const TGridDrawInfo& info, int colFrom, int row
 }
 
 bool TCustomDBGridEh::RowSelectFocused() {
-    return !GridDesigning() && options_.Contains(dgRowSelect) && defaultDrawingEh_ && Focused();
+    return !GridDesigning() && options_.Contains(dgRowSelect) && props_.DefaultDrawing && Focused();
 }
 
 // The desktop has no visual themes: fixed cells keep their own edges.
@@ -237,7 +237,7 @@ void TCustomDBGridEh::FillFixedBackground(const win::RECT& rect, bool, bool, con
 }
 
 void TCustomDBGridEh::DrawFlatBorder() {
-    if (!flat_ || BorderStyle() != bsSingle || !Ctl3D() || !HandleAllocated()) return;
+    if (!props_.Flat || BorderStyle() != bsSingle || !Ctl3D() || !HandleAllocated()) return;
     win::HWND wnd = WindowHandle();
     win::RECT r{};
     win::GetWindowRect(wnd, &r);

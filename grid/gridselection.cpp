@@ -574,7 +574,7 @@ void RectDifferenceBands(const win::RECT& a, const win::RECT& b, win::RECT bands
 // --- the grid's side ---
 
 bool TCustomDBGridEh::CellSelected(int col, int row, const TBookmark& bookmark, int dataCol) {
-    TDBGridEhSelectionType kind = selection_->SelectionType();
+    TDBGridEhSelectionType kind = parts_.Selection->SelectionType();
     if (kind == gstAll) return true;
     TGridRect box = GetDataBoxRect();
     if (col < box.Left)
@@ -582,8 +582,8 @@ bool TCustomDBGridEh::CellSelected(int col, int row, const TBookmark& bookmark, 
                SelectedBookmarks().PositionOf(bookmark) >= 0;
     if (row < box.Top || row > box.Bottom)
         return kind == gstColumns && dataCol >= 0 && dataCol < columns_->Count() &&
-               selection_->Columns().IndexOf(columns_->Items(dataCol)) >= 0;
-    return selection_->DataCellSelected(dataCol, bookmark);
+               parts_.Selection->Columns().IndexOf(columns_->Items(dataCol)) >= 0;
+    return parts_.Selection->DataCellSelected(dataCol, bookmark);
 }
 
 bool TCustomDBGridEh::IsSelectionActive() {
@@ -595,13 +595,13 @@ bool TCustomDBGridEh::IsSelectionActive() {
 }
 
 void TCustomDBGridEh::SelectionChanged() {
-    switch (selection_->SelectionType()) {
+    switch (parts_.Selection->SelectionType()) {
     case gstAll: Invalidate(); break;
     case gstNon: break;
-    default: RepaintGridRect(selection_->GridRectOfSelection());
+    default: RepaintGridRect(parts_.Selection->GridRectOfSelection());
     }
     if (HandleAllocated() && Row() < RowCount()) InvalidateGridRow(Row());
-    selectionActive_ = IsSelectionActive();
+    layout_.SelectionActive = IsSelectionActive();
 }
 
 void TCustomDBGridEh::RepaintGridRect(const TGridRect& r) {

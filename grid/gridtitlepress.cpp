@@ -44,7 +44,7 @@ void TCustomDBGridEh::UpdateTitlePressState(int x, int y) {
     win::RECT client = ClientRect();
     bool inside = x >= r.left && x < r.right && y >= r.top && y < r.bottom && x >= 0 && y >= 0 && x < client.right &&
                   y < client.bottom;
-    if (useMultiTitle_ && inside) {
+    if (props_.UseMultiTitle && inside) {
         THeadTreeNode* leaf = LeafFieldNode(col - indicatorOffset_);
         if (leaf) inside = y >= r.bottom - leaf->Height;
     }
@@ -72,7 +72,7 @@ bool TCustomDBGridEh::ReleaseTitlePress(TMouseButton& button, TShiftState shift,
         win::RECT client = ClientRect();
         TGridCoord cell = MouseCoord(x, y);
         bool clicked = x >= 0 && y >= 0 && x < client.right && y < client.bottom && cell.Y == 0 && cell.X == col;
-        if (clicked && useMultiTitle_)
+        if (clicked && props_.UseMultiTitle)
             if (THeadTreeNode* leaf = LeafFieldNode(col - indicatorOffset_))
                 clicked = y >= CellRect(col, 0).bottom - leaf->Height + 1;
         EndMouseTracking();

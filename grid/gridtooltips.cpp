@@ -22,8 +22,8 @@ bool IsCheckOrImageKind(TColumnEh* c) {
 } // namespace
 
 TFont* TCustomDBGridEh::HintFont() {
-    if (!hintFont_) hintFont_ = std::make_unique<TFont>();
-    return hintFont_.get();
+    if (!parts_.HintFont) parts_.HintFont = std::make_unique<TFont>();
+    return parts_.HintFont.get();
 }
 
 std::string TCustomDBGridEh::HintCellText(TColumnEh* column) {
@@ -139,7 +139,7 @@ void TCustomDBGridEh::TitleToolTip(TCellToolTipEh& t, int atY) {
         t.rect.right -= marker - 2;
         t.textRight -= marker - 2;
     }
-    if (useMultiTitle_) {
+    if (props_.UseMultiTitle) {
         THeadTreeNode* leaf = LeafFieldNode(t.cell.X - indicatorOffset_);
         t.text = leaf ? leaf->Caption : title->Caption();
         if (leaf) t.rect.top = t.rect.bottom - leaf->Height;
@@ -147,7 +147,7 @@ void TCustomDBGridEh::TitleToolTip(TCellToolTipEh& t, int atY) {
     } else {
         t.text = title->Caption();
     }
-    t.wrap = useMultiTitle_ || titleHeight_ > 0 || titleLines_ > 0;
+    t.wrap = props_.UseMultiTitle || props_.TitleHeight > 0 || props_.TitleLines > 0;
     t.alignment = title->Alignment();
     t.font = title->Font();
     t.vertical = title->Orientation() == tohVertical;
@@ -166,14 +166,14 @@ void TCustomDBGridEh::DataCellToolTip(TCellToolTipEh& t) {
         if (t.atX >= t.textRight) t.noText = true;
     }
     // The tree's indent in the first column holds no text.
-    if (visibleColumns_.Count() > 0 && column == visibleColumns_.Items(0)) t.rect.left += GetTreeIndent();
+    if (layout_.VisibleColumns.Count() > 0 && column == layout_.VisibleColumns.Items(0)) t.rect.left += GetTreeIndent();
     if (column->ImageList()) t.rect.left += column->ImageList()->Width() + 5;
     if (t.atX < t.rect.left) t.noText = true;
     t.alignment = IsCheckOrImageKind(column) ? taLeftJustify : column->Alignment();
-    t.wrap = column->WordWrap() && multiLineRows_;
+    t.wrap = column->WordWrap() && layout_.MultiLineRows;
     t.font = column->Font();
     // The cell's events may change the text and its alignment, as when drawing.
-    TColCellParamsEh* p = colCellParams_.get();
+    TColCellParamsEh* p = parts_.ColCellParams.get();
     column->FillColCellParams(p);
     p->Background = Canvas()->Brush()->Color();
     p->SetFont(HintFont());
@@ -230,7 +230,7 @@ void TCustomDBGridEh::PlaceToolTip(THintInfo& info, const TCellToolTipEh& t) {
     case taCenter: x = t.textRight - t.textWidth / 2 - (t.textRight - t.rect.left - 4) / 2 - 5; break;
     default: x = t.rect.left - 1; break;
     }
-    int y = t.rect.top - (flat_ ? 2 : 1);
+    int y = t.rect.top - (props_.Flat ? 2 : 1);
     // Mirrored, the hint's box lies over the mirrored text: its right edge where its left one would be.
     if (UseRightToLeftAlignment()) x = ClientWidth() - x - (t.textWidth + 6);
     info.HintPos = ClientToScreen({x, y});

@@ -15,36 +15,37 @@
 namespace tv {
 
 int TCustomDBGridEh::GetTreeIndent() const {
-    if (!memTableLink_ || !memTableLink_->TreeViewActive()) return 0;
-    return std::max(0, memTableLink_->TreeNodeLevel() * kTreeLevelWidthEh);
+    if (!MemTableLink() || !MemTableLink()->TreeViewActive()) return 0;
+    return std::max(0, MemTableLink()->TreeNodeLevel() * kTreeLevelWidthEh);
 }
 
 bool TCustomDBGridEh::DrawThemedOrTreeLines() {
-    return IsFixedThemed() || (memTableLink_ && memTableLink_->TreeViewActive() && options_.Contains(dgRowLines));
+    return IsFixedThemed() || (MemTableLink() && MemTableLink()->TreeViewActive() && options_.Contains(dgRowLines));
 }
 
 void TCustomDBGridEh::DrawTreeArea(TColumnEh* column, int row, win::RECT rect, TGridDrawState state) {
-    (void)row;
     (void)state;
-    DrawTreeAreaOn(Canvas(), column, rect);
+    DrawTreeAreaOn(Canvas(), column, rect, row > TopRow());
 }
 
-void TCustomDBGridEh::DrawTreeAreaOn(TCanvas* c, TColumnEh* column, win::RECT rect) {
-    if (!memTableLink_ || !memTableLink_->TreeViewActive()) return;
+void TCustomDBGridEh::DrawTreeAreaOn(TCanvas* c, TColumnEh* column, win::RECT rect, bool joinRowAbove) {
+    if (!MemTableLink() || !MemTableLink()->TreeViewActive()) return;
     TColor saved = c->Brush()->Color();
     TColor color = column->Color();
     TDataSet* ds = DataSet();
-    if (ds && selection_->DataCellSelected(column->Index(), ds->Bookmark()) && style_) {
+    if (ds && parts_.Selection->DataCellSelected(column->Index(), ds->Bookmark()) && props_.Style) {
         TFont font;
         font.Assign(c->Font());
-        style_->GetDataCellColors(this, false, IsSelectionActive(), color, &font);
+        props_.Style->GetDataCellColors(this, false, IsSelectionActive(), color, &font);
     }
     c->Brush()->SetColor(color);
     bool rowLines = options_.Contains(dgRowLines);
     int lineWidth = rowLines ? GridLineWidth() : 0;
-    bool dotPhase = DefaultRowHeight() % 2 == 1 && TopRow() % 2 == 1;
-    int level = memTableLink_->TreeNodeLevel();
-    int nextLevel = memTableLink_->TreeNodeNextLevel();
+    // The dots keep their place on the rows as the rows scroll by a whole
+    // row and its line: an odd step shifts them by one on the screen.
+    bool dotPhase = (DefaultRowHeight() + lineWidth) % 2 == 1 && TopRow() % 2 == 1;
+    int level = MemTableLink()->TreeNodeLevel();
+    int nextLevel = MemTableLink()->TreeNodeNextLevel();
     auto box = [&](int i) {
         win::RECT b{rect.left + (i - 1) * kTreeLevelWidthEh, rect.top, rect.left + i * kTreeLevelWidthEh, rect.bottom};
         b.right = std::min(b.right, rect.right);
@@ -61,41 +62,43 @@ void TCustomDBGridEh::DrawTreeAreaOn(TCanvas* c, TColumnEh* column, win::RECT re
         if (element >= 0) DrawTreeLineGlyph(c, b, element, 1, 1, dotPhase);
     };
     for (int i = 1; i < level; ++i) {
-        paint(i, memTableLink_->TreeNodeHasNextSibling(i) ? 9 : -1);
+        paint(i, MemTableLink()->TreeNodeHasNextSibling(i) ? 9 : -1);
         if (rowLines && (nextLevel < 0 || i < nextLevel)) lineCovered[static_cast<std::size_t>(i) + 1] = true;
     }
-    bool hasNext = memTableLink_->TreeNodeHasNextSibling(level);
+    bool hasNext = MemTableLink()->TreeNodeHasNextSibling(level);
     int element;
-    if (memTableLink_->TreeNodeHasChildren())
-        element = (memTableLink_->TreeNodeExpanded() ? 0 : 3) + (hasNext ? 0 : 1);
+    if (MemTableLink()->TreeNodeHasChildren())
+        element = (MemTableLink()->TreeNodeExpanded() ? 0 : 3) + (hasNext ? 0 : 1);
     else
         element = hasNext ? 6 : 7;
     paint(std::max(level, 1), element);
     if (rowLines) {
         win::RECT last = box(std::max(level, 1));
         c->Brush()->SetColor(win::RGB(192, 192, 192));
-        c->FillRect({last.right - 1, last.top - 2, last.right, last.bottom});
+        // The first row in view stops at its own top: above it lie the titles.
+        c->FillRect({last.right - 1, joinRowAbove ? last.top - 2 : last.top, last.right, last.bottom});
     }
     c->Brush()->SetColor(saved);
 }
 
 bool TCustomDBGridEh::TreeMouseDown(int x, int y, bool checkOnly) {
-    if (!memTableLink_ || !memTableLink_->TreeViewActive() || !dataLink_->Active()) return false;
+    if (!MemTableLink() || !MemTableLink()->TreeViewActive() || !dataLink_->Active()) return false;
     TGridCoord cell = MouseCoord(x, y);
     TGridRect box = GetDataBoxRect();
     if (cell.X < box.Left || cell.Y < box.Top || cell.Y > box.Bottom) return false;
     int dataRow = cell.Y - titleRowCount_;
     if (dataRow >= ShownRecordCount()) return false;
     int dataCol = cell.X - indicatorOffset_;
-    if (visibleColumns_.Count() == 0 || columns_->Items(dataCol) != visibleColumns_.Items(0)) return false;
+    if (layout_.VisibleColumns.Count() == 0 || columns_->Items(dataCol) != layout_.VisibleColumns.Items(0))
+        return false;
     TDataSet* ds = DataSet();
     int indent = 0, recNo = 0;
     bool expanded = false;
-    Variant position = memTableLink_->SavePosition();
+    Variant position = MemTableLink()->SavePosition();
     {
         TGridActiveRowGuard entered(*this, dataRow);
         indent = GetTreeIndent();
-        expanded = memTableLink_->TreeNodeExpanded();
+        expanded = MemTableLink()->TreeNodeExpanded();
         recNo = ds->RecNo();
     }
     // As laid out: right to left the tree area lies at the cell's right.
@@ -109,17 +112,17 @@ bool TCustomDBGridEh::TreeMouseDown(int x, int y, bool checkOnly) {
     bool pressed = x >= r.left + indent - kTreeLevelWidthEh;
     TControlsOff off(ds);
     try {
-        if (pressed) result = memTableLink_->SetNodeExpanded(recNo - 1, !expanded);
-        paintLocked_ = true;
+        if (pressed) result = MemTableLink()->SetNodeExpanded(recNo - 1, !expanded);
+        layout_.PaintLocked = true;
         if (!pressed || result < 1 || result == current)
-            memTableLink_->RestorePosition(position);
+            MemTableLink()->RestorePosition(position);
         else
             ds->SetRecNo(result);
     } catch (...) {
-        paintLocked_ = false;
+        layout_.PaintLocked = false;
         throw;
     }
-    paintLocked_ = false;
+    layout_.PaintLocked = false;
     off.Release();
     if (MemTableRowMode())
         SetTopRowClamped(top);
@@ -131,15 +134,15 @@ bool TCustomDBGridEh::TreeMouseDown(int x, int y, bool checkOnly) {
 }
 
 bool TCustomDBGridEh::TreeKeyDown(win::WORD key) {
-    if (!MemTableRowMode() || !memTableLink_->TreeViewActive() || !dataLink_->Active()) return false;
+    if (!MemTableRowMode() || !MemTableLink()->TreeViewActive() || !dataLink_->Active()) return false;
     if (key != win::VK_MULTIPLY && key != win::VK_ADD && key != win::VK_SUBTRACT) return false;
     TDataSet* ds = DataSet();
     if (ds->IsEmpty()) return false;
-    bool expanded = memTableLink_->TreeNodeExpanded();
+    bool expanded = MemTableLink()->TreeNodeExpanded();
     bool wanted = key == win::VK_MULTIPLY ? !expanded : key == win::VK_ADD;
     int recNo = ds->RecNo();
-    if (wanted != expanded && memTableLink_->TreeNodeHasChildren()) {
-        int result = memTableLink_->SetNodeExpanded(recNo - 1, wanted);
+    if (wanted != expanded && MemTableLink()->TreeNodeHasChildren()) {
+        int result = MemTableLink()->SetNodeExpanded(recNo - 1, wanted);
         if (result >= 1 && result != ds->RecNo()) ds->SetRecNo(result);
         Invalidate();
         UpdateScrollBar();

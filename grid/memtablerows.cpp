@@ -11,26 +11,31 @@
 #include "framework/data/field.h"
 #include "framework/ui/stdctrls/scrollbar.h"
 #include "grid/dbgrideh.h"
+#include "grid/memtablestate.h"
 #include "platform/window/input.h"
 #include "platform/window/scrollbar.h"
 
 namespace tv {
 
+IMemTableEh* TCustomDBGridEh::MemTableLink() const { return memTable_->Link; }
+bool TCustomDBGridEh::HasMemTableLink() const { return memTable_->Link != nullptr; }
+bool TCustomDBGridEh::MemTableRowMode() const { return memTable_->Link != nullptr && props_.FooterRowCount == 0; }
+
 using namespace tv::win;
 
 void TCustomDBGridEh::SetMemTableSupport(bool v) {
-    if (v == memTableSupport_) return;
-    memTableSupport_ = v;
+    if (v == props_.MemTableSupport) return;
+    props_.MemTableSupport = v;
     UpdateMemTableLink();
 }
 
 void TCustomDBGridEh::UpdateMemTableLink() {
     TDataSet* ds = DataSet();
-    IMemTableEh* link = memTableSupport_ && ds ? dynamic_cast<IMemTableEh*>(ds) : nullptr;
-    if (link == memTableLink_) return;
-    memTableLink_ = link;
-    memTableDataSet_ = link ? ds : nullptr;
-    if (memTableDataSet_) memTableDataSet_->FreeNotification(this);
+    IMemTableEh* link = props_.MemTableSupport && ds ? dynamic_cast<IMemTableEh*>(ds) : nullptr;
+    if (link == memTable_->Link) return;
+    memTable_->Link = link;
+    memTable_->DataSet = link ? ds : nullptr;
+    if (memTable_->DataSet) memTable_->DataSet->FreeNotification(this);
     if (!ComponentState().Contains(csDestroying)) LayoutChanged();
 }
 
@@ -38,34 +43,34 @@ void TCustomDBGridEh::UpdateMemTableLink() {
 
 void TCustomDBGridEh::SetActiveRow(int dataRow) {
     if (MemTableRowMode()) {
-        memTableLink_->EnterBufferRow(dataRow);
+        memTable_->Link->EnterBufferRow(dataRow);
         return;
     }
-    savedActiveRecords_.push_back(dataLink_->ActiveRecord());
+    memTable_->SavedActiveRecords.push_back(dataLink_->ActiveRecord());
     dataLink_->SetActiveRecord(dataRow);
 }
 
 void TCustomDBGridEh::RestoreActiveRow() {
     if (MemTableRowMode()) {
-        memTableLink_->LeaveBufferRow();
+        memTable_->Link->LeaveBufferRow();
         return;
     }
-    if (savedActiveRecords_.empty()) return;
-    int saved = savedActiveRecords_.back();
-    savedActiveRecords_.pop_back();
+    if (memTable_->SavedActiveRecords.empty()) return;
+    int saved = memTable_->SavedActiveRecords.back();
+    memTable_->SavedActiveRecords.pop_back();
     dataLink_->SetActiveRecord(saved);
 }
 
 bool TCustomDBGridEh::IsActiveRow(int dataRow) { return dataRow == ActiveDataRow(); }
 
 int TCustomDBGridEh::ActiveDataRow() {
-    if (MemTableRowMode()) return dataLink_->Active() ? memTableLink_->CurrentRowIndex() : -1;
-    return savedActiveRecords_.empty() ? dataLink_->ActiveRecord() : savedActiveRecords_.front();
+    if (MemTableRowMode()) return dataLink_->Active() ? memTable_->Link->CurrentRowIndex() : -1;
+    return memTable_->SavedActiveRecords.empty() ? dataLink_->ActiveRecord() : memTable_->SavedActiveRecords.front();
 }
 
 int TCustomDBGridEh::ShownRecordCount() {
     if (!dataLink_->Active()) return 0;
-    return MemTableRowMode() ? memTableLink_->MemRowCount() : dataLink_->RecordCount();
+    return MemTableRowMode() ? memTable_->Link->MemRowCount() : dataLink_->RecordCount();
 }
 
 int TCustomDBGridEh::FirstShownDataRow() { return MemTableRowMode() ? TopRow() - titleRowCount_ : 0; }
@@ -99,7 +104,7 @@ int TCustomDBGridEh::MemTableRowOfBookmark(const TBookmark& bookmark) {
 
 // True when the count changed.
 bool TCustomDBGridEh::MemTableSetRowCount() {
-    int rows = dataLink_->Active() ? memTableLink_->MemRowCount() : 0;
+    int rows = dataLink_->Active() ? memTable_->Link->MemRowCount() : 0;
     int count = std::max(1, rows) + titleRowCount_;
     if (count == RowCount()) return false;
     SetRowCountKeepingCurrent(count);
@@ -109,7 +114,7 @@ bool TCustomDBGridEh::MemTableSetRowCount() {
 // The current cell goes to the memory table's current row (the first data
 // row when it has none), in view; true when it moved.
 bool TCustomDBGridEh::MemTableFollowCurrent() {
-    int index = dataLink_->Active() ? memTableLink_->CurrentRowIndex() : -1;
+    int index = dataLink_->Active() ? memTable_->Link->CurrentRowIndex() : -1;
     int row = std::min(index < 0 ? titleRowCount_ : index + titleRowCount_, RowCount() - 1);
     if (row == Row() || row < FixedRows()) return false;
     auto alive = Alive();
@@ -143,7 +148,7 @@ void TCustomDBGridEh::MemTableUpdateActive() {
                 Invalidate();
             }
             if (TField* f = SelectedField())
-                if (InplaceEditorVisible() && f->Text() != editText_) InvalidateEditor();
+                if (InplaceEditorVisible() && f->Text() != EditText()) InvalidateEditor();
         }
     }
     UpdateScrollBar();
@@ -155,7 +160,7 @@ void TCustomDBGridEh::MemTableScrolled() {
     UpdateActive();
     InvalidateGridRow(oldRow);
     InvalidateGridRow(Row());
-    if (layoutLock_ == 0) Update();
+    if (layout_.Lock == 0) Update();
 }
 
 void TCustomDBGridEh::MemTableShowCurrent() {
@@ -170,15 +175,15 @@ void TCustomDBGridEh::MemTableTopLeftChanged() {
 // How far the grid could show more rows than the memory table gave it: a
 // table that fetches as it goes fetches that many more.
 void TCustomDBGridEh::RequestMemTableRows() {
-    if (requestingRows_ || !memTableLink_ || !HandleAllocated() || !dataLink_->Active()) return;
-    TFlagGuard guard(requestingRows_);
+    if (memTable_->RequestingRows || !memTable_->Link || !HandleAllocated() || !dataLink_->Active()) return;
+    TFlagGuard guard(memTable_->RequestingRows);
     TGridDrawInfo info;
     CalcDrawInfo(info);
     int free = info.Vert.GridExtent - info.Vert.GridBoundary;
     if (free > 0 && DefaultRowHeight() > 0)
-        memTableLink_->SetViewRowCount(free / DefaultRowHeight() + 1);
+        memTable_->Link->SetViewRowCount(free / DefaultRowHeight() + 1);
     else if (info.Vert.LastFullVisibleCell >= RowCount() - 1)
-        memTableLink_->SetViewRowCount(1);
+        memTable_->Link->SetViewRowCount(1);
 }
 
 void TCustomDBGridEh::MemTableFixTopRow() {
@@ -201,16 +206,16 @@ void TCustomDBGridEh::MemTableUpdateScrollBar() {
     if (!HandleAllocated()) return;
     TGridDrawInfo info;
     CalcDrawInfo(info);
-    TScrollBarVisibleModeEh mode = vertScrollBar_->VisibleMode();
+    TScrollBarVisibleModeEh mode = parts_.VertScrollBar->VisibleMode();
     SCROLLINFO si{};
     si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
     si.nMin = 1;
     si.nMax = std::max(1, RowCount() - FixedRows());
     si.nPage = static_cast<UINT>(std::max(0, info.Vert.LastFullVisibleCell - TopRow() + 1));
     si.nPos = TopRow() - FixedRows() + 1;
-    TScrollBar* ext = vertScrollBar_->ExtScrollBar();
+    TScrollBar* ext = parts_.VertScrollBar->ExtScrollBar();
     SCROLLINFO own = si;
-    if (!vertScrollBar_->Visible() || ext) {
+    if (!parts_.VertScrollBar->Visible() || ext) {
         own.nMax = own.nMin;
         own.nPage = 0;
         own.nPos = own.nMin;
@@ -218,7 +223,7 @@ void TCustomDBGridEh::MemTableUpdateScrollBar() {
     SCROLLINFO old{};
     old.fMask = SIF_ALL;
     GetScrollInfo(WindowHandle(), SB_VERT, &old);
-    bool modeChanged = lastVertVisibleMode_ != mode;
+    bool modeChanged = layout_.LastVertVisibleMode != mode;
     bool differs = old.nMin != own.nMin || old.nMax != own.nMax || old.nPage != own.nPage || old.nPos != own.nPos;
     if (differs || modeChanged) {
         bool nothing = own.nMin >= own.nMax || static_cast<int>(own.nPage) > own.nMax - own.nMin;
@@ -234,7 +239,7 @@ void TCustomDBGridEh::MemTableUpdateScrollBar() {
             }
             SetScrollInfo(WindowHandle(), SB_VERT, &own, true);
         }
-        lastVertVisibleMode_ = mode;
+        layout_.LastVertVisibleMode = mode;
     }
     if (ext && ext->HandleAllocated()) {
         ext->SetPageSize(0);
@@ -263,13 +268,13 @@ void TCustomDBGridEh::MemTableScroll(int code) {
     case SB_BOTTOM: top = RowCount(); break;
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK: {
-        if (code == SB_THUMBTRACK && !vertScrollBar_->Tracking()) {
+        if (code == SB_THUMBTRACK && !parts_.VertScrollBar->Tracking()) {
             MemTableUpdateScrollBar();
             return;
         }
         SCROLLINFO si{};
         si.fMask = SIF_ALL;
-        vertScrollBar_->GetScrollInfo(si);
+        parts_.VertScrollBar->GetScrollInfo(si);
         top = FixedRows() + si.nTrackPos - 1;
         break;
     }
@@ -290,7 +295,7 @@ bool TCustomDBGridEh::MemTableWheel(TShiftState shift, bool down) {
     } else if (ctrl) {
         // A table that fetches as it goes is asked for the rows of the next page first.
         int wanted = TopRow() + 2 * page - RowCount();
-        if (down && wanted > 0) memTableLink_->SetViewRowCount(wanted);
+        if (down && wanted > 0) memTable_->Link->SetViewRowCount(wanted);
         SetTopRowClamped(TopRow() + dir * page);
     } else {
         SetTopRowClamped(TopRow() + dir);

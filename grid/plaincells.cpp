@@ -22,19 +22,19 @@ bool TCustomDBGridEh::PreparePlainCells(TPlainCellsEh& plain) {
     // A descendant may draw its cells or choose their colours its own way.
     if (typeid(*this) != typeid(TDBGridEh) && typeid(*this) != typeid(TCustomDBGridEh)) return false;
     if (OnGetCellParams || OnDrawColumnCell || OnDrawDataCell) return false;
-    if (!defaultDrawingEh_ || GridDesigning() || GridLoading() || !dataLink_->Active()) return false;
+    if (!props_.DefaultDrawing || GridDesigning() || GridLoading() || !dataLink_->Active()) return false;
     if (UseRightToLeftAlignment() || optionsEh_.Contains(dghData3D)) return false;
     if (IsMirroredDC(Canvas()->Handle())) return false;
     TDataSet* ds = DataSet();
     if (!ds) return false;
     plain.records = ShownRecordCount();
-    plain.vmargin = flat_ ? 1 : 2;
-    const bool counted = ds->IsSequenced() || (sumList_->Active() && sumList_->VirtualRecords());
+    plain.vmargin = props_.Flat ? 1 : 2;
+    const bool counted = ds->IsSequenced() || (parts_.SumList->Active() && parts_.SumList->VirtualRecords());
     plain.odd = OddRowColor();
     plain.even = EvenRowColor();
     plain.countRows = plain.odd != plain.even;
-    TColumnEh* tree = memTableLink_ && memTableLink_->TreeViewActive() && visibleColumns_.Count() > 0
-                          ? visibleColumns_.Items(0)
+    TColumnEh* tree = MemTableLink() && MemTableLink()->TreeViewActive() && layout_.VisibleColumns.Count() > 0
+                          ? layout_.VisibleColumns.Items(0)
                           : nullptr;
     plain.columns.resize(std::size_t(columns_->Count()));
     for (int i = 0; i < columns_->Count(); ++i) {
@@ -44,7 +44,7 @@ bool TCustomDBGridEh::PreparePlainCells(TPlainCellsEh& plain) {
         pc.plain = (typeid(*column) == typeid(TDBGridColumnEh) || typeid(*column) == typeid(TColumnEh)) &&
                    !column->OnGetCellParams && !column->OnCheckDrawRequiredState && column != tree &&
                    !column->ImageList() && !column->Checkboxes() && !column->AlwaysShowEditButton() &&
-                   !(column->WordWrap() && multiLineRows_) && !column->HideDuplicates() &&
+                   !(column->WordWrap() && layout_.MultiLineRows) && !column->HideDuplicates() &&
                    !column->UseRightToLeftAlignment();
         if (!pc.plain) continue;
         pc.font = column->Font();
@@ -65,9 +65,9 @@ bool TCustomDBGridEh::PaintPlainCell(TPlainCellsEh& plain, int col, int row, con
     const TPlainCellsEh::Column& pc = plain.columns[std::size_t(dataCol)];
     if (!pc.plain || rect.left >= rect.right || rect.top >= rect.bottom) return false;
     // The focus frame and the incremental search's prefix are drawn the whole way.
-    if (state.Contains(gdFocused) || (incSearchActive_ && col == Col())) return false;
-    colCellParams_->Col = col;
-    colCellParams_->Row = row;
+    if (state.Contains(gdFocused) || (IncSearchActive() && col == Col())) return false;
+    parts_.ColCellParams->Col = col;
+    parts_.ColCellParams->Row = row;
     if (plain.row != dataRow) {
         plain.entered.reset();
         plain.row = dataRow;
@@ -87,7 +87,8 @@ bool TCustomDBGridEh::PaintPlainCell(TPlainCellsEh& plain, int col, int row, con
     if (pc.rowColors) {
         // Rows of one colour need not be counted (a search of the record).
         if (!plain.rowColorKnown)
-            plain.rowColor = !plain.countRows || sumList_->CurrentRecordNumber() % 2 == 1 ? plain.odd : plain.even;
+            plain.rowColor =
+                !plain.countRows || parts_.SumList->CurrentRecordNumber() % 2 == 1 ? plain.odd : plain.even;
         plain.rowColorKnown = true;
         background = plain.rowColor;
     }

@@ -7,6 +7,7 @@
 #include "framework/data/dataset.h"
 #include "grid/dbgrideh.h"
 #include "grid/griddataservice.h"
+#include "grid/recordmovestate.h"
 #include "platform/window/input.h"
 #include "platform/window/paint.h"
 
@@ -27,7 +28,7 @@ bool TCustomDBGridEh::StartRecordMoving(int x, int y, bool checkOnly) {
     {
         TGridActiveRowGuard entered(*this, dataRow);
         bookmark = ds->Bookmark();
-        if (memTableLink_) level = memTableLink_->TreeNodeLevel();
+        if (MemTableLink()) level = MemTableLink()->TreeNodeLevel();
     }
     if (SelectionKindAllowed(gstRecordBookmarks)) {
         bool modifiers = win::GetKeyState(win::VK_SHIFT) < 0 || win::GetKeyState(win::VK_CONTROL) < 0 ||
@@ -35,15 +36,13 @@ bool TCustomDBGridEh::StartRecordMoving(int x, int y, bool checkOnly) {
         if (modifiers || SelectedBookmarks().PositionOf(bookmark) < 0) return false;
     }
     if (checkOnly) return true;
-    moveStartRow_ = moveTargetRow_ = cell.Y;
-    moveStartBookmark_ = bookmark;
-    moveStartLevel_ = moveTargetLevel_ = level;
-    if (!CanEditorShowFirst(moveStartRow_, moveTargetRow_, {x, y})) return false;
+    moving_->Start(cell.Y, level, bookmark);
+    if (!CanEditorShowFirst(moving_->StartRow, moving_->TargetRow, {x, y})) return false;
     mouse_.MouseMode = gmmMoveRecords;
     mouse_.MouseTracking = true;
     if (HandleAllocated()) win::UpdateWindow(WindowHandle());
     int dropLevel = level;
-    moveMarkerX_ = GetTreeButtonRect(moveTargetRow_, {x, y}, dropLevel);
+    moving_->MarkerX = GetTreeButtonRect(moving_->TargetRow, {x, y}, dropLevel);
     DrawMoveMarker();
     StartTimer(60);
     if (HandleAllocated() && !GridHasCapture()) win::SetCapture(WindowHandle());
@@ -52,16 +51,16 @@ bool TCustomDBGridEh::StartRecordMoving(int x, int y, bool checkOnly) {
 
 int TCustomDBGridEh::GetTreeButtonRect(int row, win::POINT point, int& level) {
     level = -1;
-    if (!memTableLink_ || !memTableLink_->TreeViewActive()) return 0;
+    if (!MemTableLink() || !MemTableLink()->TreeViewActive()) return 0;
     int count = ShownRecordCount();
     if (count <= 0) return 0;
     int dataRow = std::clamp(row - titleRowCount_, 0, count - 1);
     int nodeLevel, maxLevel, minLevel;
     {
         TGridActiveRowGuard entered(*this, dataRow);
-        nodeLevel = memTableLink_->TreeNodeLevel();
-        maxLevel = memTableLink_->TreeNodeMaxDropLevel();
-        minLevel = std::max(1, memTableLink_->TreeNodeNextLevel());
+        nodeLevel = MemTableLink()->TreeNodeLevel();
+        maxLevel = MemTableLink()->TreeNodeMaxDropLevel();
+        minLevel = std::max(1, MemTableLink()->TreeNodeNextLevel());
     }
     // Levels count from the tree's side of the cell: taken as laid out, mirrored right to left.
     int left = LogicalRect(BoxRect(indicatorOffset_, 0, indicatorOffset_, 0)).left;
@@ -69,8 +68,8 @@ int TCustomDBGridEh::GetTreeButtonRect(int row, win::POINT point, int& level) {
     level = nodeLevel;
     int x = left + nodeLevel * kTreeLevelWidthEh;
     int compared = x;
-    if (row >= moveStartRow_) compared = left + minLevel * kTreeLevelWidthEh;
-    if (row > moveStartRow_) {
+    if (row >= moving_->StartRow) compared = left + minLevel * kTreeLevelWidthEh;
+    if (row > moving_->StartRow) {
         maxLevel = nodeLevel;
         level = minLevel;
         x = left + minLevel * kTreeLevelWidthEh;
@@ -83,10 +82,10 @@ int TCustomDBGridEh::GetTreeButtonRect(int row, win::POINT point, int& level) {
 }
 
 void TCustomDBGridEh::DrawMoveMarker() {
-    if (!HandleAllocated() || moveTargetRow_ < 0 || moveTargetRow_ >= RowCount()) return;
-    win::RECT r = CellRect(0, moveTargetRow_);
-    bool bottom =
-        moveTargetRow_ > moveStartRow_ || (moveTargetRow_ == moveStartRow_ && moveTargetLevel_ < moveStartLevel_);
+    if (!HandleAllocated() || moving_->TargetRow < 0 || moving_->TargetRow >= RowCount()) return;
+    win::RECT r = CellRect(0, moving_->TargetRow);
+    bool bottom = moving_->TargetRow > moving_->StartRow ||
+                  (moving_->TargetRow == moving_->StartRow && moving_->TargetLevel < moving_->StartLevel);
     int y = bottom ? r.bottom : r.top;
     TCanvas* c = Canvas();
     TPen saved;
@@ -98,14 +97,14 @@ void TCustomDBGridEh::DrawMoveMarker() {
     // The marker's x is laid out: right to left it runs to the left edge.
     bool mirrored = UseRightToLeftAlignment();
     if (mirrored) SetCanvasRightToLeft(true);
-    c->MoveTo(moveMarkerX_, y);
+    c->MoveTo(moving_->MarkerX, y);
     c->LineTo(ClientWidth(), y);
     if (mirrored) SetCanvasRightToLeft(false);
     c->Pen()->Assign(&saved);
 }
 
 int TCustomDBGridEh::CalcMoveTargetRow(int y) {
-    if (mouse_.MouseMode != gmmMoveRecords || !dataLink_->Active()) return moveMarkerX_;
+    if (mouse_.MouseMode != gmmMoveRecords || !dataLink_->Active()) return moving_->MarkerX;
     win::POINT point{0, y};
     win::GetCursorPos(&point);
     if (HandleAllocated()) point = ScreenToClient(point);
@@ -113,16 +112,17 @@ int TCustomDBGridEh::CalcMoveTargetRow(int y) {
     win::RECT box = DataBoxPixelRect();
     int row = MouseCoord(box.left + 1, y).Y;
     int target = row;
-    int level = moveTargetLevel_;
-    int x = GetTreeButtonRect(row < 0 ? moveTargetRow_ : row, point, level);
+    int level = moving_->TargetLevel;
+    int x = GetTreeButtonRect(row < 0 ? moving_->TargetRow : row, point, level);
     if (MemTableRowMode()) {
         // The grid's own rows scroll under the marker, one at a time.
-        if (x == moveMarkerX_ && (row == moveTargetRow_ || (moveTargetRow_ == titleRowCount_ && y < box.top) ||
-                                  (moveTargetRow_ == RowCount() - 1 && y >= box.bottom)))
-            return moveMarkerX_;
+        if (x == moving_->MarkerX &&
+            (row == moving_->TargetRow || (moving_->TargetRow == titleRowCount_ && y < box.top) ||
+             (moving_->TargetRow == RowCount() - 1 && y >= box.bottom)))
+            return moving_->MarkerX;
         if (y < box.top || (row >= 0 && row < titleRowCount_)) {
             DrawMoveMarker();
-            if (moveTargetRow_ > titleRowCount_) SetTopRowClamped(TopRow() - 1);
+            if (moving_->TargetRow > titleRowCount_) SetTopRowClamped(TopRow() - 1);
             if (HandleAllocated()) win::UpdateWindow(WindowHandle());
             DrawMoveMarker();
             target = TopRow();
@@ -133,11 +133,12 @@ int TCustomDBGridEh::CalcMoveTargetRow(int y) {
             DrawMoveMarker();
             target = titleRowCount_ + LastShownDataRow();
         } else if (row < 0) {
-            target = moveTargetRow_;
+            target = moving_->TargetRow;
         }
     } else {
         int lastDataRow = titleRowCount_ + dataLink_->RecordCount() - 1;
-        if (row == moveTargetRow_ && y >= box.top && y < box.bottom && x == moveMarkerX_) return moveMarkerX_;
+        if (row == moving_->TargetRow && y >= box.top && y < box.bottom && x == moving_->MarkerX)
+            return moving_->MarkerX;
         if (y >= box.bottom || row > lastDataRow) {
             // Below the records: the view scrolls on by one.
             DrawMoveMarker();
@@ -158,32 +159,29 @@ int TCustomDBGridEh::CalcMoveTargetRow(int y) {
     x = GetTreeButtonRect(target, point, level);
     if (MoveSelectedRecords(target - titleRowCount_, level, true)) {
         DrawMoveMarker();
-        moveTargetRow_ = target;
-        moveTargetLevel_ = level;
-        moveMarkerX_ = x;
+        moving_->TargetRow = target;
+        moving_->TargetLevel = level;
+        moving_->MarkerX = x;
         DrawMoveMarker();
     }
-    return moveMarkerX_;
+    return moving_->MarkerX;
 }
 
 void TCustomDBGridEh::EndRowMoving(int x, int y, bool accept) {
     StopTimer();
     DrawMoveMarker();
     mouse_.MouseMode = gmmNone;
-    int origin = moveStartRow_, destination = moveTargetRow_;
-    bool moved = moveTargetRow_ != moveStartRow_ || moveTargetLevel_ != moveStartLevel_;
+    int origin = moving_->StartRow, destination = moving_->TargetRow;
+    bool moved = moving_->Moved();
     if (accept && moved && EndRowDrag(origin, destination, {x, y}))
-        MoveSelectedRecords(moveTargetRow_ - titleRowCount_, moveTargetLevel_, false);
-    moveStartRow_ = moveTargetRow_ = -1;
-    moveStartBookmark_.clear();
-    moveStartLevel_ = moveTargetLevel_ = -1;
-    moveMarkerX_ = 0;
+        MoveSelectedRecords(moving_->TargetRow - titleRowCount_, moving_->TargetLevel, false);
+    moving_->Clear();
     Invalidate();
 }
 
 bool TCustomDBGridEh::MoveSelectedRecords(int row, int level, bool checkOnly) {
     if (SelectedBookmarks().SelectedCount() > 0) return MoveRecords(SelectedBookmarks(), row, level, checkOnly);
-    TBookmarkListEh single(this, {moveStartBookmark_});
+    TBookmarkListEh single(this, {moving_->StartBookmark});
     return MoveRecords(single, row, level, checkOnly);
 }
 
@@ -192,13 +190,13 @@ bool TCustomDBGridEh::MoveRecords(TBookmarkListEh& bookmarks, int row, int level
     int dataRow = std::clamp(row, 0, ShownRecordCount() - 1);
     int target = RecNoOfRow(dataRow);
     // Dropped below the start the marker stands under the row: the records go after it.
-    if (dataRow + titleRowCount_ > moveStartRow_ && moveStartRow_ >= 0) ++target;
+    if (dataRow + titleRowCount_ > moving_->StartRow && moving_->StartRow >= 0) ++target;
     if (OnMoveRecords) return OnMoveRecords(this, &bookmarks, target, level, checkOnly);
     return DoMoveRecords(bookmarks, target, level, checkOnly);
 }
 
 bool TCustomDBGridEh::DoMoveRecords(TBookmarkListEh& bookmarks, int target, int level, bool checkOnly) {
-    if (memTableLink_) return memTableLink_->MoveRecords(&bookmarks, target, level, checkOnly);
+    if (MemTableLink()) return MemTableLink()->MoveRecords(&bookmarks, target, level, checkOnly);
     TDataSet* ds = DataSet();
     TDBGridEhDataService* service = DBGridEhDataService();
     if (!ds || !service) return false;

@@ -35,11 +35,11 @@ void TCustomDBGridEh::PaintTopTitleCell(TCellPaintEh& p, TColumnEh* column) {
     DrawTitleCaption(p, column, t);
     DrawTitleSortMarker(p, column, t);
     TCanvas* c = Canvas();
-    c->Font()->Assign(titleFont_.get());
+    c->Font()->Assign(parts_.TitleFont.get());
     if (p.highlighted) c->Font()->SetColor(clWhite);
     if (p.raised && !t.themed) DrawEdgeEh(c, p.given, true, true, p.pressed, p.pressed);
     if (t.leaf && t.leaf->Parent && t.leaf->Parent->Parent) {
-        c->Font()->Assign(titleFont_.get());
+        c->Font()->Assign(parts_.TitleFont.get());
         c->Brush()->SetColor(p.highlighted ? t.background : FixedColor());
         win::RECT band = p.given;
         band.top = std::max(p.given.top, p.given.bottom - t.leaf->Height + 1);
@@ -54,18 +54,18 @@ void TCustomDBGridEh::LayOutTitleCell(TCellPaintEh& p, TColumnEh* column, TTitle
     TColumnTitleEh* title = column->Title();
     const win::RECT& cell = p.rect;
     p.pressed = p.col == titlePress_.PressedTitleCol && titlePress_.TitlePressedLook;
-    t.multiLine = useMultiTitle_ || titleHeight_ > 0 || titleLines_ > 0;
+    t.multiLine = props_.UseMultiTitle || props_.TitleHeight > 0 || props_.TitleLines > 0;
     t.caption = title->Caption();
     t.textRect = cell;
-    t.leaf = useMultiTitle_ ? LeafFieldNode(p.dataCol) : nullptr;
+    t.leaf = props_.UseMultiTitle ? LeafFieldNode(p.dataCol) : nullptr;
     if (t.leaf) {
         t.caption = t.leaf->Caption;
         t.textRect.top = std::max(cell.top, cell.bottom - t.leaf->Height + 3);
     }
-    t.titleImage = titleImages_ && title->ImageIndex() != -1;
+    t.titleImage = props_.TitleImages && title->ImageIndex() != -1;
     if (t.titleImage) {
         t.caption.clear();
-        t.imageWidth = titleImages_->Width();
+        t.imageWidth = props_.TitleImages->Width();
     }
     t.background = c->Brush()->Color();
     t.marker = title->SortMarker();
@@ -86,7 +86,7 @@ void TCustomDBGridEh::ReserveSortMarkerRoom(TCellPaintEh& p, TColumnEh* column, 
     TCanvas* c = Canvas();
     const win::RECT& cell = p.rect;
     t.textRect.right -= 16;
-    if (sortMarkedColumns_.Count() >= 2 && SortIndexFontEh()) {
+    if (layout_.SortMarkedColumns.Count() >= 2 && SortIndexFontEh()) {
         TFont saved;
         saved.Assign(c->Font());
         c->Font()->Assign(SortIndexFontEh());
@@ -132,7 +132,7 @@ void TCustomDBGridEh::DrawTitleCaption(TCellPaintEh& p, TColumnEh* column, TTitl
     TCanvas* c = Canvas();
     TColumnTitleEh* title = column->Title();
     if (t.multiLine) {
-        TAlignment a = useMultiTitle_ ? taCenter : title->Alignment();
+        TAlignment a = props_.UseMultiTitle ? taCenter : title->Alignment();
         if (title->Orientation() == tohVertical)
             DrawVerticalCellText(c, t.textRect, !t.themed, false, false, tlBottom, taCenter, t.caption, p.vmargin + 2,
                                  p.margin);
@@ -151,8 +151,8 @@ void TCustomDBGridEh::DrawTitleCaption(TCellPaintEh& p, TColumnEh* column, TTitl
                           title->EndEllipsis(), 0, 0);
     }
     if (t.titleImage)
-        DrawGraphicClipped(titleImages_, c, t.textRect, useMultiTitle_ ? taCenter : title->Alignment(), t.pressOfs,
-                           title->ImageIndex());
+        DrawGraphicClipped(props_.TitleImages, c, t.textRect, props_.UseMultiTitle ? taCenter : title->Alignment(),
+                           t.pressOfs, title->ImageIndex());
 }
 
 // The sort marker at the cell's right, and beside it the sort index when
@@ -194,7 +194,7 @@ void TCustomDBGridEh::DrawHeadNode(THeadTreeNode* node, const win::RECT& band, c
     // Each title cell draws its own share of the span, so the caption stands
     // centred over the whole span.
     win::RECT visible{cell.left, std::max(cell.top, span.top), cell.right, span.bottom};
-    bool lastFrozenScrolled = frozenCols_ > 0 && col == FixedCols() - 1 && LeftCol() > FixedCols();
+    bool lastFrozenScrolled = props_.FrozenCols > 0 && col == FixedCols() - 1 && LeftCol() > FixedCols();
     if (span.right > cell.right && !lastFrozenScrolled) visible.right += line;
     bool raised = state.Contains(gdFixed) && optionsEh_.Contains(dghFixed3D);
     if (raised) {
@@ -208,7 +208,8 @@ void TCustomDBGridEh::DrawHeadNode(THeadTreeNode* node, const win::RECT& band, c
         c->FillRect(visible);
         win::RECT text = span;
         if (raised) text = {span.left + 1, span.top + 1, span.right - 1, span.bottom - 1};
-        DrawCellText(c, text, false, 2, flat_ ? 0 : 1, parent->Caption, taCenter, tlCenter, true, endEllipsis, 0, 0);
+        DrawCellText(c, text, false, 2, props_.Flat ? 0 : 1, parent->Caption, taCenter, tlCenter, true, endEllipsis, 0,
+                     0);
         win::RestoreDC(dc, -1);
         if (raised) {
             win::SaveDC(dc);
@@ -218,7 +219,7 @@ void TCustomDBGridEh::DrawHeadNode(THeadTreeNode* node, const win::RECT& band, c
         }
         if (options_.Contains(dgRowLines)) {
             TColor saved = c->Brush()->Color();
-            c->Brush()->SetColor(flat_ ? clGray : clBlack);
+            c->Brush()->SetColor(props_.Flat ? clGray : clBlack);
             c->FillRect({visible.left, span.bottom, visible.right, span.bottom + 1});
             c->Brush()->SetColor(saved);
         }

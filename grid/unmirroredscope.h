@@ -4,7 +4,7 @@
 // the device context has the plain mapping and the rectangle is the one of
 // the window, mirrored against the client width. Nothing changes on a device
 // context that is not mirrored.
-#include "platform/gdi/mapping.h"
+#include "framework/ui/grids/mirroreddc.h"
 #include "platform/wintypes.h"
 
 namespace tv {
@@ -22,11 +22,5 @@ private:
     int width_, height_;
     bool mirrored_ = false;
 };
-
-// Whether a device context draws through the mirrored mapping.
-bool IsMirroredDC(win::HDC dc);
-// Maps a device context so that x runs leftwards from the right edge of a
-// client area `width` wide, or back to the plain mapping.
-void MirrorDC(win::HDC dc, int width, int height, bool mirrored);
 
 } // namespace tv

@@ -11,7 +11,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=build/bench
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYVO_TESTS=OFF -DTALLYVO_BENCH=ON >/dev/null
+LAUNCHER=()
+if command -v ccache >/dev/null; then
+  LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYVO_TESTS=OFF -DTALLYVO_BENCH=ON "${LAUNCHER[@]}" >/dev/null
 cmake --build "$BUILD" -j"${JOBS:-4}" --target bench_firebird_bench bench_station_bench bench_grid_bench \
   bench_sort_bench bench_stations_bench bench_dataset_bench bench_startup_bench bench_registry_bench bench_memory_bench tallyvo \
   create_demo_db
@@ -47,14 +51,26 @@ if ! XDISPLAY=$(bash scripts/services/xvfb.sh display); then
 fi
 
 B=$BUILD/bench
+# A program that fails (or refuses a ratio: the grid's two pictures differ, the
+# sort's two orders differ) does not stop the others; the run fails at the end.
+FAILED=$(mktemp)
+rm -f "$FAILED"
+run() {
+  "$@" || { echo "($(basename "$1") ended with status $?)"; touch "$FAILED"; }
+}
 echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg)"
 {
-  "$B/bench_station_bench" "$DEMO" 400
-  DISPLAY=$XDISPLAY "$B/bench_startup_bench" "$BUILD/app/tallyvo" "$DEMO" 10
-  "$B/bench_firebird_bench" "$DATA/articulos" "$ROUNDS"
-  "$B/bench_grid_bench" "$ROUNDS"
-  "$B/bench_sort_bench" "$ROUNDS"
-  "$B/bench_registry_bench" "$ROUNDS"
-  "$B/bench_stations_bench" "$DEMO" 1,4,16,32,64 2
-  "$B/bench_memory_bench" "$DEMO" 100000
+  run "$B/bench_station_bench" "$DEMO" 400                  # codes drawn over the whole table
+  run "$B/bench_station_bench" "$DEMO" 400 --first-articles # the first articles', all with a picture
+  DISPLAY=$XDISPLAY run "$B/bench_startup_bench" "$BUILD/app/tallyvo" "$DEMO" 10
+  run "$B/bench_firebird_bench" "$DATA/articulos" "$ROUNDS"
+  run "$B/bench_grid_bench" "$ROUNDS"
+  run "$B/bench_sort_bench" "$ROUNDS"
+  run "$B/bench_registry_bench" "$ROUNDS"
+  run "$B/bench_stations_bench" "$DEMO" 1,4,16,32,64 2
+  run "$B/bench_memory_bench" "$DEMO" 100000
 } | awk '!/^path / || !seen++' # one heading for the whole table
+if [ -e "$FAILED" ]; then
+  rm -f "$FAILED"
+  exit 1
+fi

@@ -4,13 +4,10 @@
 # "firebird") can open them, owned by that account and closed to everyone
 # else, and the station's users ADMIN and CAJERO made on that server with
 # passwords the administrator chooses. Run by root on the server's machine:
-#   sudo bash scripts/server-mode.sh [--carpeta DIR] [--articulos N]
-#       --carpeta   where the databases go (default /var/lib/firebird/3.0/data/tallyvo):
-#                   DIR/datos/general.fdb and DIR/datos/<company>/tallyvo.fdb
-#       --servidor  how to reach the server from here (default localhost)
-#       --cuenta    the server's account (default firebird)
-# SYSDBA's password: ISC_PASSWORD, else the package's /etc/firebird/3.0/SYSDBA.password.
-# The users' passwords: TALLYVO_CLAVE_ADMIN and TALLYVO_CLAVE_CAJERO, else asked.
+#   sudo bash scripts/server-mode.sh [--carpeta DIR] [--servidor HOST] [--cuenta CUENTA] [--articulos N]
+# (--help tells the options and the environment: ISC_PASSWORD for SYSDBA, else
+# the package's /etc/firebird/3.0/SYSDBA.password; TALLYVO_CLAVE_ADMIN and
+# TALLYVO_CLAVE_CAJERO for the users, else asked on the terminal).
 # Existing databases in DIR are never replaced. The stations then list the
 # entry "<server's host>:DIR" in their SERVIDORES.cfg (docs/administration.md).
 set -euo pipefail
@@ -19,17 +16,55 @@ FOLDER=/var/lib/firebird/3.0/data/tallyvo
 SERVER=localhost
 ACCOUNT=firebird
 ARTICLES=${TALLYVO_ARTICULOS:-50000}
+usage() {
+  cat <<'USO'
+uso: sudo server-mode.sh [--carpeta DIR] [--servidor HOST] [--cuenta CUENTA] [--articulos N]
+
+Crea las bases de datos de demostración para el servidor Firebird de este equipo
+(firebird3.0-server), de la cuenta del servidor y cerradas a los demás, y crea en
+el servidor los usuarios ADMIN y CAJERO con las claves que usted elija.
+
+  --carpeta DIR     dónde quedan (DIR/datos/general.fdb y DIR/datos/<compañía>/tallyvo.fdb);
+                    por omisión /var/lib/firebird/3.0/data/tallyvo
+  --servidor HOST   cómo llegar al servidor desde aquí (por omisión localhost)
+  --cuenta CUENTA   la cuenta con que corre el servidor (por omisión firebird)
+  --articulos N     artículos del supermercado (por omisión 50000)
+  -h, --help        muestra esta ayuda
+
+Variables de entorno:
+  ISC_PASSWORD           clave de SYSDBA (si no, la de /etc/firebird/3.0/SYSDBA.password)
+  TALLYVO_CLAVE_ADMIN    clave de ADMIN  } si faltan, se preguntan en la terminal;
+  TALLYVO_CLAVE_CAJERO   clave de CAJERO } sin terminal, el programa termina sin crear nada
+
+Nunca reemplaza bases de datos existentes. Luego, en cada estación, la entrada
+"<equipo del servidor>:DIR" en SERVIDORES.cfg (vea /usr/share/doc/tallyvo/administration.md).
+USO
+}
 while [ $# -gt 0 ]; do
   case "$1" in
-    --carpeta) FOLDER=$2; shift 2 ;;
-    --servidor) SERVER=$2; shift 2 ;;
-    --cuenta) ACCOUNT=$2; shift 2 ;;
-    --articulos) ARTICLES=$2; shift 2 ;;
-    -h | --help) sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    --carpeta | --servidor | --cuenta | --articulos)
+      [ $# -ge 2 ] && [ -n "$2" ] || { echo "falta el valor de $1 (vea --help)" >&2; exit 2; }
+      case "$1" in
+        --carpeta) FOLDER=$2 ;;
+        --servidor) SERVER=$2 ;;
+        --cuenta) ACCOUNT=$2 ;;
+        --articulos) ARTICLES=$2 ;;
+      esac
+      shift 2
+      ;;
+    -h | --help) usage; exit 0 ;;
     *) echo "opción desconocida: $1 (vea --help)" >&2; exit 2 ;;
   esac
 done
 fail() { echo "$*" >&2; exit 1; }
+# Without a terminal nobody can type a password: say which are missing now,
+# before anything is made.
+if [ ! -t 0 ]; then
+  missing=""
+  [ -n "${TALLYVO_CLAVE_ADMIN:-}" ] || missing="$missing TALLYVO_CLAVE_ADMIN"
+  [ -n "${TALLYVO_CLAVE_CAJERO:-}" ] || missing="$missing TALLYVO_CLAVE_CAJERO"
+  [ -z "$missing" ] || fail "Faltan las claves de los usuarios y no hay una terminal para preguntarlas: ponga${missing} en el entorno o corra el programa en una terminal."
+fi
 [ "$(id -u)" -eq 0 ] || fail "Corra este programa como root (sudo): los archivos deben quedar de la cuenta $ACCOUNT."
 id "$ACCOUNT" >/dev/null 2>&1 || fail "No existe la cuenta $ACCOUNT (¿está instalado firebird3.0-server?)."
 FOLDER=$(realpath -m "$FOLDER")
@@ -55,8 +90,10 @@ fi
 ask() {
   local name=$1 value=${!2:-} again
   while [ -z "$value" ]; do
-    read -rsp "Clave de $name en el servidor: " value && echo >&2
-    read -rsp "Repítala: " again && echo >&2
+    read -rsp "Clave de $name en el servidor: " value || fail "No se leyó la clave de $name."
+    echo >&2
+    read -rsp "Repítala: " again || fail "No se leyó la clave de $name."
+    echo >&2
     [ "$value" = "$again" ] || { echo "No coinciden." >&2; value=""; }
   done
   case "$value" in *"'"*) fail "La clave de $name no puede llevar comillas simples." ;; esac

@@ -3,11 +3,12 @@
 //   <folder>/datos/001/tallyvo.fdb    Supermercado La Economía (50,000 articles by default)
 //   <folder>/datos/002/tallyvo.fdb    Ferretería El Tornillo Feliz
 // Writes <folder>/SERVIDORES.cfg with the folder as the one server entry and
-// sets the registry value "Directorio" to the folder. Article pictures (PNG and
-// JPEG) are drawn here, after the kind of article (tools/demo/article_picture).
-//
-//   create_demo_db <folder> [--articulos N] [--fuente <repository root>]
-//   create_demo_db <folder> --registrar   only names the folder in the registry value
+// sets the registry value "Directorio" to the folder, in that order and only
+// once the databases are whole: the folder must be new or empty, so that a
+// station's folder (its SERVIDORES.cfg naming a shop's server) is never
+// written over. Article pictures (PNG and JPEG) are drawn here, after the kind
+// of article (tools/demo/article_picture). `create_demo_db --help` tells the
+// command line.
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include <jpeglib.h>
 #include <png.h>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "core/registry.h"
@@ -29,12 +31,21 @@ namespace fs = std::filesystem;
 using namespace tv;
 
 namespace {
-
+// Names the folder in the registry value; tells the folder it named before, so
+// that the administrator can name it again.
 bool RegisterFolder(const fs::path& folder) {
     TRegistry reg;
     reg.SetRootKey(HKEY_LOCAL_MACHINE);
-    if (!reg.OpenKey("\\Software\\Orvane\\Tallyvo2008", true)) return false;
-    reg.WriteString("Directorio", folder.string());
+    try {
+        if (!reg.OpenKey("\\Software\\Orvane\\Tallyvo2008", true)) return false;
+        const std::string before = reg.ReadString("Directorio");
+        reg.WriteString("Directorio", folder.string());
+        if (!before.empty() && before != folder.string())
+            std::cout << "El directorio de la aplicación era " << before << "; ahora es " << folder.string()
+                      << " (create_demo_db " << before << " --registrar lo vuelve a nombrar)." << std::endl;
+    } catch (const std::exception&) {
+        return false;
+    }
     return true;
 }
 
@@ -138,66 +149,203 @@ std::string FindSourceRoot(const char* argv0) {
     return fs::current_path().string();
 }
 
-} // namespace
+const char kUsage[] = "uso: create_demo_db <carpeta> [--articulos N] [--fuente <raíz del proyecto>]\n"
+                      "     create_demo_db <carpeta> --registrar\n"
+                      "     create_demo_db --help\n"
+                      "\n"
+                      "Crea en <carpeta> las bases de datos de demostración para el motor incluido\n"
+                      "(datos/general.fdb y las compañías 001 y 002 en datos/<compañía>/tallyvo.fdb),\n"
+                      "escribe <carpeta>/SERVIDORES.cfg con la carpeta como servidor y la nombra\n"
+                      "directorio de la aplicación (valor \"Directorio\" del registro de este usuario).\n"
+                      "La carpeta debe ser nueva o estar vacía: una carpeta con otros archivos no se toca.\n"
+                      "\n"
+                      "  --articulos N   artículos del supermercado, de 1 a 2147483647 (50000 si no se da)\n"
+                      "  --fuente DIR    carpeta donde están los guiones de las bases de datos (DIR/db)\n"
+                      "  --registrar     no crea nada: solo nombra directorio de la aplicación una carpeta\n"
+                      "                  que ya es una demostración o tiene SERVIDORES.cfg (la de una estación)\n"
+                      "  -h, --help      muestra esta ayuda\n";
 
-int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr << "uso: create_demo_db <carpeta> [--articulos N] [--fuente <raíz del proyecto>]\n";
-        return 2;
+struct Options {
+    fs::path folder;
+    bool registerOnly = false;
+    int articles = 50000;
+    std::string source;
+};
+
+// Refuses the command line with a message on standard error; the caller exits 2.
+struct UsageError {
+    std::string message;
+};
+
+Options ParseOptions(int argc, char** argv) {
+    Options o;
+    bool haveArticles = false, haveSource = false, haveFolder = false;
+    auto value = [&](int& i, const std::string& opt) -> std::string {
+        if (i + 1 >= argc) throw UsageError{"Falta el valor de " + opt + "."};
+        return argv[++i];
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--articulos") {
+            if (haveArticles) throw UsageError{"--articulos se dio dos veces."};
+            // Up to the largest article number the database's integers hold.
+            const std::string n = value(i, arg);
+            char* end = nullptr;
+            errno = 0;
+            const long long v = std::strtoll(n.c_str(), &end, 10);
+            if (n.empty() || *end || errno || v < 1 || v > INT_MAX)
+                throw UsageError{"El número de artículos debe ser un entero entre 1 y " + std::to_string(INT_MAX) +
+                                 ": " + n};
+            o.articles = static_cast<int>(v);
+            haveArticles = true;
+        } else if (arg == "--fuente") {
+            if (haveSource) throw UsageError{"--fuente se dio dos veces."};
+            o.source = value(i, arg);
+            if (o.source.empty()) throw UsageError{"Falta el valor de --fuente."};
+            haveSource = true;
+        } else if (arg == "--registrar") {
+            o.registerOnly = true;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            throw UsageError{"Opción desconocida: " + arg};
+        } else {
+            if (haveFolder) throw UsageError{"Sobra el argumento \"" + arg + "\": se da una sola carpeta."};
+            if (arg.empty()) throw UsageError{"La carpeta no puede ser un nombre vacío."};
+            o.folder = fs::absolute(arg).lexically_normal();
+            haveFolder = true;
+        }
     }
-    fs::path folder = fs::absolute(argv[1]);
-    if (argc == 3 && std::string(argv[2]) == "--registrar") {
-        if (RegisterFolder(folder)) return 0;
+    if (!haveFolder) throw UsageError{"Falta la carpeta."};
+    if (o.registerOnly && (haveArticles || haveSource))
+        throw UsageError{"--registrar no crea bases de datos: no lleva --articulos ni --fuente."};
+    return o;
+}
+
+// What the folder holds besides a leftover of an interrupted run.
+bool EmptyFolder(const fs::path& folder, const fs::path& staging) {
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path() != staging) return false;
+    return true;
+}
+
+int Register(const fs::path& folder) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        std::cerr << "No existe la carpeta " << folder.string() << ".\n";
+        return 1;
+    }
+    if (!fs::is_regular_file(folder / "SERVIDORES.cfg", ec) &&
+        !fs::is_regular_file(folder / "datos" / "general.fdb", ec)) {
+        std::cerr << "La carpeta " << folder.string()
+                  << " no tiene SERVIDORES.cfg ni datos/general.fdb: no es una demostración ni la carpeta de una "
+                     "estación. Cree antes la demostración (create_demo_db "
+                  << folder.string() << ") o el archivo SERVIDORES.cfg.\n";
+        return 1;
+    }
+    if (RegisterFolder(folder)) return 0;
+    std::cerr << "No se pudo escribir el registro (Directorio).\n";
+    return 1;
+}
+
+int Create(const Options& o, const char* argv0) {
+    const fs::path& folder = o.folder;
+    const fs::path datos = folder / "datos";
+    // Built aside and put in place whole: an interrupted run leaves no half demo.
+    const fs::path staging = folder / ".demo-en-curso";
+    std::error_code ec;
+    bool made = false;
+    if (fs::exists(datos / "general.fdb", ec)) {
+        std::cerr << "Ya existen bases de datos en " << datos.string()
+                  << "; no se reemplazan. Para usarlas: create_demo_db " << folder.string() << " --registrar\n";
+        return 1;
+    }
+    if (fs::exists(folder, ec)) {
+        if (!fs::is_directory(folder, ec)) {
+            std::cerr << folder.string() << " existe y no es una carpeta.\n";
+            return 1;
+        }
+        if (!EmptyFolder(folder, staging)) {
+            std::cerr << "La carpeta " << folder.string()
+                      << " ya tiene archivos y no es una demostración: no se toca. Elija una carpeta nueva o vacía.\n";
+            return 1;
+        }
+    } else {
+        if (!fs::create_directories(folder, ec)) {
+            std::cerr << "No se pudo crear la carpeta " << folder.string() << ": " << ec.message() << "\n";
+            return 1;
+        }
+        made = true;
+    }
+    const std::string source = o.source.empty() ? FindSourceRoot(argv0) : o.source;
+    const std::string scripts = fb::ScriptsFolder(source);
+    try {
+        if (!fs::is_directory(fs::path(scripts) / "general") || !fs::is_directory(fs::path(scripts) / "company"))
+            throw std::runtime_error("No se encuentran los guiones de las bases de datos en " + scripts +
+                                     " (dé la raíz del proyecto con --fuente).");
+        fs::remove_all(staging);
+        const fs::path general = staging / "general.fdb";
+        std::cout << "Base general..." << std::endl;
+        fb::CreateGeneralDatabase(general.string(), scripts, true);
+        AddLogos(general.string());
+
+        std::cout << "Compañía 001 con " << o.articles << " artículos..." << std::endl;
+        fb::CompanyDemo super{"Supermercado La Economía", o.articles};
+        fb::CreateCompanyDatabase((staging / "001" / "tallyvo.fdb").string(), scripts, &super);
+        AddPictures((staging / "001" / "tallyvo.fdb").string(), 400);
+
+        std::cout << "Compañía 002..." << std::endl;
+        fb::CompanyDemo ferreteria{"Ferretería El Tornillo Feliz", std::max(1, o.articles / 20), "FERRETERIA"};
+        fb::CreateCompanyDatabase((staging / "002" / "tallyvo.fdb").string(), scripts, &ferreteria);
+        AddPictures((staging / "002" / "tallyvo.fdb").string(), 150);
+
+        fs::rename(staging, datos);
+        // The login window lists these entries; a last line needs its line end.
+        {
+            std::ofstream servers(folder / "SERVIDORES.cfg", std::ios::binary);
+            servers << folder.string() << "\r\n";
+            servers.close();
+            if (!servers) throw std::runtime_error("No se pudo escribir " + (folder / "SERVIDORES.cfg").string());
+        }
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << "\n";
+        fs::remove_all(staging, ec);
+        if (made) {
+            fs::remove_all(folder, ec);
+        } else {
+            fs::remove_all(datos, ec);
+            fs::remove(folder / "SERVIDORES.cfg", ec);
+        }
+        std::cerr << "No se creó la demostración; el registro no cambió.\n";
+        return 1;
+    }
+    if (!RegisterFolder(folder)) {
         std::cerr << "No se pudo escribir el registro (Directorio).\n";
         return 1;
     }
-    int articles = 50000;
-    std::string source = FindSourceRoot(argv[0]);
-    for (int i = 2; i + 1 < argc; i += 2) {
-        std::string opt = argv[i];
-        if (opt == "--articulos") {
-            // Up to the largest article number the database's integers hold.
-            const std::string n = argv[i + 1];
-            char* end = nullptr;
-            errno = 0;
-            const long long value = std::strtoll(n.c_str(), &end, 10);
-            if (n.empty() || *end || errno || value < 1 || value > INT_MAX) {
-                std::cerr << "El número de artículos debe ser un entero entre 1 y " << INT_MAX << ": " << n << "\n";
-                return 2;
-            }
-            articles = static_cast<int>(value);
-        } else if (opt == "--fuente")
-            source = argv[i + 1];
+    std::cout << "Listo: " << folder.string() << std::endl;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "-h" || arg == "--help") {
+            std::cout << kUsage;
+            return 0;
+        }
+    }
+    Options options;
+    try {
+        options = ParseOptions(argc, argv);
+    } catch (const UsageError& e) {
+        std::cerr << "create_demo_db: " << e.message << "\nVea create_demo_db --help.\n";
+        return 2;
     }
     try {
-        std::string scripts = fb::ScriptsFolder(source);
-        fs::path datos = folder / "datos";
-        if (fs::exists(datos / "general.fdb")) {
-            std::cerr << "Ya existen bases de datos en " << datos << "\n";
-            return 1;
-        }
-        std::cout << "Base general..." << std::endl;
-        fb::CreateGeneralDatabase((datos / "general.fdb").string(), scripts, true);
-        AddLogos((datos / "general.fdb").string());
-
-        std::cout << "Compañía 001 con " << articles << " artículos..." << std::endl;
-        fb::CompanyDemo super{"Supermercado La Economía", articles};
-        fb::CreateCompanyDatabase((datos / "001" / "tallyvo.fdb").string(), scripts, &super);
-        AddPictures((datos / "001" / "tallyvo.fdb").string(), 400);
-
-        std::cout << "Compañía 002..." << std::endl;
-        fb::CompanyDemo ferreteria{"Ferretería El Tornillo Feliz", std::max(1, articles / 20), "FERRETERIA"};
-        fb::CreateCompanyDatabase((datos / "002" / "tallyvo.fdb").string(), scripts, &ferreteria);
-        AddPictures((datos / "002" / "tallyvo.fdb").string(), 150);
-
-        // The login window lists these entries; a last line needs its line end.
-        std::ofstream(folder / "SERVIDORES.cfg", std::ios::binary) << folder.string() << "\r\n";
-
-        if (!RegisterFolder(folder)) std::cerr << "No se pudo escribir el registro (Directorio).\n";
-        std::cout << "Listo: " << folder.string() << std::endl;
+        return options.registerOnly ? Register(options.folder) : Create(options, argv[0]);
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";
         return 1;
     }
-    return 0;
 }

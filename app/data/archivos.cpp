@@ -27,13 +27,33 @@ constexpr std::size_t kMaxLinea = 255;
 std::string diraplicacion() {
     TRegistry registro;
     registro.SetRootKey(HKEY_LOCAL_MACHINE);
-    if (registro.OpenKeyReadOnly(kClaveAplicacion)) return registro.ReadString(kValorDirectorio);
+    std::string directorio;
+    try {
+        if (registro.OpenKeyReadOnly(kClaveAplicacion)) directorio = registro.ReadString(kValorDirectorio);
+    } catch (const ERegistryException& e) {
+        // A cut or damaged store is told once for each way it is damaged, not
+        // on every file the station then asks for; nothing writes it, so the
+        // administrator finds it as it was.
+        static std::string dicho;
+        if (e.Message() != dicho) {
+            dicho = e.Message();
+            muestre_error(e.Message() + "\n\nEl archivo se dejó como estaba. Corríjalo, o apártelo y nombre de nuevo "
+                                        "la carpeta de la aplicación: create_demo_db <carpeta> --registrar (vea "
+                                        "/usr/share/doc/tallyvo/administration.md).");
+        }
+        return {};
+    }
+    if (!directorio.empty()) return directorio;
     muestre_mensaje(std::string("No se encontró en el registro la clave HKEY_LOCAL_MACHINE") + kClaveAplicacion +
                     " con el valor " + kValorDirectorio + ".");
     return {};
 }
 
-std::string archivo_aplicacion(const std::string& nombre) { return diraplicacion() + "/" + nombre; }
+std::string archivo_aplicacion(const std::string& nombre) {
+    // Without a directory there is no such file: never one at the root.
+    const std::string directorio = diraplicacion();
+    return directorio.empty() ? std::string() : directorio + "/" + nombre;
+}
 
 namespace {
 // The whole file, unless it is larger than any of these files can be; then
@@ -171,6 +191,7 @@ std::string CausaEscritura(int error) {
 }
 
 [[noreturn]] void FalloBitacora(const std::string& ruta, int error) {
+    if (ruta.empty()) throw EInOutError("El error no se anotó en ERRORES.TXT: no hay carpeta de la aplicación.");
     throw EInOutError("No se pudo escribir el registro de errores " + ruta + ": " + CausaEscritura(error) + ".");
 }
 } // namespace
@@ -181,6 +202,7 @@ void anote_error(const std::string& ruta, const std::string& usuario, const std:
     TDateTime ahora = Now();
     std::string linea = DateToStr(ahora) + ',' + TimeToStr(ahora) + ',' + usuario + ',' + una_linea + "\n";
 
+    if (ruta.empty()) FalloBitacora(ruta, ENOENT);
     int fd = ::open(ruta.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0 && errno == EACCES) fd = ::open(ruta.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC); // cannot read it back
     if (fd < 0) FalloBitacora(ruta, errno);

@@ -10,9 +10,11 @@ inline constexpr const char* kClaveAplicacion = "\\Software\\Orvane\\Tallyvo2008
 inline constexpr const char* kValorDirectorio = "Directorio";
 
 // The registry value "Directorio", read fresh on every call. Without the key
-// the user is told and the result is empty (files then fall under "/").
+// or the value the user is told and the result is empty; a store that cannot
+// be read (cut, damaged) is told once for each damage and gives empty too.
 std::string diraplicacion();
-// A file of the application directory.
+// A file of the application directory; empty when there is no directory, so
+// that no file is looked for or written at the root.
 std::string archivo_aplicacion(const std::string& nombre);
 
 // "SERVIDORES.cfg": one entry per line, lines ended by CR, LF or CR LF, the

@@ -4,6 +4,7 @@
 #include "framework/data/params.h"
 #include "framework/data/provider.h"
 #include "framework/data/sql/sqlconnection.h"
+#include "framework/data/sql/sqldataset.h"
 #include "framework/data/sql/sqlquery.h"
 
 namespace tv::app {
@@ -20,6 +21,12 @@ TClientDataSet* enlace_consulta(TSQLQuery* q, TDataSetProvider* p, TClientDataSe
     }
     c->SetProviderName(p->Name());
     return c;
+}
+
+void enlace_conexion(TComponent* modulo, TSQLConnection* conexion) {
+    for (int i = 0; i < modulo->ComponentCount(); ++i)
+        if (auto* d = dynamic_cast<TCustomSQLDataSet*>(modulo->Components(i)); d && !d->SQLConnection())
+            d->SetSQLConnection(conexion);
 }
 
 void abra(TClientDataSet* c, const std::string& sql) {

@@ -27,6 +27,11 @@ namespace tv::app {
 TClientDataSet* enlace_consulta(TSQLQuery* q, TDataSetProvider* p, TClientDataSet* c, TSQLConnection* conexion,
                                 bool texto_libre = true, const std::string& sql = {});
 
+// Puts on `conexion` every SQL dataset of the module that its stored
+// definition left without one: the definitions keep the texts, the
+// connections live in the central module.
+void enlace_conexion(TComponent* modulo, TSQLConnection* conexion);
+
 // The parameter of that name, added as a text parameter when the list lacks
 // it (a stored procedure describes its own on first use and keeps the value).
 TParam& parametro(TParams& params, const std::string& nombre);

@@ -8,6 +8,8 @@
 #include "framework/data/clientdataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"
+#include "framework/data/fields_numeric.h"
+#include "framework/data/fields_string.h"
 #include "framework/data/provider.h"
 #include "framework/data/sql/sqlquery.h"
 
@@ -17,10 +19,11 @@ void TCuentasTerceros::Publish(TPublisher& p) {
     p.Field("QBorrar", &TCuentasTerceros::QBorrar);
     p.Field("PBorrar", &TCuentasTerceros::PBorrar);
     p.Field("CBorrar", &TCuentasTerceros::CBorrar);
-    p.Field("QInterfaces", &TCuentasTerceros::QInterfaces);
     p.Field("PInterfaces", &TCuentasTerceros::PInterfaces);
     p.Field("CInterfaces", &TCuentasTerceros::CInterfaces);
     p.Field("DInterfaces", &TCuentasTerceros::DInterfaces);
+    p.Field("CInterfacesID", &TCuentasTerceros::CInterfacesID);
+    p.Field("CInterfacesNOMBRE", &TCuentasTerceros::CInterfacesNOMBRE);
 }
 
 void TCuentasTerceros::EnlaceLibro(const TReglas& reglas, const TTerna& valida, const TTerna& saldos,
@@ -31,7 +34,7 @@ void TCuentasTerceros::EnlaceLibro(const TReglas& reglas, const TTerna& valida, 
     valida_ = enlace_consulta(valida.consulta, valida.proveedor, valida.cliente, tallyvo);
     saldos_ = enlace_consulta(saldos.consulta, saldos.proveedor, saldos.cliente, tallyvo);
     enlace_consulta(QBorrar, PBorrar, CBorrar, tallyvo);
-    enlace_consulta(QInterfaces, PInterfaces, CInterfaces, tallyvo);
+    enlace_consulta(fdm->QInterfaces, PInterfaces, CInterfaces, tallyvo);
     DInterfaces->SetDataSet(CInterfaces);
     errores_ = errores;
     notadb_ = enlace_cadena(notadb.consulta, notadb.proveedor, notadb.cliente);

@@ -16,7 +16,9 @@ class TClientDataSet;
 class TDataSetProvider;
 class TDataSource;
 class TField;
+class TIntegerField;
 class TSQLQuery;
+class TStringField;
 } // namespace tv
 
 namespace tv::app {
@@ -79,7 +81,7 @@ protected:
 
     // Components both stored definitions hold under the same names: the
     // working query and the accounting interfaces.
-    TSQLQuery *QBorrar = nullptr, *QInterfaces = nullptr;
+    TSQLQuery* QBorrar = nullptr;
     TDataSetProvider *PBorrar = nullptr, *PInterfaces = nullptr;
     TClientDataSet *CBorrar = nullptr, *CInterfaces = nullptr;
     TDataSource* DInterfaces = nullptr;
@@ -88,6 +90,9 @@ private:
     const TReglas* reglas_ = nullptr;
     TClientDataSet *valida_ = nullptr, *saldos_ = nullptr, *errores_ = nullptr;
     TCadenaContable notadb_, notacr_, aplicacion_;
+    // Stored fields of the client datasets.
+    TIntegerField* CInterfacesID = nullptr;
+    TStringField* CInterfacesNOMBRE = nullptr;
 };
 
 } // namespace tv::app

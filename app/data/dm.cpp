@@ -12,6 +12,10 @@
 #include "framework/data/clientdataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"
+#include "framework/data/fields_blob.h"
+#include "framework/data/fields_datetime.h"
+#include "framework/data/fields_numeric.h"
+#include "framework/data/fields_string.h"
 #include "framework/data/provider.h"
 #include "framework/data/sql/sqlconnection.h"
 #include "framework/data/sql/sqlquery.h"
@@ -174,6 +178,50 @@ void Tfdm::Publish(TPublisher& p) {
     p.Field("SFormprecRep", &Tfdm::SFormprecRep);
     p.Field("SPIdEntreplica", &Tfdm::SPIdEntreplica);
     p.Field("sSkinManager1", &Tfdm::sSkinManager1);
+    p.Field("CConfiguracionCONF_MODULO", &Tfdm::CConfiguracionCONF_MODULO);
+    p.Field("CConfiguracionCONF_CATEGORIA", &Tfdm::CConfiguracionCONF_CATEGORIA);
+    p.Field("CConfiguracionCONF_PROPIEDAD", &Tfdm::CConfiguracionCONF_PROPIEDAD);
+    p.Field("CConfiguracionCONF_VALOR", &Tfdm::CConfiguracionCONF_VALOR);
+    p.Field("CNomcamposNOMBRE", &Tfdm::CNomcamposNOMBRE);
+    p.Field("CNomcamposDESCRIPCION", &Tfdm::CNomcamposDESCRIPCION);
+    p.Field("CCompaniaCOMP_COD", &Tfdm::CCompaniaCOMP_COD);
+    p.Field("CCompaniaCOM_NOMBRE", &Tfdm::CCompaniaCOM_NOMBRE);
+    p.Field("CCompaniaCOMP_NIT", &Tfdm::CCompaniaCOMP_NIT);
+    p.Field("CCompaniaCOMP_LOGO", &Tfdm::CCompaniaCOMP_LOGO);
+    p.Field("CCompaniaCOMP_DIR", &Tfdm::CCompaniaCOMP_DIR);
+    p.Field("CCompaniaCOMP_TELS", &Tfdm::CCompaniaCOMP_TELS);
+    p.Field("CCompaniaCOMP_ENCABEZADO", &Tfdm::CCompaniaCOMP_ENCABEZADO);
+    p.Field("CAgenciaSUCU_ID", &Tfdm::CAgenciaSUCU_ID);
+    p.Field("CAgenciaSUCU_NOMBRE", &Tfdm::CAgenciaSUCU_NOMBRE);
+    p.Field("CAgenciaSUCU_DIRECCION", &Tfdm::CAgenciaSUCU_DIRECCION);
+    p.Field("CAgenciaSUCU_TELEFONOS", &Tfdm::CAgenciaSUCU_TELEFONOS);
+    p.Field("CCuentacontaCUEN_COD", &Tfdm::CCuentacontaCUEN_COD);
+    p.Field("CCuentacontaCUEN_NOM", &Tfdm::CCuentacontaCUEN_NOM);
+    p.Field("CCuentacontaCUEN_TERCERO", &Tfdm::CCuentacontaCUEN_TERCERO);
+    p.Field("CCuentacontaCUEN_CENTRO", &Tfdm::CCuentacontaCUEN_CENTRO);
+    p.Field("CCuentacontaCUEN_RETENCION", &Tfdm::CCuentacontaCUEN_RETENCION);
+    p.Field("CCuentacontaCUEN_AJUSDB", &Tfdm::CCuentacontaCUEN_AJUSDB);
+    p.Field("CCuentacontaCUEN_TIPO", &Tfdm::CCuentacontaCUEN_TIPO);
+    p.Field("CCuentacontaCUEN_CTAJUSTE", &Tfdm::CCuentacontaCUEN_CTAJUSTE);
+    p.Field("CCuentacontaCUEN_CTACORRECION", &Tfdm::CCuentacontaCUEN_CTACORRECION);
+    p.Field("CCuentacontaCUEN_BASEMIN", &Tfdm::CCuentacontaCUEN_BASEMIN);
+    p.Field("CCuentacontaCUEN_PORC", &Tfdm::CCuentacontaCUEN_PORC);
+    p.Field("CConsolideCEFA_ID", &Tfdm::CConsolideCEFA_ID);
+    p.Field("CConsolideCEFA_ITEM", &Tfdm::CConsolideCEFA_ITEM);
+    p.Field("CConsolideCEFA_TIPODES", &Tfdm::CConsolideCEFA_TIPODES);
+    p.Field("CConsolideCEFA_TIPOORI", &Tfdm::CConsolideCEFA_TIPOORI);
+    p.Field("CConsolideCEFA_IDORI", &Tfdm::CConsolideCEFA_IDORI);
+    p.Field("CReplicaRPCO_COD", &Tfdm::CReplicaRPCO_COD);
+    p.Field("CReplicaRPCP_NOMBRE", &Tfdm::CReplicaRPCP_NOMBRE);
+    p.Field("CReplicaRPCO_SERVIDOR", &Tfdm::CReplicaRPCO_SERVIDOR);
+    p.Field("CReplicaRPCO_ERRO", &Tfdm::CReplicaRPCO_ERRO);
+    p.Field("CReplarticuloRPAE_ID", &Tfdm::CReplarticuloRPAE_ID);
+    p.Field("CReplarticuloRPAE_FECHA", &Tfdm::CReplarticuloRPAE_FECHA);
+    p.Field("CReplarticuloRPAE_HORA", &Tfdm::CReplarticuloRPAE_HORA);
+    p.Field("CReplarticuloARTI_COD", &Tfdm::CReplarticuloARTI_COD);
+    p.Field("CReplarticuloRPAE_CIA", &Tfdm::CReplarticuloRPAE_CIA);
+    p.Field("CReplarticuloRPAE_TIPO", &Tfdm::CReplarticuloRPAE_TIPO);
+    p.Field("CReplarticuloRPAE_SERVIDOR", &Tfdm::CReplarticuloRPAE_SERVIDOR);
 }
 
 Tfdm::~Tfdm() {

@@ -17,15 +17,21 @@
 namespace tv {
 class EDatabaseError;
 class Exception;
+class TBlobField;
 class TClientDataSet;
 class TDataSet;
 class TDataSetProvider;
 class TDataSource;
+class TDateField;
+class TFMTBCDField;
 class TField;
+class TIntegerField;
 class TSQLConnection;
 class TSQLQuery;
 class TSQLStoredProc;
 class TSQLTable;
+class TStringField;
+class TTimeField;
 class TsSkinManager;
 } // namespace tv
 
@@ -181,6 +187,51 @@ private:
     std::string TextoErrorCliente(TDataSet* dataset, const std::string& mensaje);
     // Joins the shared datasets of the stored definition to their connections.
     void EnlaceConjuntos();
+    // Stored fields of the client datasets.
+    TStringField* CConfiguracionCONF_MODULO = nullptr;
+    TStringField* CConfiguracionCONF_CATEGORIA = nullptr;
+    TStringField* CConfiguracionCONF_PROPIEDAD = nullptr;
+    TStringField* CConfiguracionCONF_VALOR = nullptr;
+    TStringField* CNomcamposNOMBRE = nullptr;
+    TStringField* CNomcamposDESCRIPCION = nullptr;
+    TStringField* CCompaniaCOMP_COD = nullptr;
+    TStringField* CCompaniaCOM_NOMBRE = nullptr;
+    TStringField* CCompaniaCOMP_NIT = nullptr;
+    TBlobField* CCompaniaCOMP_LOGO = nullptr;
+    TStringField* CCompaniaCOMP_DIR = nullptr;
+    TStringField* CCompaniaCOMP_TELS = nullptr;
+    TStringField* CCompaniaCOMP_ENCABEZADO = nullptr;
+    TIntegerField* CAgenciaSUCU_ID = nullptr;
+    TStringField* CAgenciaSUCU_NOMBRE = nullptr;
+    TStringField* CAgenciaSUCU_DIRECCION = nullptr;
+    TStringField* CAgenciaSUCU_TELEFONOS = nullptr;
+    TStringField* CCuentacontaCUEN_COD = nullptr;
+    TStringField* CCuentacontaCUEN_NOM = nullptr;
+    TStringField* CCuentacontaCUEN_TERCERO = nullptr;
+    TStringField* CCuentacontaCUEN_CENTRO = nullptr;
+    TStringField* CCuentacontaCUEN_RETENCION = nullptr;
+    TStringField* CCuentacontaCUEN_AJUSDB = nullptr;
+    TStringField* CCuentacontaCUEN_TIPO = nullptr;
+    TStringField* CCuentacontaCUEN_CTAJUSTE = nullptr;
+    TStringField* CCuentacontaCUEN_CTACORRECION = nullptr;
+    TFMTBCDField* CCuentacontaCUEN_BASEMIN = nullptr;
+    TFMTBCDField* CCuentacontaCUEN_PORC = nullptr;
+    TIntegerField* CConsolideCEFA_ID = nullptr;
+    TIntegerField* CConsolideCEFA_ITEM = nullptr;
+    TIntegerField* CConsolideCEFA_TIPODES = nullptr;
+    TIntegerField* CConsolideCEFA_TIPOORI = nullptr;
+    TIntegerField* CConsolideCEFA_IDORI = nullptr;
+    TStringField* CReplicaRPCO_COD = nullptr;
+    TStringField* CReplicaRPCP_NOMBRE = nullptr;
+    TStringField* CReplicaRPCO_SERVIDOR = nullptr;
+    TStringField* CReplicaRPCO_ERRO = nullptr;
+    TIntegerField* CReplarticuloRPAE_ID = nullptr;
+    TDateField* CReplarticuloRPAE_FECHA = nullptr;
+    TTimeField* CReplarticuloRPAE_HORA = nullptr;
+    TStringField* CReplarticuloARTI_COD = nullptr;
+    TStringField* CReplarticuloRPAE_CIA = nullptr;
+    TStringField* CReplarticuloRPAE_TIPO = nullptr;
+    TStringField* CReplarticuloRPAE_SERVIDOR = nullptr;
 };
 
 extern Tfdm* fdm;

@@ -10,7 +10,11 @@
 #include "core/strutils.h"
 #include "core/sysformat.h"
 #include "framework/data/clientdataset.h"
+#include "framework/data/datasource.h"
 #include "framework/data/field.h"
+#include "framework/data/fields_datetime.h"
+#include "framework/data/fields_numeric.h"
+#include "framework/data/fields_string.h"
 #include "framework/data/provider.h"
 #include "framework/data/sql/sqlconnection.h"
 #include "framework/data/sql/sqlquery.h"
@@ -99,6 +103,75 @@ void TfdmArt::Publish(TPublisher& p) {
     p.Field("QRef", &TfdmArt::QRef);
     p.Field("PRef", &TfdmArt::PRef);
     p.Field("CRef", &TfdmArt::CRef);
+    p.Field("TGrupos", &TfdmArt::TGrupos);
+    p.Field("DGrupo", &TfdmArt::DGrupo);
+    p.Field("TSubgrupo", &TfdmArt::TSubgrupo);
+    p.Field("TMarcas", &TfdmArt::TMarcas);
+    p.Field("TBodega", &TfdmArt::TBodega);
+    p.Field("QBodega", &TfdmArt::QBodega);
+    p.Field("TBoddest", &TfdmArt::TBoddest);
+    p.Field("TArticuloBarras", &TfdmArt::TArticuloBarras);
+    p.Field("TArticuloContabil", &TfdmArt::TArticuloContabil);
+    p.Field("TArticuloproducto", &TfdmArt::TArticuloproducto);
+    p.Field("TArticuloUnidad", &TfdmArt::TArticuloUnidad);
+    p.Field("TArticuloPrecios", &TfdmArt::TArticuloPrecios);
+    p.Field("TArtiAlerta", &TfdmArt::TArtiAlerta);
+    p.Field("TTarifiva", &TfdmArt::TTarifiva);
+    p.Field("TArticulos", &TfdmArt::TArticulos);
+    p.Field("TStands", &TfdmArt::TStands);
+    p.Field("Qkardex", &TfdmArt::Qkardex);
+    p.Field("Qmovimes", &TfdmArt::Qmovimes);
+    p.Field("QReservart", &TfdmArt::QReservart);
+    p.Field("QExistencias", &TfdmArt::QExistencias);
+    p.Field("QValidarti", &TfdmArt::QValidarti);
+    p.Field("QConsarticulo", &TfdmArt::QConsarticulo);
+    p.Field("QSig", &TfdmArt::QSig);
+    p.Field("QBuscarti", &TfdmArt::QBuscarti);
+    p.Field("QBuscmovi", &TfdmArt::QBuscmovi);
+    p.Field("QMovlotes", &TfdmArt::QMovlotes);
+    p.Field("QAlertas", &TfdmArt::QAlertas);
+    p.Field("QReviprecio", &TfdmArt::QReviprecio);
+    p.Field("QFoto", &TfdmArt::QFoto);
+    p.Field("QNumArt", &TfdmArt::QNumArt);
+    p.Field("QReparticulos", &TfdmArt::QReparticulos);
+    p.Field("QArtiprod", &TfdmArt::QArtiprod);
+    p.Field("QCostodoc", &TfdmArt::QCostodoc);
+    p.Field("PCostodoc", &TfdmArt::PCostodoc);
+    p.Field("CCostodoc", &TfdmArt::CCostodoc);
+    p.Field("CCompania2BODEGA", &TfdmArt::CCompania2BODEGA);
+    p.Field("CCompania2EXISTENCIA", &TfdmArt::CCompania2EXISTENCIA);
+    p.Field("CCompania2RESERVADO", &TfdmArt::CCompania2RESERVADO);
+    p.Field("CCompania2ORDENADO", &TfdmArt::CCompania2ORDENADO);
+    p.Field("CCompania2STAND", &TfdmArt::CCompania2STAND);
+    p.Field("CValarticuloTIPO", &TfdmArt::CValarticuloTIPO);
+    p.Field("CValarticuloDESCRIPCION", &TfdmArt::CValarticuloDESCRIPCION);
+    p.Field("CValarticuloUNIDAD", &TfdmArt::CValarticuloUNIDAD);
+    p.Field("CValarticuloID", &TfdmArt::CValarticuloID);
+    p.Field("CValarticuloLOTE", &TfdmArt::CValarticuloLOTE);
+    p.Field("CArticuloUnidadUNIDAD", &TfdmArt::CArticuloUnidadUNIDAD);
+    p.Field("CArticuloUnidadFACCAN", &TfdmArt::CArticuloUnidadFACCAN);
+    p.Field("CArticuloUnidadFACPRE", &TfdmArt::CArticuloUnidadFACPRE);
+    p.Field("CLotesLOTE", &TfdmArt::CLotesLOTE);
+    p.Field("CLotesSALDO", &TfdmArt::CLotesSALDO);
+    p.Field("CLotesVENCE", &TfdmArt::CLotesVENCE);
+    p.Field("CListapreNOMLISTA", &TfdmArt::CListapreNOMLISTA);
+    p.Field("CListapreCODLISTA", &TfdmArt::CListapreCODLISTA);
+    p.Field("CSelecloteLOTE", &TfdmArt::CSelecloteLOTE);
+    p.Field("CMaxloteLOTE", &TfdmArt::CMaxloteLOTE);
+    p.Field("CMaxloteSALDO", &TfdmArt::CMaxloteSALDO);
+    p.Field("CSaldoloteSALDO", &TfdmArt::CSaldoloteSALDO);
+    p.Field("CFactorFACTOR", &TfdmArt::CFactorFACTOR);
+    p.Field("CValexistenciaBODEGA", &TfdmArt::CValexistenciaBODEGA);
+    p.Field("CValexistenciaEXISTENCIA", &TfdmArt::CValexistenciaEXISTENCIA);
+    p.Field("CValexistenciaRESERVADO", &TfdmArt::CValexistenciaRESERVADO);
+    p.Field("CValexistenciaORDENADO", &TfdmArt::CValexistenciaORDENADO);
+    p.Field("CValexistenciaSTAND", &TfdmArt::CValexistenciaSTAND);
+    p.Field("CMinimoMINIMO", &TfdmArt::CMinimoMINIMO);
+    p.Field("CUltcostoUCOSTO", &TfdmArt::CUltcostoUCOSTO);
+    p.Field("CCostopromCOSTO", &TfdmArt::CCostopromCOSTO);
+    p.Field("CPrecioartPRAR_FIJO", &TfdmArt::CPrecioartPRAR_FIJO);
+    p.Field("CPrecioartPRAR_CONSUMO", &TfdmArt::CPrecioartPRAR_CONSUMO);
+    p.Field("CStandSTAND_COD", &TfdmArt::CStandSTAND_COD);
 }
 
 void TfdmArt::Loaded() {
@@ -146,6 +219,7 @@ void TfdmArt::Loaded() {
     enlace_consulta(QPesoart, PPesoart, CPesoart, tallyvo);
     enlace_consulta(QStand, PStand, CStand, tallyvo);
     enlace_consulta(QRef, PRef, CRef, tallyvo);
+    enlace_conexion(this, tallyvo);
 }
 
 // --- articles -------------------------------------------------------------------------

@@ -12,10 +12,15 @@
 namespace tv {
 class TClientDataSet;
 class TDataSetProvider;
+class TDataSource;
+class TDateField;
+class TFMTBCDField;
 class TField;
+class TIntegerField;
 class TSQLConnection;
 class TSQLQuery;
 class TSQLTable;
+class TStringField;
 class TStrings;
 } // namespace tv
 
@@ -102,6 +107,77 @@ private:
                      *PPrecioart = nullptr, *PListahoy = nullptr, *PAlerta = nullptr, *PPesoart = nullptr,
                      *PStand = nullptr, *PRef = nullptr;
     TClientDataSet* CCompania2 = nullptr;
+    // Design-time datasets other windows bind to.
+    TSQLTable* TGrupos = nullptr;
+    TDataSource* DGrupo = nullptr;
+    TSQLTable* TSubgrupo = nullptr;
+    TSQLTable* TMarcas = nullptr;
+    TSQLTable* TBodega = nullptr;
+    TSQLQuery* QBodega = nullptr;
+    TSQLTable* TBoddest = nullptr;
+    TSQLQuery* TArticuloBarras = nullptr;
+    TSQLQuery* TArticuloContabil = nullptr;
+    TSQLQuery* TArticuloproducto = nullptr;
+    TSQLQuery* TArticuloUnidad = nullptr;
+    TSQLQuery* TArticuloPrecios = nullptr;
+    TSQLQuery* TArtiAlerta = nullptr;
+    TSQLTable* TTarifiva = nullptr;
+    TSQLTable* TArticulos = nullptr;
+    TSQLQuery* TStands = nullptr;
+    TSQLQuery* Qkardex = nullptr;
+    TSQLQuery* Qmovimes = nullptr;
+    TSQLQuery* QReservart = nullptr;
+    TSQLQuery* QExistencias = nullptr;
+    TSQLQuery* QValidarti = nullptr;
+    TSQLQuery* QConsarticulo = nullptr;
+    TSQLQuery* QSig = nullptr;
+    TSQLQuery* QBuscarti = nullptr;
+    TSQLQuery* QBuscmovi = nullptr;
+    TSQLQuery* QMovlotes = nullptr;
+    TSQLQuery* QAlertas = nullptr;
+    TSQLQuery* QReviprecio = nullptr;
+    TSQLQuery* QFoto = nullptr;
+    TSQLQuery* QNumArt = nullptr;
+    TSQLQuery* QReparticulos = nullptr;
+    TSQLQuery* QArtiprod = nullptr;
+    TSQLQuery* QCostodoc = nullptr;
+    TDataSetProvider* PCostodoc = nullptr;
+    TClientDataSet* CCostodoc = nullptr;
+    // Stored fields of the client datasets.
+    TStringField* CCompania2BODEGA = nullptr;
+    TFMTBCDField* CCompania2EXISTENCIA = nullptr;
+    TFMTBCDField* CCompania2RESERVADO = nullptr;
+    TFMTBCDField* CCompania2ORDENADO = nullptr;
+    TStringField* CCompania2STAND = nullptr;
+    TStringField* CValarticuloTIPO = nullptr;
+    TStringField* CValarticuloDESCRIPCION = nullptr;
+    TStringField* CValarticuloUNIDAD = nullptr;
+    TStringField* CValarticuloID = nullptr;
+    TStringField* CValarticuloLOTE = nullptr;
+    TStringField* CArticuloUnidadUNIDAD = nullptr;
+    TFMTBCDField* CArticuloUnidadFACCAN = nullptr;
+    TFMTBCDField* CArticuloUnidadFACPRE = nullptr;
+    TStringField* CLotesLOTE = nullptr;
+    TFMTBCDField* CLotesSALDO = nullptr;
+    TDateField* CLotesVENCE = nullptr;
+    TStringField* CListapreNOMLISTA = nullptr;
+    TIntegerField* CListapreCODLISTA = nullptr;
+    TStringField* CSelecloteLOTE = nullptr;
+    TStringField* CMaxloteLOTE = nullptr;
+    TFMTBCDField* CMaxloteSALDO = nullptr;
+    TFMTBCDField* CSaldoloteSALDO = nullptr;
+    TFMTBCDField* CFactorFACTOR = nullptr;
+    TStringField* CValexistenciaBODEGA = nullptr;
+    TFMTBCDField* CValexistenciaEXISTENCIA = nullptr;
+    TFMTBCDField* CValexistenciaRESERVADO = nullptr;
+    TFMTBCDField* CValexistenciaORDENADO = nullptr;
+    TStringField* CValexistenciaSTAND = nullptr;
+    TFMTBCDField* CMinimoMINIMO = nullptr;
+    TFMTBCDField* CUltcostoUCOSTO = nullptr;
+    TFMTBCDField* CCostopromCOSTO = nullptr;
+    TFMTBCDField* CPrecioartPRAR_FIJO = nullptr;
+    TFMTBCDField* CPrecioartPRAR_CONSUMO = nullptr;
+    TStringField* CStandSTAND_COD = nullptr;
 };
 
 extern TfdmArt* fdmArt;

@@ -9,6 +9,8 @@
 #include "framework/data/clientdataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"
+#include "framework/data/fields_numeric.h"
+#include "framework/data/fields_string.h"
 #include "framework/data/provider.h"
 #include "framework/data/sql/sqlquery.h"
 #include "framework/data/sql/sqlstoredproc.h"
@@ -63,7 +65,6 @@ void Tfdmbnc::Publish(TPublisher& p) {
     p.Field("PBorrar", &Tfdmbnc::PBorrar);
     p.Field("CBorrar", &Tfdmbnc::CBorrar);
     p.Field("QValida", &Tfdmbnc::QValida);
-    p.Field("QInterfaces", &Tfdmbnc::QInterfaces);
     p.Field("PInterfaces", &Tfdmbnc::PInterfaces);
     p.Field("CInterfaces", &Tfdmbnc::CInterfaces);
     p.Field("DInterfaces", &Tfdmbnc::DInterfaces);
@@ -106,6 +107,8 @@ void Tfdmbnc::Publish(TPublisher& p) {
     p.Field("TPrefbancos", &Tfdmbnc::TPrefbancos);
     p.Field("TOperaciones", &Tfdmbnc::TOperaciones);
     p.Field("TCuentasbanco", &Tfdmbnc::TCuentasbanco);
+    p.Field("CInterfacesID", &Tfdmbnc::CInterfacesID);
+    p.Field("CInterfacesNOMBRE", &Tfdmbnc::CInterfacesNOMBRE);
 }
 
 void Tfdmbnc::Loaded() {
@@ -114,7 +117,7 @@ void Tfdmbnc::Loaded() {
     qborrar->SetSQLConnection(tallyvo);
     QValida->SetSQLConnection(tallyvo);
     enlace_cadena(qborrar, PBorrar, CBorrar);
-    enlace_consulta(QInterfaces, PInterfaces, CInterfaces, tallyvo);
+    enlace_consulta(fdm->QInterfaces, PInterfaces, CInterfaces, tallyvo);
     DInterfaces->SetDataSet(CInterfaces);
     contabanco = enlace_cadena(SContaBanco, PContabanco, Ccontabanco);
     enlace_documentos({

@@ -11,8 +11,10 @@ class TClientDataSet;
 class TDataSetProvider;
 class TDataSource;
 class TField;
+class TIntegerField;
 class TSQLQuery;
 class TSQLStoredProc;
+class TStringField;
 } // namespace tv
 
 namespace tv::app {
@@ -56,10 +58,10 @@ private:
     TDataSource* DInterfaces = nullptr;
     // The rest of the stored definition's components.
     TDataSetProvider *PBorrar = nullptr, *PInterfaces = nullptr, *PContabanco = nullptr;
-    TSQLQuery *QInterfaces = nullptr, *SContaBanco = nullptr, *TConsigna = nullptr, *TConsdetalle = nullptr,
-              *TCheque = nullptr, *TRetiro = nullptr, *TNotadb = nullptr, *TNotacr = nullptr, *TTraslado = nullptr,
-              *TDevcheque = nullptr, *TConciliacion = nullptr, *TConcilbanco = nullptr, *TBancos = nullptr,
-              *TTipodoc = nullptr, *TPrefbancos = nullptr, *TOperaciones = nullptr, *TCuentasbanco = nullptr;
+    TSQLQuery *SContaBanco = nullptr, *TConsigna = nullptr, *TConsdetalle = nullptr, *TCheque = nullptr,
+              *TRetiro = nullptr, *TNotadb = nullptr, *TNotacr = nullptr, *TTraslado = nullptr, *TDevcheque = nullptr,
+              *TConciliacion = nullptr, *TConcilbanco = nullptr, *TBancos = nullptr, *TTipodoc = nullptr,
+              *TPrefbancos = nullptr, *TOperaciones = nullptr, *TCuentasbanco = nullptr;
     TClientDataSet* Ccontabanco = nullptr;
     TDataSource *DConsigna = nullptr, *DCheque = nullptr, *DRetiro = nullptr, *DNotadb = nullptr, *DNotacr = nullptr,
                 *DTraslado = nullptr, *DDevcheque = nullptr, *DConciliacion = nullptr, *DTipodoc = nullptr;
@@ -68,6 +70,9 @@ private:
                    *SPIdConciliacion = nullptr, *SPIdCuentabanco = nullptr, *SContaretiro = nullptr,
                    *SContatrascuenta = nullptr, *SConciliabanco = nullptr;
     TCadenaContable contabanco;
+    // Stored fields of the client datasets.
+    TIntegerField* CInterfacesID = nullptr;
+    TStringField* CInterfacesNOMBRE = nullptr;
 };
 
 extern Tfdmbnc* fdmbnc;

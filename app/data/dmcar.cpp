@@ -10,6 +10,7 @@
 #include "framework/data/clientdataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"
+#include "framework/data/fields_numeric.h"
 #include "framework/data/provider.h"
 #include "framework/data/sql/sqlquery.h"
 #include "framework/data/sql/sqlstoredproc.h"
@@ -74,6 +75,14 @@ void Tfdmcar::Publish(TPublisher& p) {
     p.Field("SBuscaiddoc", &Tfdmcar::SBuscaiddoc);
     p.Field("TGrupocartera", &Tfdmcar::TGrupocartera);
     p.Field("TComisiones", &Tfdmcar::TComisiones);
+    p.Field("CValidedoccarID", &Tfdmcar::CValidedoccarID);
+    p.Field("CValidedoccarSALDO", &Tfdmcar::CValidedoccarSALDO);
+    p.Field("CValidedoccarRTFTE", &Tfdmcar::CValidedoccarRTFTE);
+    p.Field("CValidedoccarRTIVA", &Tfdmcar::CValidedoccarRTIVA);
+    p.Field("CValidedoccarRTICA", &Tfdmcar::CValidedoccarRTICA);
+    p.Field("CValidedoccarDTOF", &Tfdmcar::CValidedoccarDTOF);
+    p.Field("CValidedoccarERROR", &Tfdmcar::CValidedoccarERROR);
+    p.Field("CSaldodocSALDO", &Tfdmcar::CSaldodocSALDO);
 }
 
 void Tfdmcar::Loaded() {

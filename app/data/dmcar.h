@@ -12,7 +12,9 @@ namespace tv {
 class TClientDataSet;
 class TDataSetProvider;
 class TDataSource;
+class TFMTBCDField;
 class TField;
+class TIntegerField;
 class TSQLQuery;
 class TSQLStoredProc;
 } // namespace tv
@@ -52,6 +54,15 @@ private:
     TDataSource *DNotadbcl = nullptr, *DNotacrcl = nullptr, *DAnticlie = nullptr, *DAplicl = nullptr;
     TSQLStoredProc *SPIdNotadbcl = nullptr, *SPIdNotacrcl = nullptr, *SPIdAnticlie = nullptr, *SPIdAplicl = nullptr,
                    *SPIdPagoclie = nullptr, *SImprpagoclie = nullptr, *SImpraplicl = nullptr, *SBuscaiddoc = nullptr;
+    // Stored fields of the client datasets.
+    TIntegerField* CValidedoccarID = nullptr;
+    TFMTBCDField* CValidedoccarSALDO = nullptr;
+    TFMTBCDField* CValidedoccarRTFTE = nullptr;
+    TFMTBCDField* CValidedoccarRTIVA = nullptr;
+    TFMTBCDField* CValidedoccarRTICA = nullptr;
+    TFMTBCDField* CValidedoccarDTOF = nullptr;
+    TIntegerField* CValidedoccarERROR = nullptr;
+    TFMTBCDField* CSaldodocSALDO = nullptr;
 };
 
 extern Tfdmcar* fdmcar;

@@ -9,6 +9,9 @@
 #include "framework/data/clientdataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"
+#include "framework/data/fields_datetime.h"
+#include "framework/data/fields_numeric.h"
+#include "framework/data/fields_string.h"
 #include "framework/data/provider.h"
 #include "framework/data/sql/sqlquery.h"
 #include "framework/data/sql/sqlstoredproc.h"
@@ -34,7 +37,6 @@ void Tfdmcja::Publish(TPublisher& p) {
     p.Field("QBorrar", &Tfdmcja::QBorrar);
     p.Field("PBorrar", &Tfdmcja::PBorrar);
     p.Field("CBorrar", &Tfdmcja::CBorrar);
-    p.Field("QInterfaces", &Tfdmcja::QInterfaces);
     p.Field("PInterfaces", &Tfdmcja::PInterfaces);
     p.Field("CInterfaces", &Tfdmcja::CInterfaces);
     p.Field("DInterfaces", &Tfdmcja::DInterfaces);
@@ -103,6 +105,20 @@ void Tfdmcja::Publish(TPublisher& p) {
     p.Field("QConsolfp", &Tfdmcja::QConsolfp);
     p.Field("PConsolfp", &Tfdmcja::PConsolfp);
     p.Field("CConsolfp", &Tfdmcja::CConsolfp);
+    p.Field("CInterfacesID", &Tfdmcja::CInterfacesID);
+    p.Field("CInterfacesNOMBRE", &Tfdmcja::CInterfacesNOMBRE);
+    p.Field("CDocencajaDPCA_ID", &Tfdmcja::CDocencajaDPCA_ID);
+    p.Field("CDocencajaFOPA_ID", &Tfdmcja::CDocencajaFOPA_ID);
+    p.Field("CDocencajaCAJA_ID", &Tfdmcja::CDocencajaCAJA_ID);
+    p.Field("CDocencajaDPCA_BANCO", &Tfdmcja::CDocencajaDPCA_BANCO);
+    p.Field("CDocencajaDPCA_CUENTA", &Tfdmcja::CDocencajaDPCA_CUENTA);
+    p.Field("CDocencajaDPCA_NUMERO", &Tfdmcja::CDocencajaDPCA_NUMERO);
+    p.Field("CDocencajaDPCA_FECHA", &Tfdmcja::CDocencajaDPCA_FECHA);
+    p.Field("CDocencajaDPCA_MONTO", &Tfdmcja::CDocencajaDPCA_MONTO);
+    p.Field("CDocencajaDPCA_TIPOENT", &Tfdmcja::CDocencajaDPCA_TIPOENT);
+    p.Field("CDocencajaDPCA_IDENT", &Tfdmcja::CDocencajaDPCA_IDENT);
+    p.Field("CDocencajaDPCA_TIPOSAL", &Tfdmcja::CDocencajaDPCA_TIPOSAL);
+    p.Field("CDocencajaDPCA_IDSAL", &Tfdmcja::CDocencajaDPCA_IDSAL);
 }
 
 void Tfdmcja::Loaded() {
@@ -111,7 +127,7 @@ void Tfdmcja::Loaded() {
     enlace_consulta(QSaldoef, PSaldoef, CSaldoef, tallyvo);
     enlace_consulta(QDocencaja, PDocencaja, CDocencaja, tallyvo);
     enlace_consulta(QBorrar, PBorrar, CBorrar, tallyvo);
-    enlace_consulta(QInterfaces, PInterfaces, CInterfaces, tallyvo);
+    enlace_consulta(fdm->QInterfaces, PInterfaces, CInterfaces, tallyvo);
     DInterfaces->SetDataSet(CInterfaces);
     contardc = enlace_cadena(QContardc, PContardc, CContardc);
     contaegr = enlace_cadena(QContaegr, PContaegr, CContaegr);

@@ -8,6 +8,8 @@
 #include "framework/data/clientdataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/fielddefs.h"
+#include "framework/data/fields_numeric.h"
+#include "framework/data/fields_string.h"
 #include "framework/data/provider.h"
 #include "framework/data/sql/sqlquery.h"
 #include "framework/data/sql/sqlstoredproc.h"
@@ -24,7 +26,6 @@ Tfdmcmp::~Tfdmcmp() {
 }
 
 void Tfdmcmp::Publish(TPublisher& p) {
-    p.Field("QInterfaces", &Tfdmcmp::QInterfaces);
     p.Field("PInterfaces", &Tfdmcmp::PInterfaces);
     p.Field("CInterfaces", &Tfdmcmp::CInterfaces);
     p.Field("DInterfaces", &Tfdmcmp::DInterfaces);
@@ -52,11 +53,13 @@ void Tfdmcmp::Publish(TPublisher& p) {
     p.Field("TCoticompdet", &Tfdmcmp::TCoticompdet);
     p.Field("SPIdCoticomp", &Tfdmcmp::SPIdCoticomp);
     p.Field("Csugerido", &Tfdmcmp::Csugerido);
+    p.Field("CInterfacesID", &Tfdmcmp::CInterfacesID);
+    p.Field("CInterfacesNOMBRE", &Tfdmcmp::CInterfacesNOMBRE);
 }
 
 void Tfdmcmp::Loaded() {
     TDataModule::Loaded();
-    enlace_consulta(QInterfaces, PInterfaces, CInterfaces, fdm->Tallyvo);
+    enlace_consulta(fdm->QInterfaces, PInterfaces, CInterfaces, fdm->Tallyvo);
     DInterfaces->SetDataSet(CInterfaces);
     contacmp = enlace_cadena(SContacmp, PContacmp, CContacmp, true);
     // clang-format off

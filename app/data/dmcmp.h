@@ -10,8 +10,10 @@ namespace tv {
 class TClientDataSet;
 class TDataSetProvider;
 class TDataSource;
+class TIntegerField;
 class TSQLQuery;
 class TSQLStoredProc;
+class TStringField;
 } // namespace tv
 
 namespace tv::app {
@@ -35,9 +37,9 @@ private:
     TClientDataSet* CInterfaces = nullptr;
     TDataSource* DInterfaces = nullptr;
     // The rest of the stored definition's components.
-    TSQLQuery *QInterfaces = nullptr, *SContacmp = nullptr, *TFactcomp = nullptr, *TFactcompdet = nullptr,
-              *TRemiprov = nullptr, *TRemiprovdet = nullptr, *TOrdencomp = nullptr, *TOrdencompdet = nullptr,
-              *TDevolprov = nullptr, *TDevolprovdet = nullptr, *TCoticomp = nullptr, *TCoticompdet = nullptr;
+    TSQLQuery *SContacmp = nullptr, *TFactcomp = nullptr, *TFactcompdet = nullptr, *TRemiprov = nullptr,
+              *TRemiprovdet = nullptr, *TOrdencomp = nullptr, *TOrdencompdet = nullptr, *TDevolprov = nullptr,
+              *TDevolprovdet = nullptr, *TCoticomp = nullptr, *TCoticompdet = nullptr;
     TDataSetProvider *PInterfaces = nullptr, *PContacmp = nullptr;
     TClientDataSet *CContacmp = nullptr, *Csugerido = nullptr;
     TDataSource *DFactcomp = nullptr, *DRemiprov = nullptr, *DOrdencomp = nullptr, *DDevolprov = nullptr,
@@ -45,6 +47,9 @@ private:
     TSQLStoredProc *SPIdFactcomp = nullptr, *SPIdRemiprov = nullptr, *SPIdOrdencomp = nullptr, *SPIdDevolprov = nullptr,
                    *SPIdCoticomp = nullptr;
     TCadenaContable contacmp;
+    // Stored fields of the client datasets.
+    TIntegerField* CInterfacesID = nullptr;
+    TStringField* CInterfacesNOMBRE = nullptr;
 };
 
 extern Tfdmcmp* fdmcmp;

@@ -11,6 +11,8 @@
 #include "framework/data/clientdataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"
+#include "framework/data/fields_numeric.h"
+#include "framework/data/fields_string.h"
 #include "framework/data/provider.h"
 #include "framework/data/sql/sqlquery.h"
 #include "framework/data/sql/sqlstoredproc.h"
@@ -90,6 +92,41 @@ void Tfdmcnt::Publish(TPublisher& p) {
     p.Field("SSaldocta", &Tfdmcnt::SSaldocta);
     p.Field("SInsertasaldoini", &Tfdmcnt::SInsertasaldoini);
     p.Field("SMM", &Tfdmcnt::SMM);
+    p.Field("TConceptos", &Tfdmcnt::TConceptos);
+    p.Field("DConceptos", &Tfdmcnt::DConceptos);
+    p.Field("TConCuentas", &Tfdmcnt::TConCuentas);
+    p.Field("TRegiauto", &Tfdmcnt::TRegiauto);
+    p.Field("DRegiauto", &Tfdmcnt::DRegiauto);
+    p.Field("TRegiconc", &Tfdmcnt::TRegiconc);
+    p.Field("TFormatos", &Tfdmcnt::TFormatos);
+    p.Field("DFormatos", &Tfdmcnt::DFormatos);
+    p.Field("TFormdatos", &Tfdmcnt::TFormdatos);
+    p.Field("TFormtexto", &Tfdmcnt::TFormtexto);
+    p.Field("TConfmedios", &Tfdmcnt::TConfmedios);
+    p.Field("DConfmedios", &Tfdmcnt::DConfmedios);
+    p.Field("Tmmedmagcuenta", &Tfdmcnt::Tmmedmagcuenta);
+    p.Field("TPlanillad", &Tfdmcnt::TPlanillad);
+    p.Field("DPlanillad", &Tfdmcnt::DPlanillad);
+    p.Field("TPlanilladctas", &Tfdmcnt::TPlanilladctas);
+    p.Field("TPlandatos", &Tfdmcnt::TPlandatos);
+    p.Field("DPlandatos", &Tfdmcnt::DPlandatos);
+    p.Field("TPlandatosdet", &Tfdmcnt::TPlandatosdet);
+    p.Field("TActivos", &Tfdmcnt::TActivos);
+    p.Field("TSaldiniciales", &Tfdmcnt::TSaldiniciales);
+    p.Field("TMedmagdata", &Tfdmcnt::TMedmagdata);
+    p.Field("QAuxiliar", &Tfdmcnt::QAuxiliar);
+    p.Field("QSaldoterc", &Tfdmcnt::QSaldoterc);
+    p.Field("QSaldoart", &Tfdmcnt::QSaldoart);
+    p.Field("QComproba", &Tfdmcnt::QComproba);
+    p.Field("QPlantilla", &Tfdmcnt::QPlantilla);
+    p.Field("QAjustesinf", &Tfdmcnt::QAjustesinf);
+    p.Field("QCierterc", &Tfdmcnt::QCierterc);
+    p.Field("QCieranual", &Tfdmcnt::QCieranual);
+    p.Field("QTipocomp", &Tfdmcnt::QTipocomp);
+    p.Field("CCuentasCUEN_COD", &Tfdmcnt::CCuentasCUEN_COD);
+    p.Field("CCuentasCUEN_NOM", &Tfdmcnt::CCuentasCUEN_NOM);
+    p.Field("CValidcuentaERROR", &Tfdmcnt::CValidcuentaERROR);
+    p.Field("CValidcentroOK", &Tfdmcnt::CValidcentroOK);
 }
 
 void Tfdmcnt::Loaded() {
@@ -137,6 +174,7 @@ void Tfdmcnt::Loaded() {
         {Tbuscconc, "SELECT * FROM CONCEPTOS"},
         {TFtomediosm, "SELECT * FROM MEDIOSMAG_ARCHIVOS"},
     });
+    enlace_conexion(this, tallyvo);
 }
 
 Tfdmcnt::~Tfdmcnt() {

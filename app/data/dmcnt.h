@@ -13,8 +13,10 @@ class TClientDataSet;
 class TDataSetProvider;
 class TDataSource;
 class TField;
+class TIntegerField;
 class TSQLQuery;
 class TSQLStoredProc;
+class TStringField;
 } // namespace tv
 
 namespace tv::app {
@@ -73,6 +75,43 @@ private:
     TDataSource *DComprobantes = nullptr, *DSUsuarios = nullptr, *DPlantilla = nullptr;
     TSQLStoredProc *SIdComproba = nullptr, *SIdPlantilla = nullptr, *SIdajusteinf = nullptr, *SIdcierreanual = nullptr,
                    *Sidciertercero = nullptr, *SSaldocta = nullptr, *SInsertasaldoini = nullptr, *SMM = nullptr;
+    // Design-time datasets the accounting windows bind to.
+    TSQLQuery* TConceptos = nullptr;
+    TDataSource* DConceptos = nullptr;
+    TSQLQuery* TConCuentas = nullptr;
+    TSQLQuery* TRegiauto = nullptr;
+    TDataSource* DRegiauto = nullptr;
+    TSQLQuery* TRegiconc = nullptr;
+    TSQLQuery* TFormatos = nullptr;
+    TDataSource* DFormatos = nullptr;
+    TSQLQuery* TFormdatos = nullptr;
+    TSQLQuery* TFormtexto = nullptr;
+    TSQLQuery* TConfmedios = nullptr;
+    TDataSource* DConfmedios = nullptr;
+    TSQLQuery* Tmmedmagcuenta = nullptr;
+    TSQLQuery* TPlanillad = nullptr;
+    TDataSource* DPlanillad = nullptr;
+    TSQLQuery* TPlanilladctas = nullptr;
+    TSQLQuery* TPlandatos = nullptr;
+    TDataSource* DPlandatos = nullptr;
+    TSQLQuery* TPlandatosdet = nullptr;
+    TSQLQuery* TActivos = nullptr;
+    TSQLQuery* TSaldiniciales = nullptr;
+    TSQLQuery* TMedmagdata = nullptr;
+    TSQLQuery* QAuxiliar = nullptr;
+    TSQLQuery* QSaldoterc = nullptr;
+    TSQLQuery* QSaldoart = nullptr;
+    TSQLQuery* QComproba = nullptr;
+    TSQLQuery* QPlantilla = nullptr;
+    TSQLQuery* QAjustesinf = nullptr;
+    TSQLQuery* QCierterc = nullptr;
+    TSQLQuery* QCieranual = nullptr;
+    TSQLQuery* QTipocomp = nullptr;
+    // Stored fields of the client datasets.
+    TStringField* CCuentasCUEN_COD = nullptr;
+    TStringField* CCuentasCUEN_NOM = nullptr;
+    TIntegerField* CValidcuentaERROR = nullptr;
+    TStringField* CValidcentroOK = nullptr;
 };
 
 extern Tfdmcnt* fdmcnt;

@@ -10,6 +10,8 @@
 #include "framework/data/clientdataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"
+#include "framework/data/fields_numeric.h"
+#include "framework/data/fields_string.h"
 #include "framework/data/provider.h"
 #include "framework/data/sql/sqlquery.h"
 #include "framework/data/sql/sqlstoredproc.h"
@@ -68,6 +70,15 @@ void Tfdmcxp::Publish(TPublisher& p) {
     p.Field("TApprdetalle", &Tfdmcxp::TApprdetalle);
     p.Field("SPIdApliprov", &Tfdmcxp::SPIdApliprov);
     p.Field("SContanotacr", &Tfdmcxp::SContanotacr);
+    p.Field("CValidedoccxpID", &Tfdmcxp::CValidedoccxpID);
+    p.Field("CValidedoccxpSALDO", &Tfdmcxp::CValidedoccxpSALDO);
+    p.Field("CValidedoccxpRTFTE", &Tfdmcxp::CValidedoccxpRTFTE);
+    p.Field("CValidedoccxpRTIVA", &Tfdmcxp::CValidedoccxpRTIVA);
+    p.Field("CValidedoccxpRTICA", &Tfdmcxp::CValidedoccxpRTICA);
+    p.Field("CValidedoccxpDTOF", &Tfdmcxp::CValidedoccxpDTOF);
+    p.Field("CValidedoccxpERROR", &Tfdmcxp::CValidedoccxpERROR);
+    p.Field("CValidedoccxpNUMPROV", &Tfdmcxp::CValidedoccxpNUMPROV);
+    p.Field("CSaldodocxSALDO", &Tfdmcxp::CSaldodocxSALDO);
 }
 
 void Tfdmcxp::Loaded() {

@@ -12,9 +12,12 @@ namespace tv {
 class TClientDataSet;
 class TDataSetProvider;
 class TDataSource;
+class TFMTBCDField;
 class TField;
+class TIntegerField;
 class TSQLQuery;
 class TSQLStoredProc;
+class TStringField;
 } // namespace tv
 
 namespace tv::app {
@@ -51,6 +54,16 @@ private:
     TClientDataSet *CContanotdb = nullptr, *CContanotcr = nullptr, *CContaaplica = nullptr;
     TDataSource *DNotadbpr = nullptr, *DNotacrpr = nullptr, *DAntiprov = nullptr, *DApliprov = nullptr;
     TSQLStoredProc *SPIdNotadbpr = nullptr, *SPIdNotacrpr = nullptr, *SPIdApliprov = nullptr, *SContanotacr = nullptr;
+    // Stored fields of the client datasets.
+    TIntegerField* CValidedoccxpID = nullptr;
+    TFMTBCDField* CValidedoccxpSALDO = nullptr;
+    TFMTBCDField* CValidedoccxpRTFTE = nullptr;
+    TFMTBCDField* CValidedoccxpRTIVA = nullptr;
+    TFMTBCDField* CValidedoccxpRTICA = nullptr;
+    TFMTBCDField* CValidedoccxpDTOF = nullptr;
+    TIntegerField* CValidedoccxpERROR = nullptr;
+    TStringField* CValidedoccxpNUMPROV = nullptr;
+    TFMTBCDField* CSaldodocxSALDO = nullptr;
 };
 
 extern Tfdmcxp* fdmcxp;

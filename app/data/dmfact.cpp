@@ -8,6 +8,8 @@
 #include "framework/data/clientdataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"
+#include "framework/data/fields_numeric.h"
+#include "framework/data/fields_string.h"
 #include "framework/data/provider.h"
 #include "framework/data/sql/sqlquery.h"
 #include "framework/data/sql/sqlstoredproc.h"
@@ -25,7 +27,6 @@ Tfdmfact::~Tfdmfact() {
 
 void Tfdmfact::Publish(TPublisher& p) {
     p.Field("QNrocopia", &Tfdmfact::QNrocopia);
-    p.Field("QInterfaces", &Tfdmfact::QInterfaces);
     p.Field("PInterfaces", &Tfdmfact::PInterfaces);
     p.Field("CInterfaces", &Tfdmfact::CInterfaces);
     p.Field("DInterfaces", &Tfdmfact::DInterfaces);
@@ -79,13 +80,15 @@ void Tfdmfact::Publish(TPublisher& p) {
     p.Field("TTrasportadores", &Tfdmfact::TTrasportadores);
     p.Field("TPuntoequilibrio", &Tfdmfact::TPuntoequilibrio);
     p.Field("TRutas", &Tfdmfact::TRutas);
+    p.Field("CInterfacesID", &Tfdmfact::CInterfacesID);
+    p.Field("CInterfacesNOMBRE", &Tfdmfact::CInterfacesNOMBRE);
 }
 
 void Tfdmfact::Loaded() {
     TDataModule::Loaded();
     TSQLConnection* tallyvo = fdm->Tallyvo;
     QNrocopia->SetSQLConnection(tallyvo);
-    enlace_consulta(QInterfaces, PInterfaces, CInterfaces, tallyvo);
+    enlace_consulta(fdm->QInterfaces, PInterfaces, CInterfaces, tallyvo);
     DInterfaces->SetDataSet(CInterfaces);
     contafactura = enlace_cadena(QContafactura, PContafactura, CContafactura, true);
     // clang-format off

@@ -10,8 +10,10 @@ namespace tv {
 class TClientDataSet;
 class TDataSetProvider;
 class TDataSource;
+class TIntegerField;
 class TSQLQuery;
 class TSQLStoredProc;
+class TStringField;
 } // namespace tv
 
 namespace tv::app {
@@ -41,13 +43,13 @@ private:
     TClientDataSet* CInterfaces = nullptr;
     TDataSource* DInterfaces = nullptr;
     // The rest of the stored definition's components.
-    TSQLQuery *QInterfaces = nullptr, *QContafactura = nullptr, *TFactura = nullptr, *TFactdetalle = nullptr,
-              *TRemision = nullptr, *TRemidetalle = nullptr, *TPedido = nullptr, *TPedidetalle = nullptr,
-              *TCotizacion = nullptr, *TCotidetalle = nullptr, *TDevolucion = nullptr, *TDevodetalle = nullptr,
-              *TDevodocrela = nullptr, *TFactcont = nullptr, *TFactcontdet = nullptr, *TFactcontpago = nullptr,
-              *TFactConc = nullptr, *TFactconcdet = nullptr, *TConcperiod = nullptr, *TConcperdet = nullptr,
-              *TRutero = nullptr, *TRutedetalle = nullptr, *TAutorizaciones = nullptr, *TPresupuesto = nullptr,
-              *THistorico = nullptr, *TTrasportadores = nullptr, *TPuntoequilibrio = nullptr, *TRutas = nullptr;
+    TSQLQuery *QContafactura = nullptr, *TFactura = nullptr, *TFactdetalle = nullptr, *TRemision = nullptr,
+              *TRemidetalle = nullptr, *TPedido = nullptr, *TPedidetalle = nullptr, *TCotizacion = nullptr,
+              *TCotidetalle = nullptr, *TDevolucion = nullptr, *TDevodetalle = nullptr, *TDevodocrela = nullptr,
+              *TFactcont = nullptr, *TFactcontdet = nullptr, *TFactcontpago = nullptr, *TFactConc = nullptr,
+              *TFactconcdet = nullptr, *TConcperiod = nullptr, *TConcperdet = nullptr, *TRutero = nullptr,
+              *TRutedetalle = nullptr, *TAutorizaciones = nullptr, *TPresupuesto = nullptr, *THistorico = nullptr,
+              *TTrasportadores = nullptr, *TPuntoequilibrio = nullptr, *TRutas = nullptr;
     TDataSetProvider *PInterfaces = nullptr, *PContafactura = nullptr;
     TClientDataSet* CContafactura = nullptr;
     TDataSource *DFactura = nullptr, *DRemision = nullptr, *DPedido = nullptr, *DCotizacion = nullptr,
@@ -58,6 +60,9 @@ private:
                    *SCambioprecios = nullptr, *SCopialista = nullptr, *SFormulaprecios = nullptr,
                    *SFacturarconceptos = nullptr;
     TCadenaContable contafactura;
+    // Stored fields of the client datasets.
+    TIntegerField* CInterfacesID = nullptr;
+    TStringField* CInterfacesNOMBRE = nullptr;
 };
 
 extern Tfdmfact* fdmfact;

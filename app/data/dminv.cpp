@@ -6,6 +6,8 @@
 #include "app/data/sqltexto.h"
 #include "framework/data/clientdataset.h"
 #include "framework/data/datasource.h"
+#include "framework/data/fields_numeric.h"
+#include "framework/data/fields_string.h"
 #include "framework/data/provider.h"
 #include "framework/data/sql/sqlquery.h"
 #include "framework/data/sql/sqlstoredproc.h"
@@ -65,6 +67,8 @@ void TfdmInv::Publish(TPublisher& p) {
     p.Field("TImportacion", &TfdmInv::TImportacion);
     p.Field("TMaquinas", &TfdmInv::TMaquinas);
     p.Field("TOperarios", &TfdmInv::TOperarios);
+    p.Field("CInterfacesID", &TfdmInv::CInterfacesID);
+    p.Field("CInterfacesNOMBRE", &TfdmInv::CInterfacesNOMBRE);
 }
 
 void TfdmInv::Loaded() {

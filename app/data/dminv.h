@@ -10,8 +10,10 @@ namespace tv {
 class TClientDataSet;
 class TDataSetProvider;
 class TDataSource;
+class TIntegerField;
 class TSQLQuery;
 class TSQLStoredProc;
+class TStringField;
 } // namespace tv
 
 namespace tv::app {
@@ -55,6 +57,9 @@ private:
                    *SPIdDesensamble = nullptr, *SPIdAjuste = nullptr, *SPIdReserva = nullptr, *SPIdOrdeninv = nullptr,
                    *SActualicecosto = nullptr;
     TCadenaContable containv;
+    // Stored fields of the client datasets.
+    TIntegerField* CInterfacesID = nullptr;
+    TStringField* CInterfacesNOMBRE = nullptr;
 };
 
 extern TfdmInv* fdmInv;

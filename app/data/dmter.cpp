@@ -9,9 +9,14 @@
 #include "core/strutils.h"
 #include "core/sysformat.h"
 #include "framework/data/clientdataset.h"
+#include "framework/data/datasource.h"
 #include "framework/data/field.h"
+#include "framework/data/fields_numeric.h"
+#include "framework/data/fields_string.h"
 #include "framework/data/provider.h"
 #include "framework/data/sql/sqlquery.h"
+#include "framework/data/sql/sqlstoredproc.h"
+#include "framework/data/sql/sqltable.h"
 
 namespace tv::app {
 
@@ -70,6 +75,7 @@ void Tfdmter::Loaded() {
     enlace_consulta(QClientes, PClientes, CClientes, tallyvo);
     enlace_consulta(QValideretencart, PValideretencart, CValideretencart, tallyvo);
     enlace_consulta(QTerceroa, PTerceroa, CTerceroa, tallyvo);
+    enlace_conexion(this, tallyvo);
 }
 
 Tfdmter::~Tfdmter() {
@@ -114,6 +120,96 @@ void Tfdmter::Publish(TPublisher& p) {
     p.Field("QTerceroa", &Tfdmter::QTerceroa);
     p.Field("PTerceroa", &Tfdmter::PTerceroa);
     p.Field("CTerceroa", &Tfdmter::CTerceroa);
+    p.Field("TTercero", &Tfdmter::TTercero);
+    p.Field("DTerceros", &Tfdmter::DTerceros);
+    p.Field("TClientes", &Tfdmter::TClientes);
+    p.Field("TProveedores", &Tfdmter::TProveedores);
+    p.Field("TSucursal", &Tfdmter::TSucursal);
+    p.Field("TContactos", &Tfdmter::TContactos);
+    p.Field("TCiudades", &Tfdmter::TCiudades);
+    p.Field("TPaises", &Tfdmter::TPaises);
+    p.Field("Ttipoid", &Tfdmter::Ttipoid);
+    p.Field("TtipoidTIID_COD", &Tfdmter::TtipoidTIID_COD);
+    p.Field("TtipoidTIID_NOM", &Tfdmter::TtipoidTIID_NOM);
+    p.Field("TtipoidTIID_CODIGO", &Tfdmter::TtipoidTIID_CODIGO);
+    p.Field("TCobrador", &Tfdmter::TCobrador);
+    p.Field("TVendedor", &Tfdmter::TVendedor);
+    p.Field("TComiventa", &Tfdmter::TComiventa);
+    p.Field("TZona", &Tfdmter::TZona);
+    p.Field("TGruposprv", &Tfdmter::TGruposprv);
+    p.Field("TCajeros", &Tfdmter::TCajeros);
+    p.Field("TTiponota", &Tfdmter::TTiponota);
+    p.Field("TComicobro", &Tfdmter::TComicobro);
+    p.Field("TPremios", &Tfdmter::TPremios);
+    p.Field("TDiaspuntos", &Tfdmter::TDiaspuntos);
+    p.Field("TArtipuntos", &Tfdmter::TArtipuntos);
+    p.Field("TComipuntos", &Tfdmter::TComipuntos);
+    p.Field("TVehimarca", &Tfdmter::TVehimarca);
+    p.Field("TVehilinea", &Tfdmter::TVehilinea);
+    p.Field("TVehicarroc", &Tfdmter::TVehicarroc);
+    p.Field("TTipovehi", &Tfdmter::TTipovehi);
+    p.Field("TAseguradora", &Tfdmter::TAseguradora);
+    p.Field("tmpagos", &Tfdmter::tmpagos);
+    p.Field("Dmpagos", &Tfdmter::Dmpagos);
+    p.Field("tdpagos", &Tfdmter::tdpagos);
+    p.Field("TNotacliente", &Tfdmter::TNotacliente);
+    p.Field("TRedeptos", &Tfdmter::TRedeptos);
+    p.Field("TPuntoscli", &Tfdmter::TPuntoscli);
+    p.Field("TPuntosvend", &Tfdmter::TPuntosvend);
+    p.Field("TRedeptosv", &Tfdmter::TRedeptosv);
+    p.Field("TVehiculo", &Tfdmter::TVehiculo);
+    p.Field("QConductor", &Tfdmter::QConductor);
+    p.Field("SIdpuntos", &Tfdmter::SIdpuntos);
+    p.Field("SId_redptosv", &Tfdmter::SId_redptosv);
+    p.Field("CExistetercTERC_NIT", &Tfdmter::CExistetercTERC_NIT);
+    p.Field("CExistetercTERC_NOM", &Tfdmter::CExistetercTERC_NOM);
+    p.Field("CExistetercTERC_CLIE", &Tfdmter::CExistetercTERC_CLIE);
+    p.Field("CExistetercTERC_PROV", &Tfdmter::CExistetercTERC_PROV);
+    p.Field("CTercerosTERC_NIT", &Tfdmter::CTercerosTERC_NIT);
+    p.Field("CTercerosTERC_NOM", &Tfdmter::CTercerosTERC_NOM);
+    p.Field("CTercerosPROV_RETEFTE", &Tfdmter::CTercerosPROV_RETEFTE);
+    p.Field("CTercerosPROV_RTEIVA", &Tfdmter::CTercerosPROV_RTEIVA);
+    p.Field("CTercerosPROV_RTEICA", &Tfdmter::CTercerosPROV_RTEICA);
+    p.Field("CTercerosPROV_RTFTEBASE", &Tfdmter::CTercerosPROV_RTFTEBASE);
+    p.Field("CTercerosPROV_SIMPLIFICADO", &Tfdmter::CTercerosPROV_SIMPLIFICADO);
+    p.Field("CValclienteTERC_NIT", &Tfdmter::CValclienteTERC_NIT);
+    p.Field("CValclienteTERC_NOM", &Tfdmter::CValclienteTERC_NOM);
+    p.Field("CValclienteVEND_COD", &Tfdmter::CValclienteVEND_COD);
+    p.Field("CValclienteCLIE_RTEFTE", &Tfdmter::CValclienteCLIE_RTEFTE);
+    p.Field("CValclienteCLIE_RTEIVA", &Tfdmter::CValclienteCLIE_RTEIVA);
+    p.Field("CValclienteCLIE_RTEICA", &Tfdmter::CValclienteCLIE_RTEICA);
+    p.Field("CValclienteCLIE_RTFTEBASE", &Tfdmter::CValclienteCLIE_RTFTEBASE);
+    p.Field("CValclienteCLIE_DTOMAX", &Tfdmter::CValclienteCLIE_DTOMAX);
+    p.Field("CValclienteCLIE_ESTADO", &Tfdmter::CValclienteCLIE_ESTADO);
+    p.Field("CValclienteCLIE_CUPO", &Tfdmter::CValclienteCLIE_CUPO);
+    p.Field("CPrecprovCOSTO", &Tfdmter::CPrecprovCOSTO);
+    p.Field("CTerceroTERC_NIT", &Tfdmter::CTerceroTERC_NIT);
+    p.Field("CTerceroTERC_NOM", &Tfdmter::CTerceroTERC_NOM);
+    p.Field("CValidterceroOK", &Tfdmter::CValidterceroOK);
+    p.Field("CvalideretencionesTERC_NOM", &Tfdmter::CvalideretencionesTERC_NOM);
+    p.Field("CvalideretencionesPROV_RETEFTE", &Tfdmter::CvalideretencionesPROV_RETEFTE);
+    p.Field("CvalideretencionesPROV_RTEIVA", &Tfdmter::CvalideretencionesPROV_RTEIVA);
+    p.Field("CvalideretencionesPROV_RTEICA", &Tfdmter::CvalideretencionesPROV_RTEICA);
+    p.Field("CClienteTERC_NIT", &Tfdmter::CClienteTERC_NIT);
+    p.Field("CClienteTERC_NOM", &Tfdmter::CClienteTERC_NOM);
+    p.Field("CClienteCLIE_RTEFTE", &Tfdmter::CClienteCLIE_RTEFTE);
+    p.Field("CClienteCLIE_RTEIVA", &Tfdmter::CClienteCLIE_RTEIVA);
+    p.Field("CClienteCLIE_RTEICA", &Tfdmter::CClienteCLIE_RTEICA);
+    p.Field("CClienteCLIE_RTFTEBASE", &Tfdmter::CClienteCLIE_RTFTEBASE);
+    p.Field("CClienteCLIE_DTOMAX", &Tfdmter::CClienteCLIE_DTOMAX);
+    p.Field("CClienteCOBR_COD", &Tfdmter::CClienteCOBR_COD);
+    p.Field("CClientesTERC_NIT", &Tfdmter::CClientesTERC_NIT);
+    p.Field("CClientesTERC_NOM", &Tfdmter::CClientesTERC_NOM);
+    p.Field("CClientesCOBR_COD", &Tfdmter::CClientesCOBR_COD);
+    p.Field("CClientesCOBR_ESTADO", &Tfdmter::CClientesCOBR_ESTADO);
+    p.Field("CValideretencartTERC_NOM", &Tfdmter::CValideretencartTERC_NOM);
+    p.Field("CValideretencartCLIE_RTEFTE", &Tfdmter::CValideretencartCLIE_RTEFTE);
+    p.Field("CValideretencartCLIE_RTEIVA", &Tfdmter::CValideretencartCLIE_RTEIVA);
+    p.Field("CValideretencartCLIE_RTEICA", &Tfdmter::CValideretencartCLIE_RTEICA);
+    p.Field("CValideretencartCOBR_COD", &Tfdmter::CValideretencartCOBR_COD);
+    p.Field("CValideretencartCOBR_ESTADO", &Tfdmter::CValideretencartCOBR_ESTADO);
+    p.Field("CTerceroaTERC_NIT", &Tfdmter::CTerceroaTERC_NIT);
+    p.Field("CTerceroaTERC_NOM", &Tfdmter::CTerceroaTERC_NOM);
 }
 
 int Tfdmter::dv(const std::string& nit) { return digito_verificacion(nit); }

@@ -15,6 +15,10 @@
 #include "core/unitinit.h"
 #include "framework/data/clientdataset.h"
 #include "framework/data/datasource.h"
+#include "framework/data/fields_blob.h"
+#include "framework/data/fields_datetime.h"
+#include "framework/data/fields_numeric.h"
+#include "framework/data/fields_string.h"
 #include "framework/data/provider.h"
 #include "framework/data/sql/sqlconnection.h"
 #include "framework/data/sql/sqlquery.h"
@@ -49,6 +53,9 @@ void registre_unidades() {
     RegisterClasses({TSQLConnection::StaticClass(), TSQLQuery::StaticClass(), TSQLStoredProc::StaticClass(),
                      TSQLTable::StaticClass(), TDataSetProvider::StaticClass(), TClientDataSet::StaticClass(),
                      TDataSource::StaticClass(), TsSkinManager::StaticClass()});
+    // The modules' stored fields.
+    RegisterClasses({TStringField::StaticClass(), TIntegerField::StaticClass(), TFMTBCDField::StaticClass(),
+                     TDateField::StaticClass(), TTimeField::StaticClass(), TBlobField::StaticClass()});
     RegisterClasses({Tfdm::StaticClass(), TfdmArt::StaticClass(), Tfdmbnc::StaticClass(), Tfdmcar::StaticClass(),
                      Tfdmcja::StaticClass(), Tfdmcmp::StaticClass(), Tfdmcnt::StaticClass(), Tfdmcxp::StaticClass(),
                      Tfdmfact::StaticClass(), TfdmInv::StaticClass(), Tfdmter::StaticClass()});

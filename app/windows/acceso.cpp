@@ -89,6 +89,13 @@ void Tfacceso::Publish(TPublisher& p) {
     p.Field("CBorrar", &Tfacceso::CBorrar);
     p.Field("PValideusr", &Tfacceso::PValideusr);
     p.Field("CValideusr", &Tfacceso::CValideusr);
+    p.Field("CListapreLIPR_COD", &Tfacceso::CListapreLIPR_COD);
+    p.Field("CListapreLIPR_NOM", &Tfacceso::CListapreLIPR_NOM);
+    p.Field("CListapreSUCU_ID", &Tfacceso::CListapreSUCU_ID);
+    p.Field("CListapreLIPR_DIASEM", &Tfacceso::CListapreLIPR_DIASEM);
+    p.Field("CListapreLIPR_HORAINI", &Tfacceso::CListapreLIPR_HORAINI);
+    p.Field("CListapreLIPR_HORAFIN", &Tfacceso::CListapreLIPR_HORAFIN);
+    p.Field("CListapreLIPR_IVAINC", &Tfacceso::CListapreLIPR_IVAINC);
 }
 
 void Tfacceso::EnlaceComponentes() {

@@ -96,6 +96,14 @@ private:
     // Whether the focus is going back to the server, the user or the password.
     bool VuelveAtras() const;
     void CargueListas(int sucursal);
+    // Stored fields of the client datasets.
+    TIntegerField* CListapreLIPR_COD = nullptr;
+    TStringField* CListapreLIPR_NOM = nullptr;
+    TIntegerField* CListapreSUCU_ID = nullptr;
+    TIntegerField* CListapreLIPR_DIASEM = nullptr;
+    TStringField* CListapreLIPR_HORAINI = nullptr;
+    TStringField* CListapreLIPR_HORAFIN = nullptr;
+    TStringField* CListapreLIPR_IVAINC = nullptr;
 };
 
 } // namespace tv::app

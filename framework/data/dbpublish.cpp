@@ -58,6 +58,10 @@ void TField::Publish(TPublisher& p) {
     p.Event("OnValidate", &TField::OnValidate);
 }
 
+void TStringField::Publish(TPublisher& p) {
+    p.Boolean("FixedChar", &TStringField::FixedChar, &TStringField::SetFixedChar).Default(false);
+}
+
 void TBooleanField::Publish(TPublisher& p) {
     p.String("DisplayValues", &TBooleanField::DisplayValues, &TBooleanField::SetDisplayValues);
 }

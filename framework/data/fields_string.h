@@ -9,6 +9,7 @@ class TStringField : public TField {
     TV_CLASS(TStringField, TField)
 public:
     explicit TStringField(TComponent* owner = nullptr);
+    static void Publish(TPublisher& p);
     // A fixed char field pads its values with blanks to Size on display.
     bool FixedChar() const { return DataType() == ftFixedChar; }
     void SetFixedChar(bool v) { SetDataType(v ? ftFixedChar : ftString); }

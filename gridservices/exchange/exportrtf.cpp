@@ -11,13 +11,16 @@ namespace tv {
 
 std::string RTFEscaped(const std::string& text) {
     std::string out;
-    for (char32_t c : Utf8ToUtf32(text)) {
+    std::u32string chars = Utf8ToUtf32(text);
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        char32_t c = chars[i];
         if (c == '\\' || c == '{' || c == '}') {
             out += '\\';
             out += static_cast<char>(c);
-        } else if (c == '\n') {
+        } else if (c == '\n' || c == '\r') {
+            // CR LF, LF and a lone CR are each one line break.
+            if (c == '\r' && i + 1 < chars.size() && chars[i + 1] == '\n') ++i;
             out += "\\line ";
-        } else if (c == '\r') {
         } else if (c < 0x80) {
             out += static_cast<char>(c);
         } else if (c < 0x10000) {

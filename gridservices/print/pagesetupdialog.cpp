@@ -110,7 +110,16 @@ void TfPrnDBGridEhSetupDialog::bPrintFontClick(TObject*) {
     if (FontDialog1->Execute()) ePrintFont->SetText(FontDialog1->Font()->Name());
 }
 
-void TfPrnDBGridEhSetupDialog::bPrinterSetupDialogClick(TObject*) { PrinterSetupDialog1->Execute(); }
+// The choice is the global printer's: the preview prints on it.
+void TfPrnDBGridEhSetupDialog::bPrinterSetupDialogClick(TObject*) {
+    TPrinter* printer = Printer();
+    TStrings* names = printer->Printers();
+    int current = printer->PrinterIndex();
+    if (current >= 0 && current < names->Count()) PrinterSetupDialog1->SetPrinterName(names->Strings(current));
+    if (!PrinterSetupDialog1->Execute()) return;
+    int chosen = names->IndexOf(PrinterSetupDialog1->PrinterName());
+    if (chosen >= 0 && chosen != current) printer->SetPrinterIndex(chosen);
+}
 
 void TfPrnDBGridEhSetupDialog::MarginExit(TObject* sender) {
     if (auto* edit = dynamic_cast<TEdit*>(sender)) StrToFloat(edit->Text());

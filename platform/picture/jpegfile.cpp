@@ -54,7 +54,7 @@ bool Decode(const BYTE* data, std::size_t size, BYTE** out, int* width, int* hei
     err.message[0] = 0;
     *out = nullptr;
     if (setjmp(err.jump)) {
-        std::strncpy(message, err.message, JMSG_LENGTH_MAX - 1);
+        std::snprintf(message, JMSG_LENGTH_MAX, "%s", err.message);
         jpeg_destroy_decompress(&cinfo);
         std::free(*out);
         *out = nullptr;

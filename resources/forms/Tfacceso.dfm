@@ -342,6 +342,32 @@ object facceso: Tfacceso
   object PListapre: TDataSetProvider
   end
   object CListapre: TClientDataSet
+    object CListapreLIPR_COD: TIntegerField
+      FieldName = 'LIPR_COD'
+    end
+    object CListapreLIPR_NOM: TStringField
+      FieldName = 'LIPR_NOM'
+      Size = 30
+    end
+    object CListapreSUCU_ID: TIntegerField
+      FieldName = 'SUCU_ID'
+    end
+    object CListapreLIPR_DIASEM: TIntegerField
+      FieldName = 'LIPR_DIASEM'
+    end
+    object CListapreLIPR_HORAINI: TStringField
+      FieldName = 'LIPR_HORAINI'
+      Size = 8
+    end
+    object CListapreLIPR_HORAFIN: TStringField
+      FieldName = 'LIPR_HORAFIN'
+      Size = 8
+    end
+    object CListapreLIPR_IVAINC: TStringField
+      FieldName = 'LIPR_IVAINC'
+      FixedChar = True
+      Size = 1
+    end
   end
   object DListapre: TDataSource
     DataSet = CListapre

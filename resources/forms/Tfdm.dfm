@@ -11,6 +11,25 @@ object fdm: Tfdm
   object PConfiguracion: TDataSetProvider
   end
   object CConfiguracion: TClientDataSet
+    object CConfiguracionCONF_MODULO: TStringField
+      FieldName = 'CONF_MODULO'
+      Required = True
+      Size = 20
+    end
+    object CConfiguracionCONF_CATEGORIA: TStringField
+      FieldName = 'CONF_CATEGORIA'
+      Required = True
+      Size = 20
+    end
+    object CConfiguracionCONF_PROPIEDAD: TStringField
+      FieldName = 'CONF_PROPIEDAD'
+      Required = True
+      Size = 100
+    end
+    object CConfiguracionCONF_VALOR: TStringField
+      FieldName = 'CONF_VALOR'
+      Size = 100
+    end
   end
   object QBorrar: TSQLQuery
   end
@@ -23,6 +42,14 @@ object fdm: Tfdm
   object PNomcampos: TDataSetProvider
   end
   object CNomcampos: TClientDataSet
+    object CNomcamposNOMBRE: TStringField
+      FieldName = 'NOMBRE'
+      Size = 30
+    end
+    object CNomcamposDESCRIPCION: TStringField
+      FieldName = 'DESCRIPCION'
+      Size = 50
+    end
   end
   object QValiduser: TSQLQuery
   end
@@ -45,6 +72,35 @@ object fdm: Tfdm
   object Pcompania: TDataSetProvider
   end
   object CCompania: TClientDataSet
+    object CCompaniaCOMP_COD: TStringField
+      FieldName = 'COMP_COD'
+      FixedChar = True
+      Required = True
+      Size = 3
+    end
+    object CCompaniaCOM_NOMBRE: TStringField
+      FieldName = 'COM_NOMBRE'
+      Size = 80
+    end
+    object CCompaniaCOMP_NIT: TStringField
+      FieldName = 'COMP_NIT'
+      Size = 21
+    end
+    object CCompaniaCOMP_LOGO: TBlobField
+      FieldName = 'COMP_LOGO'
+    end
+    object CCompaniaCOMP_DIR: TStringField
+      FieldName = 'COMP_DIR'
+      Size = 140
+    end
+    object CCompaniaCOMP_TELS: TStringField
+      FieldName = 'COMP_TELS'
+      Size = 140
+    end
+    object CCompaniaCOMP_ENCABEZADO: TStringField
+      FieldName = 'COMP_ENCABEZADO'
+      Size = 140
+    end
   end
   object DCompania: TDataSource
   end
@@ -53,6 +109,22 @@ object fdm: Tfdm
   object PAgencia: TDataSetProvider
   end
   object CAgencia: TClientDataSet
+    object CAgenciaSUCU_ID: TIntegerField
+      FieldName = 'SUCU_ID'
+      Required = True
+    end
+    object CAgenciaSUCU_NOMBRE: TStringField
+      FieldName = 'SUCU_NOMBRE'
+      Size = 60
+    end
+    object CAgenciaSUCU_DIRECCION: TStringField
+      FieldName = 'SUCU_DIRECCION'
+      Size = 60
+    end
+    object CAgenciaSUCU_TELEFONOS: TStringField
+      FieldName = 'SUCU_TELEFONOS'
+      Size = 60
+    end
   end
   object TTipodoc: TSQLQuery
   end
@@ -79,6 +151,57 @@ object fdm: Tfdm
   object PCuentaconta: TDataSetProvider
   end
   object CCuentaconta: TClientDataSet
+    object CCuentacontaCUEN_COD: TStringField
+      FieldName = 'CUEN_COD'
+      Size = 20
+    end
+    object CCuentacontaCUEN_NOM: TStringField
+      FieldName = 'CUEN_NOM'
+      Size = 60
+    end
+    object CCuentacontaCUEN_TERCERO: TStringField
+      FieldName = 'CUEN_TERCERO'
+      FixedChar = True
+      Size = 1
+    end
+    object CCuentacontaCUEN_CENTRO: TStringField
+      FieldName = 'CUEN_CENTRO'
+      FixedChar = True
+      Size = 1
+    end
+    object CCuentacontaCUEN_RETENCION: TStringField
+      FieldName = 'CUEN_RETENCION'
+      FixedChar = True
+      Size = 1
+    end
+    object CCuentacontaCUEN_AJUSDB: TStringField
+      FieldName = 'CUEN_AJUSDB'
+      FixedChar = True
+      Size = 1
+    end
+    object CCuentacontaCUEN_TIPO: TStringField
+      FieldName = 'CUEN_TIPO'
+      FixedChar = True
+      Size = 1
+    end
+    object CCuentacontaCUEN_CTAJUSTE: TStringField
+      FieldName = 'CUEN_CTAJUSTE'
+      Size = 20
+    end
+    object CCuentacontaCUEN_CTACORRECION: TStringField
+      FieldName = 'CUEN_CTACORRECION'
+      Size = 20
+    end
+    object CCuentacontaCUEN_BASEMIN: TFMTBCDField
+      FieldName = 'CUEN_BASEMIN'
+      Precision = 15
+      Size = 2
+    end
+    object CCuentacontaCUEN_PORC: TFMTBCDField
+      FieldName = 'CUEN_PORC'
+      Precision = 15
+      Size = 4
+    end
   end
   object QNomcuenta: TSQLQuery
   end
@@ -135,6 +258,21 @@ object fdm: Tfdm
   object PConsolide: TDataSetProvider
   end
   object CConsolide: TClientDataSet
+    object CConsolideCEFA_ID: TIntegerField
+      FieldName = 'CEFA_ID'
+    end
+    object CConsolideCEFA_ITEM: TIntegerField
+      FieldName = 'CEFA_ITEM'
+    end
+    object CConsolideCEFA_TIPODES: TIntegerField
+      FieldName = 'CEFA_TIPODES'
+    end
+    object CConsolideCEFA_TIPOORI: TIntegerField
+      FieldName = 'CEFA_TIPOORI'
+    end
+    object CConsolideCEFA_IDORI: TIntegerField
+      FieldName = 'CEFA_IDORI'
+    end
   end
   object QConsolidado: TSQLQuery
   end
@@ -147,6 +285,24 @@ object fdm: Tfdm
   object PReplica: TDataSetProvider
   end
   object CReplica: TClientDataSet
+    object CReplicaRPCO_COD: TStringField
+      FieldName = 'RPCO_COD'
+      FixedChar = True
+      Size = 3
+    end
+    object CReplicaRPCP_NOMBRE: TStringField
+      FieldName = 'RPCP_NOMBRE'
+      Size = 80
+    end
+    object CReplicaRPCO_SERVIDOR: TStringField
+      FieldName = 'RPCO_SERVIDOR'
+      Size = 60
+    end
+    object CReplicaRPCO_ERRO: TStringField
+      FieldName = 'RPCO_ERRO'
+      FixedChar = True
+      Size = 1
+    end
   end
   object QReplica: TSQLQuery
   end
@@ -159,6 +315,32 @@ object fdm: Tfdm
   object PReplarticulo: TDataSetProvider
   end
   object CReplarticulo: TClientDataSet
+    object CReplarticuloRPAE_ID: TIntegerField
+      FieldName = 'RPAE_ID'
+    end
+    object CReplarticuloRPAE_FECHA: TDateField
+      FieldName = 'RPAE_FECHA'
+    end
+    object CReplarticuloRPAE_HORA: TTimeField
+      FieldName = 'RPAE_HORA'
+    end
+    object CReplarticuloARTI_COD: TStringField
+      FieldName = 'ARTI_COD'
+      Size = 15
+    end
+    object CReplarticuloRPAE_CIA: TStringField
+      FieldName = 'RPAE_CIA'
+      Size = 3
+    end
+    object CReplarticuloRPAE_TIPO: TStringField
+      FieldName = 'RPAE_TIPO'
+      FixedChar = True
+      Size = 1
+    end
+    object CReplarticuloRPAE_SERVIDOR: TStringField
+      FieldName = 'RPAE_SERVIDOR'
+      Size = 60
+    end
   end
   object QReplarticulo: TSQLQuery
   end

@@ -4,6 +4,14 @@ object fdmInv: TfdmInv
   object PInterfaces: TDataSetProvider
   end
   object CInterfaces: TClientDataSet
+    object CInterfacesID: TIntegerField
+      FieldName = 'ID'
+      Required = True
+    end
+    object CInterfacesNOMBRE: TStringField
+      FieldName = 'NOMBRE'
+      Size = 60
+    end
   end
   object DInterfaces: TDataSource
   end

@@ -7,11 +7,17 @@ object fdmbnc: Tfdmbnc
   end
   object QValida: TSQLQuery
   end
-  object QInterfaces: TSQLQuery
-  end
   object PInterfaces: TDataSetProvider
   end
   object CInterfaces: TClientDataSet
+    object CInterfacesID: TIntegerField
+      FieldName = 'ID'
+      Required = True
+    end
+    object CInterfacesNOMBRE: TStringField
+      FieldName = 'NOMBRE'
+      Size = 60
+    end
   end
   object DInterfaces: TDataSource
   end

@@ -4,12 +4,48 @@ object fdmcar: Tfdmcar
   object PValidedoccar: TDataSetProvider
   end
   object CValidedoccar: TClientDataSet
+    object CValidedoccarID: TIntegerField
+      FieldName = 'ID'
+    end
+    object CValidedoccarSALDO: TFMTBCDField
+      FieldName = 'SALDO'
+      Precision = 15
+      Size = 2
+    end
+    object CValidedoccarRTFTE: TFMTBCDField
+      FieldName = 'RTFTE'
+      Precision = 15
+      Size = 2
+    end
+    object CValidedoccarRTIVA: TFMTBCDField
+      FieldName = 'RTIVA'
+      Precision = 15
+      Size = 2
+    end
+    object CValidedoccarRTICA: TFMTBCDField
+      FieldName = 'RTICA'
+      Precision = 15
+      Size = 2
+    end
+    object CValidedoccarDTOF: TFMTBCDField
+      FieldName = 'DTOF'
+      Precision = 15
+      Size = 2
+    end
+    object CValidedoccarERROR: TIntegerField
+      FieldName = 'ERROR'
+    end
   end
   object QSaldodoc: TSQLQuery
   end
   object PSaldodoc: TDataSetProvider
   end
   object CSaldodoc: TClientDataSet
+    object CSaldodocSALDO: TFMTBCDField
+      FieldName = 'SALDO'
+      Precision = 15
+      Size = 2
+    end
   end
   object QBorrar: TSQLQuery
   end
@@ -17,11 +53,17 @@ object fdmcar: Tfdmcar
   end
   object CBorrar: TClientDataSet
   end
-  object QInterfaces: TSQLQuery
-  end
   object PInterfaces: TDataSetProvider
   end
   object CInterfaces: TClientDataSet
+    object CInterfacesID: TIntegerField
+      FieldName = 'ID'
+      Required = True
+    end
+    object CInterfacesNOMBRE: TStringField
+      FieldName = 'NOMBRE'
+      Size = 60
+    end
   end
   object DInterfaces: TDataSource
   end

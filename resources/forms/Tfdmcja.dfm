@@ -10,6 +10,54 @@ object fdmcja: Tfdmcja
   object PDocencaja: TDataSetProvider
   end
   object CDocencaja: TClientDataSet
+    object CDocencajaDPCA_ID: TIntegerField
+      FieldName = 'DPCA_ID'
+      Required = True
+    end
+    object CDocencajaFOPA_ID: TIntegerField
+      FieldName = 'FOPA_ID'
+      Required = True
+    end
+    object CDocencajaCAJA_ID: TIntegerField
+      FieldName = 'CAJA_ID'
+      Required = True
+    end
+    object CDocencajaDPCA_BANCO: TStringField
+      FieldName = 'DPCA_BANCO'
+      Required = True
+      Size = 2
+    end
+    object CDocencajaDPCA_CUENTA: TStringField
+      FieldName = 'DPCA_CUENTA'
+      Required = True
+      Size = 20
+    end
+    object CDocencajaDPCA_NUMERO: TStringField
+      FieldName = 'DPCA_NUMERO'
+      Required = True
+      Size = 20
+    end
+    object CDocencajaDPCA_FECHA: TDateField
+      FieldName = 'DPCA_FECHA'
+      Required = True
+    end
+    object CDocencajaDPCA_MONTO: TFMTBCDField
+      FieldName = 'DPCA_MONTO'
+      Precision = 15
+      Size = 2
+    end
+    object CDocencajaDPCA_TIPOENT: TIntegerField
+      FieldName = 'DPCA_TIPOENT'
+    end
+    object CDocencajaDPCA_IDENT: TIntegerField
+      FieldName = 'DPCA_IDENT'
+    end
+    object CDocencajaDPCA_TIPOSAL: TIntegerField
+      FieldName = 'DPCA_TIPOSAL'
+    end
+    object CDocencajaDPCA_IDSAL: TIntegerField
+      FieldName = 'DPCA_IDSAL'
+    end
   end
   object QBorrar: TSQLQuery
   end
@@ -17,11 +65,17 @@ object fdmcja: Tfdmcja
   end
   object CBorrar: TClientDataSet
   end
-  object QInterfaces: TSQLQuery
-  end
   object PInterfaces: TDataSetProvider
   end
   object CInterfaces: TClientDataSet
+    object CInterfacesID: TIntegerField
+      FieldName = 'ID'
+      Required = True
+    end
+    object CInterfacesNOMBRE: TStringField
+      FieldName = 'NOMBRE'
+      Size = 60
+    end
   end
   object DInterfaces: TDataSource
   end

@@ -1,9 +1,15 @@
 object fdmcmp: Tfdmcmp
-  object QInterfaces: TSQLQuery
-  end
   object PInterfaces: TDataSetProvider
   end
   object CInterfaces: TClientDataSet
+    object CInterfacesID: TIntegerField
+      FieldName = 'ID'
+      Required = True
+    end
+    object CInterfacesNOMBRE: TStringField
+      FieldName = 'NOMBRE'
+      Size = 60
+    end
   end
   object DInterfaces: TDataSource
   end

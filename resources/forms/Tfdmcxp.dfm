@@ -4,12 +4,52 @@ object fdmcxp: Tfdmcxp
   object PValidedoccxp: TDataSetProvider
   end
   object CValidedoccxp: TClientDataSet
+    object CValidedoccxpID: TIntegerField
+      FieldName = 'ID'
+    end
+    object CValidedoccxpSALDO: TFMTBCDField
+      FieldName = 'SALDO'
+      Precision = 15
+      Size = 2
+    end
+    object CValidedoccxpRTFTE: TFMTBCDField
+      FieldName = 'RTFTE'
+      Precision = 15
+      Size = 2
+    end
+    object CValidedoccxpRTIVA: TFMTBCDField
+      FieldName = 'RTIVA'
+      Precision = 15
+      Size = 2
+    end
+    object CValidedoccxpRTICA: TFMTBCDField
+      FieldName = 'RTICA'
+      Precision = 15
+      Size = 2
+    end
+    object CValidedoccxpDTOF: TFMTBCDField
+      FieldName = 'DTOF'
+      Precision = 15
+      Size = 2
+    end
+    object CValidedoccxpERROR: TIntegerField
+      FieldName = 'ERROR'
+    end
+    object CValidedoccxpNUMPROV: TStringField
+      FieldName = 'NUMPROV'
+      Size = 8
+    end
   end
   object QSaldodocx: TSQLQuery
   end
   object PSaldodocx: TDataSetProvider
   end
   object CSaldodocx: TClientDataSet
+    object CSaldodocxSALDO: TFMTBCDField
+      FieldName = 'SALDO'
+      Precision = 15
+      Size = 2
+    end
   end
   object QBorrar: TSQLQuery
   end
@@ -17,11 +57,17 @@ object fdmcxp: Tfdmcxp
   end
   object CBorrar: TClientDataSet
   end
-  object QInterfaces: TSQLQuery
-  end
   object PInterfaces: TDataSetProvider
   end
   object CInterfaces: TClientDataSet
+    object CInterfacesID: TIntegerField
+      FieldName = 'ID'
+      Required = True
+    end
+    object CInterfacesNOMBRE: TStringField
+      FieldName = 'NOMBRE'
+      Size = 60
+    end
   end
   object DInterfaces: TDataSource
   end

@@ -8,6 +8,10 @@
 #   bash scripts/services/firebird.sh stop     stops it (the state folder stays for the next start)
 #   bash scripts/services/firebird.sh entry    prints its host part, "localhost/<port>"; fails when it is not running
 #   bash scripts/services/firebird.sh sysdba   prints SYSDBA's password of this server
+#   bash scripts/services/firebird.sh embedded DIR
+#        lays out in DIR a root (configuration and messages), lock, temporary and
+#        log folder for the tests' embedded engine and prints the variables that
+#        name them (NAME=value lines)
 # The state folder is TALLYVO_FB_STATE, else <checkout>/${TALLYVO_TEST_BUILD:-build/test}/firebird:
 # one server per build folder, so several checkouts run their suites at once.
 # Users: SYSDBA with a password made at random when the folder is first laid
@@ -19,8 +23,10 @@ set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 STATE=${TALLYVO_FB_STATE:-$ROOT/${TALLYVO_TEST_BUILD:-build/test}/firebird}
-mkdir -p "$STATE"
-STATE=$(cd "$STATE" && pwd)
+if [ "${1:-}" != embedded ]; then
+  mkdir -p "$STATE"
+  STATE=$(cd "$STATE" && pwd)
+fi
 SYSTEM_ROOT=$(ls -d /usr/lib/*/firebird/3.0 2>/dev/null | head -1 || true)
 SERVER=/usr/sbin/firebird
 USERS=("ADMIN:admin" "CAJERO:cajero")
@@ -87,6 +93,37 @@ lay_out() {
   touch "$STATE/ready"
 }
 
+# The tests' embedded engine, in a folder of the build's, laid out once (later
+# calls wait for the first and find it ready): its configuration, databases
+# list and messages from its root instead of /etc/firebird, its lock and
+# temporary files in folders of its own. Debian's engine writes its log into
+# /var/log/firebird whatever the root; run by root, the test programs see
+# DIR/log in its place (tests/support/testprocess.cpp, scripts/test.sh).
+embedded() {
+  local dir=$1
+  mkdir -p "$dir"
+  dir=$(cd "$dir" && pwd)
+  exec 8>"$dir/.arranque"
+  flock 8
+  if [ ! -f "$dir/ready" ]; then
+    [ -d "$SYSTEM_ROOT/plugins" ] || { echo "Falta el motor de Firebird (firebird3.0-server-core; make deps lo instala)" >&2; exit 1; }
+    mkdir -p "$dir/root" "$dir/lock" "$dir/tmp" "$dir/log"
+    for e in firebird.msg intl lib plugins UDF; do
+      [ -e "$SYSTEM_ROOT/$e" ] && ln -sfn "$SYSTEM_ROOT/$e" "$dir/root/$e"
+    done
+    : >"$dir/root/firebird.conf"
+    : >"$dir/root/plugins.conf"
+    # No security database of the machine's: the embedded engine checks no password.
+    printf 'security.db = %s\n' "$dir/root/security3.fdb" >"$dir/root/databases.conf"
+    # Servers of the tests that run under the packaged server's account log there too.
+    if [ "$(id -u)" -eq 0 ] && id firebird >/dev/null 2>&1; then chown firebird: "$dir/log"; fi
+    chmod 0770 "$dir/log"
+    touch "$dir/ready"
+  fi
+  printf 'FIREBIRD=%s\nFIREBIRD_LOCK=%s\nFIREBIRD_TMP=%s\nTALLYVO_FIREBIRD_LOG=%s\n' \
+    "$dir/root" "$dir/lock" "$dir/tmp" "$dir/log"
+}
+
 start() {
   # Two runs in one build folder start one server.
   exec 9>"$STATE/.arranque"
@@ -144,8 +181,12 @@ case "${1:-start}" in
     [ -f "$STATE/sysdba" ] || exit 1
     cat "$STATE/sysdba"
     ;;
+  embedded)
+    [ -n "${2:-}" ] || { echo "uso: $0 embedded CARPETA" >&2; exit 2; }
+    embedded "$2"
+    ;;
   *)
-    echo "uso: $0 start|stop|entry|sysdba" >&2
+    echo "uso: $0 start|stop|entry|sysdba|embedded CARPETA" >&2
     exit 2
     ;;
 esac

@@ -41,6 +41,47 @@ TEST(Archivos, TheDirectoryComesFromTheRegistryEveryTime) {
     EXPECT_NE(avisos.mostrados[0].second.find("Directorio"), std::string::npos);
 }
 
+// A store cut short is told in one box, however many files the station asks
+// for after it, and left as it was; a store without the value is told with
+// the station's own text. Neither makes a file resolve at the root.
+TEST(Archivos, AStoreThatCannotGiveTheDirectoryIsToldAndNoFileFallsAtTheRoot) {
+    AvisosGuionados avisos;
+    DirectorioAplicacion dir;
+    const std::string store = tv::TRegistry::StorageFolder() + "/HKEY_LOCAL_MACHINE.reg";
+    const std::string whole = Lea(store);
+    ASSERT_NE(whole.find(']'), std::string::npos) << whole;
+    const std::string cut = whole.substr(0, whole.find(']'));
+    Escriba(store, cut);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(diraplicacion(), "");
+        EXPECT_EQ(archivo_aplicacion("SERVIDORES.cfg"), "");
+    }
+    ASSERT_EQ(avisos.mostrados.size(), 1u) << ::testing::PrintToString(avisos.Textos());
+    const std::string& dicho = avisos.mostrados[0].second;
+    EXPECT_NE(dicho.find(store), std::string::npos) << dicho;
+    EXPECT_NE(dicho.find("create_demo_db <carpeta> --registrar"), std::string::npos) << dicho;
+    EXPECT_EQ(Lea(store), cut) << "the damaged store was written";
+    try {
+        anote_error(archivo_aplicacion("ERRORES.TXT"), "", "falla");
+        ADD_FAILURE() << "an error log without a folder was written";
+    } catch (const tv::Exception& e) {
+        EXPECT_EQ(e.Message(), "El error no se anotó en ERRORES.TXT: no hay carpeta de la aplicación.");
+    }
+
+    Escriba(store, whole);
+    {
+        tv::TRegistry r;
+        r.SetRootKey(tv::HKEY_LOCAL_MACHINE);
+        ASSERT_TRUE(r.OpenKey(kClaveAplicacion, false));
+        ASSERT_TRUE(r.DeleteValue(kValorDirectorio));
+    }
+    avisos.mostrados.clear();
+    EXPECT_EQ(archivo_aplicacion("ERRORES.TXT"), "");
+    ASSERT_EQ(avisos.Textos(), std::vector<std::string>{"No se encontró en el registro la clave "
+                                                        "HKEY_LOCAL_MACHINE\\Software\\Orvane\\Tallyvo2008 con "
+                                                        "el valor Directorio."});
+}
+
 TEST(Archivos, ServerListOneEntryPerLineWhateverTheLineEnds) {
     DirectorioAplicacion dir;
     std::string ruta = dir.Ruta("SERVIDORES.cfg");

@@ -37,7 +37,7 @@ TEST_F(Documentos, EveryModuleOpensItsHeadersAndTheirLines) {
         TComponent* modulo;
         int encabezados, lineas;
     } casos[] = {{fdmInv, 8, 8}, {fdmcmp, 5, 5},  {fdmfact, 9, 11}, {fdmcar, 4, 1},
-                 {fdmcxp, 4, 1}, {fdmcja, 9, 14}, {fdmbnc, 8, 2},   {fdmcnt, 1, 1}};
+                 {fdmcxp, 4, 1}, {fdmcja, 9, 14}, {fdmbnc, 8, 2},   {fdmcnt, 4, 2}};
     for (const Caso& c : casos) {
         int encabezados = 0, lineas = 0;
         for (int i = 0; i < c.modulo->ComponentCount(); ++i) {

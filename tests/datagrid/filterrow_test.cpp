@@ -137,6 +137,43 @@ TEST_F(FilterRowTest, AClickOpensACellAndDownGoesBackToTheRecords) {
     EXPECT_EQ(grid->FilterColumn(), 2);
 }
 
+// With a condition typed in a filter cell (confirmed or not), a click on a
+// record takes the record and closes the cell, and a click on a title is a
+// title's click.
+TEST_F(FilterRowTest, AClickOnARecordOrATitleLeavesTheFilterCell) {
+    int titleClicks = 0;
+    Col(1)->Title()->SetTitleButton(true);
+    grid->OnTitleBtnClick = [&](TObject*, int, TColumnEh*) { ++titleClicks; };
+    auto clickCell = [&](int dataCol, int row) {
+        clock->Advance(1000);
+        RECT r = grid->CellRect(dataCol + grid->IndicatorOffset(), row);
+        POINT p = grid->ClientToScreen({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+        QueueClick(p.x, p.y);
+        Pump();
+    };
+    for (bool confirmed : {false, true}) {
+        SCOPED_TRACE(confirmed);
+        data->First();
+        Pump();
+        ClickFilterCell(0);
+        ASSERT_TRUE(grid->FilterEditorShown());
+        Retype("> 0");
+        if (confirmed) Key(VK_RETURN);
+        clickCell(1, grid->TitleRowCount() + 3);
+        EXPECT_EQ(data->RecNo(), 4);
+        EXPECT_FALSE(grid->FilterEditorShown());
+        EXPECT_TRUE(grid->Focused());
+        EXPECT_EQ(Col(0)->STFilter()->ExpressionText(), "> 0");
+
+        ClickFilterCell(0);
+        ASSERT_TRUE(grid->FilterEditorShown());
+        int before = titleClicks;
+        clickCell(1, 0);
+        EXPECT_EQ(titleClicks, before + 1);
+        Key(VK_DOWN);
+    }
+}
+
 TEST_F(FilterRowTest, ABadConditionKeepsTheColumnsFilterAsItWas) {
     TSTColumnFilterEh* f = Col(0)->STFilter();
     f->SetExpressionText("> 3");

@@ -344,6 +344,43 @@ TEST_F(SelectionKeysTest, ShiftArrowsExtendAndShrinkTheRecordSelection) {
     EXPECT_EQ(grid->Selection().SelectionType(), gstNon);
 }
 
+// Without row select, Shift with Left, Right, Home and End extends what
+// Shift with Down selected: the rectangle takes the columns moved to, and
+// where rectangles are not allowed the selected records stay.
+TEST_F(SelectionKeysTest, ShiftWithTheColumnKeysExtendsTheSelection) {
+    grid->SetOptions(grid->Options() - TDBGridOptions{dgRowSelect});
+    data->SetRecNo(3);
+    Pump();
+    TDBGridEhSelectionRect& rect = grid->Selection().Rect();
+    Key(VK_DOWN, true);
+    ASSERT_EQ(grid->Selection().SelectionType(), gstRectangle);
+    struct Case {
+        int vk;
+        int left, right;
+    } cases[] = {{VK_RIGHT, 0, 1}, {VK_LEFT, 0, 0}, {VK_END, 0, 1}, {VK_HOME, 0, 0}};
+    for (const Case& c : cases) {
+        Key(c.vk, true);
+        ASSERT_EQ(grid->Selection().SelectionType(), gstRectangle) << c.vk;
+        EXPECT_EQ(rect.GetLeftCol(), c.left) << c.vk;
+        EXPECT_EQ(rect.GetRightCol(), c.right) << c.vk;
+        EXPECT_TRUE(rect.CellSelected(0, data->Bookmark())) << c.vk;
+    }
+    // Without Shift the column keys clear it.
+    Key(VK_RIGHT);
+    EXPECT_EQ(grid->Selection().SelectionType(), gstNon);
+
+    grid->SetAllowedSelections({gstRecordBookmarks, gstColumns, gstAll});
+    Key(VK_LEFT);
+    Key(VK_DOWN, true);
+    Key(VK_DOWN, true);
+    ASSERT_EQ(SelectedCodes(), (std::vector<int>{4, 5, 6}));
+    for (int vk : {VK_RIGHT, VK_LEFT, VK_END, VK_HOME}) {
+        Key(vk, true);
+        EXPECT_EQ(SelectedCodes(), (std::vector<int>{4, 5, 6})) << vk;
+    }
+    EXPECT_EQ(grid->SelectedIndex(), 0);
+}
+
 TEST_F(SelectionKeysTest, CtrlDeleteAsksOnceForTheSelectedRecords) {
     Key(VK_DOWN, true);
     ASSERT_EQ(SelectedCodes(), (std::vector<int>{1, 2}));

@@ -5,6 +5,7 @@
 // the record where it was.
 #include <algorithm>
 #include <cairo.h>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -583,6 +584,49 @@ TEST_F(RowModeTest, ANodeClosedAtTheEndPullsTheRowsBackToFillTheGrid) {
     EXPECT_EQ(v.first, 37 - n);
     EXPECT_EQ(v.current, 36);
     EXPECT_TRUE(v.inStep);
+}
+
+// The wheel scrolls the rows in view by copying what is shown: the tree's
+// lines after a notch are the pixels a full repaint paints, for row heights
+// of either parity and with or without row lines.
+TEST_F(RowModeTest, AScrolledTreePaintsWhatAFullRepaintPaints) {
+    auto pixels = [&] {
+        UpdateAllWindows();
+        cairo_surface_t* s = GetDesktopSurface();
+        cairo_surface_flush(s);
+        const unsigned char* d = cairo_image_surface_get_data(s);
+        int stride = cairo_image_surface_get_stride(s);
+        POINT o = treeGrid->ClientToScreen({0, 0});
+        std::vector<std::uint32_t> px;
+        for (int y = 0; y < treeGrid->ClientHeight(); ++y)
+            for (int x = 0; x < treeGrid->ClientWidth(); ++x)
+                px.push_back(*reinterpret_cast<const std::uint32_t*>(d + (o.y + y) * stride + (o.x + x) * 4));
+        return px;
+    };
+    auto firstDifference = [&](const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i])
+                return std::to_string(i % treeGrid->ClientWidth()) + "," + std::to_string(i / treeGrid->ClientWidth());
+        return std::string("none");
+    };
+    for (bool rowLines : {true, false})
+        for (int height : {17, 18}) {
+            SCOPED_TRACE(std::to_string(height) + (rowLines ? " with row lines" : ""));
+            TDBGridOptions o = treeGrid->Options();
+            treeGrid->SetOptions(rowLines ? o + TDBGridOptions{dgRowLines} : o - TDBGridOptions{dgRowLines});
+            treeGrid->SetDefaultRowHeight(height);
+            treeGrid->SetTopRow(treeGrid->TitleRowCount());
+            Pump();
+            for (int notches : {1, 1, 2, -1}) {
+                Run(treeGrid, Wheel(notches));
+                std::vector<std::uint32_t> scrolled = pixels();
+                treeGrid->Invalidate();
+                std::vector<std::uint32_t> repainted = pixels();
+                ASSERT_EQ(scrolled.size(), repainted.size());
+                EXPECT_TRUE(scrolled == repainted) << notches << " notches, top row " << treeGrid->TopRow()
+                                                   << ": first difference at " << firstDifference(scrolled, repainted);
+            }
+        }
 }
 
 } // namespace tvtest

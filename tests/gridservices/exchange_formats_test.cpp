@@ -142,6 +142,26 @@ TEST_F(ExchangeTest, RTFTablesAndTextRuns) {
     EXPECT_EQ(RTFEscaped("a\\b{c}"), "a\\\\b\\{c\\}");
 }
 
+// A line break in a cell reads back as one, whether it came as CR LF, LF or
+// a lone CR.
+TEST_F(ExchangeTest, RTFCellLineBreaksOfEveryKindReadBack) {
+    const char* breaks[] = {"\r\n", "\n", "\r"};
+    for (const char* b : breaks) {
+        SCOPED_TRACE(testing::PrintToString(std::string(b)));
+        data->Locate("CODIGO", 3, {});
+        data->Edit();
+        data->FieldByName("NOMBRE")->SetAsString(std::string("cuatro") + b + "cinco");
+        data->Post();
+        std::string rtf = Export(TDBGridEhExportAsRTF::StaticClass(), grid, true);
+        EXPECT_NE(rtf.find("cuatro\\line cinco"), std::string::npos);
+        std::string text = RtfText(Save(tmp, "t.rtf", rtf));
+        std::size_t four = text.find("cuatro"), five = text.find("cinco");
+        ASSERT_NE(four, std::string::npos) << text;
+        ASSERT_NE(five, std::string::npos) << text;
+        EXPECT_EQ(text.substr(four + 6, five - four - 6), "\n") << text;
+    }
+}
+
 TEST_F(ExchangeTest, WorksheetReadsBackWithXlrd) {
     grid->SetFooterRowCount(1);
     grid->Columns()->Items(0)->Footer()->SetValueType(fvtCount);

@@ -42,6 +42,7 @@
 #include "i18n/gnugettext.h"
 #include "platform/backend/headless.h"
 #include "platform/printer/printers.h"
+#include "platform/window/input.h"
 #include "previewfixture.h"
 #include "support/scopedenv.h"
 #include "support/tempdir.h"
@@ -774,6 +775,57 @@ TEST_F(GridPrintTest, AQueueNamedPdfIsListedBesideTheFilePrinterAndPrintsUnderTh
     // Nothing went to the file printer's working folder.
     EXPECT_FALSE(std::filesystem::exists(title + ".pdf"));
     std::filesystem::remove(pdf);
+}
+
+// The queue chosen in the preview's printer set-up, through the page set-up's
+// own "Printer setup" button, receives the printed list; the queue the
+// preview printed on before gets nothing.
+TEST_F(GridPrintTest, TheQueueChosenInThePageSetUpReceivesTheJob) {
+    using namespace tv::win;
+    Fill(20);
+    TestCups cups;
+    NEEDS_CUPS(cups);
+    std::string before = cups.AddQueue(), chosen = cups.AddQueue();
+    TPrinterPreview* preview = PrinterPreviewInstance();
+    TPrinter* own = preview->OwnPrinter();
+    own->Refresh();
+    own->SetPrinterIndex(own->Printers()->IndexOf(before));
+    int index = own->Printers()->IndexOf(chosen);
+    ASSERT_GT(index, 0);
+    printer->OpenPreview();
+    TPreviewFormEh* window = PreviewForm();
+    ASSERT_TRUE(window->Visible());
+    auto centre = [](TControl* c) { return c->ClientToScreen({c->Width() / 2, c->Height() / 2}); };
+
+    ScriptStep([&] {
+        POINT p = centre(PageSetupDialog()->bPrinterSetupDialog);
+        QueueClick(p.x, p.y);
+    });
+    ScriptStep([index] {
+        QueueKey(VK_HOME);
+        for (int i = 0; i < index; ++i) QueueKey(VK_DOWN);
+        QueueKey(VK_RETURN); // Aceptar
+    });
+    ScriptStep([&] {
+        POINT p = centre(PageSetupDialog()->bOk);
+        QueueClick(p.x, p.y);
+    });
+    POINT p = centre(window->tbtPrinterSetupDialog);
+    QueueClick(p.x, p.y);
+    Application->ProcessMessages();
+    EXPECT_EQ(PendingScriptSteps(), 0u);
+    EXPECT_EQ(own->PrinterIndex(), index);
+
+    ScriptStep([] { QueueKey(VK_RETURN); }); // all pages
+    p = centre(window->tbtPrint);
+    QueueClick(p.x, p.y);
+    Application->ProcessMessages();
+    EXPECT_EQ(PendingScriptSteps(), 0u);
+    std::optional<TestCups::Job> job = cups.Finished([&](const TestCups::Job& j) { return j.queue == chosen; });
+    ASSERT_TRUE(job) << Shell("lpstat -W all -o");
+    EXPECT_EQ(Shell("lpstat -W all -o '" + before + "'"), "");
+    window->Close();
+    Application->ProcessMessages();
 }
 
 // The spool files the printer layer makes for CUPS jobs, in the session's temporary folder.

@@ -85,20 +85,43 @@ sql CAJERO "$TALLYVO_CLAVE_CAJERO" 001/tallyvo.fdb "select count(*) from articul
   fail "la base reemplazada no se lee"
 
 # On the embedded engine, as a user of the machine who is not the server's
-# account, with the commands of docs/administration.md.
+# account, with the commands of docs/administration.md: every database of the
+# folder copied, the newest copies of each kept, a copy restored.
 casa=$tmp/casa
-install -d -o nobody -g nogroup -m 0700 "$casa" "$casa/tallyvo-demo" "$casa/tallyvo-demo/datos" "$casa/tmp"
+install -d -o nobody -g nogroup -m 0700 "$casa" "$casa/tallyvo-demo" "$casa/tallyvo-demo/datos" \
+  "$casa/tallyvo-demo/datos/001" "$casa/tmp" "$casa/run" "$casa/copias-tallyvo"
 install -o nobody -g nogroup -m 0600 "$shop/datos/general.fdb" "$casa/tallyvo-demo/datos/general.fdb"
-as_user() { setpriv --reuid=nobody --regid=nogroup --clear-groups env -u FIREBIRD_LOCK HOME="$casa" TMPDIR="$casa/tmp" "$@"; }
-as_user sh -c 'export FIREBIRD_LOCK=${TMPDIR:-/tmp}/firebird-$(id -u)
-  install -d -m 0700 ~/copias-tallyvo
-  (umask 077; gbak -b -user SYSDBA ~/tallyvo-demo/datos/general.fdb ~/copias-tallyvo/general-copia.fbk) &&
-  gbak -c -user SYSDBA ~/copias-tallyvo/general-copia.fbk ~/tallyvo-demo/datos/general-restaurada.fdb' \
+install -o nobody -g nogroup -m 0600 "$shop/datos/001/tallyvo.fdb" "$casa/tallyvo-demo/datos/001/tallyvo.fdb"
+# Older copies of earlier days: with three kept, the oldest goes.
+for day in 01 02 03; do
+  for name in datos_general.fdb datos_001_tallyvo.fdb; do
+    install -o nobody -g nogroup -m 0600 /dev/null "$casa/copias-tallyvo/$name-2026-01-$day.fbk"
+  done
+done
+as_user() {
+  setpriv --reuid=nobody --regid=nogroup --clear-groups env -u FIREBIRD_LOCK HOME="$casa" TMPDIR="$casa/tmp" \
+    XDG_RUNTIME_DIR="$casa/run" "$@"
+}
+as_user bash -c 'set -e
+  DEMO=~/tallyvo-demo COPIAS=~/copias-tallyvo GUARDAR=3
+  export FIREBIRD_LOCK=${XDG_RUNTIME_DIR:-$HOME/.local/share}/tallyvo/firebird
+  mkdir -p -m 0700 "$FIREBIRD_LOCK" "$COPIAS"
+  (umask 077; cd "$DEMO" && for db in datos/general.fdb datos/*/tallyvo.fdb; do
+    name=$(echo "$db" | tr / _)
+    gbak -b -user SYSDBA "$db" "$COPIAS/$name-$(date +%F).fbk" || exit 1
+    ls -1 "$COPIAS/$name"-*.fbk | sort -r | tail -n +$((GUARDAR + 1)) | xargs -r rm -f --
+  done)
+  gbak -c -user SYSDBA ~/copias-tallyvo/datos_general.fdb-$(date +%F).fbk ~/tallyvo-demo/datos/general-restaurada.fdb' \
   >"$tmp/embebido.log" 2>&1 || { cat "$tmp/embebido.log"; fail "la copia con el motor embebido falló"; }
-[ "$(stat -c '%U %a' "$casa/copias-tallyvo/general-copia.fbk")" = "nobody 600" ] ||
-  fail "la copia embebida es $(stat -c '%U %a' "$casa/copias-tallyvo/general-copia.fbk")"
+today=$(date +%F)
+want="datos_001_tallyvo.fdb-2026-01-02.fbk datos_001_tallyvo.fdb-2026-01-03.fbk datos_001_tallyvo.fdb-$today.fbk"
+want="$want datos_general.fdb-2026-01-02.fbk datos_general.fdb-2026-01-03.fbk datos_general.fdb-$today.fbk"
+[ "$(ls "$casa/copias-tallyvo" | sort | xargs)" = "$want" ] || fail "copias embebidas: $(ls "$casa/copias-tallyvo" | xargs)"
+for f in "$casa/copias-tallyvo/datos_general.fdb-$today.fbk" "$casa/copias-tallyvo/datos_001_tallyvo.fdb-$today.fbk"; do
+  [ "$(stat -c '%U %a' "$f")" = "nobody 600" ] && [ -s "$f" ] || fail "la copia embebida $f es $(stat -c '%U %a %s' "$f")"
+done
 said=$(echo "set heading off; select count(*) from usuario where usua_cod = 'CAJERO';" |
-  as_user env FIREBIRD_LOCK="$casa/tmp/firebird-$(id -u nobody)" isql-fb -q -user SYSDBA \
+  as_user env FIREBIRD_LOCK="$casa/run/tallyvo/firebird" isql-fb -q -user SYSDBA \
     "$casa/tallyvo-demo/datos/general-restaurada.fdb" 2>&1 || true)
 grep -qw 1 <<<"$said" || fail "la base restaurada con el motor embebido no se lee: $said"
 echo "el modo servidor deja las bases de la cuenta del servidor, entra con las claves elegidas y se respalda"

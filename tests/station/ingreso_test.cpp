@@ -3,12 +3,14 @@
 // is left, F2 confirms with the audit row and the user context, the price
 // query shows maximised, closing it ends the program.
 #include <fstream>
+#include <iterator>
 
 #include "app/data/dm.h"
 #include "app/windows/acceso.h"
 #include "app/windows/consprecios.h"
 #include "app/windows/principal.h"
 #include "core/exceptions.h"
+#include "core/registry.h"
 #include "editors/dbdatetimeedit.h"
 #include "editors/dblookupcombobox.h"
 #include "estacion.h"
@@ -74,6 +76,32 @@ protected:
         Escriba(cia);
     }
 };
+
+// A settings store cut short: said once, in one box, and the login still
+// opens, with no server to pick, for the user to close; the store is left as
+// it was for the administrator.
+TEST_F(Ingreso, ACutSettingsStoreIsSaidOnceAndTheLoginStillOpens) {
+    const std::string store = TRegistry::StorageFolder() + "/HKEY_LOCAL_MACHINE.reg";
+    std::string whole;
+    {
+        std::ifstream in(store, std::ios::binary);
+        whole.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_NE(whole.find(']'), std::string::npos);
+    const std::string cut = whole.substr(0, whole.find(']'));
+    std::ofstream(store, std::ios::binary) << cut;
+    dichos.clear();
+    Tfacceso* f = Abra();
+    EXPECT_TRUE(f->Visible());
+    EXPECT_EQ(f->Servidor->Items()->Count(), 0);
+    int veces = 0;
+    for (const std::string& d : Dichos())
+        for (std::size_t at = d.find(store); at != std::string::npos; at = d.find(store, at + 1)) ++veces;
+    EXPECT_EQ(veces, 1) << ::testing::PrintToString(Dichos());
+    std::ifstream in(store, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), cut);
+    Libere(f);
+}
 
 TEST_F(Ingreso, TheRoadOfOneLoginEndsWhenThePriceQueryCloses) {
     Tfconsprecios* inicial = fconsprecios;
@@ -439,6 +467,10 @@ TEST_F(Ingreso, BranchZeroSeesEveryListAndTheChosenOneIsKept) {
     Ingrese(f, "ADMIN", "admin", "001");
     ASSERT_TRUE(f->BitBtn1->Enabled()) << ::testing::PrintToString(Dichos());
     EXPECT_EQ(f->CListapre->RecordCount(), std::stoi(Valor("select count(*) from lista_precios")));
+    // They come through the window's stored fields.
+    for (const char* campo : {"LIPR_COD", "LIPR_NOM", "SUCU_ID"})
+        EXPECT_FALSE(f->CListapre->FieldByName(campo)->IsDefaultField()) << campo;
+    EXPECT_EQ(f->CListapre->FieldByName("LIPR_NOM")->Size(), 30);
     EXPECT_FALSE(f->LLista->ReadOnly());
     EXPECT_EQ(f->lista_elegida(), Valor("select min(lipr_cod) from lista_precios"));
     f->LLista->SetFocus();

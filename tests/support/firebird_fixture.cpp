@@ -52,8 +52,10 @@ std::string ScriptsKey(const fs::path& db, int articles) {
 // Builds the template once per script version; other processes wait on the lock.
 fs::path Template(int articles) {
     fs::path db = fs::path(SourceRoot()) / "db";
+    // In the build folder: kept between runs, never left in the temporary folder.
+    const char* build = std::getenv("TALLYVO_BINARY_DIR");
     fs::path cache =
-        fs::temp_directory_path() / ("tallyvo-fbcache-" + std::to_string(getuid())) / ScriptsKey(db, articles);
+        fs::path(build && *build ? build : TALLYVO_BINARY_DIR) / "firebird-plantillas" / ScriptsKey(db, articles);
     fs::create_directories(cache);
     int fd = open((cache / "lock").c_str(), O_CREAT | O_RDWR, 0600);
     if (fd < 0 || flock(fd, LOCK_EX) != 0) throw std::runtime_error("no se pudo bloquear " + cache.string());

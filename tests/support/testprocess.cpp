@@ -7,18 +7,28 @@
 //  - a check, before and after every test, that fails the test when the
 //    program would use the user's store (a test that pointed the store
 //    elsewhere and did not put it back);
-//  - the embedded engine's lock files in the build folder (make test names
-//    the same folder), never in /tmp/firebird, the machine's server's;
+//  - the embedded engine's root, log and lock files in the build folder
+//    (make test names the same folder; scripts/services/firebird.sh lays it
+//    out), never the machine's: its lock files would go into the server's
+//    /tmp/firebird, and Debian's engine writes its log into /var/log/firebird
+//    whatever its root, so a program run by root sees the build's log folder
+//    there, in a mount namespace of its own. Its temporary files go into the
+//    program's own folder;
 //  - what LeakSanitizer leaves out: memory that the system's libraries keep
 //    until the process ends.
 #include "tests/support/testprocess.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <string>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -60,7 +70,18 @@ public:
             std::_Exit(1);
         }
         folder_ = tmpl;
+        systemTemp_ = fs::temp_directory_path();
+        // What the tests and the programs they start make in the temporary
+        // folder goes into this program's, which its end removes: also the
+        // folders of a child that ends without its destructors (a death test).
+        fs::create_directories(folder_ / "tmp");
+        ::setenv("TMPDIR", (folder_ / "tmp").c_str(), 1);
+        // A server a test runs under another account must reach its own
+        // folder in there: the way is open, the listing and the store are not.
+        ::chmod(folder_.c_str(), 0711);
+        ::chmod((folder_ / "tmp").c_str(), 0711);
         fs::create_directories(folder_ / "registry");
+        ::chmod((folder_ / "registry").c_str(), 0700);
         fs::create_directories(folder_ / "aplicacion");
         // Whatever the caller's environment names, this program's store is its own.
         ::setenv("TALLYVO_REGISTRY_DIR", (folder_ / "registry").c_str(), 1);
@@ -72,12 +93,48 @@ public:
         }
         reg.WriteString("Directorio", (folder_ / "aplicacion").string());
 
-        if (!std::getenv("FIREBIRD_LOCK")) {
-            const char* build = std::getenv("TALLYVO_BINARY_DIR");
-            const fs::path lock = fs::path(build && *build ? build : TALLYVO_BINARY_DIR) / "firebird-lock";
-            std::error_code ec;
-            fs::create_directories(lock, ec);
-            ::setenv("FIREBIRD_LOCK", lock.c_str(), 1);
+        if (!std::getenv("FIREBIRD")) OwnEngine();
+        OwnEngineLog();
+        fs::create_directories(folder_ / "firebird-tmp");
+        ::setenv("FIREBIRD_TMP", (folder_ / "firebird-tmp").c_str(), 1);
+    }
+
+    static void OwnEngineLog() {
+        const char* own = std::getenv("TALLYVO_FIREBIRD_LOG");
+        const char* machine = "/var/log/firebird";
+        struct stat st {};
+        if (geteuid() != 0 || !own || !*own || ::stat(machine, &st) != 0) return;
+        // Private first, so that the bind stays in this program and its children.
+        // Where namespaces are not allowed the run goes on, told: the test that
+        // looks at the machine's log then fails.
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(own, machine, nullptr, MS_BIND, nullptr) != 0)
+            std::fprintf(stderr,
+                         "tallyvo-test: cannot put %s in place of %s (%s): the engine logs into the machine's\n", own,
+                         machine, std::strerror(errno));
+    }
+
+    // The engine's root of the build folder, laid out by the suite's service
+    // script; a lock folder the caller named stays.
+    static void OwnEngine() {
+        const char* build = std::getenv("TALLYVO_BINARY_DIR");
+        const fs::path dir = fs::path(build && *build ? build : TALLYVO_BINARY_DIR) / "firebird-embedded";
+        const std::string command =
+            "bash '" TALLYVO_SOURCE_DIR "/scripts/services/firebird.sh' embedded '" + dir.string() + "' </dev/null";
+        FILE* out = ::popen(command.c_str(), "r");
+        if (!out) return;
+        char line[4096];
+        while (std::fgets(line, sizeof line, out)) {
+            std::string text(line);
+            while (!text.empty() && text.back() == '\n') text.pop_back();
+            const std::size_t eq = text.find('=');
+            if (eq == std::string::npos) continue;
+            const std::string name = text.substr(0, eq);
+            ::setenv(name.c_str(), text.substr(eq + 1).c_str(), name != "FIREBIRD_LOCK");
+        }
+        if (::pclose(out) != 0 || !std::getenv("FIREBIRD")) {
+            std::fprintf(stderr, "tallyvo-test: cannot lay out the embedded engine in %s\n", dir.c_str());
+            std::_Exit(1);
         }
     }
 
@@ -96,14 +153,14 @@ public:
         if (fs::weakly_canonical(store) == fs::weakly_canonical(userStore_))
             return "the user's own settings store (" + store + ")";
         const char* build = std::getenv("TALLYVO_BINARY_DIR");
-        if (!Within(store, fs::temp_directory_path()) && !(build && Within(store, build)))
+        if (!Within(store, systemTemp_) && !(build && Within(store, build)))
             return "a settings store outside any temporary or build folder (" + store + ")";
         return {};
     }
 
 private:
     pid_t owner_;
-    fs::path folder_;
+    fs::path folder_, systemTemp_;
     std::string userStore_;
 };
 

@@ -1,10 +1,12 @@
 #include "framework/data/sql/fb_api.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <mutex>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "framework/data/sql/fb_error.h"
 
@@ -12,23 +14,46 @@ namespace tv::fb {
 
 namespace {
 
-bool Writable(const std::string& dir) {
+// Makes each missing folder of the path, the new ones private to the user;
+// true when the path is a folder the user owns and may write.
+bool OwnFolder(const std::string& path) {
+    for (std::size_t at = path.find('/', 1);; at = path.find('/', at + 1)) {
+        const std::string part = path.substr(0, at);
+        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+        if (at == std::string::npos) break;
+    }
     struct stat st {};
-    if (stat(dir.c_str(), &st) != 0) return mkdir(dir.c_str(), 0777) == 0 || errno == EEXIST;
-    return S_ISDIR(st.st_mode) && access(dir.c_str(), W_OK | X_OK) == 0;
+    return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
+           access(path.c_str(), W_OK | X_OK) == 0;
 }
 
-// The embedded engine keeps its lock tables in /tmp/firebird; a user who may
-// not write there (the server package creates it for its own account) gets a
-// folder of its own. Processes that share a database must share the folder,
-// so the choice depends only on the user.
+std::string Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value == '/' ? value : "";
+}
+
+// The embedded engine keeps its lock tables in FIREBIRD_LOCK, else in a
+// folder of the user's own: under XDG_RUNTIME_DIR, else under the user's
+// data folder. Never the engine's default /tmp/firebird: that is the
+// machine's server's, and a folder a station made there as the user's locks
+// that server out. Processes of one user that share a database share the
+// folder, so the choice depends only on the user.
 void PrepareEnvironment() {
     if (std::getenv("FIREBIRD_LOCK")) return;
-    if (Writable("/tmp/firebird")) return;
-    const char* tmp = std::getenv("TMPDIR");
-    std::string dir = std::string(tmp && *tmp ? tmp : "/tmp") + "/firebird-" + std::to_string(getuid());
-    mkdir(dir.c_str(), 0700);
-    setenv("FIREBIRD_LOCK", dir.c_str(), 0);
+    std::vector<std::string> candidates;
+    if (const std::string run = Env("XDG_RUNTIME_DIR"); !run.empty()) candidates.push_back(run + "/tallyvo/firebird");
+    if (const std::string data = Env("XDG_DATA_HOME"); !data.empty())
+        candidates.push_back(data + "/tallyvo/firebird");
+    else if (const std::string home = Env("HOME"); !home.empty())
+        candidates.push_back(home + "/.local/share/tallyvo/firebird");
+    const std::string tmp = Env("TMPDIR");
+    candidates.push_back((tmp.empty() ? std::string("/tmp") : tmp) + "/tallyvo-firebird-" + std::to_string(getuid()));
+    for (const std::string& dir : candidates) {
+        if (OwnFolder(dir)) {
+            setenv("FIREBIRD_LOCK", dir.c_str(), 0);
+            return;
+        }
+    }
 }
 
 } // namespace

@@ -26,6 +26,7 @@ class TCustomSQLDataSet : public TDataSet {
 public:
     explicit TCustomSQLDataSet(TComponent* owner = nullptr);
     ~TCustomSQLDataSet() override;
+    static void Publish(TPublisher& p);
 
     TSQLConnection* SQLConnection() const { return connection_; }
     void SetSQLConnection(TSQLConnection* c);

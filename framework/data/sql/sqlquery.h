@@ -9,9 +9,12 @@ class TSQLQuery : public TCustomSQLDataSet {
     TV_CLASS(TSQLQuery, TCustomSQLDataSet)
 public:
     explicit TSQLQuery(TComponent* owner = nullptr);
+    static void Publish(TPublisher& p);
 
     // Changing the text closes the query and renews its parameters.
     TStringList& SQL() { return sql_; }
+    TStrings* SQLLines() { return &sql_; }
+    void SetSQLLines(TStrings* lines) { sql_.Assign(lines); }
     void PSSetCommandText(const std::string& text) override;
 
 protected:

@@ -11,6 +11,7 @@ class TSQLStoredProc : public TCustomSQLDataSet {
     TV_CLASS(TSQLStoredProc, TCustomSQLDataSet)
 public:
     explicit TSQLStoredProc(TComponent* owner = nullptr);
+    static void Publish(TPublisher& p);
 
     const std::string& StoredProcName() const { return procName_; }
     void SetStoredProcName(const std::string& name);

@@ -10,6 +10,7 @@ class TSQLTable : public TCustomSQLDataSet {
     TV_CLASS(TSQLTable, TCustomSQLDataSet)
 public:
     explicit TSQLTable(TComponent* owner = nullptr);
+    static void Publish(TPublisher& p);
 
     const std::string& TableName() const { return tableName_; }
     void SetTableName(const std::string& name);

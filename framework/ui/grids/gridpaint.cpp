@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "framework/ui/grids/grid.h"
+#include "framework/ui/grids/mirroreddc.h"
 #include "platform/gdi/clipping.h"
 #include "platform/gdi/edges.h"
-#include "platform/gdi/mapping.h"
 #include "platform/window/input.h"
 
 namespace tv {
@@ -115,19 +115,7 @@ void TCustomGrid::PaintRegion(const TGridDrawInfo& info, int colFrom, int colTo,
 }
 
 void TCustomGrid::SetCanvasMirrored(bool mirrored) {
-    HDC dc = Canvas()->Handle();
-    int w = ClientWidth(), h = ClientHeight();
-    if (mirrored) {
-        SetMapMode(dc, MM_ANISOTROPIC);
-        SetWindowOrgEx(dc, w, 0, nullptr);
-        SetWindowExtEx(dc, -w, h, nullptr);
-        SetViewportExtEx(dc, w, h, nullptr);
-    } else {
-        SetMapMode(dc, MM_TEXT);
-        SetWindowOrgEx(dc, 0, 0, nullptr);
-        SetWindowExtEx(dc, w, h, nullptr);
-        SetViewportExtEx(dc, w, h, nullptr);
-    }
+    MirrorDC(Canvas()->Handle(), ClientWidth(), ClientHeight(), mirrored);
 }
 
 void TCustomGrid::Paint() {
