@@ -1,6 +1,5 @@
 #include "framework/data/sql/fb_database.h"
 
-#include <clocale>
 #include <ibase.h>
 #include <locale.h>
 
