@@ -52,7 +52,7 @@ void TFieldDataLinkEh::UpdateField() {
         } else if (control_) {
             // The error names the editor, not its data set.
             TField* f = ds->FindField(fieldName_);
-            if (!f) DatabaseError(Format(dbconsts::SFieldNotFound, fieldName_), control_);
+            if (!f) DatabaseError(Format(LoadResString(dbconsts::SFieldNotFound), fieldName_), control_);
             list.push_back(f);
         } else {
             list.push_back(ds->FieldByName(fieldName_));

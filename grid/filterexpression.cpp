@@ -5,6 +5,7 @@
 
 #include "core/exceptions.h"
 #include "core/formatsettings.h"
+#include "core/resourcestrings.h"
 #include "core/strutils.h"
 #include "core/sysformat.h"
 #include "framework/data/dataset.h"
@@ -23,15 +24,15 @@ const char* const kDataSetTexts[] = {"",         "=",  "<>",     ">",       "<",
 const char* const kCellTexts[] = {"",   "=",  "<>",  ">",    "<",    ">=",  "<=", "~",
                                   "!~", "In", "!In", "Null", "Null", "AND", "OR", ""};
 
-// The filter row's texts stay in English, as the filter cell's own.
-const char* const kErrorInExpression = "Error in expression: ";
-const char* const kBeforeNull = "Unexpected expression before Null: ";
-const char* const kAfterOperator = "Unexpected expression after operator: ";
-const char* const kIncorrect = "Incorrect expression: ";
-const char* const kAndOr = "Unexpected AND or OR: ";
-const char* const kQuoteAbsent = "Quote is absent: ";
-const char* const kOpenParen = "'(' expected: ";
-const char* const kCloseParen = "')' expected: ";
+// The filter row's messages, resource strings the catalogs translate.
+TV_RESOURCESTRING_ID(kErrorInExpression, 64976, "Error in expression: ")
+TV_RESOURCESTRING_ID(kBeforeNull, 64977, "Unexpected expression before Null: ")
+TV_RESOURCESTRING_ID(kAfterOperator, 64978, "Unexpected expression after operator: ")
+TV_RESOURCESTRING_ID(kIncorrect, 64979, "Incorrect expression: ")
+TV_RESOURCESTRING_ID(kAndOr, 64980, "Unexpected AND or OR: ")
+TV_RESOURCESTRING_ID(kQuoteAbsent, 65005, "Quote is absent: ")
+TV_RESOURCESTRING_ID(kOpenParen, 65006, "'(' expected: ")
+TV_RESOURCESTRING_ID(kCloseParen, 65007, "')' expected: ")
 
 bool IsDelimiter(unsigned char c) { return c < 32 || std::strchr(" !\"&'()+,-.<=>|~", c) != nullptr; }
 
@@ -40,7 +41,7 @@ class TFilterLexer {
 public:
     TFilterLexer(const std::string& text, std::uint8_t type) : s_(text), type_(type) {}
 
-    [[noreturn]] void Fail(const char* message) const { throw Exception(message + s_); }
+    [[noreturn]] void Fail(const ResourceString& message) const { throw Exception(LoadResString(message) + s_); }
     bool AtEnd() const { return pos_ >= s_.size(); }
     char Peek() const { return AtEnd() ? '\0' : s_[pos_]; }
     void Skip() { ++pos_; }

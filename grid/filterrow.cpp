@@ -3,6 +3,7 @@
 // applying and clearing the filter.
 #include <algorithm>
 
+#include "core/resourcestrings.h"
 #include "core/strutils.h"
 #include "editors/fieldvaluelist.h"
 #include "framework/data/dataset.h"
@@ -28,12 +29,20 @@ bool TCustomDBGridEh::FilterEditing() const { return filterRow_->Editing; }
 namespace {
 
 // The extra items above the values of a filter list, and what each does.
+// The texts are resource strings, which the catalogs translate.
 struct TFilterListItemEh {
-    const char* text;
+    ResourceString text;
     int code;
 };
-constexpr TFilterListItemEh kFilterItems[] = {{"(Empty)", 1}, {"(Not empty)", 2}, {"(All)", 3}, {"(Clear filter)", 4}};
-constexpr TFilterListItemEh kSortItems[] = {{"-", 5}, {"(Order by ascending)", 6}, {"(Order by descending)", 7}};
+TV_RESOURCESTRING_ID(SFilterEmpty, 64993, "(Empty)")
+TV_RESOURCESTRING_ID(SFilterNotEmpty, 64994, "(Not empty)")
+TV_RESOURCESTRING_ID(SFilterAll, 64995, "(All)")
+TV_RESOURCESTRING_ID(SFilterClear, 64996, "(Clear filter)")
+TV_RESOURCESTRING_ID(SSortAscending, 64997, "(Order by ascending)")
+TV_RESOURCESTRING_ID(SSortDescending, 64998, "(Order by descending)")
+constexpr TFilterListItemEh kFilterItems[] = {
+    {SFilterEmpty, 1}, {SFilterNotEmpty, 2}, {SFilterAll, 3}, {SFilterClear, 4}};
+constexpr TFilterListItemEh kSortItems[] = {{{0, "-"}, 5}, {SSortAscending, 6}, {SSortDescending, 7}};
 
 } // namespace
 
@@ -228,7 +237,7 @@ void TCustomDBGridEh::FillFilterValueList() {
         }
     // Each extra item goes to the top, so they show in the reverse order.
     auto insert = [&](const TFilterListItemEh& item) {
-        items->Insert(0, item.text);
+        items->Insert(0, LoadResString(item.text));
         filterRow_->ListCodes.insert(filterRow_->ListCodes.begin(), item.code);
     };
     for (const TFilterListItemEh& item : kFilterItems) insert(item);

@@ -2,6 +2,7 @@
 
 #include "core/component.h"
 #include "core/stringlist.h"
+#include "i18n/gnugettext.h"
 #include "serial/comport.h"
 #include "serial/comportlist.h"
 
@@ -22,6 +23,35 @@ private:
     TComSelect& select_;
 };
 
+namespace {
+
+// The rate, parity and flow-control lists show their words ("Custom",
+// "None"...) as the "cport" catalog gives them; the port and its stored
+// settings keep the English names.
+std::string Shown(TBaudRate value) { return TranslateTextInDomain("cport", BaudRateToStr(value)); }
+std::string Shown(TParityBits value) { return TranslateTextInDomain("cport", ParityToStr(value)); }
+std::string Shown(TFlowControl value) { return TranslateTextInDomain("cport", FlowControlToStr(value)); }
+
+TBaudRate BaudRateOfShown(const std::string& text) {
+    for (int i = 0; i < BaudRateCount; ++i)
+        if (Shown(static_cast<TBaudRate>(i)) == text) return static_cast<TBaudRate>(i);
+    return StrToBaudRate(text);
+}
+
+TParityBits ParityOfShown(const std::string& text) {
+    for (int i = 0; i < ParityCount; ++i)
+        if (Shown(static_cast<TParityBits>(i)) == text) return static_cast<TParityBits>(i);
+    return StrToParity(text);
+}
+
+TFlowControl FlowControlOfShown(const std::string& text) {
+    for (int i = 0; i < FlowControlCount; ++i)
+        if (Shown(static_cast<TFlowControl>(i)) == text) return static_cast<TFlowControl>(i);
+    return StrToFlowControl(text);
+}
+
+} // namespace
+
 TComSelect::TComSelect(TStrings* items) : items_(items), watch_(std::make_unique<TPortWatch>(*this)) {}
 
 TComSelect::~TComSelect() = default;
@@ -33,7 +63,7 @@ void TComSelect::SetComProperty(TComProperty value) {
     switch (value) {
     case cpPort: EnumComPorts(items_); break;
     case cpBaudRate:
-        for (int i = 0; i < BaudRateCount; ++i) items_->Add(BaudRateToStr(static_cast<TBaudRate>(i)));
+        for (int i = 0; i < BaudRateCount; ++i) items_->Add(Shown(static_cast<TBaudRate>(i)));
         break;
     case cpDataBits:
         for (int i = 0; i < DataBitsCount; ++i) items_->Add(DataBitsToStr(static_cast<TDataBits>(i)));
@@ -42,10 +72,10 @@ void TComSelect::SetComProperty(TComProperty value) {
         for (int i = 0; i < StopBitsCount; ++i) items_->Add(StopBitsToStr(static_cast<TStopBits>(i)));
         break;
     case cpParity:
-        for (int i = 0; i < ParityCount; ++i) items_->Add(ParityToStr(static_cast<TParityBits>(i)));
+        for (int i = 0; i < ParityCount; ++i) items_->Add(Shown(static_cast<TParityBits>(i)));
         break;
     case cpFlowControl:
-        for (int i = 0; i < FlowControlCount; ++i) items_->Add(FlowControlToStr(static_cast<TFlowControl>(i)));
+        for (int i = 0; i < FlowControlCount; ++i) items_->Add(Shown(static_cast<TFlowControl>(i)));
         break;
     case cpNone: break;
     }
@@ -78,8 +108,14 @@ std::string TComSelect::Text() const {
 }
 
 void TComSelect::SetText(const std::string& value) {
+    // A rate, parity or flow control given by its English name finds its entry too.
+    std::string shown = value;
+    if (property_ == cpBaudRate && BaudRateToStr(StrToBaudRate(value)) == value) shown = Shown(StrToBaudRate(value));
+    if (property_ == cpParity && ParityToStr(StrToParity(value)) == value) shown = Shown(StrToParity(value));
+    if (property_ == cpFlowControl && FlowControlToStr(StrToFlowControl(value)) == value)
+        shown = Shown(StrToFlowControl(value));
     for (int i = 0; i < items_->Count(); ++i)
-        if (items_->Strings(i) == value) {
+        if (items_->Strings(i) == value || items_->Strings(i) == shown) {
             SetItemIndex(i);
             return;
         }
@@ -88,11 +124,11 @@ void TComSelect::SetText(const std::string& value) {
 void TComSelect::TakePending(const std::string& text) {
     switch (property_) {
     case cpPort: pendingPort_ = text; break;
-    case cpBaudRate: baudRate_ = StrToBaudRate(text); break;
+    case cpBaudRate: baudRate_ = BaudRateOfShown(text); break;
     case cpDataBits: dataBits_ = StrToDataBits(text); break;
     case cpStopBits: stopBits_ = StrToStopBits(text); break;
-    case cpParity: parity_ = StrToParity(text); break;
-    case cpFlowControl: flowControl_ = StrToFlowControl(text); break;
+    case cpParity: parity_ = ParityOfShown(text); break;
+    case cpFlowControl: flowControl_ = FlowControlOfShown(text); break;
     case cpNone: break;
     }
 }
@@ -118,11 +154,11 @@ void TComSelect::ApplySettings() {
 std::string TComSelect::CurrentText() const {
     switch (property_) {
     case cpPort: return port_->Port();
-    case cpBaudRate: return BaudRateToStr(port_->BaudRate());
+    case cpBaudRate: return Shown(port_->BaudRate());
     case cpDataBits: return DataBitsToStr(port_->DataBits());
     case cpStopBits: return StopBitsToStr(port_->StopBits());
-    case cpParity: return ParityToStr(port_->Parity()->Bits());
-    case cpFlowControl: return FlowControlToStr(port_->FlowControl()->FlowControl());
+    case cpParity: return Shown(port_->Parity()->Bits());
+    case cpFlowControl: return Shown(port_->FlowControl()->FlowControl());
     case cpNone: break;
     }
     return {};

@@ -38,7 +38,7 @@ void Tfdm::ManejarError(TObject* sender, TDataSet* dataset, Exception& e, TUpdat
     } else if (dataset) {
         texto = TextoErrorCliente(dataset, mensaje);
     } else {
-        texto = texto_error_general(mensaje);
+        texto = texto_error_general(e);
     }
     if (!sin_anotar.empty()) texto += "\n\n" + sin_anotar;
     pite();
@@ -50,7 +50,7 @@ std::string Tfdm::TextoErrorCliente(TDataSet* dataset, const std::string& mensaj
     std::string texto = mensaje;
     if (Copy(mensaje, 1, 30) == "Cannot delete master record wi")
         texto = "Error. Borre antes los detalles dependientes del registro.";
-    if (mensaje.rfind("Fie", 0) == 0) {
+    if (es_error_de_campo(mensaje)) {
         std::string lista;
         for (int i = 0; i < dataset->FieldCount(); ++i) {
             TField* f = dataset->Fields()[i];
@@ -60,7 +60,7 @@ std::string Tfdm::TextoErrorCliente(TDataSet* dataset, const std::string& mensaj
             lista += nombre + ", ";
         }
         texto = "Los campos " + lista + " son obligatorios.";
-    } else if (mensaje.rfind("key", 0) == 0) {
+    } else if (es_clave_repetida(mensaje)) {
         std::string lista;
         for (int i = 0; i < dataset->FieldCount(); ++i) {
             TField* f = dataset->Fields()[i];

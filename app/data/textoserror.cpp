@@ -1,6 +1,9 @@
 #include "app/data/textoserror.h"
 
+#include "core/resourcestrings.h"
 #include "core/strutils.h"
+#include "framework/data/dbconsts.h"
+#include "framework/data/sql/fb_error.h"
 
 namespace tv::app {
 
@@ -38,15 +41,47 @@ std::string numero_tras(const std::string& mensaje, const char* antes) {
     return mensaje.substr(en, (fin == std::string::npos ? mensaje.size() : fin) - en);
 }
 
+std::string texto_archivo_danado(const std::string& archivo) {
+    return "El archivo " + archivo + " está dañado o no es una base de datos.";
+}
+
+// Whether the message is `texto` as the loader gives it, up to its first
+// value: "El campo '" of "El campo '%s' debe tener un valor".
+bool empieza_como(const std::string& mensaje, const ResourceString& texto) {
+    const std::string traducido = LoadResString(texto);
+    const std::string inicio = traducido.substr(0, traducido.find('%'));
+    return !inicio.empty() && mensaje.rfind(inicio, 0) == 0;
+}
+
 } // namespace
 
-std::string texto_error_general(const std::string& mensaje) {
+bool es_error_de_campo(const std::string& mensaje) {
+    using namespace dbconsts;
+    if (mensaje.rfind("Fie", 0) == 0) return true;
+    for (const ResourceString* texto : {&SFieldNotFound, &SFieldRequired, &SFieldReadOnly, &SFieldTypeMismatch,
+                                        &SFieldIndexError, &SFieldIsCalculated, &SNoFieldDefs})
+        if (empieza_como(mensaje, *texto)) return true;
+    return false;
+}
+
+bool es_clave_repetida(const std::string& mensaje) {
+    return mensaje.rfind("key", 0) == 0 || empieza_como(mensaje, dbconsts::SKeyViolation);
+}
+
+std::string texto_error_general(const Exception& e) {
+    const auto* fb = dynamic_cast<const EFirebirdError*>(&e);
+    return texto_error_general(e.Message(), fb ? fb->Table() : std::string());
+}
+
+std::string texto_error_general(const std::string& mensaje, const std::string& tabla_sentencia) {
     auto contiene = [&](const char* frase) { return mensaje.find(frase) != std::string::npos; };
     // A statement sent as a command meets the same key violations that a
-    // provider's update does; the table is the one the server names.
+    // provider's update does. The table is the one the user wrote: a refused
+    // delete of an article names the movements that refer to it.
     if (const std::string palabras = Copy(mensaje, 19, 20);
         palabras == "violation of PRIMARY" || palabras == "violation of FOREIGN")
-        if (const std::string tabla = tabla_del_mensaje(mensaje); !tabla.empty())
+        if (const std::string tabla = tabla_sentencia.empty() ? tabla_del_mensaje(mensaje) : tabla_sentencia;
+            !tabla.empty())
             return texto_error_proveedor(mensaje, "T" + tabla);
     // A value longer than its column or parameter, typically a scan appended
     // to what the field already held.
@@ -75,6 +110,15 @@ std::string texto_error_general(const std::string& mensaje) {
             return "No hay permiso para abrir el archivo " + texto_entre_comillas(mensaje) +
                    ". Verifique el dueño y los permisos del archivo y de sus carpetas: con un servidor, los debe poder "
                    "leer y escribir la cuenta del servidor (firebird).";
+        // A file that is there but holds no database (emptied, cut short) is
+        // no missing file either.
+        if (const auto no_valido = mensaje.find(" is not a valid database"); no_valido != std::string::npos) {
+            const auto archivo = mensaje.rfind("file ", no_valido);
+            return texto_archivo_danado(
+                archivo == std::string::npos ? std::string() : mensaje.substr(archivo + 5, no_valido - archivo - 5));
+        }
+        if (contiene("I/O error for file") && contiene("File size is less than expected"))
+            return texto_archivo_danado(texto_entre_comillas(mensaje));
         if (contiene("I/O error for file"))
             return "No se encontró el archivo o la ruta " + texto_entre_comillas(mensaje);
         if (contiene("Unable to complete network request"))

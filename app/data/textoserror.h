@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+namespace tv {
+class Exception;
+}
+
 namespace tv::app {
 
 // The text after the message's first double quote up to the next one; empty
@@ -14,8 +18,18 @@ std::string texto_entre_comillas(std::string_view mensaje);
 // letter, is the table: key violations read at characters 19 to 38.
 std::string texto_error_proveedor(const std::string& mensaje, const std::string& nombre_dataset);
 
+// Whether a client dataset's error is one of the dataset layer's texts the
+// handler words itself: those about a field ("Field..."), and a repeated key
+// ("key violation."), in English or as the catalog gives them.
+bool es_error_de_campo(const std::string& mensaje);
+bool es_clave_repetida(const std::string& mensaje);
+
 // An error that reached the handler with no dataset: the driver's connection
 // texts ("dbExpress..."), anything else as "Se presento el siguiente error: ".
-std::string texto_error_general(const std::string& mensaje);
+// A key violation names the table the failed statement wrote, when it is
+// known (`tabla_sentencia`), else the table the server's message names.
+std::string texto_error_general(const std::string& mensaje, const std::string& tabla_sentencia = {});
+// The same for the exception itself, whose statement the driver may know.
+std::string texto_error_general(const Exception& e);
 
 } // namespace tv::app

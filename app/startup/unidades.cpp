@@ -36,6 +36,15 @@ namespace tv::app {
 void registre_unidades() {
     RegisterUnit("skins", urSkinning, &InitializeSkinUnit, &FinalizeSkinUnit);
     RegisterUnit("translation", urTranslation, &InitializeTranslation, &FinalizeTranslation);
+    // The station speaks Spanish whatever the environment's language: its own
+    // texts are Spanish, and the framework's must not come in another tongue
+    // beside them (LANG=en_US.UTF-8 on a shop's machine).
+    RegisterUnit(
+        "station_language", urTranslation + 1,
+        [] {
+            if (TGnuGettextInstance* instance = DefaultInstance()) instance->UseLanguage(StationLanguage);
+        },
+        nullptr);
     RegisterUnit("serial_port", urSerialPort, &InitializeComPortUnit, &FinalizeComPortUnit);
     // Named here so the grid services are linked in: they give the grids' clipboard keys their work.
     RegisterUnit("grid_exchange", urGrid + 10, &RegisterGridClipboardFormats, nullptr);

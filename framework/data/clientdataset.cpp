@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/resourcestrings.h"
 #include "core/strutils.h"
 #include "core/sysformat.h"
 #include "framework/data/datasource.h"
@@ -17,7 +18,7 @@ namespace tv {
 
 namespace {
 constexpr std::int64_t SeqStep = 1024;
-constexpr const char* SApplyBeforeRefresh = "Must apply updates before refreshing data";
+TV_RESOURCESTRING(SApplyBeforeRefresh, "Must apply updates before refreshing data")
 } // namespace
 
 TCustomClientDataSet::TCustomClientDataSet(TComponent* owner) : TDataSet(owner) {}
@@ -51,8 +52,8 @@ TCustomProvider* TCustomClientDataSet::Provider() const {
 TCustomProvider* TCustomClientDataSet::RequireProvider() const {
     TCustomProvider* p = Provider();
     if (!p) {
-        if (providerName_.empty()) DatabaseError(dbconsts::SNoDataProvider, this);
-        DatabaseError(Format(dbconsts::SProviderNotFound, providerName_), this);
+        if (providerName_.empty()) DatabaseError(LoadResString(dbconsts::SNoDataProvider), this);
+        DatabaseError(Format(LoadResString(dbconsts::SProviderNotFound), providerName_), this);
     }
     return p;
 }
@@ -181,7 +182,7 @@ void TCustomClientDataSet::CreateDataSet() {
                 d.SetPrecision(f->Precision());
                 d.SetProviderFlags(f->ProviderFlags());
             }
-    if (FieldDefs().Count() == 0) DatabaseError(dbconsts::SNoFieldDefs, this);
+    if (FieldDefs().Count() == 0) DatabaseError(LoadResString(dbconsts::SNoFieldDefs), this);
     inMemory_ = true;
     deltaMode_ = false;
     Open();
@@ -372,7 +373,7 @@ void TCustomClientDataSet::BuildIndex() {
         fields = GetFieldList(indexFieldNames_);
     } else if (!indexName_.empty()) {
         const TIndexDef* def = indexDefs_.Find(indexName_);
-        if (!def) DatabaseError(Format(dbconsts::SIndexNotFound, indexName_), this);
+        if (!def) DatabaseError(Format(LoadResString(dbconsts::SIndexNotFound), indexName_), this);
         fields = GetFieldList(def->Fields());
         desc = SplitFieldNames(def->DescFields());
         ci = SplitFieldNames(def->CaseInsFields());
@@ -384,7 +385,8 @@ void TCustomClientDataSet::BuildIndex() {
                            [&](const std::string& n) { return SameText(n, f->FieldName()); });
     };
     for (TField* f : fields) {
-        if (f->FieldKind() != fkData) DatabaseError(Format(dbconsts::SFieldIsCalculated, f->FieldName()), this);
+        if (f->FieldKind() != fkData)
+            DatabaseError(Format(LoadResString(dbconsts::SFieldIsCalculated), f->FieldName()), this);
         keys.push_back(TIndexKeyField{f->Slot(), allDesc || listed(desc, f), allCi || listed(ci, f)});
     }
     index_ = TRecordIndex(std::move(keys));
@@ -475,7 +477,7 @@ void TCustomClientDataSet::InternalLast() {
 
 void TCustomClientDataSet::InternalGotoBookmark(const TBookmark& b) {
     const TClientRow* row = RowOf(b);
-    if (!row || row->deleted) DatabaseError(dbconsts::SRecordNotFound, this);
+    if (!row || row->deleted) DatabaseError(LoadResString(dbconsts::SRecordNotFound), this);
     PlaceCursorOn(row);
 }
 
@@ -558,7 +560,7 @@ void TCustomClientDataSet::CheckKeyViolation(const std::vector<Variant>& values,
     EnsureConstraints();
     for (const TKeyConstraint& c : constraints_)
         // Begins with "key": the central error handler recognises it so.
-        if (c.Conflicts(values, self)) throw EDatabaseError(dbconsts::SKeyViolation);
+        if (c.Conflicts(values, self)) throw EDatabaseError(LoadResString(dbconsts::SKeyViolation));
 }
 
 void TCustomClientDataSet::InternalPost() {
@@ -568,7 +570,7 @@ void TCustomClientDataSet::InternalPost() {
     std::vector<Variant> values(b.values.begin(), b.values.begin() + static_cast<std::ptrdiff_t>(n));
     if (State() == dsEdit) {
         TClientRow* row = RowOf(b.bookmark);
-        if (!row) DatabaseError(dbconsts::SRecordNotFound, this);
+        if (!row) DatabaseError(LoadResString(dbconsts::SRecordNotFound), this);
         CheckKeyViolation(values, row);
         const int p = index_.Find(view_, row);
         if (p >= 0) view_.erase(view_.begin() + p);
@@ -604,7 +606,7 @@ void TCustomClientDataSet::InternalPost() {
 
 void TCustomClientDataSet::InternalDelete() {
     TClientRow* row = RowOf(ActiveBuffer()->bookmark);
-    if (!row) DatabaseError(dbconsts::SRecordNotFound, this);
+    if (!row) DatabaseError(LoadResString(dbconsts::SRecordNotFound), this);
     int at = 0;
     const int p = index_.Find(view_, row, &at);
     if (p >= 0) view_.erase(view_.begin() + p);
@@ -620,7 +622,7 @@ void TCustomClientDataSet::InternalDelete() {
 }
 
 void TCustomClientDataSet::InternalRefresh() {
-    if (ChangeCount() > 0) DatabaseError(SApplyBeforeRefresh, this);
+    if (ChangeCount() > 0) DatabaseError(LoadResString(SApplyBeforeRefresh), this);
     if (inMemory_) return;
     const int recNo = RecNo();
     constraints_.clear();
@@ -662,7 +664,7 @@ void TCustomClientDataSet::FilterChanged() {
 void TCustomClientDataSet::AddIndex(const std::string& name, const std::string& fields, TIndexOptions options,
                                     const std::string& descFields, const std::string& caseInsFields,
                                     int groupingLevel) {
-    if (SplitFieldNames(fields).empty()) DatabaseError(Format(dbconsts::SNoIndexFields, name), this);
+    if (SplitFieldNames(fields).empty()) DatabaseError(Format(LoadResString(dbconsts::SNoIndexFields), name), this);
     if (Active()) {
         GetFieldList(fields);
         GetFieldList(descFields);
@@ -673,14 +675,15 @@ void TCustomClientDataSet::AddIndex(const std::string& name, const std::string& 
 }
 
 void TCustomClientDataSet::DeleteIndex(const std::string& name) {
-    if (indexDefs_.IndexOf(name) < 0) DatabaseError(Format(dbconsts::SIndexNotFound, name), this);
+    if (indexDefs_.IndexOf(name) < 0) DatabaseError(Format(LoadResString(dbconsts::SIndexNotFound), name), this);
     if (SameText(indexName_, name)) SwitchIndex([this] { indexName_.clear(); });
     indexDefs_.Remove(name);
     keysDirty_ = true;
 }
 
 void TCustomClientDataSet::SetIndexName(const std::string& name) {
-    if (!name.empty() && indexDefs_.IndexOf(name) < 0) DatabaseError(Format(dbconsts::SIndexNotFound, name), this);
+    if (!name.empty() && indexDefs_.IndexOf(name) < 0)
+        DatabaseError(Format(LoadResString(dbconsts::SIndexNotFound), name), this);
     SwitchIndex([&] {
         indexName_ = name;
         indexFieldNames_.clear();
@@ -749,7 +752,7 @@ void TCustomClientDataSet::SetMasterSource(TDataSource* source) {
     // The new master may not be this dataset nor follow it, however far down.
     int depth = 0;
     for (TDataSet* d = source ? source->DataSet() : nullptr; d && depth < 64; ++depth) {
-        if (d == this) DatabaseError(dbconsts::SCircularDataLink, this);
+        if (d == this) DatabaseError(LoadResString(dbconsts::SCircularDataLink), this);
         TDataSource* up = d->MasterDataSource();
         d = up ? up->DataSet() : nullptr;
     }

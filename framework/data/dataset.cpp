@@ -49,11 +49,11 @@ TDataSet::~TDataSet() {
 // --- opening --------------------------------------------------------------------------
 
 void TDataSet::CheckActive() const {
-    if (!Active()) DatabaseError(dbconsts::SDataSetClosed, this);
+    if (!Active()) DatabaseError(LoadResString(dbconsts::SDataSetClosed), this);
 }
 
 void TDataSet::CheckInactive() const {
-    if (Active()) DatabaseError(dbconsts::SDataSetOpen, this);
+    if (Active()) DatabaseError(LoadResString(dbconsts::SDataSetOpen), this);
 }
 
 void TDataSet::SetActive(bool value) {
@@ -219,14 +219,14 @@ void TDataSet::BindFields() {
             const TFieldDef* d =
                 at < n && SameName(defs[at].Name(), f->FieldName()) ? &defs[at] : defs.Find(f->FieldName());
             ++at;
-            if (!d) DatabaseError(Format(dbconsts::SFieldNotFound, f->FieldName()), this);
+            if (!d) DatabaseError(Format(LoadResString(dbconsts::SFieldNotFound), f->FieldName()), this);
             const TFieldType dt = d->DataType(), ft = f->DataType();
             const bool stringLike = dt == ft || IsStringType(dt) == IsStringType(ft);
             const bool numberLike = dt == ft || IsNumericType(dt) == IsNumericType(ft);
             const bool dateLike = dt == ft || IsDateTimeType(dt) == IsDateTimeType(ft);
             if (!stringLike || !numberLike || !dateLike)
-                DatabaseError(Format(dbconsts::SFieldTypeMismatch, f->FieldName(), FieldTypeName(f->DataType()),
-                                     FieldTypeName(d->DataType())),
+                DatabaseError(Format(LoadResString(dbconsts::SFieldTypeMismatch), f->FieldName(),
+                                     FieldTypeName(f->DataType()), FieldTypeName(d->DataType())),
                               this);
             f->Bind(d->FieldNo(), d->FieldNo() - 1);
         } else {
@@ -289,14 +289,14 @@ void TDataSet::SetFieldValues(const std::string& names, const Variant& value) {
         list[0]->SetAsVariant(value);
         return;
     }
-    if (!value.IsArray()) DatabaseError(dbconsts::SFieldCountMismatch, this);
+    if (!value.IsArray()) DatabaseError(LoadResString(dbconsts::SFieldCountMismatch), this);
     const int lo = VarArrayLowBound(value, 1), hi = VarArrayHighBound(value, 1);
-    if (hi - lo + 1 != static_cast<int>(list.size())) DatabaseError(dbconsts::SFieldCountMismatch, this);
+    if (hi - lo + 1 != static_cast<int>(list.size())) DatabaseError(LoadResString(dbconsts::SFieldCountMismatch), this);
     for (std::size_t i = 0; i < list.size(); ++i) list[i]->SetAsVariant(value[lo + static_cast<int>(i)]);
 }
 
 void TDataSet::ClearFields() {
-    if (state_ != dsEdit && state_ != dsInsert) DatabaseError(dbconsts::SNotEditing, this);
+    if (state_ != dsEdit && state_ != dsInsert) DatabaseError(LoadResString(dbconsts::SNotEditing), this);
     for (TField* f : fields_)
         if (f->FieldKind() == fkData) f->Clear();
 }
@@ -342,15 +342,16 @@ void TDataSet::TakeRecordData(const std::vector<TField*>& fields, std::vector<Va
 void TDataSet::SetFieldData(TField* field, const Variant& value) {
     const bool calcState = state_ == dsCalcFields || state_ == dsInternalCalc || state_ == dsFilter;
     if (!(state_ == dsEdit || state_ == dsInsert || state_ == dsSetKey || state_ == dsNewValue || calcState))
-        DatabaseError(dbconsts::SNotEditing, this);
+        DatabaseError(LoadResString(dbconsts::SNotEditing), this);
     if (!calcState) {
         if (field->ReadOnly() || field->FieldKind() == fkCalculated)
-            DatabaseError(Format(dbconsts::SFieldReadOnly, field->DisplayName()), this);
+            DatabaseError(Format(LoadResString(dbconsts::SFieldReadOnly), field->DisplayName()), this);
         field->Validate(value);
     }
     TRecordBuffer* b = CurrentBuffer();
     const int slot = field->Slot();
-    if (!b || slot < 0 || slot >= static_cast<int>(b->values.size())) DatabaseError(dbconsts::SNotEditing, this);
+    if (!b || slot < 0 || slot >= static_cast<int>(b->values.size()))
+        DatabaseError(LoadResString(dbconsts::SNotEditing), this);
     b->values[static_cast<std::size_t>(slot)] = value;
     if (!calcState) DataEvent(deFieldChange, reinterpret_cast<std::intptr_t>(field));
 }
@@ -518,7 +519,7 @@ void TDataSet::Resync(TResyncMode mode) {
     TRecordBuffer& spare = *buffers_[static_cast<std::size_t>(recordCount_)];
     if (mode.Contains(rmExact)) {
         CursorPosChanged();
-        if (FetchRecord(spare, gmCurrent) != grOK) DatabaseError(dbconsts::SRecordNotFound, this);
+        if (FetchRecord(spare, gmCurrent) != grOK) DatabaseError(LoadResString(dbconsts::SRecordNotFound), this);
     } else if (FetchRecord(spare, gmCurrent) != grOK && FetchRecord(spare, gmNext) != grOK &&
                FetchRecord(spare, gmPrior) != grOK) {
         ClearBuffers();
@@ -764,7 +765,7 @@ void TDataSet::CheckBrowseMode() {
 }
 
 void TDataSet::CheckCanModify() {
-    if (!CanModify()) DatabaseError(dbconsts::SDataSetReadOnly, this);
+    if (!CanModify()) DatabaseError(LoadResString(dbconsts::SDataSetReadOnly), this);
 }
 
 void TDataSet::CheckOperation(const std::function<void()>& op, const TDataSetErrorEvent& onError) {
@@ -782,7 +783,8 @@ void TDataSet::CheckOperation(const std::function<void()>& op, const TDataSetErr
 }
 
 void TDataSet::UpdateRecord() {
-    if (state_ != dsEdit && state_ != dsInsert && state_ != dsSetKey) DatabaseError(dbconsts::SNotEditing, this);
+    if (state_ != dsEdit && state_ != dsInsert && state_ != dsSetKey)
+        DatabaseError(LoadResString(dbconsts::SNotEditing), this);
     DataEvent(deUpdateRecord, 0);
 }
 
@@ -887,7 +889,7 @@ void TDataSet::CheckRequiredFields() {
     for (TField* f : fields_)
         if (f->Required() && !f->ReadOnly() && f->FieldKind() == fkData && f->IsNull()) {
             f->FocusControl();
-            DatabaseError(Format(dbconsts::SFieldRequired, f->DisplayName()));
+            DatabaseError(Format(LoadResString(dbconsts::SFieldRequired), f->DisplayName()));
         }
 }
 
@@ -934,7 +936,7 @@ void TDataSet::Delete() {
         Cancel();
         return;
     }
-    if (recordCount_ == 0) DatabaseError(dbconsts::SDataSetEmpty, this);
+    if (recordCount_ == 0) DatabaseError(LoadResString(dbconsts::SDataSetEmpty), this);
     DataEvent(deCheckBrowseMode, 0);
     Fire(BeforeDelete);
     Fire(BeforeScroll);

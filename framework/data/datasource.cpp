@@ -19,7 +19,7 @@ TDataSource::~TDataSource() {
 
 void TDataSource::SetDataSet(TDataSet* ds) {
     if (ds == dataSet_) return;
-    if (IsLinkedTo(ds)) DatabaseError(dbconsts::SCircularDataLink, this);
+    if (IsLinkedTo(ds)) DatabaseError(LoadResString(dbconsts::SCircularDataLink), this);
     if (dataSet_) {
         dataSet_->RemoveDataSource(this);
         dataSet_->RemoveFreeNotification(this);

@@ -41,7 +41,7 @@ void TField::SetParentComponent(TComponent* parent) {
 
 void TField::SetFieldName(const std::string& name) {
     if (dataSet_ && name != fieldName_ && !SameText(name, fieldName_) && dataSet_->FindField(name))
-        DatabaseError(Format(dbconsts::SDuplicateFieldName, name), dataSet_);
+        DatabaseError(Format(LoadResString(dbconsts::SDuplicateFieldName), name), dataSet_);
     fieldName_ = name;
 }
 
@@ -127,7 +127,7 @@ Variant TField::GetData() const {
 }
 
 void TField::SetData(const Variant& v) {
-    if (!dataSet_) DatabaseError(Format(dbconsts::SFieldValueError, DisplayName()));
+    if (!dataSet_) DatabaseError(Format(LoadResString(dbconsts::SFieldValueError), DisplayName()));
     dataSet_->SetFieldData(this, Normalize(v));
 }
 
@@ -143,12 +143,12 @@ std::string TField::AsString() const {
 void TField::SetAsString(const std::string& s) { SetAsVariant(Variant(s)); }
 
 void TField::ConvertError(const std::string& typeName) const {
-    DatabaseError(Format(dbconsts::SInvalidValueConversion, DisplayName(), typeName));
+    DatabaseError(Format(LoadResString(dbconsts::SInvalidValueConversion), DisplayName(), typeName));
 }
 
 void TField::RangeError(double value, double min, double max) const {
-    DatabaseError(
-        Format(dbconsts::SFieldRangeError, FloatToStr(value), DisplayName(), FloatToStr(min), FloatToStr(max)));
+    DatabaseError(Format(LoadResString(dbconsts::SFieldRangeError), FloatToStr(value), DisplayName(), FloatToStr(min),
+                         FloatToStr(max)));
 }
 
 // Reading converts the stored value; a value that cannot become the asked

@@ -15,7 +15,7 @@ std::uint64_t TFieldDefs::NewVersion() {
 }
 
 TFieldDef& TFieldDefs::Add(const std::string& name, TFieldType type, int size, bool required) {
-    if (IndexOf(name) >= 0) DatabaseError(Format(dbconsts::SDuplicateFieldName, name));
+    if (IndexOf(name) >= 0) DatabaseError(Format(LoadResString(dbconsts::SDuplicateFieldName), name));
     Changed();
     items_.push_back(std::make_unique<TFieldDef>(name, type, size, required));
     items_.back()->SetFieldNo(Count());

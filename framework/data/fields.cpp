@@ -16,7 +16,7 @@
 namespace tv {
 
 TField* TFields::Fields(int index) const {
-    if (index < 0 || index >= Count()) DatabaseError(dbconsts::SFieldIndexError, dataSet_);
+    if (index < 0 || index >= Count()) DatabaseError(LoadResString(dbconsts::SFieldIndexError), dataSet_);
     return items_[static_cast<std::size_t>(index)];
 }
 
@@ -28,7 +28,7 @@ TField* TFields::FindField(const std::string& name) const {
 
 TField* TFields::FieldByName(const std::string& name) const {
     TField* f = FindField(name);
-    if (!f) DatabaseError(Format(dbconsts::SFieldNotFound, name), dataSet_);
+    if (!f) DatabaseError(Format(LoadResString(dbconsts::SFieldNotFound), name), dataSet_);
     return f;
 }
 
@@ -39,7 +39,7 @@ int TFields::IndexOf(const TField* field) const {
 
 void TFields::Add(TField* field) {
     if (!field->FieldName().empty() && FindField(field->FieldName()))
-        DatabaseError(Format(dbconsts::SDuplicateFieldName, field->FieldName()), dataSet_);
+        DatabaseError(Format(LoadResString(dbconsts::SDuplicateFieldName), field->FieldName()), dataSet_);
     items_.push_back(field);
 }
 
@@ -99,7 +99,7 @@ TField* CreateDefaultField(TFieldType type, TComponent* owner) {
         return f;
     }
     case ftVariant: return new TVariantField(owner);
-    default: DatabaseError(Format(dbconsts::SFieldTypeMismatch, "", "field type", FieldTypeName(type)));
+    default: DatabaseError(Format(LoadResString(dbconsts::SFieldTypeMismatch), "", "field type", FieldTypeName(type)));
     }
 }
 

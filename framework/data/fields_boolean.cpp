@@ -35,7 +35,7 @@ Variant TBooleanField::Normalize(const Variant& v) const {
         if (!falseText_.empty() && AnsiStartsText(s, falseText_) && Utf8Length(s) == Utf8Length(falseText_))
             return Variant(false);
         bool b = false;
-        if (!TryStrToBool(s, b)) DatabaseError(Format(dbconsts::SInvalidBoolValue, s, DisplayName()));
+        if (!TryStrToBool(s, b)) DatabaseError(Format(LoadResString(dbconsts::SInvalidBoolValue), s, DisplayName()));
         return Variant(b);
     }
     try {

@@ -23,7 +23,7 @@ Variant TDateTimeField::Normalize(const Variant& v) const {
         case ftTime: ok = TryStrToTime(s, dt); break;
         default: ok = TryStrToDateTime(s, dt) || TryStrToDate(s, dt); break;
         }
-        if (!ok) DatabaseError(Format(dbconsts::SInvalidDateValue, s, DisplayName()));
+        if (!ok) DatabaseError(Format(LoadResString(dbconsts::SInvalidDateValue), s, DisplayName()));
     } else {
         try {
             dt = v.AsDateTime();

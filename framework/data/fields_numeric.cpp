@@ -91,7 +91,8 @@ Variant TIntegerField::Normalize(const Variant& v) const {
     std::int64_t n = 0;
     if (v.VarType() == varString) {
         const std::string s = Trim(v.AsString());
-        if (!TryStrToInt64(s, n)) DatabaseError(Format(dbconsts::SInvalidIntegerValue, s, DisplayName()));
+        if (!TryStrToInt64(s, n))
+            DatabaseError(Format(LoadResString(dbconsts::SInvalidIntegerValue), s, DisplayName()));
     } else if (v.VarType() == varDouble || v.VarType() == varCurrency || v.VarType() == varDate) {
         const double d = v.AsDouble();
         if (!std::isfinite(d) || d < -9.2e18 || d > 9.2e18) RangeError(d, double(typeMin_), double(typeMax_));
@@ -142,7 +143,7 @@ Variant TFloatField::Normalize(const Variant& v) const {
     if (v.VarType() == varString) {
         double d = 0;
         if (!ParseFloat(v.AsString(), d))
-            DatabaseError(Format(dbconsts::SInvalidFloatValue, v.AsString(), DisplayName()));
+            DatabaseError(Format(LoadResString(dbconsts::SInvalidFloatValue), v.AsString(), DisplayName()));
         return Variant(d);
     }
     try {
@@ -178,7 +179,7 @@ Variant TBCDField::Normalize(const Variant& v) const {
     if (v.VarType() == varString) {
         const std::string s = Trim(v.AsString());
         if (!TryStrToCurr(s, c) && !TryStrToCurr(s, c, TFormatSettings::Invariant()))
-            DatabaseError(Format(dbconsts::SInvalidFloatValue, s, DisplayName()));
+            DatabaseError(Format(LoadResString(dbconsts::SInvalidFloatValue), s, DisplayName()));
     } else {
         try {
             c = v.AsCurrency();
@@ -217,7 +218,9 @@ TFMTBCDField::TFMTBCDField(TComponent* owner) : TNumericField(owner) {
 
 int TFMTBCDField::Decimals() const { return Size() > 0 ? std::min(Size(), TBcd::MaxScale) : 0; }
 
-void TFMTBCDField::ValueError() const { DatabaseError(Format(dbconsts::SFieldValueError, DisplayName())); }
+void TFMTBCDField::ValueError() const {
+    DatabaseError(Format(LoadResString(dbconsts::SFieldValueError), DisplayName()));
+}
 
 Variant TFMTBCDField::Kept(const TBcd& value) const {
     const int scale = Decimals();
@@ -237,7 +240,8 @@ Variant TFMTBCDField::Normalize(const Variant& v) const {
         case varString: {
             const std::string s = Trim(v.AsString());
             TBcd b;
-            if (!TryStrToBcd(s, b)) DatabaseError(Format(dbconsts::SInvalidFloatValue, s, DisplayName()));
+            if (!TryStrToBcd(s, b))
+                DatabaseError(Format(LoadResString(dbconsts::SInvalidFloatValue), s, DisplayName()));
             return Kept(b);
         }
         case varCurrency: {

@@ -37,7 +37,7 @@ public:
         const char c = s_[pos_];
         if (c == '[') {
             const std::size_t end = s_.find(']', pos_ + 1);
-            if (end == std::string_view::npos) Fail(dbconsts::SExprNameError);
+            if (end == std::string_view::npos) Fail(LoadResString(dbconsts::SExprNameError));
             t.kind = Tok::Field;
             t.text = std::string(s_.substr(pos_ + 1, end - pos_ - 1));
             pos_ = end + 1;
@@ -47,7 +47,7 @@ public:
             std::string v;
             std::size_t i = pos_ + 1;
             for (;;) {
-                if (i >= s_.size()) Fail(dbconsts::SExprStringError);
+                if (i >= s_.size()) Fail(LoadResString(dbconsts::SExprStringError));
                 if (s_[i] == '\'') {
                     if (i + 1 < s_.size() && s_[i + 1] == '\'') {
                         v += '\'';
@@ -121,7 +121,7 @@ public:
         }
         std::size_t p = pos_;
         Utf8Next(s_, p);
-        Fail(Format(dbconsts::SExprInvalidChar, std::string(s_.substr(pos_, p - pos_))));
+        Fail(Format(LoadResString(dbconsts::SExprInvalidChar), std::string(s_.substr(pos_, p - pos_))));
     }
 
     // A sign belongs to a number only where an operand may start.
@@ -197,7 +197,7 @@ public:
 
     std::unique_ptr<Node> Parse() {
         auto n = ParseOr();
-        if (cur_.kind != Tok::End) Fail(dbconsts::SExprTermination);
+        if (cur_.kind != Tok::End) Fail(LoadResString(dbconsts::SExprTermination));
         return n;
     }
 
@@ -213,7 +213,7 @@ private:
     }
 
     std::string Found() const {
-        return cur_.kind == Tok::End ? std::string(dbconsts::SExprNothing) : "'" + cur_.text + "'";
+        return cur_.kind == Tok::End ? std::string(LoadResString(dbconsts::SExprNothing)) : "'" + cur_.text + "'";
     }
 
     static std::unique_ptr<Node> Make(Node::Kind k) {
@@ -229,7 +229,7 @@ private:
 
     struct Nest {
         explicit Nest(Parser& p) : p_(p) {
-            if (++p_.nesting_ > kMaxNesting) Fail(dbconsts::SExprIncorrect);
+            if (++p_.nesting_ > kMaxNesting) Fail(LoadResString(dbconsts::SExprIncorrect));
         }
         ~Nest() { --p_.nesting_; }
         Parser& p_;
@@ -238,7 +238,7 @@ private:
     static std::unique_ptr<Node> Join(Node::Kind k, std::unique_ptr<Node> a, std::unique_ptr<Node> b) {
         auto n = Make(k);
         n->height = 1 + std::max(a->height, b ? b->height : 0);
-        if (n->height > kMaxHeight) Fail(dbconsts::SExprIncorrect);
+        if (n->height > kMaxHeight) Fail(LoadResString(dbconsts::SExprIncorrect));
         n->a = std::move(a);
         n->b = std::move(b);
         return n;
@@ -278,7 +278,7 @@ private:
             Nest nest(*this);
             Advance();
             auto n = ParseOr();
-            if (cur_.kind != Tok::RParen) Fail(Format(dbconsts::SExprNoRParen, Found()));
+            if (cur_.kind != Tok::RParen) Fail(Format(LoadResString(dbconsts::SExprNoRParen), Found()));
             Advance();
             return n;
         }
@@ -294,7 +294,7 @@ private:
             Advance();
             if (cur_.kind == Tok::Null) {
                 // "= NULL" and "<> NULL" read as IS NULL and IS NOT NULL.
-                if (op != Tok::Eq && op != Tok::Ne) Fail(dbconsts::SExprBadNullTest);
+                if (op != Tok::Eq && op != Tok::Ne) Fail(LoadResString(dbconsts::SExprBadNullTest));
                 Advance();
                 auto n = Make(Node::IsNull);
                 n->negate = op == Tok::Ne;
@@ -312,7 +312,7 @@ private:
             bool negate = false;
             if (cur_.kind == Tok::Not) {
                 Advance();
-                if (cur_.kind != Tok::Like) Fail(Format(dbconsts::SExprExpected, Found()));
+                if (cur_.kind != Tok::Like) Fail(Format(LoadResString(dbconsts::SExprExpected), Found()));
                 negate = true;
             }
             Advance();
@@ -329,7 +329,7 @@ private:
                 negate = true;
                 Advance();
             }
-            if (cur_.kind != Tok::Null) Fail(Format(dbconsts::SExprExpected, Found()));
+            if (cur_.kind != Tok::Null) Fail(Format(LoadResString(dbconsts::SExprExpected), Found()));
             Advance();
             auto n = Make(Node::IsNull);
             n->negate = negate;
@@ -341,7 +341,7 @@ private:
         // A lone operand is a condition only when it is a field or a boolean.
         if (left->kind == Node::Field || (left->kind == Node::Const && left->value.VarType() == varBoolean))
             return left;
-        Fail(dbconsts::SExprIncorrect);
+        Fail(LoadResString(dbconsts::SExprIncorrect));
     }
 
     std::unique_ptr<Node> ParseOperand() {
@@ -373,7 +373,7 @@ private:
             n = Make(Node::Const);
             n->value = Null();
             break;
-        default: Fail(Format(dbconsts::SExprExpected, Found()));
+        default: Fail(Format(LoadResString(dbconsts::SExprExpected), Found()));
         }
         Advance();
         return n;
@@ -402,17 +402,17 @@ void ConvertConstant(Node& c, const Node& field) {
     if (IsNumericType(t)) {
         double d = 0;
         if (!TryStrToFloat(s, d) && !TryStrToFloat(s, d, TFormatSettings::Invariant()))
-            Fail(Format(dbconsts::SInvalidFloatValue, s, field.name));
+            Fail(Format(LoadResString(dbconsts::SInvalidFloatValue), s, field.name));
         c.value = Variant(d);
     } else if (IsDateTimeType(t)) {
         TDateTime dt;
         if (!TryStrToDateTime(s, dt) && !TryStrToDate(s, dt) && !TryStrToTime(s, dt) &&
             !TryStrToDateTime(s, dt, TFormatSettings::Invariant()))
-            Fail(Format(dbconsts::SInvalidDateValue, s, field.name));
+            Fail(Format(LoadResString(dbconsts::SInvalidDateValue), s, field.name));
         c.value = Variant(dt);
     } else if (t == ftBoolean) {
         bool b = false;
-        if (!TryStrToBool(s, b)) Fail(Format(dbconsts::SInvalidBoolValue, s, field.name));
+        if (!TryStrToBool(s, b)) Fail(Format(LoadResString(dbconsts::SInvalidBoolValue), s, field.name));
         c.value = Variant(b);
     }
 }
@@ -421,7 +421,7 @@ void BindNode(Node* n, const TFilterExpression::Resolver& resolve) {
     if (!n) return;
     if (n->kind == Node::Field) {
         auto b = resolve(n->name);
-        if (!b) Fail(Format(dbconsts::SFieldNotFound, n->name));
+        if (!b) Fail(Format(LoadResString(dbconsts::SFieldNotFound), n->name));
         n->slot = b->slot;
         n->type = b->type;
         return;
@@ -444,7 +444,7 @@ void CheckCondition(const Node* n) {
         break;
     case Node::Not: CheckCondition(n->a.get()); break;
     case Node::Field:
-        if (n->type != ftBoolean) Fail(dbconsts::SExprIncorrect);
+        if (n->type != ftBoolean) Fail(LoadResString(dbconsts::SExprIncorrect));
         break;
     default: break;
     }

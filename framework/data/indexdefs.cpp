@@ -19,7 +19,7 @@ const TIndexDef* TIndexDefs::Find(const std::string& name) const {
 }
 
 const TIndexDef& TIndexDefs::Add(const TIndexDef& def) {
-    if (IndexOf(def.Name()) >= 0) DatabaseError(Format(dbconsts::SDuplicateIndexName, def.Name()));
+    if (IndexOf(def.Name()) >= 0) DatabaseError(Format(LoadResString(dbconsts::SDuplicateIndexName), def.Name()));
     items_.push_back(std::make_unique<TIndexDef>(def));
     return *items_.back();
 }

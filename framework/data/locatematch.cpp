@@ -12,9 +12,9 @@ std::vector<Variant> PrepareLocateKeys(const std::vector<TField*>& fields, const
     if (fields.size() == 1 && !keyValues.IsArray()) {
         keys.push_back(keyValues);
     } else {
-        if (!keyValues.IsArray()) DatabaseError(dbconsts::SFieldCountMismatch);
+        if (!keyValues.IsArray()) DatabaseError(LoadResString(dbconsts::SFieldCountMismatch));
         const int lo = VarArrayLowBound(keyValues, 1), hi = VarArrayHighBound(keyValues, 1);
-        if (hi - lo + 1 != static_cast<int>(fields.size())) DatabaseError(dbconsts::SFieldCountMismatch);
+        if (hi - lo + 1 != static_cast<int>(fields.size())) DatabaseError(LoadResString(dbconsts::SFieldCountMismatch));
         for (int i = lo; i <= hi; ++i) keys.push_back(keyValues[i]);
     }
     for (std::size_t i = 0; i < fields.size(); ++i) {

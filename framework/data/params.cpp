@@ -102,7 +102,7 @@ TParam* TParams::FindParam(const std::string& name) const {
 
 TParam& TParams::ParamByName(const std::string& name) const {
     TParam* p = FindParam(name);
-    if (!p) DatabaseError(Format(dbconsts::SParamNotFound, name));
+    if (!p) DatabaseError(Format(LoadResString(dbconsts::SParamNotFound), name));
     return *p;
 }
 

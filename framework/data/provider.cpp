@@ -1,5 +1,6 @@
 #include "framework/data/provider.h"
 
+#include "core/resourcestrings.h"
 #include "core/sysformat.h"
 #include "framework/data/clientdataset.h"
 #include "framework/data/dataset.h"
@@ -12,9 +13,9 @@
 namespace tv {
 
 namespace {
-constexpr const char* SNoInserts = "Inserts not allowed";
-constexpr const char* SNoEdits = "Modifications not allowed";
-constexpr const char* SNoDeletes = "Deletes not allowed";
+TV_RESOURCESTRING(SNoInserts, "Inserts not allowed")
+TV_RESOURCESTRING(SNoEdits, "Modifications not allowed")
+TV_RESOURCESTRING(SNoDeletes, "Deletes not allowed")
 } // namespace
 
 TDataSetProvider::TDataSetProvider(TComponent* owner) : TCustomProvider(owner) {}
@@ -40,7 +41,7 @@ void TDataSetProvider::Notification(TComponent* component, TOperation operation)
 }
 
 TDataSet* TDataSetProvider::RequireDataSet() const {
-    if (!dataSet_) DatabaseError(dbconsts::SNoDataSet, this);
+    if (!dataSet_) DatabaseError(LoadResString(dbconsts::SNoDataSet), this);
     return dataSet_;
 }
 
@@ -77,7 +78,7 @@ void TDataSetProvider::DescribeFields(TDataPacket& packet, std::vector<TField*>&
 void TDataSetProvider::ApplyCommand(const std::string& commandText, const TParams& params) {
     TDataSet* ds = dataSet_;
     if (!commandText.empty()) {
-        if (!options_.Contains(poAllowCommandText)) DatabaseError(dbconsts::SNoCommandText, this);
+        if (!options_.Contains(poAllowCommandText)) DatabaseError(LoadResString(dbconsts::SNoCommandText), this);
         ds->Close();
         ds->PSSetCommandText(commandText);
     }
@@ -207,10 +208,10 @@ TApplyResult TDataSetProvider::ApplyUpdates(const TDataPacket& delta, int maxErr
         const TUpdateStatus st = delta.rows[i].status;
         const TUpdateKind kind = st == usInserted ? ukInsert : (st == usDeleted ? ukDelete : ukModify);
         auto attempt = [&] {
-            if (options_.Contains(poReadOnly)) DatabaseError(dbconsts::SDataSetReadOnly, this);
-            if (kind == ukInsert && options_.Contains(poDisableInserts)) DatabaseError(SNoInserts, this);
-            if (kind == ukModify && options_.Contains(poDisableEdits)) DatabaseError(SNoEdits, this);
-            if (kind == ukDelete && options_.Contains(poDisableDeletes)) DatabaseError(SNoDeletes, this);
+            if (options_.Contains(poReadOnly)) DatabaseError(LoadResString(dbconsts::SDataSetReadOnly), this);
+            if (kind == ukInsert && options_.Contains(poDisableInserts)) DatabaseError(LoadResString(SNoInserts), this);
+            if (kind == ukModify && options_.Contains(poDisableEdits)) DatabaseError(LoadResString(SNoEdits), this);
+            if (kind == ukDelete && options_.Contains(poDisableDeletes)) DatabaseError(LoadResString(SNoDeletes), this);
             bool applied = false;
             if (BeforeUpdateRecord) BeforeUpdateRecord(this, src, &deltaDS, kind, applied);
             if (!applied) applied = src->PSUpdateRecord(kind, &deltaDS);
@@ -269,7 +270,7 @@ void TDataSetProvider::Execute(const std::string& commandText, const TParams& pa
     if (BeforeExecute) BeforeExecute(this, ownerData);
     TDataSet* ds = RequireDataSet();
     if (!commandText.empty()) {
-        if (!options_.Contains(poAllowCommandText)) DatabaseError(dbconsts::SNoCommandText, this);
+        if (!options_.Contains(poAllowCommandText)) DatabaseError(LoadResString(dbconsts::SNoCommandText), this);
         ds->PSSetCommandText(commandText);
     }
     if (params.Count() > 0) ds->PSSetParams(params);

@@ -5,14 +5,14 @@
 
 namespace tv {
 
-void IProviderSupport::PSSetCommandText(const std::string&) { DatabaseError(dbconsts::SNoCommandText); }
+void IProviderSupport::PSSetCommandText(const std::string&) { DatabaseError(LoadResString(dbconsts::SNoCommandText)); }
 
 void IProviderSupport::PSSetParams(const TParams&) {}
 
-void IProviderSupport::PSExecute() { DatabaseError(dbconsts::SNoCommandText); }
+void IProviderSupport::PSExecute() { DatabaseError(LoadResString(dbconsts::SNoCommandText)); }
 
 int IProviderSupport::PSExecuteStatement(const std::string&, const TParams&) {
-    DatabaseError(dbconsts::SNoSQLResolver);
+    DatabaseError(LoadResString(dbconsts::SNoSQLResolver));
 }
 
 } // namespace tv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/resourcestrings.h"
 #include "core/strutils.h"
 #include "framework/data/clientdataset.h"
 #include "framework/data/dataset.h"
@@ -14,7 +15,7 @@ namespace tv {
 
 namespace {
 
-constexpr const char* STooManyRecords = "Update affected more than one record";
+TV_RESOURCESTRING(STooManyRecords, "Update affected more than one record")
 
 bool IsNullish(const Variant& v) { return v.IsNull() || v.IsEmpty(); }
 
@@ -45,7 +46,7 @@ std::vector<TField*> KeyFields(TCustomClientDataSet& delta, TDataSet& source) {
 std::vector<TField*> WhereFields(TCustomClientDataSet& delta, TDataSet& source, TUpdateMode mode) {
     std::vector<TField*> keys = KeyFields(delta, source);
     if (mode == upWhereKeyOnly) {
-        if (keys.empty()) DatabaseError(dbconsts::SNoKeyFields);
+        if (keys.empty()) DatabaseError(LoadResString(dbconsts::SNoKeyFields));
         return keys;
     }
     std::vector<TField*> out = keys;
@@ -55,7 +56,7 @@ std::vector<TField*> WhereFields(TCustomClientDataSet& delta, TDataSet& source, 
         if (mode == upWhereChanged && !Changed(f)) continue;
         out.push_back(f);
     }
-    if (out.empty()) DatabaseError(dbconsts::SNoKeyFields);
+    if (out.empty()) DatabaseError(LoadResString(dbconsts::SNoKeyFields));
     return out;
 }
 
@@ -78,7 +79,7 @@ TResolverStatement BuildResolverStatement(TUpdateKind kind, TCustomClientDataSet
                                           TUpdateMode mode, TProviderOptions options) {
     TResolverStatement st;
     const std::string table = source.PSGetTableName();
-    if (table.empty()) DatabaseError(dbconsts::SNoTableName);
+    if (table.empty()) DatabaseError(LoadResString(dbconsts::SNoTableName));
     const std::string quote = options.Contains(poUseQuoteChar) ? source.PSGetQuoteChar() : std::string();
     const std::string qtable = quote + table + quote;
 
@@ -133,8 +134,9 @@ void ResolveRecord(TUpdateKind kind, TCustomClientDataSet& delta, TDataSet& sour
         const TResolverStatement st = BuildResolverStatement(kind, delta, source, mode, options);
         if (st.sql.empty()) return;
         const int affected = source.PSExecuteStatement(st.sql, st.params);
-        if (kind != ukInsert && affected == 0) throw EUpdateError(dbconsts::SRecordChanged);
-        if (affected > 1 && !options.Contains(poAllowMultiRecordUpdates)) throw EUpdateError(STooManyRecords);
+        if (kind != ukInsert && affected == 0) throw EUpdateError(LoadResString(dbconsts::SRecordChanged));
+        if (affected > 1 && !options.Contains(poAllowMultiRecordUpdates))
+            throw EUpdateError(LoadResString(STooManyRecords));
         return;
     }
 
@@ -149,7 +151,7 @@ void ResolveRecord(TUpdateKind kind, TCustomClientDataSet& delta, TDataSet& sour
             values.push_back(f->OldValue());
         }
         const Variant key = values.size() == 1 ? values[0] : VarArrayOf(values);
-        if (!source.Locate(names, key, {})) throw EUpdateError(dbconsts::SRecordChanged);
+        if (!source.Locate(names, key, {})) throw EUpdateError(LoadResString(dbconsts::SRecordChanged));
     }
     if (kind == ukDelete) {
         source.Delete();

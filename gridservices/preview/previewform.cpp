@@ -1,6 +1,7 @@
 #include "gridservices/preview/previewform.h"
 
 #include "core/resources.h"
+#include "core/resourcestrings.h"
 #include "core/sysformat.h"
 #include "framework/ui/application.h"
 #include "platform/window/input.h"
@@ -11,6 +12,22 @@ namespace tv {
 using namespace tv::win;
 
 namespace {
+
+// The window's texts, resource strings the catalogs translate.
+TV_RESOURCESTRING(SPreviewCaption, "Preview")
+TV_RESOURCESTRING(SPreviewPrint, "Print")
+TV_RESOURCESTRING(SPreviewPrinterSetup, "Printer setup")
+TV_RESOURCESTRING(SPreviewScale, "Scale")
+TV_RESOURCESTRING(SPreviewPrevious, "Previous")
+TV_RESOURCESTRING(SPreviewPreviousPage, "Previous page")
+TV_RESOURCESTRING(SPreviewNext, "Next")
+TV_RESOURCESTRING(SPreviewNextPage, "Next page")
+TV_RESOURCESTRING(SPreviewStop, "Stop")
+TV_RESOURCESTRING(SPreviewClose, "Close")
+TV_RESOURCESTRING(SPreviewClosePreview, "Close preview")
+TV_RESOURCESTRING(SPreviewPageWidth, "Page Width")
+TV_RESOURCESTRING(SPreviewWholePage, "Whole Page")
+TV_RESOURCESTRING(SPreviewPageOf, "Page %d of %d")
 
 TPreviewFormEh*& Instance() {
     static TPreviewFormEh* form = nullptr;
@@ -28,7 +45,7 @@ public:
 
 TPreviewFormEh::TPreviewFormEh(TComponent* owner) : TForm(owner) {
     SetName("PreviewFormEh");
-    SetCaption("Preview");
+    SetCaption(LoadResString(SPreviewCaption));
     SetClientSize(688, 453);
     SetKeyPreview(true);
     SetScaled(false);
@@ -55,8 +72,8 @@ TPreviewFormEh::TPreviewFormEh(TComponent* owner) : TForm(owner) {
     mni50 = AddZoomItem("mni50", "50%");
     mni25 = AddZoomItem("mni25", "25%");
     mni10 = AddZoomItem("mni10", "10%");
-    mniWidth = AddZoomItem("mniWidth", "Page Width");
-    mniFull = AddZoomItem("mniFull", "Whole Page");
+    mniWidth = AddZoomItem("mniWidth", LoadResString(SPreviewPageWidth));
+    mniFull = AddZoomItem("mniFull", LoadResString(SPreviewWholePage));
     mniFull->SetChecked(true);
 
     tbrMain = new TToolBar(this);
@@ -67,15 +84,16 @@ TPreviewFormEh::TPreviewFormEh(TComponent* owner) : TForm(owner) {
     tbrMain->SetShowHint(true);
     tbrMain->SetButtonWidth(66);
     tbrMain->SetButtonHeight(21);
-    tbtPrint = AddButton("tbtPrint", "Print", "Print", 0);
+    tbtPrint = AddButton("tbtPrint", LoadResString(SPreviewPrint), LoadResString(SPreviewPrint), 0);
     tbtPrint->OnClick = [this](TObject* s) { tbtPrintClick(s); };
-    tbtPrinterSetupDialog = AddButton("tbtPrinterSetupDialog", "Printer setup", "Printer setup", 2);
+    tbtPrinterSetupDialog =
+        AddButton("tbtPrinterSetupDialog", LoadResString(SPreviewPrinterSetup), LoadResString(SPreviewPrinterSetup), 2);
     tbtPrinterSetupDialog->OnClick = [this](TObject* s) { tbtPrinterSetupDialogClick(s); };
-    tbtScale = AddButton("tbtScale", "Scale", "Scale", 3);
+    tbtScale = AddButton("tbtScale", LoadResString(SPreviewScale), LoadResString(SPreviewScale), 3);
     tbtScale->SetStyle(tbsDropDown);
     tbtScale->SetDropdownMenu(pmnScale);
     tbtScale->OnClick = [this](TObject* s) { tbtScaleClick(s); };
-    tbtPrevPage = AddButton("tbtPrevPage", "Previous", "Previous page", 4);
+    tbtPrevPage = AddButton("tbtPrevPage", LoadResString(SPreviewPrevious), LoadResString(SPreviewPreviousPage), 4);
     tbtPrevPage->OnClick = [this](TObject* s) { tbtPrevPageClick(s); };
     tbtPrevPage->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
         tbtPrevPageMouseDown(s, b, sh, x, y);
@@ -83,7 +101,7 @@ TPreviewFormEh::TPreviewFormEh(TComponent* owner) : TForm(owner) {
     tbtPrevPage->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
         tbtPrevPageMouseUp(s, b, sh, x, y);
     };
-    tbtNextPage = AddButton("tbtNextPage", "Next", "Next page", 5);
+    tbtNextPage = AddButton("tbtNextPage", LoadResString(SPreviewNext), LoadResString(SPreviewNextPage), 5);
     tbtNextPage->OnClick = [this](TObject* s) { tbtNextPageClick(s); };
     tbtNextPage->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
         tbtNextPageMouseDown(s, b, sh, x, y);
@@ -91,9 +109,9 @@ TPreviewFormEh::TPreviewFormEh(TComponent* owner) : TForm(owner) {
     tbtNextPage->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
         tbtNextPageMouseUp(s, b, sh, x, y);
     };
-    tbStop = AddButton("tbStop", "Stop", "", 7);
+    tbStop = AddButton("tbStop", LoadResString(SPreviewStop), "", 7);
     tbStop->OnClick = [this](TObject* s) { tbStopClick(s); };
-    tbClose = AddButton("tbClose", "Close", "Close preview", 8);
+    tbClose = AddButton("tbClose", LoadResString(SPreviewClose), LoadResString(SPreviewClosePreview), 8);
     tbClose->OnClick = [this](TObject* s) { tbCloseClick(s); };
     FitToolBar();
 
@@ -129,7 +147,8 @@ TPreviewFormEh::TPreviewFormEh(TComponent* owner) : TForm(owner) {
     FormCreate(this);
 }
 
-TToolButton* TPreviewFormEh::AddButton(const char* name, const char* caption, const char* hint, int image) {
+TToolButton* TPreviewFormEh::AddButton(const char* name, const std::string& caption, const std::string& hint,
+                                       int image) {
     auto* b = new TToolButton(this);
     b->SetName(name);
     b->SetCaption(caption);
@@ -140,7 +159,7 @@ TToolButton* TPreviewFormEh::AddButton(const char* name, const char* caption, co
     return b;
 }
 
-TMenuItem* TPreviewFormEh::AddZoomItem(const char* name, const char* caption) {
+TMenuItem* TPreviewFormEh::AddZoomItem(const char* name, const std::string& caption) {
     auto* item = new TMenuItem(this);
     item->SetName(name);
     item->SetCaption(caption);
@@ -301,10 +320,10 @@ void TPreviewFormEh::PreviewEh1PrinterPreviewChanged(TObject*) {
                                       PreviewEh1->PrintComponent());
     tbtPrevPage->SetEnabled(PreviewEh1->CurrentPage() > 1);
     tbtNextPage->SetEnabled(PreviewEh1->CurrentPage() < PreviewEh1->PageCount());
-    stbMain->SetSimpleText(Format("Page %d of %d", PreviewEh1->CurrentPage(), PreviewEh1->PageCount()));
+    stbMain->SetSimpleText(Format(LoadResString(SPreviewPageOf), PreviewEh1->CurrentPage(), PreviewEh1->PageCount()));
     int mode = PreviewEh1->ZoomMode();
     if (mode >= 0 && mode < pmnScale->Items()->Count()) pmnScale->Items()->Items(mode)->SetChecked(true);
-    SetCaption("Preview - " + preview->GetTitle());
+    SetCaption(LoadResString(SPreviewCaption) + " - " + preview->GetTitle());
 }
 
 void TPreviewFormEh::PreviewEh1OpenPreviewer(TObject*) {

@@ -60,8 +60,8 @@ public:
     TToolLook ToolLook() const { return look_; }
 
 private:
-    TToolButton* AddButton(const char* name, const char* caption, const char* hint, int image);
-    TMenuItem* AddZoomItem(const char* name, const char* caption);
+    TToolButton* AddButton(const char* name, const std::string& caption, const std::string& hint, int image);
+    TMenuItem* AddZoomItem(const char* name, const std::string& caption);
     void SetLook(TToolLook look);
     void FitToolBar();
     void StartRepeat(TToolButton* button);

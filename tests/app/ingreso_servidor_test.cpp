@@ -114,3 +114,24 @@ TEST_F(IngresoServidor, AFileTheServerMayNotOpenIsToldAsARefusal) {
     log << f.rdbuf();
     EXPECT_NE(log.str().find("Permission denied"), std::string::npos) << log.str();
 }
+
+// A database file that is there but holds no database (emptied, cut short by a
+// full disk or a copy that stopped) is told as damaged, not as missing, by
+// the embedded engine and through the server alike; the file stays as it was.
+TEST_F(IngresoServidor, AnEmptyOrTruncatedDatabaseIsToldAsDamaged) {
+    const std::string general = dbs_->GeneralPath();
+    const auto tamano = std::filesystem::file_size(general);
+    for (const bool por_servidor : {false, true}) {
+        for (const std::uintmax_t queda :
+             {std::uintmax_t{0}, std::uintmax_t{1000}, std::uintmax_t{8192 * 3}, tamano / 3}) {
+            SCOPED_TRACE(std::string(por_servidor ? "servidor, " : "embebido, ") + std::to_string(queda) + " bytes");
+            avisos_.mostrados.clear();
+            std::filesystem::resize_file(general, queda);
+            const std::string entrada = por_servidor ? servidor_ : dbs_->ServerEntry();
+            EXPECT_FALSE(ComoElBucle([&] { fdm->conecte_general(entrada, "cajero", "cajero"); }));
+            EXPECT_EQ(avisos_.Textos(),
+                      std::vector<std::string>{"El archivo " + general + " está dañado o no es una base de datos."});
+            EXPECT_EQ(std::filesystem::file_size(general), queda);
+        }
+    }
+}

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/data/textoserror.h"
+#include "framework/data/sql/fb_error.h"
 
 using namespace tv::app;
 
@@ -68,6 +69,18 @@ TEST(TextosError, StatementsSentAsCommandsMeetTheSameTextsAndLongValuesAreNamed)
         {"Otro: violation of FOREIGN KEY", "Se presento el siguiente error: Otro: violation of FOREIGN KEY"},
     };
     for (const auto& [mensaje, texto] : casos) EXPECT_EQ(texto_error_general(mensaje), texto) << mensaje;
+}
+
+TEST(TextosError, AKeyViolationNamesTheTableTheStatementWrote) {
+    const std::string borrado = "SQL Server Error: violation of FOREIGN KEY constraint \"FK_MOAR_ARTICULO\" on table "
+                                "\"MOVIMIENTO_ARTICULO\"\nForeign key references are present for the record";
+    EXPECT_EQ(texto_error_general(borrado, "ARTICULO"),
+              "Está borrando o insertando un registro en la tabla ARTICULO que tiene una relación con otra tabla.");
+    tv::EFirebirdError e(borrado, 0);
+    e.SetTable("ARTICULO");
+    EXPECT_EQ(texto_error_general(e), texto_error_general(borrado, "ARTICULO"));
+    // Any other exception has no statement: the message's table stands.
+    EXPECT_EQ(texto_error_general(tv::EDatabaseError(borrado)), texto_error_general(borrado));
 }
 
 TEST(TextosError, TextBetweenTheFirstTwoQuotes) {

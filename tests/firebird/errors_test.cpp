@@ -59,15 +59,22 @@ TEST(DriverErrors, KeyViolationsStandAtPositions19To38) {
     tvtest::FirebirdDatabases dbs;
     FbDatabase db;
     db.Open(dbs.CompanyPath(), {});
+    // The error knows the table the statement wrote, which a refused delete's
+    // message does not name.
     struct Case {
         const char* sql;
         const char* words;
+        const char* table;
     };
     const Case cases[] = {
-        {"INSERT INTO GRUPO (GRUP_COD, GRUP_NOM) VALUES ('01', 'Repetido')", "violation of PRIMARY"},
-        {"INSERT INTO SUBGRUPO (GRUP_COD, SUBG_COD) VALUES ('ZZ', '001')", "violation of FOREIGN"},
+        {"INSERT INTO GRUPO (GRUP_COD, GRUP_NOM) VALUES ('01', 'Repetido')", "violation of PRIMARY", "GRUPO"},
+        {"insert into \"SUBGRUPO\" (GRUP_COD, SUBG_COD) VALUES ('ZZ', '001')", "violation of FOREIGN", "SUBGRUPO"},
         // a master row that details still use
-        {"DELETE FROM GRUPO WHERE GRUP_COD = '01'", "violation of FOREIGN"},
+        {"DELETE FROM GRUPO WHERE GRUP_COD = '01'", "violation of FOREIGN", "GRUPO"},
+        {"/* a key moved */ update grupo set grup_cod = 'QQ' where grup_cod = '01'", "violation of FOREIGN", "GRUPO"},
+        {"UPDATE OR INSERT INTO SUBGRUPO (GRUP_COD, SUBG_COD) VALUES ('ZZ', '002')", "violation of FOREIGN",
+         "SUBGRUPO"},
+        {"EXECUTE BLOCK AS BEGIN DELETE FROM GRUPO; END", "violation of FOREIGN", ""},
     };
     for (const Case& c : cases) {
         FbStatement q(db);
@@ -78,6 +85,7 @@ TEST(DriverErrors, KeyViolationsStandAtPositions19To38) {
         } catch (const EFirebirdError& e) {
             ASSERT_GE(e.Message().size(), 38u);
             EXPECT_EQ(e.Message().substr(18, 20), c.words) << e.Message();
+            EXPECT_EQ(e.Table(), c.table) << c.sql;
         }
     }
     // Nothing of the refused statements stays behind.

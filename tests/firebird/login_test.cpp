@@ -1,6 +1,7 @@
 // Logging in is connecting: through the suite's own server on the loopback
 // address (scripts/services/firebird.sh) the user and password are checked;
 // the embedded engine checks none.
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "framework/data/sql/fb_error.h"
@@ -59,4 +60,46 @@ TEST(Login, TheEmbeddedEngineTakesAnyPassword) {
     FbDatabase db;
     db.Open(dbs.GeneralPath(), {"cajero", "cualquiera", ""});
     EXPECT_EQ(CurrentUser(db), "CAJERO");
+}
+
+// A user name with letters past ASCII reaches the server and the engine as
+// the letters typed, whatever the process's character set ("C" here). The
+// suite server's MUÑOZ has the same password in every test that makes him.
+TEST(Login, UserNamesWithLettersPastAsciiLogIn) {
+    tvtest::SuiteServer server;
+    std::string why;
+    ASSERT_TRUE(tvtest::FindSuiteServer(server, why)) << why;
+    tvtest::FirebirdDatabases dbs;
+    dbs.OpenToServer();
+    const std::string entry = server.Entry(dbs.GeneralPath());
+    FbDatabase db;
+    db.Open(entry, {"SYSDBA", server.sysdba, ""});
+    db.ExecuteImmediate("CREATE OR ALTER USER \"MUÑOZ\" PASSWORD 'añejo' USING PLUGIN Srp");
+    db.Close();
+
+    db.Open(entry, {"MUÑOZ", "añejo", ""});
+    EXPECT_EQ(CurrentUser(db), "MUÑOZ");
+    db.Close();
+    try {
+        db.Open(entry, {"MUÑOZ", "anejo", ""});
+        FAIL() << "a wrong password connected";
+    } catch (const EFirebirdError& e) {
+        EXPECT_NE(e.Message().find("Your user name and password are not defined"), std::string::npos) << e.Message();
+    }
+
+    for (const char* usuario : {"MUÑOZ", "PEÑA", "JOSÉ", "CAJERO😀"}) {
+        SCOPED_TRACE(usuario);
+        db.Open(dbs.GeneralPath(), {usuario, "cualquiera", ""});
+        // The engine keeps user names in a character set of three bytes at
+        // most, so a letter past them comes back as another; it connects still.
+        if (std::string(usuario).find("\xF0") == std::string::npos) EXPECT_EQ(CurrentUser(db), usuario);
+        EXPECT_TRUE(db.Connected());
+        db.Close();
+    }
+    // The file name is read as UTF-8 too, and still names the file on disk.
+    const std::filesystem::path carpeta = dbs.Dir().path() / "Compañía 😀";
+    std::filesystem::create_directory(carpeta);
+    std::filesystem::copy_file(dbs.GeneralPath(), carpeta / "general.fdb");
+    db.Open((carpeta / "general.fdb").string(), {"MUÑOZ", "x", ""});
+    EXPECT_EQ(CurrentUser(db), "MUÑOZ");
 }

@@ -1086,7 +1086,7 @@ TEST_F(GridPrintTest, TheJobsNameIsTranslated) {
     EXPECT_NE(PdfInfo(pdf).find("Title:           Información tabular"), std::string::npos) << PdfInfo(pdf);
     printer->OnBeforePrint = nullptr;
     printer->OpenPreview();
-    EXPECT_EQ(PreviewForm()->Caption(), "Preview - Información tabular");
+    EXPECT_EQ(PreviewForm()->Caption(), "Vista previa - Información tabular");
     PreviewForm()->Close();
 
     TestCups cups;

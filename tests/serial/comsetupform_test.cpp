@@ -92,8 +92,8 @@ protected:
         ResetDesktop();
     }
 
-    // The station's Spanish catalog of the port, with the value texts of the
-    // lists translated too, as a careless catalog might have them.
+    // The station's Spanish catalog of the port, and entries of a second
+    // catalog behind it: the shipped ones win, the others add words.
     void SpeakSpanish() {
         std::filesystem::path folder = dir.path() / "es" / "LC_MESSAGES";
         std::filesystem::create_directories(folder);
@@ -114,7 +114,7 @@ protected:
 
 } // namespace
 
-TEST_F(SetupWindowTest, TheWindowSpeaksSpanishAndItsListsKeepTheirValueTexts) {
+TEST_F(SetupWindowTest, TheWindowSpeaksSpanishAndItsListsKeepTheirSettings) {
     SpeakSpanish();
     TComPort port;
     port.FlowControl()->SetFlowControl(fcHardware);
@@ -147,13 +147,15 @@ TEST_F(SetupWindowTest, TheWindowSpeaksSpanishAndItsListsKeepTheirValueTexts) {
     port.ShowSetupDialog();
     EXPECT_EQ(texts, (std::vector<std::string>{"Configuración", " Parámetros ", "Puerto", "Velocidad", "Bits de datos",
                                                "Bits de parada", "Paridad", "Ctrl. de flujo", "Aceptar", "Cancelar"}));
+    // The lists' words read as the catalog gives them (the shipped entries
+    // first); the numbers stay.
     EXPECT_EQ(lists, (std::vector<std::string>{
-                         "Custom,110,300,600,1200,2400,4800,9600,14400,19200,38400,56000,57600,115200,128000,256000"
-                         " = 9600",
-                         "5,6,7,8 = 8", "1,1.5,2 = 1", "None,Odd,Even,Mark,Space = None",
-                         "Hardware,Software,None,Custom = Hardware"}));
+                         "Personalizado,110,300,600,1200,2400,4800,9600,14400,19200,38400,56000,57600,115200,128000,"
+                         "256000 = 9600",
+                         "5,6,7,8 = 8", "1,1.5,2 = 1", "Ninguno,Impar,Par,Marca,Espacio = Ninguno",
+                         "Por hardware,Software,Ninguno,Personalizado = Por hardware"}));
     EXPECT_TRUE(centred);
-    // OK read the value texts back into the same settings.
+    // OK read the shown words back into the same settings.
     EXPECT_EQ(port.BaudRate(), br9600);
     EXPECT_EQ(port.Parity()->Bits(), prNone);
     EXPECT_EQ(port.FlowControl()->FlowControl(), fcHardware);

@@ -27,6 +27,7 @@
 #include "framework/ui/stdctrls/edit.h"
 #include "framework/ui/stdctrls/filedialogs.h"
 #include "grid/dbgrideh.h"
+#include "grid/inplacefilteredit.h"
 #include "grid/stfilter.h"
 #include "gridservices/preview/previewform.h"
 #include "gridservices/preview/printerpreview.h"
@@ -320,8 +321,10 @@ TEST_F(Articulos, ARefusedDeleteKeepsTheListAndItsRows) {
     Application->ProcessMessages();
     ASSERT_EQ(Dichos().size(), 2u);
     EXPECT_EQ(Dichos()[0], "Desea borrar definitivamente el artículo 000001 ?");
-    EXPECT_EQ(Dichos()[1], "Está borrando o insertando un registro en la tabla MOVIMIENTO_ARTICULO que tiene una "
+    // The table the cashier deleted from, not the one whose rows refer to it.
+    EXPECT_EQ(Dichos()[1], "Está borrando o insertando un registro en la tabla ARTICULO que tiene una "
                            "relación con otra tabla.");
+    EXPECT_NE(Lea("ERRORES.TXT").find("on table \"MOVIMIENTO_ARTICULO\""), std::string::npos);
     EXPECT_EQ(farticulos, lista);
     EXPECT_EQ(Columna("ARTI_COD").size(), filas);
     EXPECT_EQ(Valor("select count(*) from articulo where arti_cod = '000001'"), "1");
@@ -538,6 +541,50 @@ TEST_F(Articulos, TheListPrintsToPdfWithTodaysDate) {
     for (const char* c : {"000296", "000300"}) EXPECT_NE(texto.find(c), std::string::npos) << c;
     EXPECT_EQ(texto.find("000295"), std::string::npos);
     ventana->Close();
+}
+
+} // namespace
+
+namespace {
+
+// Whatever language the machine names, the list's filter row and its print
+// preview read Spanish.
+TEST_F(Articulos, TheFilterListAndThePreviewReadSpanishUnderAnyLanguage) {
+    for (const char* idioma : estacion::kIdiomas) {
+        SCOPED_TRACE(idioma);
+        estacion::UnidadesEnIdioma unidades(idioma);
+        TDBGridEh* g = lista->DBGridEh1;
+        Pulse(lista->ckfiltro);
+        ASSERT_TRUE(g->STFilter()->Visible());
+        RECT r = g->CellRect(2, 1);
+        POINT p = g->ClientToScreen({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+        Click(p.x, p.y);
+        Application->ProcessMessages();
+        ASSERT_TRUE(g->FilterEditorShown());
+        dichos.clear();
+        TypeText("'ARROZ");
+        PressKey(VK_RETURN);
+        Application->ProcessMessages();
+        EXPECT_EQ(Dichos(), std::vector<std::string>{"Se presento el siguiente error: Falta una comilla: 'ARROZ"});
+        PressKey(VK_ESCAPE);
+        Application->ProcessMessages();
+        Pulse(lista->ckfiltro);
+        Application->ProcessMessages();
+
+        EnfoqueGrilla();
+        Menu('I');
+        TPreviewFormEh* ventana = PreviewForm();
+        ASSERT_NE(ventana, nullptr);
+        ASSERT_TRUE(ventana->Visible());
+        EXPECT_EQ(ventana->Caption().rfind("Vista previa - ", 0), 0u) << ventana->Caption();
+        EXPECT_EQ(ventana->tbtPrint->Caption(), "Imprimir");
+        EXPECT_EQ(ventana->tbtPrinterSetupDialog->Caption(), "Impresora");
+        EXPECT_EQ(ventana->tbtNextPage->Hint(), "Página siguiente");
+        EXPECT_EQ(ventana->tbClose->Caption(), "Cerrar");
+        EXPECT_EQ(ventana->stbMain->SimpleText().rfind("Página 1 de ", 0), 0u) << ventana->stbMain->SimpleText();
+        ventana->Close();
+        Application->ProcessMessages();
+    }
 }
 
 } // namespace

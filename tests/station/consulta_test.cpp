@@ -196,6 +196,40 @@ TEST_F(Consulta, ACodeLongerThanTheProceduresArgumentIsRefusedInSpanishAndTheWin
     EXPECT_FALSE(Mostrado("DES").empty());
 }
 
+// Whatever the code holds, the box tells the length the cashier typed: no
+// value is cut on its way to the server, least of all inside a character.
+TEST_F(Consulta, ALongCodeIsToldWithTheLengthTypedWhateverItsLetters) {
+    std::string largo, acentos, emoji;
+    for (int i = 0; i < 120; ++i) largo += char('0' + i % 10);
+    for (int i = 0; i < 6; ++i) acentos += "ÁéÑüí";
+    for (int i = 0; i < 21; ++i) emoji += "😀";
+    std::string corte = "a"; // its 80th byte is the first half of a letter
+    for (int i = 0; i < 40; ++i) corte += "ñ";
+    const std::pair<std::string, int> casos[] = {{largo, 120}, {acentos, 30}, {emoji, 21}, {corte, 41}};
+    for (const auto& [codigo, tiene] : casos) {
+        SCOPED_TRACE(codigo);
+        dichos.clear();
+        q->Edit1->SetText("");
+        Escanee(codigo);
+        ASSERT_EQ(dichos.size(), 1u);
+        EXPECT_EQ(dichos[0].text, "El texto es más largo de lo que admite la base de datos (admite 20 caracteres y "
+                                  "tiene " +
+                                      std::to_string(tiene) + ").");
+    }
+    // Twenty letters of four bytes each fill the argument exactly, and blanks
+    // past twenty letters are the server's to drop: no error, no article.
+    for (const std::string& cabe : {emoji.substr(4), largo.substr(0, 20) + "   "}) {
+        dichos.clear();
+        q->Edit1->SetText("");
+        Escanee(cabe);
+        EXPECT_EQ(Dichos(), std::vector<std::string>{}) << cabe;
+        EXPECT_EQ(Mostrado("DES"), "");
+    }
+    const std::string log = Lea("ERRORES.TXT");
+    EXPECT_EQ(log.find("Malformed"), std::string::npos) << log;
+    EXPECT_NE(log.find("expected length 20, actual 120"), std::string::npos) << log;
+}
+
 TEST_F(Consulta, WhenTheDiskIsFullTheCashierIsToldTheErrorWasNotLogged) {
     std::filesystem::create_symlink("/dev/full", ArchivoAplicacion("ERRORES.TXT"));
     Escanee("0123456789012345678901234");

@@ -13,10 +13,12 @@
 #include "app/windows/ventanas.h"
 #include "core/formatsettings.h"
 #include "core/registry.h"
+#include "core/unitinit.h"
 #include "framework/data/field.h"
 #include "framework/data/sql/sqlconnection.h"
 #include "framework/data/sql/sqlquery.h"
 #include "framework/ui/application.h"
+#include "i18n/gnugettext.h"
 #include "platform/backend/headless.h"
 #include "platform/window/desktop.h"
 #include "platform/window/timer.h"
@@ -37,6 +39,16 @@ void Ejecute(const std::string& base, const std::string& usuario, const std::str
 }
 
 } // namespace
+
+UnidadesEnIdioma::UnidadesEnIdioma(const char* lang)
+    : lang_("LANG", lang), all_("LC_ALL", nullptr), messages_("LC_MESSAGES", nullptr), language_("LANGUAGE", nullptr) {
+    InitializeUnits();
+    const std::string catalogos = std::string(TALLYVO_BINARY_DIR) + "/locale";
+    DefaultInstance()->BindTextDomain("default", catalogos);
+    DefaultInstance()->BindTextDomain("cport", catalogos);
+}
+
+UnidadesEnIdioma::~UnidadesEnIdioma() { FinalizeUnits(); }
 
 void EstacionTest::SetUp() {
     aplicacion = std::make_unique<apptest::DirectorioAplicacion>();
@@ -86,6 +98,8 @@ std::string EstacionTest::Valor(const std::string& sql) {
 }
 
 void EstacionTest::Sql(const std::string& sql) { Ejecute(dbs->CompanyPath(), "SYSDBA", "x", {sql}); }
+
+void EstacionTest::SqlGeneral(const std::string& sql) { Ejecute(dbs->GeneralPath(), "SYSDBA", "x", {sql}); }
 
 std::string EstacionTest::ArchivoAplicacion(const std::string& nombre) const { return aplicacion->Ruta(nombre); }
 

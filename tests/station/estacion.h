@@ -12,12 +12,30 @@
 #include "framework/ui/dialogs.h"
 #include "tests/support/app/modulos.h"
 #include "tests/support/firebird_fixture.h"
+#include "tests/support/scopedenv.h"
 
 namespace tv::win {
 class FakeClock;
 }
 
 namespace estacion {
+
+// The program's units started under the environment's language `lang`, as
+// the station starts them, with the shipped catalogs of the build; stopped at
+// the end of the object's life.
+class UnidadesEnIdioma {
+public:
+    explicit UnidadesEnIdioma(const char* lang);
+    ~UnidadesEnIdioma();
+    UnidadesEnIdioma(const UnidadesEnIdioma&) = delete;
+    UnidadesEnIdioma& operator=(const UnidadesEnIdioma&) = delete;
+
+private:
+    tvtest::ScopedEnv lang_, all_, messages_, language_;
+};
+
+// The languages a shop's machine may name: none and an English one.
+inline constexpr const char* kIdiomas[] = {"C", "en_US.UTF-8"};
 
 class EstacionTest : public ::testing::Test {
 protected:
@@ -27,6 +45,8 @@ protected:
     // One value read from the company database as SYSDBA.
     std::string Valor(const std::string& sql);
     void Sql(const std::string& sql);
+    // A statement run on the general database as SYSDBA.
+    void SqlGeneral(const std::string& sql);
     std::string ArchivoAplicacion(const std::string& nombre) const;
     std::string Lea(const std::string& nombre) const;
     // Texts of the message boxes shown so far.

@@ -240,6 +240,42 @@ TEST_F(Ingreso, AnUnknownCompanyOrAUserNotRegisteredInItIsRefused) {
     Libere(f);
 }
 
+// A shop's user codes have the letters of its people's names: a code the
+// general database and the company hold logs in whatever its letters; one
+// they do not hold meets the login's own refusal.
+TEST_F(Ingreso, UserCodesWithLettersPastAsciiLogInOrMeetTheLoginsRefusal) {
+    for (const char* codigo : {"MUÑOZ", "CAJERO😀"}) {
+        SqlGeneral(std::string("insert into usuario (usua_cod, usua_nombre) values ('") + codigo + "', 'Ana Muñoz')");
+        Sql(std::string("insert into usuario (user_cod, user_nombre, sucu_id) values ('") + codigo + "', 'Ana', 1)");
+    }
+    struct Caso {
+        const char *tecleado, *usuario;
+    };
+    for (const Caso c : {Caso{"MUÑOZ", "MUÑOZ"}, Caso{"muñoz", "MUÑOZ"}, Caso{"CAJERO😀", "CAJERO😀"}}) {
+        SCOPED_TRACE(c.tecleado);
+        dichos.clear();
+        Tfacceso* f = Abra();
+        Ingrese(f, c.tecleado, "clave", "001");
+        EXPECT_EQ(Dichos(), std::vector<std::string>{});
+        EXPECT_EQ(f->TNomUsr->Text(), "Ana Muñoz");
+        ASSERT_TRUE(f->BitBtn1->Enabled());
+        PressKey(VK_F2);
+        EXPECT_EQ(f->ModalResult(), mrOk);
+        EXPECT_EQ(fdm->usuario, c.usuario);
+        Libere(f);
+    }
+    EXPECT_EQ(Valor("select list(audi_cod, ' ') from auditoria"), "MUÑOZ MUÑOZ CAJERO😀");
+
+    dichos.clear();
+    Tfacceso* f = Abra();
+    Ingrese(f, "PEÑA", "clave", "001");
+    EXPECT_EQ(Dichos(), std::vector<std::string>{"El usuario no esta registrado en la compañia"});
+    EXPECT_EQ(f->TNomUsr->Text(), "");
+    EXPECT_FALSE(f->BitBtn1->Enabled());
+    EXPECT_EQ(Lea("ERRORES.TXT"), "");
+    Libere(f);
+}
+
 TEST_F(Ingreso, AfterARefusedUserTheBoxesBeforeTheCompanyAreReachableAndTheCompanyKnowsTheUserInUpperCase) {
     Tfacceso* f = Abra();
     Ingrese(f, "PEDRO", "pedro", "001"); // no user of the company

@@ -8,6 +8,7 @@
 #include "app/windows/acceso.h"
 #include "app/windows/principal.h"
 #include "estacion.h"
+#include "framework/data/sql/sqlconnection.h"
 #include "framework/ui/application.h"
 #include "framework/ui/bitbtn.h"
 #include "framework/ui/dialogs.h"
@@ -33,8 +34,9 @@ protected:
         ASSERT_TRUE(tvtest::FindSuiteServer(suite, why)) << why;
         remoto = suite.Entry(servidor);
         std::ofstream(ArchivoAplicacion("SERVIDORES.cfg")) << remoto << "\n";
+        sysdba = suite.sysdba;
     }
-    std::string remoto;
+    std::string remoto, sysdba;
 };
 
 // The person leaves the wrong password for the company box by Enter or by a
@@ -105,6 +107,53 @@ TEST_F(Servidor, AWrongPasswordIsRefusedAndThePasswordCanBeTypedAgainAtOnce) {
         Application->ProcessMessages();
         f->Free();
     }
+}
+
+// The server checks a user code with ñ as it checks any other: MUÑOZ, held
+// by the server and the general database, logs in; PEÑA, held by the server
+// only, meets the login's own refusal; ÑANDÚ, held by neither, the server's.
+TEST_F(Servidor, UserCodesWithLettersPastAsciiAreCheckedByTheServer) {
+    {
+        TSQLConnection c;
+        c.Params().SetText("User_Name=SYSDBA\nPassword=" + sysdba + "\n");
+        c.Params().SetValues("Database", remoto + "/datos/general.fdb");
+        c.Open();
+        for (const char* u : {"MUÑOZ", "PEÑA"})
+            c.ExecuteDirect(std::string("create or alter user \"") + u + "\" password 'añejo' using plugin Srp");
+    }
+    SqlGeneral("insert into usuario (usua_cod, usua_nombre) values ('MUÑOZ', 'Ana Muñoz')");
+    Sql("insert into usuario (user_cod, user_nombre, sucu_id) values ('MUÑOZ', 'Ana Muñoz', 1)");
+    struct Caso {
+        const char* usuario;
+        std::vector<std::string> dichos;
+        const char* nombre;
+    };
+    const Caso casos[] = {
+        {"MUÑOZ", {}, "Ana Muñoz"},
+        {"PEÑA", {"El usuario no esta registrado en la compañia"}, ""},
+        {"ÑANDÚ", {"El nombre de Usuario o la clave son incorrectas."}, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.usuario);
+        dichos.clear();
+        Tfacceso* f = NewForm<Tfacceso>(fprincipal);
+        f->Show();
+        Application->ProcessMessages();
+        f->TUsuario->SetFocus();
+        Application->ProcessMessages();
+        for (const char* texto : {c.usuario, "añejo", "001"}) {
+            TypeText(texto);
+            PressKey(VK_RETURN);
+            Application->ProcessMessages();
+        }
+        EXPECT_EQ(Dichos(), c.dichos);
+        EXPECT_EQ(f->TNomUsr->Text(), c.nombre);
+        EXPECT_EQ(f->BitBtn1->Enabled(), c.dichos.empty());
+        f->Hide();
+        Application->ProcessMessages();
+        f->Free();
+    }
+    EXPECT_EQ(Lea("ERRORES.TXT").find("international"), std::string::npos) << Lea("ERRORES.TXT");
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "core/exceptions.h"
 #include "core/resources.h"
 #include "estacion.h"
+#include "framework/data/clientdataset.h"
+#include "framework/data/field.h"
 #include "framework/ui/application.h"
 #include "framework/ui/basiccontrols.h"
 #include "framework/ui/graphiccontrols.h"
@@ -120,6 +122,83 @@ TEST_F(Ventanas, ThePortSetupStoresThePortItsBoxShows) {
     }
     f->Close();
     Application->ProcessMessages();
+}
+
+// Whatever language the machine names, the port setup's lists read Spanish;
+// what the cashier picks there is stored under the port's own names.
+TEST_F(Ventanas, ThePortSetupsListsReadSpanishUnderAnyLanguage) {
+    SetComSetupViewFactory(&NewComSetupView);
+    for (const char* idioma : estacion::kIdiomas) {
+        SCOPED_TRACE(idioma);
+        estacion::UnidadesEnIdioma unidades(idioma);
+        Tfconfigura* f = AbraConfiguracion();
+        f->ComPort1->Parity()->SetBits(prOdd);
+        std::vector<std::string> paridades, flujos;
+        ScriptStep([&] {
+            TComSetupFrm* setup = nullptr;
+            for (int i = 0; i < Screen->FormCount() && !setup; ++i)
+                if (auto* s = dynamic_cast<TComSetupFrm*>(Screen->Forms(i)); s && s->Visible()) setup = s;
+            ASSERT_NE(setup, nullptr);
+            for (int i = 0; i < setup->Combo(5)->Items()->Count(); ++i)
+                paridades.push_back(setup->Combo(5)->Items()->Strings(i));
+            for (int i = 0; i < setup->Combo(6)->Items()->Count(); ++i)
+                flujos.push_back(setup->Combo(6)->Items()->Strings(i));
+            EXPECT_EQ(setup->Combo(5)->Text(), "Impar");
+            // The hand picks "Ninguno" in both lists.
+            for (TComComboBox* lista : {setup->Combo(5), setup->Combo(6)}) {
+                lista->SetFocus();
+                Application->ProcessMessages();
+                PressKey(VK_HOME);
+                for (int i = 0; i < 5 && lista->Text() != "Ninguno"; ++i) PressKey(VK_DOWN);
+            }
+            PressKey(VK_RETURN); // "Aceptar", the default button
+        });
+        PressKey(VK_F4);
+        EXPECT_EQ(PendingScriptSteps(), 0u);
+        EXPECT_EQ(paridades, (std::vector<std::string>{"Ninguno", "Impar", "Par", "Marca", "Espacio"}));
+        EXPECT_EQ(flujos, (std::vector<std::string>{"Hardware", "Software", "Ninguno", "Personalizado"}));
+        EXPECT_EQ(f->ComPort1->Parity()->Bits(), prNone);
+        EXPECT_EQ(f->ComPort1->FlowControl()->FlowControl(), fcNone);
+        const std::string ini = Lea("cnfptocaj.ini");
+        EXPECT_NE(ini.find("Parity=None\n"), std::string::npos) << ini;
+        EXPECT_NE(ini.find("FlowControl=None\n"), std::string::npos) << ini;
+        f->Close();
+        Application->ProcessMessages();
+        std::filesystem::remove(ArchivoAplicacion("cnfptocaj.ini"));
+    }
+}
+
+// Whatever language the machine names, the dataset layer's errors reach the
+// cashier in Spanish, and those the central handler words itself still get
+// its words.
+TEST_F(Ventanas, TheDataLayersErrorsReadSpanishUnderAnyLanguage) {
+    fdm->conecte_general(servidor, "SYSDBA", "x");
+    fdm->conecte_compania(servidor, "001", "SYSDBA", "x");
+    for (const char* idioma : estacion::kIdiomas) {
+        SCOPED_TRACE(idioma);
+        estacion::UnidadesEnIdioma unidades(idioma);
+        TClientDataSet c;
+        c.SetName("CPrecios");
+        c.FieldDefs().Add("NOMBRE", ftString, 20, true);
+        c.FieldDefs().Add("PRECIO", ftFloat, 0, false);
+        c.CreateDataSet();
+        c.OnPostError = [](TDataSet* ds, EDatabaseError& e, TDataAction& a) { fdm->ManejarClientError(ds, e, a); };
+        c.Append();
+        dichos.clear();
+        try {
+            c.FieldByName("PRECIO")->SetAsString("doce");
+        } catch (Exception& e) {
+            fdm->ENoManejada(nullptr, e);
+        }
+        EXPECT_EQ(Dichos(),
+                  std::vector<std::string>{
+                      "Se presento el siguiente error: 'doce' no es un número válido para el campo 'PRECIO'"});
+        dichos.clear();
+        EXPECT_ANY_THROW(c.Post());
+        EXPECT_EQ(Dichos(), std::vector<std::string>{"Los campos NOMBRE,  son obligatorios."});
+        EXPECT_EQ(fprincipal->TextoBarra(), "Advertencia: CPrecios: El campo 'NOMBRE' debe tener un valor");
+        c.Cancel();
+    }
 }
 
 TEST_F(Ventanas, FunctionKeysWithAModifierDoNothing) {

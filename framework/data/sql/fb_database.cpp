@@ -1,6 +1,7 @@
 #include "framework/data/sql/fb_database.h"
 
 #include <ibase.h>
+#include <locale.h>
 
 #include "framework/data/sql/fb_error.h"
 #include "framework/data/sql/fb_statement.h"
@@ -16,6 +17,28 @@ const unsigned char kReadWriteNoWaitTpb[] = {isc_tpb_version3, isc_tpb_write, is
 const unsigned char kReadOnlyTpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
                                       isc_tpb_nowait};
 
+// The client turns file names between UTF-8 and the character set of the
+// locale it finds at its first conversion, and keeps what it found. A program
+// that set no locale runs in "C", ASCII, where a folder called "Compañía"
+// cannot be named. An attachment is made with the thread's locale UTF-8, not
+// the process's: the desktop library reads that one for the window's title
+// and the keyboard's text.
+class Utf8Thread {
+public:
+    Utf8Thread() {
+        static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+        if (utf8) previous_ = uselocale(utf8);
+    }
+    ~Utf8Thread() {
+        if (previous_) uselocale(previous_);
+    }
+    Utf8Thread(const Utf8Thread&) = delete;
+    Utf8Thread& operator=(const Utf8Thread&) = delete;
+
+private:
+    locale_t previous_{};
+};
+
 } // namespace
 
 FbDatabase::~FbDatabase() {
@@ -26,9 +49,15 @@ FbDatabase::~FbDatabase() {
 
 void FbDatabase::Attach(const std::string& database, const ConnectOptions& options, bool create) {
     Close();
+    Utf8Thread utf8;
     Status st;
     Ref<Firebird::IXpbBuilder> dpb(Util()->getXpbBuilder(&st, Firebird::IXpbBuilder::DPB, nullptr, 0));
     st.Check();
+    // The client reads the parameters' strings and the file name in the
+    // process's character set ("C" in a program that sets no locale) unless
+    // told they are UTF-8, as all of this program's texts are: a user called
+    // MUÑOZ or a folder called "Compañía" would otherwise never connect.
+    dpb->insertTag(&st, isc_dpb_utf8_filename);
     dpb->insertString(&st, isc_dpb_user_name, options.user.c_str());
     if (!options.password.empty()) dpb->insertString(&st, isc_dpb_password, options.password.c_str());
     if (!options.role.empty()) dpb->insertString(&st, isc_dpb_sql_role_name, options.role.c_str());

@@ -27,10 +27,16 @@ public:
     std::intptr_t ErrorCode() const { return errorCode_; }
     // The server went away or shut the attachment: nothing more can run on it.
     bool ConnectionLost() const { return connectionLost_; }
+    // The table the failed statement writes (DELETE FROM, UPDATE, INSERT INTO
+    // it), when it names one: a key violation names the table of the key,
+    // which for a refused delete is the one that refers to the deleted row.
+    const std::string& Table() const { return table_; }
+    void SetTable(std::string table) { table_ = std::move(table); }
 
 private:
     std::intptr_t errorCode_;
     bool connectionLost_;
+    std::string table_;
 };
 
 namespace fb {

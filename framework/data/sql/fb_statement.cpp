@@ -8,6 +8,7 @@
 #include "core/strutils.h"
 #include "framework/data/sql/fb_error.h"
 #include "framework/data/sql/fb_reads.h"
+#include "framework/data/sql/sqltokens.h"
 
 namespace tv::fb {
 
@@ -22,6 +23,51 @@ constexpr unsigned kDeclaredRoom = 256;
 constexpr std::size_t kBlobSegment = 32768, kKeptBlobRoom = 1 << 20;
 
 unsigned BytesPerChar(unsigned charSet) { return charSet == kCharSetUtf8 ? 4 : 1; }
+
+// A text longer than its parameter's declared room is refused here, as the
+// server would refuse it, with the length it has: the server cuts what it
+// receives to the room's bytes before it counts, so it would tell the length
+// of what it cut, or find a character cut in two. Blanks at the end are the
+// server's to drop.
+void CheckRoom(const FbColumn& decl, const std::string& value) {
+    if (decl.sqlType != SQL_TEXT && decl.sqlType != SQL_VARYING) return;
+    const std::string_view kept = std::string_view(value).substr(0, value.find_last_not_of(' ') + 1);
+    std::size_t room = 0, used = 0, typed = 0;
+    if (decl.charSet == kCharSetUtf8) {
+        room = decl.charLength, used = Utf8Length(kept), typed = Utf8Length(value);
+    } else if (decl.charSet == kCharSetNone || decl.charSet == kCharSetOctets) {
+        room = decl.length, used = kept.size(), typed = value.size();
+    } else {
+        return;
+    }
+    if (used <= room) return;
+    const std::intptr_t status[] = {isc_arg_gds,    isc_arith_except,
+                                    isc_arg_gds,    isc_string_truncation,
+                                    isc_arg_gds,    isc_trunc_limits,
+                                    isc_arg_number, static_cast<std::intptr_t>(room),
+                                    isc_arg_number, static_cast<std::intptr_t>(typed),
+                                    isc_arg_end};
+    throw MakeError(status, ErrorSource::Statement);
+}
+
+// The table a DELETE, UPDATE, INSERT, UPDATE OR INSERT or MERGE writes.
+std::string WrittenTable(const std::string& sql) {
+    const std::vector<SqlToken> t = TokenizeSql(sql);
+    auto word = [&](std::size_t i, const char* w) {
+        return i < t.size() && t[i].kind == SqlToken::Word && t[i].text == w;
+    };
+    std::size_t at = 0;
+    if (word(0, "DELETE") && word(1, "FROM"))
+        at = 2;
+    else if (word(0, "UPDATE") && word(1, "OR") && word(2, "INSERT") && word(3, "INTO"))
+        at = 4;
+    else if (word(0, "UPDATE"))
+        at = 1;
+    else if ((word(0, "INSERT") || word(0, "MERGE")) && word(1, "INTO"))
+        at = 2;
+    if (at == 0 || at >= t.size() || (t[at].kind != SqlToken::Word && t[at].kind != SqlToken::QuotedName)) return {};
+    return t[at].text;
+}
 
 std::int64_t Pow10(int n) {
     std::int64_t p = 1;
@@ -243,6 +289,7 @@ Firebird::IMessageMetadata* FbStatement::BuildInput(std::vector<unsigned char>& 
             if (blob) {
                 length = sizeof(ISC_QUAD);
             } else {
+                if (v.kind == K::String) CheckRoom(decl, v.text);
                 // At least the room the parameter declares (up to a bound: the message is
                 // cleared at each run), so that texts of other lengths (the bar codes of
                 // one procedure call) keep the message's layout.
@@ -392,6 +439,10 @@ std::int64_t FbStatement::Execute() {
         // The transaction ends here: read the blobs of the output row now.
         for (int i = 0; rows && i < ColumnCount(); ++i)
             if (columns_[i].sqlType == SQL_BLOB && !IsNull(i)) blobs_[i] = AsBlob(i);
+    } catch (EFirebirdError& e) {
+        Finish(false);
+        e.SetTable(WrittenTable(sql_));
+        throw;
     } catch (...) {
         Finish(false);
         throw;
@@ -406,7 +457,12 @@ std::int64_t FbStatement::ExecuteIn(Firebird::ITransaction* transaction) {
     std::vector<unsigned char>& in = input_;
     Firebird::IMessageMetadata* inMeta = BuildInput(in, transaction);
     statement_->execute(&st, transaction, inMeta, in.empty() ? nullptr : in.data(), nullptr, nullptr);
-    db_.Check(st);
+    try {
+        db_.Check(st);
+    } catch (EFirebirdError& e) {
+        e.SetTable(WrittenTable(sql_));
+        throw;
+    }
     if (type_ == isc_info_sql_stmt_ddl) db_.SchemaChanged();
     auto affected = static_cast<std::int64_t>(statement_->getAffectedRecords(&st));
     db_.Check(st);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ibase.h>
 
+#include "core/resourcestrings.h"
 #include "framework/data/datasource.h"
 #include "framework/data/dberror.h"
 #include "framework/data/field.h"
@@ -16,8 +17,8 @@ namespace tv {
 
 namespace {
 
-constexpr const char* SUnidirectional = "Operation not allowed on a unidirectional dataset";
-constexpr const char* SNoConnection = "Missing SQLConnection property";
+TV_RESOURCESTRING(SUnidirectional, "Operation not allowed on a unidirectional dataset")
+TV_RESOURCESTRING(SNoConnection, "Missing SQLConnection property")
 
 TFieldType FieldTypeOf(const fb::FbColumn& c) {
     switch (c.sqlType) {
@@ -149,7 +150,7 @@ void TCustomSQLDataSet::Prepare() {
     if (stmt_ && stmt_->Prepared() && !stmt_->Stale()) return;
     // A statement of a lost connection is dropped; Database() connects again.
     stmt_.reset();
-    if (!connection_) DatabaseError(SNoConnection, this);
+    if (!connection_) DatabaseError(LoadResString(SNoConnection), this);
     std::string sql = ReplaceNamedParams(CommandText(), order_);
     std::string shape;
     std::vector<std::string> literals;
@@ -249,7 +250,7 @@ void TCustomSQLDataSet::InternalFirst() {
     fetched_ = 0;
 }
 
-void TCustomSQLDataSet::InternalLast() { DatabaseError(SUnidirectional, this); }
+void TCustomSQLDataSet::InternalLast() { DatabaseError(LoadResString(SUnidirectional), this); }
 
 void TCustomSQLDataSet::ReadRow(std::vector<Variant>& values) const {
     fb::FbStatement& s = *stmt_;
@@ -371,7 +372,7 @@ std::vector<std::string> TCustomSQLDataSet::KeyFieldsOf(std::string table) {
 
 void TCustomSQLDataSet::PSStartTransaction() {
     if (applyTransaction_) return;
-    if (!connection_) DatabaseError(SNoConnection, this);
+    if (!connection_) DatabaseError(LoadResString(SNoConnection), this);
     applyTransaction_ = fb::StartTransaction(connection_->Database());
 }
 
@@ -396,7 +397,7 @@ void TCustomSQLDataSet::PSEndTransaction(bool commit) {
 }
 
 int TCustomSQLDataSet::PSExecuteStatement(const std::string& sql, const TParams& params) {
-    if (!connection_) DatabaseError(SNoConnection, this);
+    if (!connection_) DatabaseError(LoadResString(SNoConnection), this);
     fb::FbStatement* stmt = nullptr;
     for (auto& [text, s] : resolverStatements_)
         if (text == sql && !s->Stale()) stmt = s.get();
