@@ -8,10 +8,13 @@
 # user is "nobody" and the server runs as the packaged server's account.
 set -euo pipefail
 # Run by root, in a mount namespace of its own whose /var/log/firebird is the
-# test's, so that neither engine writes into the machine's log.
-if [ "$(id -u)" -eq 0 ] && [ -d /var/log/firebird ] && [ -z "${TALLYVO_OWN_MOUNTS:-}" ] &&
+# test's, so that neither engine writes into the machine's log. Its own even
+# under make test, which has one already: the folder bound there is removed at
+# the end, and in the suite's namespace every later test program would then
+# find a mount point that is gone.
+if [ "$(id -u)" -eq 0 ] && [ -d /var/log/firebird ] && [ -z "${TALLYVO_LOCK_TEST_MOUNTS:-}" ] &&
   unshare --mount --propagation private true 2>/dev/null; then
-  exec unshare --mount --propagation private env TALLYVO_OWN_MOUNTS=1 bash "$0" "$@"
+  exec unshare --mount --propagation private env TALLYVO_LOCK_TEST_MOUNTS=1 bash "$0" "$@"
 fi
 root=$(cd "$(dirname "$0")/../.." && pwd)
 tool=${TALLYVO_BUILD:-$root/build/test}/tools/create_demo_db
@@ -29,7 +32,7 @@ fi
 # The engine's own root for this test (its log stays here), open to the user.
 while IFS= read -r line; do export "${line?}"; done < <(service embedded "$tmp/motor")
 unset FIREBIRD_LOCK
-[ -z "${TALLYVO_OWN_MOUNTS:-}" ] || mount --bind "$TALLYVO_FIREBIRD_LOG" /var/log/firebird
+[ -z "${TALLYVO_LOCK_TEST_MOUNTS:-}" ] || mount --bind "$TALLYVO_FIREBIRD_LOG" /var/log/firebird
 chmod -R a+rX "$tmp/motor" && chmod 1777 "$tmp/motor/tmp"
 casa=$tmp/casa
 mkdir -p "$casa" "$tmp/run" "$tmp/datos-servidor"
