@@ -30,6 +30,9 @@ def read_table(doc):
     folders, allowed, libraries = [], {}, {}
     with open(doc, encoding="utf-8") as f:
         for line in f:
+            # The layer table is the document's first; later tables are not rows of it.
+            if folders and not line.startswith("|"):
+                break
             m = ROW.match(line)
             if not m:
                 continue
