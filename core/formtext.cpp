@@ -158,9 +158,9 @@ private:
             }
             if (children) Expected("end");
             if (outlineRoot)
-                OutlinedProperty();
+                OutlinedProperty(w);
             else
-                Property(out ? &out->properties : nullptr);
+                Property(w, out ? &out->properties : nullptr);
         }
     }
 
@@ -198,17 +198,23 @@ private:
         return static_cast<int>(v.intValue);
     }
 
-    // "Name = value"; the dotted name consumed.
-    std::string_view PropertyName() {
-        std::string_view name = IdentView(true);
+    // "Name =" from `w`, the word BodyWord found: the name with its dotted
+    // parts, consumed with the "=".
+    std::string_view PropertyName(std::string_view w) {
+        const std::size_t start = p_;
+        p_ += w.size();
+        while (p_ + 1 < s_.size() && s_[p_] == '.' && IsIdentStart(s_[p_ + 1])) {
+            ++p_;
+            while (!AtEnd() && IsIdentChar(s_[p_])) ++p_;
+        }
+        const std::string_view name = s_.substr(start, p_ - start);
         Expect('=');
         return name;
     }
 
-    void Property(std::vector<TFormProperty>* into) {
-        SkipBlanks();
+    void Property(std::string_view w, std::vector<TFormProperty>* into) {
         const int line = line_;
-        const std::string_view name = PropertyName();
+        const std::string_view name = PropertyName(w);
         if (!into) return Value(nullptr);
         TFormProperty& prop = into->emplace_back();
         prop.line = line;
@@ -218,8 +224,8 @@ private:
 
     // A property of an outline's root: the collection asked for has its
     // items outlined, every other value is passed over.
-    void OutlinedProperty() {
-        const std::string_view name = PropertyName();
+    void OutlinedProperty(std::string_view w) {
+        const std::string_view name = PropertyName(w);
         SkipBlanks();
         if (!SameText(name, outlineProperty_) || Peek() != '<') return Value(nullptr);
         ++p_;
@@ -252,10 +258,10 @@ private:
                 return;
             }
             if (!outline) {
-                Property(out ? &out->properties : nullptr);
+                Property(w, out ? &out->properties : nullptr);
                 continue;
             }
-            const std::string_view name = PropertyName();
+            const std::string_view name = PropertyName(w);
             SkipBlanks();
             if (SameText(name, outlineKey_) && (Peek() == '\'' || Peek() == '#')) {
                 TFormValue key;

@@ -187,6 +187,13 @@ def convert_header(path, cls, names):
                 re.match(r"^(public|protected|private):$", cleaned[-1].strip())):
             continue
         cleaned.append(l)
+    # An access label its members all left goes too.
+    for k in range(len(cleaned) - 2, -1, -1):
+        if re.match(r"^(public|protected|private):$", cleaned[k]) and (
+                cleaned[k + 1] == "};" or re.match(r"^(public|protected|private):$", cleaned[k + 1])):
+            del cleaned[k]
+            if k > 0 and cleaned[k - 1].strip() == "" and cleaned[k] == "};":
+                del cleaned[k - 1]
     lines = cleaned
     include = f'#include "forms/{cls}.h"'
     if include not in lines:
