@@ -13,7 +13,6 @@ namespace tv {
 class TAction;
 class TActionList;
 class TMainMenu;
-class TPanel;
 } // namespace tv
 
 namespace tv::app {
@@ -27,7 +26,7 @@ public:
     ~Tfprincipal() override;
     static void Publish(TPublisher& p);
 
-    // The rest of the stored definition's components.
+    // The menu bar and its actions, made in code when the window is created.
     TMainMenu* MainMenu1 = nullptr;
     TActionList* ActionList1 = nullptr;
 
