@@ -32,52 +32,28 @@ constexpr auto kHexDigits = [] {
 }();
 int HexValue(char c) { return kHexDigits[static_cast<unsigned char>(c)]; }
 
+// One walk of the grammar for both uses: with a target it builds the parsed
+// form, with none it passes over the text. What is passed over is not kept:
+// binary data is not decoded, and sets, numbers and names are only scanned
+// (checked when read); the structure around them is checked alike.
 class Parser {
 public:
     explicit Parser(std::string_view text) : s_(text) {}
 
     TFormObject ParseRoot() {
         SkipBlanks();
-        TFormObject root = ParseObject();
+        TFormObject root;
+        Object(&root);
         return root;
     }
 
     std::vector<TFormItemOutline> Outline(std::string_view property, std::string_view key) {
         std::vector<TFormItemOutline> items;
+        outlines_ = &items;
+        outlineProperty_ = property;
+        outlineKey_ = key;
         SkipBlanks();
-        ObjectHeader();
-        for (;;) {
-            std::string_view w = PeekWord();
-            if (AtEnd()) Expected("end");
-            if (w.empty()) Error(LoadResString(SIdentifierExpected));
-            if (IsWord(w, "end")) break;
-            if (IsObjectWord(w)) {
-                SkipObject();
-                continue;
-            }
-            std::string_view name = TakeDotted(w);
-            Expect('=');
-            SkipBlanks();
-            if (!SameText(name, property) || Peek() != '<') {
-                SkipValue();
-                continue;
-            }
-            ++p_;
-            for (;;) {
-                SkipBlanks();
-                if (AtEnd()) Expected(">");
-                if (Peek() == '>') {
-                    ++p_;
-                    break;
-                }
-                TFormItemOutline item;
-                item.line = line_;
-                const std::size_t start = p_;
-                SkipItem(&item, key);
-                item.text = s_.substr(start, p_ - start);
-                items.push_back(std::move(item));
-            }
-        }
+        Object(nullptr, true);
         return items;
     }
 
@@ -104,8 +80,6 @@ private:
         }
     }
 
-    std::string Ident(bool dotted) { return std::string(IdentView(dotted)); }
-
     std::string_view IdentView(bool dotted) {
         SkipBlanks();
         if (!IsIdentStart(Peek())) Error(LoadResString(SIdentifierExpected));
@@ -131,17 +105,19 @@ private:
         ++p_;
     }
 
-    bool IsKeyword(const std::string& word, const char* kw) const { return SameText(word, kw); }
+    static bool IsWord(std::string_view w, std::string_view keyword) {
+        return w.size() == keyword.size() && SameText(w, keyword);
+    }
+    static bool IsObjectWord(std::string_view w) {
+        return IsWord(w, "object") || IsWord(w, "inherited") || IsWord(w, "inline");
+    }
 
-    // Peeks at the next identifier without consuming it.
-    std::string PeekIdent() {
-        SkipBlanks();
-        std::size_t save = p_;
-        int saveLine = line_;
-        std::string w;
-        if (IsIdentStart(Peek())) w = Ident(false);
-        p_ = save;
-        line_ = saveLine;
+    // The next word of a body (a property's name, a nested object's keyword
+    // or "end"), not consumed.
+    std::string_view BodyWord() {
+        std::string_view w = PeekWord();
+        if (AtEnd()) Expected("end");
+        if (w.empty()) Error(LoadResString(SIdentifierExpected));
         return w;
     }
 
@@ -161,69 +137,229 @@ private:
     };
     static constexpr int kMaxDepth = 200;
 
-    TFormObject ParseObject() {
+    // "object Name: Class [n]", its properties, its nested objects, "end".
+    // The root of an outline has its collection's items outlined.
+    void Object(TFormObject* out, bool outlineRoot = false) {
         DepthGuard guard(*this);
         SkipBlanks();
-        TFormObject obj;
-        obj.line = line_;
+        if (out) out->line = line_;
+        Header(out);
+        bool children = false;
+        for (;;) {
+            std::string_view w = BodyWord();
+            if (IsWord(w, "end")) {
+                p_ += w.size();
+                return;
+            }
+            if (IsObjectWord(w)) {
+                children = true;
+                Object(out ? &out->children.emplace_back() : nullptr);
+                continue;
+            }
+            if (children) Expected("end");
+            if (outlineRoot)
+                OutlinedProperty(w);
+            else
+                Property(w, out ? &out->properties : nullptr);
+        }
+    }
+
+    void Header(TFormObject* out) {
         if (AtEnd()) Expected("object");
-        std::string kw = Ident(false);
-        if (IsKeyword(kw, "object"))
-            obj.kind = TFormObjectKind::fkObject;
-        else if (IsKeyword(kw, "inherited"))
-            obj.kind = TFormObjectKind::fkInherited;
-        else if (IsKeyword(kw, "inline"))
-            obj.kind = TFormObjectKind::fkInline;
-        else
-            Expected("object");
-        std::string first = Ident(false);
+        const std::string_view kw = IdentView(false);
+        if (!IsObjectWord(kw)) Expected("object");
+        const std::string_view first = IdentView(false);
+        std::string_view name, className = first;
         SkipBlanks();
         if (Peek() == ':') {
             ++p_;
-            obj.name = first;
-            obj.className = Ident(false);
-        } else {
-            obj.className = first;
+            name = first;
+            className = IdentView(false);
         }
+        const int position = Position();
+        if (!out) return;
+        out->kind = IsWord(kw, "inherited") ? TFormObjectKind::fkInherited
+                    : IsWord(kw, "inline")  ? TFormObjectKind::fkInline
+                                            : TFormObjectKind::fkObject;
+        out->name = name;
+        out->className = className;
+        out->position = position;
+    }
+
+    // "[n]" after an object's class or an item's "item"; -1 when none.
+    int Position() {
         SkipBlanks();
-        if (Peek() == '[') {
+        if (Peek() != '[') return -1;
+        ++p_;
+        SkipBlanks();
+        TFormValue v = Number();
+        if (v.type != TValueType::vaInt) Error(LoadResString(SNumberExpected));
+        Expect(']');
+        return static_cast<int>(v.intValue);
+    }
+
+    // "Name =" from `w`, the word BodyWord found: the name with its dotted
+    // parts, consumed with the "=".
+    std::string_view PropertyName(std::string_view w) {
+        const std::size_t start = p_;
+        p_ += w.size();
+        while (p_ + 1 < s_.size() && s_[p_] == '.' && IsIdentStart(s_[p_ + 1])) {
             ++p_;
-            SkipBlanks();
-            TFormValue v = ParseNumber();
-            if (v.type != TValueType::vaInt) Error(LoadResString(SNumberExpected));
-            obj.position = static_cast<int>(v.intValue);
-            Expect(']');
+            while (!AtEnd() && IsIdentChar(s_[p_])) ++p_;
         }
+        const std::string_view name = s_.substr(start, p_ - start);
+        Expect('=');
+        return name;
+    }
+
+    void Property(std::string_view w, std::vector<TFormProperty>* into) {
+        const int line = line_;
+        const std::string_view name = PropertyName(w);
+        if (!into) return Value(nullptr);
+        TFormProperty& prop = into->emplace_back();
+        prop.line = line;
+        prop.name = name;
+        Value(&prop.value);
+    }
+
+    // A property of an outline's root: the collection asked for has its
+    // items outlined, every other value is passed over.
+    void OutlinedProperty(std::string_view w) {
+        const std::string_view name = PropertyName(w);
+        SkipBlanks();
+        if (!SameText(name, outlineProperty_) || Peek() != '<') return Value(nullptr);
+        ++p_;
         for (;;) {
             SkipBlanks();
-            if (AtEnd()) Expected("end");
-            std::string w = PeekIdent();
-            if (w.empty()) Error(LoadResString(SIdentifierExpected));
-            if (IsKeyword(w, "end")) {
-                Ident(false);
-                break;
+            if (AtEnd()) Expected(">");
+            if (Peek() == '>') {
+                ++p_;
+                return;
             }
-            if (IsKeyword(w, "object") || IsKeyword(w, "inherited") || IsKeyword(w, "inline")) {
-                obj.children.push_back(ParseObject());
+            TFormItemOutline item;
+            item.line = line_;
+            const std::size_t start = p_;
+            Item(nullptr, &item);
+            item.text = s_.substr(start, p_ - start);
+            outlines_->push_back(std::move(item));
+        }
+    }
+
+    // "item [n] ... end"; an outlined item gets the value of the outline's
+    // key property when that is a string.
+    void Item(TFormItem* out, TFormItemOutline* outline = nullptr) {
+        if (out) out->line = line_;
+        if (!IsWord(IdentView(false), "item")) Expected("item");
+        Position();
+        for (;;) {
+            std::string_view w = BodyWord();
+            if (IsWord(w, "end")) {
+                p_ += w.size();
+                return;
+            }
+            if (!outline) {
+                Property(w, out ? &out->properties : nullptr);
+                continue;
+            }
+            const std::string_view name = PropertyName(w);
+            SkipBlanks();
+            if (SameText(name, outlineKey_) && (Peek() == '\'' || Peek() == '#')) {
+                TFormValue key;
+                String(&key);
+                outline->key = std::move(key.text);
             } else {
-                if (!obj.children.empty()) Expected("end");
-                obj.properties.push_back(ParseProperty());
+                Value(nullptr);
             }
         }
-        return obj;
     }
 
-    TFormProperty ParseProperty() {
-        TFormProperty prop;
+    void Value(TFormValue* out) {
+        DepthGuard guard(*this);
         SkipBlanks();
-        prop.line = line_;
-        prop.name = Ident(true);
-        Expect('=');
-        prop.value = ParseValue();
-        return prop;
+        if (AtEnd()) Error(LoadResString(SInvalidPropertyValue));
+        const char c = Peek();
+        if (out) out->line = line_;
+        if (c == '\'' || c == '#') return String(out);
+        if (c == '(') {
+            ++p_;
+            if (out) out->type = TValueType::vaList;
+            for (;;) {
+                SkipBlanks();
+                if (AtEnd()) Expected(")");
+                if (Peek() == ')') {
+                    ++p_;
+                    return;
+                }
+                Value(out ? &out->list.emplace_back() : nullptr);
+            }
+        }
+        if (c == '<') {
+            ++p_;
+            if (out) out->type = TValueType::vaCollection;
+            for (;;) {
+                SkipBlanks();
+                if (AtEnd()) Expected(">");
+                if (Peek() == '>') {
+                    ++p_;
+                    return;
+                }
+                Item(out ? &out->items.emplace_back() : nullptr);
+            }
+        }
+        if (!out) return PassOver(c);
+        if (IsDigit(c) || c == '-' || c == '+' || c == '$') {
+            *out = Number();
+            return;
+        }
+        if (c == '[') return Set(*out);
+        if (c == '{') return Binary(*out);
+        if (IsIdentStart(c)) {
+            out->text = IdentView(true);
+            if (SameText(out->text, "True"))
+                out->type = TValueType::vaTrue;
+            else if (SameText(out->text, "False"))
+                out->type = TValueType::vaFalse;
+            else if (SameText(out->text, "nil"))
+                out->type = TValueType::vaNil;
+            else
+                out->type = TValueType::vaIdent;
+            return;
+        }
+        Error(LoadResString(SInvalidPropertyValue));
     }
 
-    TFormValue ParseNumber() {
+    // A binary value, set, number or name passed over: up to its closing
+    // brace or bracket, or over the characters a number or name may hold.
+    void PassOver(char c) {
+        if (c == '{' || c == '[') {
+            const char closing = c == '{' ? '}' : ']';
+            const std::size_t close = s_.find(closing, p_);
+            if (close == std::string_view::npos) {
+                SkipLinesTo(s_.size());
+                p_ = s_.size();
+                Expected(std::string(1, closing));
+            }
+            SkipLinesTo(close);
+            p_ = close + 1;
+            return;
+        }
+        if (IsIdentChar(c) || c == '-' || c == '+' || c == '$' || c == '.') {
+            while (!AtEnd() &&
+                   (IsIdentChar(s_[p_]) || s_[p_] == '.' || s_[p_] == '-' || s_[p_] == '+' || s_[p_] == '$'))
+                ++p_;
+            return;
+        }
+        Error(LoadResString(SInvalidPropertyValue));
+    }
+
+    // Counts the line breaks from here to `end`.
+    void SkipLinesTo(std::size_t end) {
+        for (const char* q = s_.data() + p_;
+             (q = static_cast<const char*>(std::memchr(q, '\n', std::size_t(s_.data() + end - q)))); ++q)
+            ++line_;
+    }
+
+    TFormValue Number() {
         TFormValue v;
         v.line = line_;
         std::size_t start = p_;
@@ -287,58 +423,84 @@ private:
         return v;
     }
 
-    // One run of quoted parts and #nnn codes.
-    bool ParseStringRun(std::string& out) {
-        bool any = false;
-        for (;;) {
-            char c = Peek();
-            if (c == '\'') {
-                ++p_;
-                for (;;) {
-                    if (AtEnd() || s_[p_] == '\n' || s_[p_] == '\r') Error(LoadResString(SInvalidString));
-                    if (s_[p_] == '\'') {
-                        if (p_ + 1 < s_.size() && s_[p_ + 1] == '\'') {
-                            out += '\'';
-                            p_ += 2;
-                            continue;
-                        }
-                        ++p_;
-                        break;
-                    }
-                    out += s_[p_++];
-                }
-                any = true;
-            } else if (c == '#') {
-                ++p_;
-                std::uint32_t code = 0;
-                std::size_t digits = 0;
-                if (Peek() == '$') {
-                    ++p_;
-                    while (!AtEnd() && HexValue(s_[p_]) >= 0 && digits < 8) {
-                        code = code * 16 + static_cast<std::uint32_t>(HexValue(s_[p_++]));
-                        ++digits;
-                    }
+    void Set(TFormValue& v) {
+        ++p_;
+        v.type = TValueType::vaSet;
+        SkipBlanks();
+        if (Peek() != ']') {
+            for (;;) {
+                SkipBlanks();
+                if (IsDigit(Peek()) || Peek() == '-') {
+                    TFormValue n = Number();
+                    v.set.push_back(n.type == TValueType::vaInt ? IntToStr(n.intValue) : std::string());
                 } else {
-                    while (!AtEnd() && IsDigit(s_[p_]) && digits < 8) {
-                        code = code * 10 + static_cast<std::uint32_t>(s_[p_++] - '0');
-                        ++digits;
-                    }
+                    v.set.emplace_back(IdentView(false));
                 }
-                if (digits == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-                    Error(LoadResString(SInvalidString));
-                Utf8Append(out, static_cast<char32_t>(code));
-                any = true;
-            } else {
-                return any;
+                SkipBlanks();
+                if (Peek() == ',') {
+                    ++p_;
+                    continue;
+                }
+                break;
             }
         }
+        Expect(']');
     }
 
-    TFormValue ParseString() {
-        TFormValue v;
-        v.type = TValueType::vaString;
-        v.line = line_;
-        ParseStringRun(v.text);
+    void Binary(TFormValue& v) {
+        ++p_;
+        v.type = TValueType::vaBinary;
+        // Two digits a byte; blanks and line breaks may stand between any two.
+        // The bytes go straight into room for every digit up to the brace
+        // (or the end, where the value is broken anyway).
+        std::string& out = v.text;
+        const std::size_t close = s_.find('}', p_);
+        out.resize(((close == std::string_view::npos ? s_.size() : close) - p_) / 2);
+        std::size_t n = 0;
+        int high = -1;
+        for (;;) {
+            SkipBlanks();
+            if (AtEnd()) Expected("}");
+            if (s_[p_] == '}') {
+                ++p_;
+                break;
+            }
+            const std::size_t run = p_;
+            // Whole pairs first: a picture is hundreds of thousands of them.
+            if (high < 0) {
+                // Locals: the bytes written could otherwise be the parser's own members.
+                const char* from = s_.data() + p_;
+                const char* const last = s_.data() + s_.size() - 1;
+                char* to = out.data() + n;
+                for (int a, b; from < last && (a = HexValue(from[0])) >= 0 && (b = HexValue(from[1])) >= 0; from += 2)
+                    *to++ = static_cast<char>((a << 4) | b);
+                p_ = std::size_t(from - s_.data());
+                n = std::size_t(to - out.data());
+            }
+            for (int d; p_ < s_.size() && (d = HexValue(s_[p_])) >= 0; ++p_) {
+                if (high < 0) {
+                    high = d;
+                } else {
+                    out[n++] = static_cast<char>((high << 4) | d);
+                    high = -1;
+                }
+            }
+            if (p_ == run) Error(LoadResString(SInvalidBinary));
+        }
+        out.resize(n);
+        if (high >= 0) Error(LoadResString(SInvalidBinary));
+    }
+
+    // Runs of quoted parts and #nnn codes joined by "+"; kept in `out` when
+    // there is one.
+    void String(TFormValue* out) {
+        std::string* text = nullptr;
+        if (out) {
+            out->type = TValueType::vaString;
+            out->line = line_;
+            text = &out->text;
+        }
+        StringRun(text);
         for (;;) {
             std::size_t save = p_;
             int saveLine = line_;
@@ -346,329 +508,20 @@ private:
             if (Peek() != '+') {
                 p_ = save;
                 line_ = saveLine;
-                break;
-            }
-            ++p_;
-            SkipBlanks();
-            if (!ParseStringRun(v.text)) Error(LoadResString(SStringExpected));
-        }
-        return v;
-    }
-
-    TFormValue ParseValue() {
-        DepthGuard guard(*this);
-        SkipBlanks();
-        TFormValue v;
-        v.line = line_;
-        char c = Peek();
-        if (AtEnd()) Error(LoadResString(SInvalidPropertyValue));
-        if (c == '\'' || c == '#') return ParseString();
-        if (IsDigit(c) || c == '-' || c == '+' || c == '$') return ParseNumber();
-        if (c == '[') {
-            ++p_;
-            v.type = TValueType::vaSet;
-            SkipBlanks();
-            if (Peek() != ']') {
-                for (;;) {
-                    SkipBlanks();
-                    if (IsDigit(Peek()) || Peek() == '-') {
-                        TFormValue n = ParseNumber();
-                        v.set.push_back(n.type == TValueType::vaInt ? IntToStr(n.intValue) : std::string());
-                    } else {
-                        v.set.push_back(Ident(false));
-                    }
-                    SkipBlanks();
-                    if (Peek() == ',') {
-                        ++p_;
-                        continue;
-                    }
-                    break;
-                }
-            }
-            Expect(']');
-            return v;
-        }
-        if (c == '(') {
-            ++p_;
-            v.type = TValueType::vaList;
-            for (;;) {
-                SkipBlanks();
-                if (AtEnd()) Expected(")");
-                if (Peek() == ')') {
-                    ++p_;
-                    break;
-                }
-                v.list.push_back(ParseValue());
-            }
-            return v;
-        }
-        if (c == '<') {
-            ++p_;
-            v.type = TValueType::vaCollection;
-            for (;;) {
-                SkipBlanks();
-                if (AtEnd()) Expected(">");
-                if (Peek() == '>') {
-                    ++p_;
-                    break;
-                }
-                TFormItem item;
-                item.line = line_;
-                std::string w = Ident(false);
-                if (!IsKeyword(w, "item")) Expected("item");
-                SkipBlanks();
-                if (Peek() == '[') {
-                    ++p_;
-                    SkipBlanks();
-                    ParseNumber();
-                    Expect(']');
-                }
-                for (;;) {
-                    SkipBlanks();
-                    if (AtEnd()) Expected("end");
-                    std::string next = PeekIdent();
-                    if (next.empty()) Error(LoadResString(SIdentifierExpected));
-                    if (IsKeyword(next, "end")) {
-                        Ident(false);
-                        break;
-                    }
-                    item.properties.push_back(ParseProperty());
-                }
-                v.items.push_back(std::move(item));
-            }
-            return v;
-        }
-        if (c == '{') {
-            ++p_;
-            v.type = TValueType::vaBinary;
-            // Two digits a byte; blanks and line breaks may stand between any two.
-            // The bytes go straight into room for every digit up to the brace
-            // (or the end, where the value is broken anyway).
-            std::string& out = v.text;
-            const std::size_t close = s_.find('}', p_);
-            out.resize(((close == std::string_view::npos ? s_.size() : close) - p_) / 2);
-            std::size_t n = 0;
-            int high = -1;
-            for (;;) {
-                SkipBlanks();
-                if (AtEnd()) Expected("}");
-                if (s_[p_] == '}') {
-                    ++p_;
-                    break;
-                }
-                const std::size_t run = p_;
-                // Whole pairs first: a picture is hundreds of thousands of them.
-                if (high < 0) {
-                    // Locals: the bytes written could otherwise be the parser's own members.
-                    const char* from = s_.data() + p_;
-                    const char* const last = s_.data() + s_.size() - 1;
-                    char* to = out.data() + n;
-                    for (int a, b; from < last && (a = HexValue(from[0])) >= 0 && (b = HexValue(from[1])) >= 0;
-                         from += 2)
-                        *to++ = static_cast<char>((a << 4) | b);
-                    p_ = std::size_t(from - s_.data());
-                    n = std::size_t(to - out.data());
-                }
-                for (int d; p_ < s_.size() && (d = HexValue(s_[p_])) >= 0; ++p_) {
-                    if (high < 0) {
-                        high = d;
-                    } else {
-                        out[n++] = static_cast<char>((high << 4) | d);
-                        high = -1;
-                    }
-                }
-                if (p_ == run) Error(LoadResString(SInvalidBinary));
-            }
-            out.resize(n);
-            if (high >= 0) Error(LoadResString(SInvalidBinary));
-            return v;
-        }
-        if (IsIdentStart(c)) {
-            v.text = Ident(true);
-            if (SameText(v.text, "True"))
-                v.type = TValueType::vaTrue;
-            else if (SameText(v.text, "False"))
-                v.type = TValueType::vaFalse;
-            else if (SameText(v.text, "nil"))
-                v.type = TValueType::vaNil;
-            else
-                v.type = TValueType::vaIdent;
-            return v;
-        }
-        Error(LoadResString(SInvalidPropertyValue));
-    }
-
-    static bool IsObjectWord(std::string_view w) {
-        return IsWord(w, "object") || IsWord(w, "inherited") || IsWord(w, "inline");
-    }
-
-    // "object Name: Class [n]", read and dropped.
-    void ObjectHeader() {
-        if (AtEnd()) Expected("object");
-        if (!IsObjectWord(IdentView(false))) Expected("object");
-        IdentView(false);
-        SkipBlanks();
-        if (Peek() == ':') {
-            ++p_;
-            IdentView(false);
-        }
-        SkipBlanks();
-        if (Peek() == '[') {
-            ++p_;
-            SkipBlanks();
-            ParseNumber();
-            Expect(']');
-        }
-    }
-
-    void SkipObject() {
-        DepthGuard guard(*this);
-        SkipBlanks();
-        ObjectHeader();
-        for (;;) {
-            std::string_view w = PeekWord();
-            if (AtEnd()) Expected("end");
-            if (w.empty()) Error(LoadResString(SIdentifierExpected));
-            if (IsWord(w, "end")) {
-                p_ += w.size();
                 return;
             }
-            if (IsObjectWord(w)) {
-                SkipObject();
-            } else {
-                TakeDotted(w);
-                Expect('=');
-                SkipValue();
-            }
-        }
-    }
-
-    // "item ... end"; the value of the property `key` goes to `outline` when it asks.
-    void SkipItem(TFormItemOutline* outline, std::string_view key) {
-        if (!SameText(IdentView(false), "item")) Expected("item");
-        SkipBlanks();
-        if (Peek() == '[') {
             ++p_;
             SkipBlanks();
-            ParseNumber();
-            Expect(']');
+            if (!StringRun(text)) Error(LoadResString(SStringExpected));
         }
+    }
+
+    // One run of quoted parts and #nnn codes; false when none comes.
+    bool StringRun(std::string* out) {
+        bool any = false;
         for (;;) {
-            std::string_view w = PeekWord();
-            if (AtEnd()) Expected("end");
-            if (w.empty()) Error(LoadResString(SIdentifierExpected));
-            if (IsWord(w, "end")) {
-                p_ += w.size();
-                return;
-            }
-            std::string_view name = TakeDotted(w);
-            Expect('=');
-            SkipBlanks();
-            if (outline && SameText(name, key) && (Peek() == '\'' || Peek() == '#'))
-                outline->key = ParseString().text;
-            else
-                SkipValue();
-        }
-    }
-
-    static bool IsWord(std::string_view w, std::string_view keyword) {
-        return w.size() == keyword.size() && SameText(w, keyword);
-    }
-
-    // The word PeekWord found, and the dotted parts after it, consumed.
-    std::string_view TakeDotted(std::string_view w) {
-        const std::size_t start = p_;
-        p_ += w.size();
-        while (p_ + 1 < s_.size() && s_[p_] == '.' && IsIdentStart(s_[p_ + 1])) {
-            ++p_;
-            while (!AtEnd() && IsIdentChar(s_[p_])) ++p_;
-        }
-        return s_.substr(start, p_ - start);
-    }
-
-    // A value passed over: nothing is kept, binary data is not decoded. What
-    // is only scanned here (strings, numbers, names) is checked when read.
-    void SkipValue() {
-        DepthGuard guard(*this);
-        SkipBlanks();
-        if (AtEnd()) Error(LoadResString(SInvalidPropertyValue));
-        const char c = Peek();
-        if (c == '(') {
-            ++p_;
-            for (;;) {
-                SkipBlanks();
-                if (AtEnd()) Expected(")");
-                if (Peek() == ')') {
-                    ++p_;
-                    return;
-                }
-                SkipValue();
-            }
-        }
-        if (c == '<') {
-            ++p_;
-            for (;;) {
-                SkipBlanks();
-                if (AtEnd()) Expected(">");
-                if (Peek() == '>') {
-                    ++p_;
-                    return;
-                }
-                SkipItem(nullptr, {});
-            }
-        }
-        if (c == '{') {
-            const std::size_t close = s_.find('}', p_);
-            if (close == std::string_view::npos) {
-                SkipLinesTo(s_.size());
-                p_ = s_.size();
-                Expected("}");
-            }
-            SkipLinesTo(close);
-            p_ = close + 1;
-            return;
-        }
-        if (c == '[') {
-            const std::size_t close = s_.find(']', p_);
-            if (close == std::string_view::npos) {
-                SkipLinesTo(s_.size());
-                p_ = s_.size();
-                Expected("]");
-            }
-            SkipLinesTo(close);
-            p_ = close + 1;
-            return;
-        }
-        if (c == '\'' || c == '#') {
-            SkipStringRun();
-            for (;;) {
-                std::size_t save = p_;
-                int saveLine = line_;
-                SkipBlanks();
-                if (Peek() != '+') {
-                    p_ = save;
-                    line_ = saveLine;
-                    return;
-                }
-                ++p_;
-                SkipBlanks();
-                if (Peek() != '\'' && Peek() != '#') Error(LoadResString(SStringExpected));
-                SkipStringRun();
-            }
-        }
-        if (IsIdentChar(c) || c == '-' || c == '+' || c == '$' || c == '.') {
-            while (!AtEnd() &&
-                   (IsIdentChar(s_[p_]) || s_[p_] == '.' || s_[p_] == '-' || s_[p_] == '+' || s_[p_] == '$'))
-                ++p_;
-            return;
-        }
-        Error(LoadResString(SInvalidPropertyValue));
-    }
-
-    // Quoted parts and #nnn codes, up to what follows them.
-    void SkipStringRun() {
-        for (;;) {
-            if (Peek() == '\'') {
+            const char c = Peek();
+            if (c == '\'') {
                 ++p_;
                 for (;;) {
                     const std::size_t q = s_.find_first_of("'\n\r", p_);
@@ -676,31 +529,45 @@ private:
                         p_ = q == std::string_view::npos ? s_.size() : q;
                         Error(LoadResString(SInvalidString));
                     }
+                    if (out) out->append(s_.substr(p_, q - p_));
                     p_ = q + 1;
                     if (Peek() != '\'') break;
+                    if (out) *out += '\'';
                     ++p_;
                 }
-            } else if (Peek() == '#') {
+            } else if (c == '#') {
                 ++p_;
-                if (Peek() == '$') ++p_;
-                while (!AtEnd() && HexValue(s_[p_]) >= 0) ++p_;
+                const char32_t code = CharCode();
+                if (out) Utf8Append(*out, code);
             } else {
-                return;
+                return any;
             }
+            any = true;
         }
     }
 
-    // Counts the line breaks from here to `end`.
-    void SkipLinesTo(std::size_t end) {
-        for (const char* q = s_.data() + p_;
-             (q = static_cast<const char*>(std::memchr(q, '\n', std::size_t(s_.data() + end - q)))); ++q)
-            ++line_;
+    // The code after "#": decimal, or hexadecimal after "$".
+    char32_t CharCode() {
+        std::uint32_t code = 0;
+        std::size_t digits = 0;
+        const bool hex = Peek() == '$';
+        if (hex) ++p_;
+        for (int d; digits < 8 && !AtEnd() &&
+                    (d = hex               ? HexValue(s_[p_])
+                         : IsDigit(s_[p_]) ? s_[p_] - '0'
+                                           : -1) >= 0;
+             ++p_, ++digits)
+            code = code * (hex ? 16 : 10) + static_cast<std::uint32_t>(d);
+        if (digits == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) Error(LoadResString(SInvalidString));
+        return static_cast<char32_t>(code);
     }
 
     std::string_view s_;
     std::size_t p_ = 0;
     int line_ = 1;
     int depth_ = 0;
+    std::vector<TFormItemOutline>* outlines_ = nullptr;
+    std::string_view outlineProperty_, outlineKey_;
 };
 
 // --- printing ---------------------------------------------------------------------

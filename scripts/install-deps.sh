@@ -14,7 +14,7 @@ PACKAGES=(
   xvfb xdotool iproute2 desktop-file-utils
   python3 python3-xlrd unrtf poppler-utils
   cups printer-driver-cups-pdf
-  clang libclang-rt-14-dev clang-format
+  clang libclang-rt-14-dev clang-format clang-format-14
 )
 
 missing=()

@@ -15,16 +15,7 @@
 
 namespace tv::app {
 
-void TCuentasTerceros::Publish(TPublisher& p) {
-    p.Field("QBorrar", &TCuentasTerceros::QBorrar);
-    p.Field("PBorrar", &TCuentasTerceros::PBorrar);
-    p.Field("CBorrar", &TCuentasTerceros::CBorrar);
-    p.Field("PInterfaces", &TCuentasTerceros::PInterfaces);
-    p.Field("CInterfaces", &TCuentasTerceros::CInterfaces);
-    p.Field("DInterfaces", &TCuentasTerceros::DInterfaces);
-    p.Field("CInterfacesID", &TCuentasTerceros::CInterfacesID);
-    p.Field("CInterfacesNOMBRE", &TCuentasTerceros::CInterfacesNOMBRE);
-}
+void TCuentasTerceros::Publish(TPublisher& p) { TCuentasTercerosComponents::PublishComponents<TCuentasTerceros>(p); }
 
 void TCuentasTerceros::EnlaceLibro(const TReglas& reglas, const TTerna& valida, const TTerna& saldos,
                                    TClientDataSet* errores, const TTerna& notadb, const TTerna& notacr,

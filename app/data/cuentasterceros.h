@@ -9,23 +9,21 @@
 #include "app/data/contabilizacion.h"
 #include "core/currency.h"
 #include "core/datetime.h"
+#include "forms/TCuentasTerceros.h"
 #include "framework/ui/forms.h"
 
 namespace tv {
 class TClientDataSet;
 class TDataSetProvider;
-class TDataSource;
 class TField;
-class TIntegerField;
 class TSQLQuery;
-class TStringField;
 } // namespace tv
 
 namespace tv::app {
 
 struct TDocumentoHallado;
 
-class TCuentasTerceros : public TDataModule {
+class TCuentasTerceros : public TDataModule, public TCuentasTercerosComponents {
     TV_CLASS(TCuentasTerceros, TDataModule)
 public:
     using TDataModule::TDataModule;
@@ -79,20 +77,10 @@ protected:
     Currency saldo_libro(int tipo, int id, TDateTime fecha);
     int contabilice_aplicacion(int id, int interfaz);
 
-    // Components both stored definitions hold under the same names: the
-    // working query and the accounting interfaces.
-    TSQLQuery* QBorrar = nullptr;
-    TDataSetProvider *PBorrar = nullptr, *PInterfaces = nullptr;
-    TClientDataSet *CBorrar = nullptr, *CInterfaces = nullptr;
-    TDataSource* DInterfaces = nullptr;
-
 private:
     const TReglas* reglas_ = nullptr;
     TClientDataSet *valida_ = nullptr, *saldos_ = nullptr, *errores_ = nullptr;
     TCadenaContable notadb_, notacr_, aplicacion_;
-    // Stored fields of the client datasets.
-    TIntegerField* CInterfacesID = nullptr;
-    TStringField* CInterfacesNOMBRE = nullptr;
 };
 
 } // namespace tv::app

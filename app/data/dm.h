@@ -11,93 +11,26 @@
 #include "core/currency.h"
 #include "core/datetime.h"
 #include "core/variant.h"
+#include "forms/Tfdm.h"
 #include "framework/data/dbtypes.h"
 #include "framework/ui/forms.h"
 
 namespace tv {
 class EDatabaseError;
 class Exception;
-class TBlobField;
-class TClientDataSet;
 class TDataSet;
-class TDataSetProvider;
-class TDataSource;
-class TDateField;
-class TFMTBCDField;
 class TField;
-class TIntegerField;
-class TSQLConnection;
-class TSQLQuery;
-class TSQLStoredProc;
 class TSQLTable;
-class TStringField;
-class TTimeField;
-class TsSkinManager;
 } // namespace tv
 
 namespace tv::app {
 
-class Tfdm : public TDataModule {
+class Tfdm : public TDataModule, public TfdmComponents {
     TV_CLASS(Tfdm, TDataModule)
 public:
     explicit Tfdm(TComponent* owner = nullptr);
     ~Tfdm() override;
     static void Publish(TPublisher& p);
-
-    // --- components (from the stored definition) ---
-    TSQLConnection* Tallyvo = nullptr;    // company database
-    TSQLConnection* ConGeneral = nullptr; // general database
-    TSQLConnection* ConReplica = nullptr; // replication target, never opened here
-    TClientDataSet* CConfiguracion = nullptr;
-    TSQLQuery* QBorrar = nullptr;
-    TClientDataSet* CBorrar = nullptr;
-    TClientDataSet* CNomcampos = nullptr;
-    TSQLQuery* QValiduser = nullptr;
-    TClientDataSet* CAcceso = nullptr;
-    TClientDataSet* CAccesous = nullptr;
-    TSQLQuery* TUsracceso = nullptr;
-    TClientDataSet* CCompania = nullptr;
-    TDataSource* DCompania = nullptr;
-    TClientDataSet* CAgencia = nullptr;
-    TSQLQuery* TTipodoc = nullptr;
-    TDataSource* DTipodoc = nullptr;
-    TSQLQuery* TPrefijo = nullptr;
-    TSQLQuery* QNomtipo = nullptr;
-    TSQLQuery* QNumerodoc = nullptr;
-    TSQLQuery* QValida = nullptr;
-    TSQLQuery* TCuentas = nullptr;         // table CUENTAS, for the new-account window
-    TSQLStoredProc* SCreectapuc = nullptr; // CREE_CUENTA_PUC (CUENTA)
-    TSQLStoredProc* SPCtaPadre = nullptr;  // PADRE (CUENTA) -> PADRE
-    TSQLQuery* QInterfaces = nullptr;      // run-time queries of the services and windows
-    TSQLQuery* QPuc = nullptr;
-    TSQLQuery* QCuentas = nullptr;
-    TsSkinManager* sSkinManager1 = nullptr; // the application's skin
-    // The rest of the stored definition's components.
-    TSQLQuery *QConfiguracion = nullptr, *TNomcampos = nullptr, *QAcceso = nullptr, *QAccesous = nullptr,
-              *TCompania = nullptr, *TAgencia = nullptr, *TTipocomp = nullptr, *TPrefconta = nullptr,
-              *QPrefijos = nullptr, *QNomcuenta = nullptr, *TProyectos = nullptr, *TCentros = nullptr,
-              *QValcentro = nullptr, *QValtercero = nullptr, *QContabiliza = nullptr, *QContabdetalle = nullptr,
-              *Tformatos = nullptr, *Tformadatos = nullptr, *Tformalineas = nullptr, *QFormatos = nullptr,
-              *QImprdoc = nullptr, *QDocrela = nullptr, *Qdocrelaitem = nullptr, *TConsolidef = nullptr,
-              *QConsolidado = nullptr, *TReplica = nullptr, *QReplica = nullptr, *TReplarticulo = nullptr,
-              *QReplarticulo = nullptr, *QborraReplica = nullptr, *TEntreplica = nullptr, *TEntdetreplica = nullptr,
-              *QPrefrep = nullptr, *QBodrep = nullptr, *TPtosventa = nullptr, *TFormapago = nullptr, *TCaja = nullptr,
-              *TCuentabco = nullptr, *TConfigpos = nullptr, *TAsesores = nullptr, *TSubEmpresa = nullptr,
-              *TTasacambio = nullptr, *TMoneda = nullptr, *TPrograma = nullptr, *TModulo = nullptr, *TOpcion = nullptr,
-              *TSoporte = nullptr;
-    TDataSetProvider *PConfiguracion = nullptr, *PBorrar = nullptr, *PNomcampos = nullptr, *PAcceso = nullptr,
-                     *PAccesous = nullptr, *Pcompania = nullptr, *PAgencia = nullptr, *PCuentaconta = nullptr,
-                     *PValcentro = nullptr, *PValtercero = nullptr, *PDocrela = nullptr, *PDocrelaitem = nullptr,
-                     *PConsolide = nullptr, *PConsolidado = nullptr, *PReplica = nullptr, *PReplicas = nullptr,
-                     *PReplarticulo = nullptr;
-    TDataSource *DTipocomp = nullptr, *DProyectos = nullptr, *DContabiliza = nullptr, *DFormatos = nullptr,
-                *DEntreplica = nullptr, *DPrograma = nullptr, *DModulo = nullptr;
-    TClientDataSet *CCuentaconta = nullptr, *CValcentro = nullptr, *CValtercero = nullptr, *CDocrela = nullptr,
-                   *CDocrelaitem = nullptr, *CConsolide = nullptr, *CConsolidado = nullptr, *CReplica = nullptr,
-                   *CReplicas = nullptr, *CReplarticulo = nullptr;
-    TSQLStoredProc *SAfectable = nullptr, *SContapend = nullptr, *SIdinterfaz = nullptr, *Smueveformato = nullptr,
-                   *SConsolidedoc = nullptr, *IdConsolide = nullptr, *SCambiaprecReplic = nullptr,
-                   *SCopyListReplic = nullptr, *SFormprecRep = nullptr, *SPIdEntreplica = nullptr;
 
     // --- user context ---
     std::string modulo;
@@ -187,51 +120,6 @@ private:
     std::string TextoErrorCliente(TDataSet* dataset, const std::string& mensaje);
     // Joins the shared datasets of the stored definition to their connections.
     void EnlaceConjuntos();
-    // Stored fields of the client datasets.
-    TStringField* CConfiguracionCONF_MODULO = nullptr;
-    TStringField* CConfiguracionCONF_CATEGORIA = nullptr;
-    TStringField* CConfiguracionCONF_PROPIEDAD = nullptr;
-    TStringField* CConfiguracionCONF_VALOR = nullptr;
-    TStringField* CNomcamposNOMBRE = nullptr;
-    TStringField* CNomcamposDESCRIPCION = nullptr;
-    TStringField* CCompaniaCOMP_COD = nullptr;
-    TStringField* CCompaniaCOM_NOMBRE = nullptr;
-    TStringField* CCompaniaCOMP_NIT = nullptr;
-    TBlobField* CCompaniaCOMP_LOGO = nullptr;
-    TStringField* CCompaniaCOMP_DIR = nullptr;
-    TStringField* CCompaniaCOMP_TELS = nullptr;
-    TStringField* CCompaniaCOMP_ENCABEZADO = nullptr;
-    TIntegerField* CAgenciaSUCU_ID = nullptr;
-    TStringField* CAgenciaSUCU_NOMBRE = nullptr;
-    TStringField* CAgenciaSUCU_DIRECCION = nullptr;
-    TStringField* CAgenciaSUCU_TELEFONOS = nullptr;
-    TStringField* CCuentacontaCUEN_COD = nullptr;
-    TStringField* CCuentacontaCUEN_NOM = nullptr;
-    TStringField* CCuentacontaCUEN_TERCERO = nullptr;
-    TStringField* CCuentacontaCUEN_CENTRO = nullptr;
-    TStringField* CCuentacontaCUEN_RETENCION = nullptr;
-    TStringField* CCuentacontaCUEN_AJUSDB = nullptr;
-    TStringField* CCuentacontaCUEN_TIPO = nullptr;
-    TStringField* CCuentacontaCUEN_CTAJUSTE = nullptr;
-    TStringField* CCuentacontaCUEN_CTACORRECION = nullptr;
-    TFMTBCDField* CCuentacontaCUEN_BASEMIN = nullptr;
-    TFMTBCDField* CCuentacontaCUEN_PORC = nullptr;
-    TIntegerField* CConsolideCEFA_ID = nullptr;
-    TIntegerField* CConsolideCEFA_ITEM = nullptr;
-    TIntegerField* CConsolideCEFA_TIPODES = nullptr;
-    TIntegerField* CConsolideCEFA_TIPOORI = nullptr;
-    TIntegerField* CConsolideCEFA_IDORI = nullptr;
-    TStringField* CReplicaRPCO_COD = nullptr;
-    TStringField* CReplicaRPCP_NOMBRE = nullptr;
-    TStringField* CReplicaRPCO_SERVIDOR = nullptr;
-    TStringField* CReplicaRPCO_ERRO = nullptr;
-    TIntegerField* CReplarticuloRPAE_ID = nullptr;
-    TDateField* CReplarticuloRPAE_FECHA = nullptr;
-    TTimeField* CReplarticuloRPAE_HORA = nullptr;
-    TStringField* CReplarticuloARTI_COD = nullptr;
-    TStringField* CReplarticuloRPAE_CIA = nullptr;
-    TStringField* CReplarticuloRPAE_TIPO = nullptr;
-    TStringField* CReplarticuloRPAE_SERVIDOR = nullptr;
 };
 
 extern Tfdm* fdm;

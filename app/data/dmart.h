@@ -7,36 +7,22 @@
 
 #include "core/currency.h"
 #include "core/datetime.h"
+#include "forms/TfdmArt.h"
 #include "framework/ui/forms.h"
 
 namespace tv {
-class TClientDataSet;
-class TDataSetProvider;
-class TDataSource;
-class TDateField;
-class TFMTBCDField;
 class TField;
-class TIntegerField;
-class TSQLConnection;
-class TSQLQuery;
-class TSQLTable;
-class TStringField;
 class TStrings;
 } // namespace tv
 
 namespace tv::app {
 
-class TfdmArt : public TDataModule {
+class TfdmArt : public TDataModule, public TfdmArtComponents {
     TV_CLASS(TfdmArt, TDataModule)
 public:
     explicit TfdmArt(TComponent* owner = nullptr);
     ~TfdmArt() override;
     static void Publish(TPublisher& p);
-
-    TSQLConnection* Compania2 = nullptr;
-    TSQLTable* TListprecios = nullptr; // the login window's price lists
-    TSQLQuery* QArticulos = nullptr;   // the price query's and article list's rows
-    TSQLQuery* TArticulo = nullptr;    // one article by :COD
 
     bool valide_articulo(const std::string& codigo, TField* campo_id, TField* campo_descripcion, TField* campo_unidad);
     bool existe_articulo(const std::string& codigo);
@@ -87,97 +73,6 @@ private:
     Currency Redondee(const std::string& codigo, const std::string& unidad, Currency valor, int potencia,
                       bool con_factor);
     Currency PorcentajeIva(const std::string& codigo);
-
-    TClientDataSet *CValarticulo = nullptr, *CArticulo = nullptr, *CArticuloUnidad = nullptr, *CLotes = nullptr,
-                   *CListapre = nullptr, *CSeleclote = nullptr, *CMaxlote = nullptr, *CSaldolote = nullptr,
-                   *CFactor = nullptr, *CValexistencia = nullptr, *CMinimo = nullptr, *CMovarti = nullptr,
-                   *CUltcosto = nullptr, *CCostoprom = nullptr, *CUltimoc = nullptr, *CPrecioart = nullptr,
-                   *CListahoy = nullptr, *CAlerta = nullptr, *CPesoart = nullptr, *CStand = nullptr, *CRef = nullptr;
-    // The rest of the stored definition's components.
-    TSQLQuery *QExistencia2 = nullptr, *Query2 = nullptr, *QValarticulo = nullptr, *QArticulo = nullptr,
-              *QArticuloUnidad = nullptr, *QLotes = nullptr, *QListapre = nullptr, *QSeleclote = nullptr,
-              *QMaxlote = nullptr, *QSaldolote = nullptr, *QFactor = nullptr, *QValexistencia = nullptr,
-              *QMinimo = nullptr, *QMovarti = nullptr, *QUltcosto = nullptr, *QCostoprom = nullptr, *QUltimoc = nullptr,
-              *QPrecioart = nullptr, *QListahoy = nullptr, *QAlerta = nullptr, *QPesoart = nullptr, *QStand = nullptr,
-              *QRef = nullptr;
-    TDataSetProvider *PCompania2 = nullptr, *PValarticulo = nullptr, *PArticulo = nullptr, *PArticuloUnidad = nullptr,
-                     *PLotes = nullptr, *PListapre = nullptr, *PSeleclote = nullptr, *PMaxlote = nullptr,
-                     *PSaldolote = nullptr, *PFactor = nullptr, *PValexistencia = nullptr, *PMinimo = nullptr,
-                     *PMovarti = nullptr, *PUltcosto = nullptr, *PCostoprom = nullptr, *PUltimoc = nullptr,
-                     *PPrecioart = nullptr, *PListahoy = nullptr, *PAlerta = nullptr, *PPesoart = nullptr,
-                     *PStand = nullptr, *PRef = nullptr;
-    TClientDataSet* CCompania2 = nullptr;
-    // Design-time datasets other windows bind to.
-    TSQLTable* TGrupos = nullptr;
-    TDataSource* DGrupo = nullptr;
-    TSQLTable* TSubgrupo = nullptr;
-    TSQLTable* TMarcas = nullptr;
-    TSQLTable* TBodega = nullptr;
-    TSQLQuery* QBodega = nullptr;
-    TSQLTable* TBoddest = nullptr;
-    TSQLQuery* TArticuloBarras = nullptr;
-    TSQLQuery* TArticuloContabil = nullptr;
-    TSQLQuery* TArticuloproducto = nullptr;
-    TSQLQuery* TArticuloUnidad = nullptr;
-    TSQLQuery* TArticuloPrecios = nullptr;
-    TSQLQuery* TArtiAlerta = nullptr;
-    TSQLTable* TTarifiva = nullptr;
-    TSQLTable* TArticulos = nullptr;
-    TSQLQuery* TStands = nullptr;
-    TSQLQuery* Qkardex = nullptr;
-    TSQLQuery* Qmovimes = nullptr;
-    TSQLQuery* QReservart = nullptr;
-    TSQLQuery* QExistencias = nullptr;
-    TSQLQuery* QValidarti = nullptr;
-    TSQLQuery* QConsarticulo = nullptr;
-    TSQLQuery* QSig = nullptr;
-    TSQLQuery* QBuscarti = nullptr;
-    TSQLQuery* QBuscmovi = nullptr;
-    TSQLQuery* QMovlotes = nullptr;
-    TSQLQuery* QAlertas = nullptr;
-    TSQLQuery* QReviprecio = nullptr;
-    TSQLQuery* QFoto = nullptr;
-    TSQLQuery* QNumArt = nullptr;
-    TSQLQuery* QReparticulos = nullptr;
-    TSQLQuery* QArtiprod = nullptr;
-    TSQLQuery* QCostodoc = nullptr;
-    TDataSetProvider* PCostodoc = nullptr;
-    TClientDataSet* CCostodoc = nullptr;
-    // Stored fields of the client datasets.
-    TStringField* CCompania2BODEGA = nullptr;
-    TFMTBCDField* CCompania2EXISTENCIA = nullptr;
-    TFMTBCDField* CCompania2RESERVADO = nullptr;
-    TFMTBCDField* CCompania2ORDENADO = nullptr;
-    TStringField* CCompania2STAND = nullptr;
-    TStringField* CValarticuloTIPO = nullptr;
-    TStringField* CValarticuloDESCRIPCION = nullptr;
-    TStringField* CValarticuloUNIDAD = nullptr;
-    TStringField* CValarticuloID = nullptr;
-    TStringField* CValarticuloLOTE = nullptr;
-    TStringField* CArticuloUnidadUNIDAD = nullptr;
-    TFMTBCDField* CArticuloUnidadFACCAN = nullptr;
-    TFMTBCDField* CArticuloUnidadFACPRE = nullptr;
-    TStringField* CLotesLOTE = nullptr;
-    TFMTBCDField* CLotesSALDO = nullptr;
-    TDateField* CLotesVENCE = nullptr;
-    TStringField* CListapreNOMLISTA = nullptr;
-    TIntegerField* CListapreCODLISTA = nullptr;
-    TStringField* CSelecloteLOTE = nullptr;
-    TStringField* CMaxloteLOTE = nullptr;
-    TFMTBCDField* CMaxloteSALDO = nullptr;
-    TFMTBCDField* CSaldoloteSALDO = nullptr;
-    TFMTBCDField* CFactorFACTOR = nullptr;
-    TStringField* CValexistenciaBODEGA = nullptr;
-    TFMTBCDField* CValexistenciaEXISTENCIA = nullptr;
-    TFMTBCDField* CValexistenciaRESERVADO = nullptr;
-    TFMTBCDField* CValexistenciaORDENADO = nullptr;
-    TStringField* CValexistenciaSTAND = nullptr;
-    TFMTBCDField* CMinimoMINIMO = nullptr;
-    TFMTBCDField* CUltcostoUCOSTO = nullptr;
-    TFMTBCDField* CCostopromCOSTO = nullptr;
-    TFMTBCDField* CPrecioartPRAR_FIJO = nullptr;
-    TFMTBCDField* CPrecioartPRAR_CONSUMO = nullptr;
-    TStringField* CStandSTAND_COD = nullptr;
 };
 
 extern TfdmArt* fdmArt;

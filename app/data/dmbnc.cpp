@@ -60,56 +60,7 @@ Tfdmbnc::~Tfdmbnc() {
     if (fdmbnc == this) fdmbnc = nullptr;
 }
 
-void Tfdmbnc::Publish(TPublisher& p) {
-    p.Field("qborrar", &Tfdmbnc::qborrar);
-    p.Field("PBorrar", &Tfdmbnc::PBorrar);
-    p.Field("CBorrar", &Tfdmbnc::CBorrar);
-    p.Field("QValida", &Tfdmbnc::QValida);
-    p.Field("PInterfaces", &Tfdmbnc::PInterfaces);
-    p.Field("CInterfaces", &Tfdmbnc::CInterfaces);
-    p.Field("DInterfaces", &Tfdmbnc::DInterfaces);
-    p.Field("SContaBanco", &Tfdmbnc::SContaBanco);
-    p.Field("PContabanco", &Tfdmbnc::PContabanco);
-    p.Field("Ccontabanco", &Tfdmbnc::Ccontabanco);
-    p.Field("TConsigna", &Tfdmbnc::TConsigna);
-    p.Field("DConsigna", &Tfdmbnc::DConsigna);
-    p.Field("TConsdetalle", &Tfdmbnc::TConsdetalle);
-    p.Field("SPIdConsigna", &Tfdmbnc::SPIdConsigna);
-    p.Field("TCheque", &Tfdmbnc::TCheque);
-    p.Field("DCheque", &Tfdmbnc::DCheque);
-    p.Field("SPIdCheque", &Tfdmbnc::SPIdCheque);
-    p.Field("TRetiro", &Tfdmbnc::TRetiro);
-    p.Field("DRetiro", &Tfdmbnc::DRetiro);
-    p.Field("SPIdRetiro", &Tfdmbnc::SPIdRetiro);
-    p.Field("TNotadb", &Tfdmbnc::TNotadb);
-    p.Field("DNotadb", &Tfdmbnc::DNotadb);
-    p.Field("SPIdNotadb", &Tfdmbnc::SPIdNotadb);
-    p.Field("TNotacr", &Tfdmbnc::TNotacr);
-    p.Field("DNotacr", &Tfdmbnc::DNotacr);
-    p.Field("SPIdNotacr", &Tfdmbnc::SPIdNotacr);
-    p.Field("TTraslado", &Tfdmbnc::TTraslado);
-    p.Field("DTraslado", &Tfdmbnc::DTraslado);
-    p.Field("SPIdTraslado", &Tfdmbnc::SPIdTraslado);
-    p.Field("TDevcheque", &Tfdmbnc::TDevcheque);
-    p.Field("DDevcheque", &Tfdmbnc::DDevcheque);
-    p.Field("SPIdDevcheque", &Tfdmbnc::SPIdDevcheque);
-    p.Field("TConciliacion", &Tfdmbnc::TConciliacion);
-    p.Field("DConciliacion", &Tfdmbnc::DConciliacion);
-    p.Field("TConcilbanco", &Tfdmbnc::TConcilbanco);
-    p.Field("SPIdConciliacion", &Tfdmbnc::SPIdConciliacion);
-    p.Field("SPIdCuentabanco", &Tfdmbnc::SPIdCuentabanco);
-    p.Field("SContaretiro", &Tfdmbnc::SContaretiro);
-    p.Field("SContatrascuenta", &Tfdmbnc::SContatrascuenta);
-    p.Field("SConciliabanco", &Tfdmbnc::SConciliabanco);
-    p.Field("TBancos", &Tfdmbnc::TBancos);
-    p.Field("TTipodoc", &Tfdmbnc::TTipodoc);
-    p.Field("DTipodoc", &Tfdmbnc::DTipodoc);
-    p.Field("TPrefbancos", &Tfdmbnc::TPrefbancos);
-    p.Field("TOperaciones", &Tfdmbnc::TOperaciones);
-    p.Field("TCuentasbanco", &Tfdmbnc::TCuentasbanco);
-    p.Field("CInterfacesID", &Tfdmbnc::CInterfacesID);
-    p.Field("CInterfacesNOMBRE", &Tfdmbnc::CInterfacesNOMBRE);
-}
+void Tfdmbnc::Publish(TPublisher& p) { TfdmbncComponents::PublishComponents<Tfdmbnc>(p); }
 
 void Tfdmbnc::Loaded() {
     TDataModule::Loaded();

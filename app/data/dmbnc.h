@@ -4,22 +4,16 @@
 #include <string>
 
 #include "app/data/contabilizacion.h"
+#include "forms/Tfdmbnc.h"
 #include "framework/ui/forms.h"
 
 namespace tv {
-class TClientDataSet;
-class TDataSetProvider;
-class TDataSource;
 class TField;
-class TIntegerField;
-class TSQLQuery;
-class TSQLStoredProc;
-class TStringField;
 } // namespace tv
 
 namespace tv::app {
 
-class Tfdmbnc : public TDataModule {
+class Tfdmbnc : public TDataModule, public TfdmbncComponents {
     TV_CLASS(Tfdmbnc, TDataModule)
 public:
     explicit Tfdmbnc(TComponent* owner = nullptr);
@@ -53,26 +47,7 @@ private:
     bool DevolucionesPorCuenta();
     void VacieHallados();
 
-    TSQLQuery *qborrar = nullptr, *QValida = nullptr;
-    TClientDataSet *CBorrar = nullptr, *CInterfaces = nullptr;
-    TDataSource* DInterfaces = nullptr;
-    // The rest of the stored definition's components.
-    TDataSetProvider *PBorrar = nullptr, *PInterfaces = nullptr, *PContabanco = nullptr;
-    TSQLQuery *SContaBanco = nullptr, *TConsigna = nullptr, *TConsdetalle = nullptr, *TCheque = nullptr,
-              *TRetiro = nullptr, *TNotadb = nullptr, *TNotacr = nullptr, *TTraslado = nullptr, *TDevcheque = nullptr,
-              *TConciliacion = nullptr, *TConcilbanco = nullptr, *TBancos = nullptr, *TTipodoc = nullptr,
-              *TPrefbancos = nullptr, *TOperaciones = nullptr, *TCuentasbanco = nullptr;
-    TClientDataSet* Ccontabanco = nullptr;
-    TDataSource *DConsigna = nullptr, *DCheque = nullptr, *DRetiro = nullptr, *DNotadb = nullptr, *DNotacr = nullptr,
-                *DTraslado = nullptr, *DDevcheque = nullptr, *DConciliacion = nullptr, *DTipodoc = nullptr;
-    TSQLStoredProc *SPIdConsigna = nullptr, *SPIdCheque = nullptr, *SPIdRetiro = nullptr, *SPIdNotadb = nullptr,
-                   *SPIdNotacr = nullptr, *SPIdTraslado = nullptr, *SPIdDevcheque = nullptr,
-                   *SPIdConciliacion = nullptr, *SPIdCuentabanco = nullptr, *SContaretiro = nullptr,
-                   *SContatrascuenta = nullptr, *SConciliabanco = nullptr;
     TCadenaContable contabanco;
-    // Stored fields of the client datasets.
-    TIntegerField* CInterfacesID = nullptr;
-    TStringField* CInterfacesNOMBRE = nullptr;
 };
 
 extern Tfdmbnc* fdmbnc;

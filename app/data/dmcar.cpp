@@ -40,50 +40,7 @@ Tfdmcar::~Tfdmcar() {
     if (fdmcar == this) fdmcar = nullptr;
 }
 
-void Tfdmcar::Publish(TPublisher& p) {
-    p.Field("QValidedoccar", &Tfdmcar::QValidedoccar);
-    p.Field("PValidedoccar", &Tfdmcar::PValidedoccar);
-    p.Field("CValidedoccar", &Tfdmcar::CValidedoccar);
-    p.Field("QSaldodoc", &Tfdmcar::QSaldodoc);
-    p.Field("PSaldodoc", &Tfdmcar::PSaldodoc);
-    p.Field("CSaldodoc", &Tfdmcar::CSaldodoc);
-    p.Field("QContand", &Tfdmcar::QContand);
-    p.Field("PContand", &Tfdmcar::PContand);
-    p.Field("CContand", &Tfdmcar::CContand);
-    p.Field("QContanc", &Tfdmcar::QContanc);
-    p.Field("PContanc", &Tfdmcar::PContanc);
-    p.Field("CContanc", &Tfdmcar::CContanc);
-    p.Field("QContaapl", &Tfdmcar::QContaapl);
-    p.Field("PContaapl", &Tfdmcar::PContaapl);
-    p.Field("CContaapl", &Tfdmcar::CContaapl);
-    p.Field("TNotadbcl", &Tfdmcar::TNotadbcl);
-    p.Field("DNotadbcl", &Tfdmcar::DNotadbcl);
-    p.Field("SPIdNotadbcl", &Tfdmcar::SPIdNotadbcl);
-    p.Field("TNotacrcl", &Tfdmcar::TNotacrcl);
-    p.Field("DNotacrcl", &Tfdmcar::DNotacrcl);
-    p.Field("SPIdNotacrcl", &Tfdmcar::SPIdNotacrcl);
-    p.Field("TAnticlie", &Tfdmcar::TAnticlie);
-    p.Field("DAnticlie", &Tfdmcar::DAnticlie);
-    p.Field("SPIdAnticlie", &Tfdmcar::SPIdAnticlie);
-    p.Field("TAplicl", &Tfdmcar::TAplicl);
-    p.Field("DAplicl", &Tfdmcar::DAplicl);
-    p.Field("TApcldetalle", &Tfdmcar::TApcldetalle);
-    p.Field("SPIdAplicl", &Tfdmcar::SPIdAplicl);
-    p.Field("SPIdPagoclie", &Tfdmcar::SPIdPagoclie);
-    p.Field("SImprpagoclie", &Tfdmcar::SImprpagoclie);
-    p.Field("SImpraplicl", &Tfdmcar::SImpraplicl);
-    p.Field("SBuscaiddoc", &Tfdmcar::SBuscaiddoc);
-    p.Field("TGrupocartera", &Tfdmcar::TGrupocartera);
-    p.Field("TComisiones", &Tfdmcar::TComisiones);
-    p.Field("CValidedoccarID", &Tfdmcar::CValidedoccarID);
-    p.Field("CValidedoccarSALDO", &Tfdmcar::CValidedoccarSALDO);
-    p.Field("CValidedoccarRTFTE", &Tfdmcar::CValidedoccarRTFTE);
-    p.Field("CValidedoccarRTIVA", &Tfdmcar::CValidedoccarRTIVA);
-    p.Field("CValidedoccarRTICA", &Tfdmcar::CValidedoccarRTICA);
-    p.Field("CValidedoccarDTOF", &Tfdmcar::CValidedoccarDTOF);
-    p.Field("CValidedoccarERROR", &Tfdmcar::CValidedoccarERROR);
-    p.Field("CSaldodocSALDO", &Tfdmcar::CSaldodocSALDO);
-}
+void Tfdmcar::Publish(TPublisher& p) { TfdmcarComponents::PublishComponents<Tfdmcar>(p); }
 
 void Tfdmcar::Loaded() {
     TDataModule::Loaded();

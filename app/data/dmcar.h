@@ -7,21 +7,15 @@
 #include "app/data/cuentasterceros.h"
 #include "core/currency.h"
 #include "core/datetime.h"
+#include "forms/Tfdmcar.h"
 
 namespace tv {
-class TClientDataSet;
-class TDataSetProvider;
-class TDataSource;
-class TFMTBCDField;
 class TField;
-class TIntegerField;
-class TSQLQuery;
-class TSQLStoredProc;
 } // namespace tv
 
 namespace tv::app {
 
-class Tfdmcar : public TCuentasTerceros {
+class Tfdmcar : public TCuentasTerceros, public TfdmcarComponents {
     TV_CLASS(Tfdmcar, TCuentasTerceros)
 public:
     explicit Tfdmcar(TComponent* owner = nullptr);
@@ -41,28 +35,6 @@ public:
 
 protected:
     void Loaded() override;
-
-private:
-    TClientDataSet *CValidedoccar = nullptr, *CSaldodoc = nullptr;
-    // The rest of the stored definition's components.
-    TSQLQuery *QValidedoccar = nullptr, *QSaldodoc = nullptr, *QContand = nullptr, *QContanc = nullptr,
-              *QContaapl = nullptr, *TNotadbcl = nullptr, *TNotacrcl = nullptr, *TAnticlie = nullptr,
-              *TAplicl = nullptr, *TApcldetalle = nullptr, *TGrupocartera = nullptr, *TComisiones = nullptr;
-    TDataSetProvider *PValidedoccar = nullptr, *PSaldodoc = nullptr, *PContand = nullptr, *PContanc = nullptr,
-                     *PContaapl = nullptr;
-    TClientDataSet *CContand = nullptr, *CContanc = nullptr, *CContaapl = nullptr;
-    TDataSource *DNotadbcl = nullptr, *DNotacrcl = nullptr, *DAnticlie = nullptr, *DAplicl = nullptr;
-    TSQLStoredProc *SPIdNotadbcl = nullptr, *SPIdNotacrcl = nullptr, *SPIdAnticlie = nullptr, *SPIdAplicl = nullptr,
-                   *SPIdPagoclie = nullptr, *SImprpagoclie = nullptr, *SImpraplicl = nullptr, *SBuscaiddoc = nullptr;
-    // Stored fields of the client datasets.
-    TIntegerField* CValidedoccarID = nullptr;
-    TFMTBCDField* CValidedoccarSALDO = nullptr;
-    TFMTBCDField* CValidedoccarRTFTE = nullptr;
-    TFMTBCDField* CValidedoccarRTIVA = nullptr;
-    TFMTBCDField* CValidedoccarRTICA = nullptr;
-    TFMTBCDField* CValidedoccarDTOF = nullptr;
-    TIntegerField* CValidedoccarERROR = nullptr;
-    TFMTBCDField* CSaldodocSALDO = nullptr;
 };
 
 extern Tfdmcar* fdmcar;

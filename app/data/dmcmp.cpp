@@ -25,37 +25,7 @@ Tfdmcmp::~Tfdmcmp() {
     if (fdmcmp == this) fdmcmp = nullptr;
 }
 
-void Tfdmcmp::Publish(TPublisher& p) {
-    p.Field("PInterfaces", &Tfdmcmp::PInterfaces);
-    p.Field("CInterfaces", &Tfdmcmp::CInterfaces);
-    p.Field("DInterfaces", &Tfdmcmp::DInterfaces);
-    p.Field("SContacmp", &Tfdmcmp::SContacmp);
-    p.Field("PContacmp", &Tfdmcmp::PContacmp);
-    p.Field("CContacmp", &Tfdmcmp::CContacmp);
-    p.Field("TFactcomp", &Tfdmcmp::TFactcomp);
-    p.Field("DFactcomp", &Tfdmcmp::DFactcomp);
-    p.Field("TFactcompdet", &Tfdmcmp::TFactcompdet);
-    p.Field("SPIdFactcomp", &Tfdmcmp::SPIdFactcomp);
-    p.Field("TRemiprov", &Tfdmcmp::TRemiprov);
-    p.Field("DRemiprov", &Tfdmcmp::DRemiprov);
-    p.Field("TRemiprovdet", &Tfdmcmp::TRemiprovdet);
-    p.Field("SPIdRemiprov", &Tfdmcmp::SPIdRemiprov);
-    p.Field("TOrdencomp", &Tfdmcmp::TOrdencomp);
-    p.Field("DOrdencomp", &Tfdmcmp::DOrdencomp);
-    p.Field("TOrdencompdet", &Tfdmcmp::TOrdencompdet);
-    p.Field("SPIdOrdencomp", &Tfdmcmp::SPIdOrdencomp);
-    p.Field("TDevolprov", &Tfdmcmp::TDevolprov);
-    p.Field("DDevolprov", &Tfdmcmp::DDevolprov);
-    p.Field("TDevolprovdet", &Tfdmcmp::TDevolprovdet);
-    p.Field("SPIdDevolprov", &Tfdmcmp::SPIdDevolprov);
-    p.Field("TCoticomp", &Tfdmcmp::TCoticomp);
-    p.Field("DCoticomp", &Tfdmcmp::DCoticomp);
-    p.Field("TCoticompdet", &Tfdmcmp::TCoticompdet);
-    p.Field("SPIdCoticomp", &Tfdmcmp::SPIdCoticomp);
-    p.Field("Csugerido", &Tfdmcmp::Csugerido);
-    p.Field("CInterfacesID", &Tfdmcmp::CInterfacesID);
-    p.Field("CInterfacesNOMBRE", &Tfdmcmp::CInterfacesNOMBRE);
-}
+void Tfdmcmp::Publish(TPublisher& p) { TfdmcmpComponents::PublishComponents<Tfdmcmp>(p); }
 
 void Tfdmcmp::Loaded() {
     TDataModule::Loaded();

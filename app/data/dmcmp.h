@@ -4,21 +4,12 @@
 #include <string>
 
 #include "app/data/contabilizacion.h"
+#include "forms/Tfdmcmp.h"
 #include "framework/ui/forms.h"
-
-namespace tv {
-class TClientDataSet;
-class TDataSetProvider;
-class TDataSource;
-class TIntegerField;
-class TSQLQuery;
-class TSQLStoredProc;
-class TStringField;
-} // namespace tv
 
 namespace tv::app {
 
-class Tfdmcmp : public TDataModule {
+class Tfdmcmp : public TDataModule, public TfdmcmpComponents {
     TV_CLASS(Tfdmcmp, TDataModule)
 public:
     explicit Tfdmcmp(TComponent* owner = nullptr);
@@ -34,22 +25,7 @@ protected:
     void Loaded() override;
 
 private:
-    TClientDataSet* CInterfaces = nullptr;
-    TDataSource* DInterfaces = nullptr;
-    // The rest of the stored definition's components.
-    TSQLQuery *SContacmp = nullptr, *TFactcomp = nullptr, *TFactcompdet = nullptr, *TRemiprov = nullptr,
-              *TRemiprovdet = nullptr, *TOrdencomp = nullptr, *TOrdencompdet = nullptr, *TDevolprov = nullptr,
-              *TDevolprovdet = nullptr, *TCoticomp = nullptr, *TCoticompdet = nullptr;
-    TDataSetProvider *PInterfaces = nullptr, *PContacmp = nullptr;
-    TClientDataSet *CContacmp = nullptr, *Csugerido = nullptr;
-    TDataSource *DFactcomp = nullptr, *DRemiprov = nullptr, *DOrdencomp = nullptr, *DDevolprov = nullptr,
-                *DCoticomp = nullptr;
-    TSQLStoredProc *SPIdFactcomp = nullptr, *SPIdRemiprov = nullptr, *SPIdOrdencomp = nullptr, *SPIdDevolprov = nullptr,
-                   *SPIdCoticomp = nullptr;
     TCadenaContable contacmp;
-    // Stored fields of the client datasets.
-    TIntegerField* CInterfacesID = nullptr;
-    TStringField* CInterfacesNOMBRE = nullptr;
 };
 
 extern Tfdmcmp* fdmcmp;

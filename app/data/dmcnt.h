@@ -6,22 +6,16 @@
 #include <functional>
 #include <string>
 
+#include "forms/Tfdmcnt.h"
 #include "framework/ui/forms.h"
 
 namespace tv {
-class TClientDataSet;
-class TDataSetProvider;
-class TDataSource;
 class TField;
-class TIntegerField;
-class TSQLQuery;
-class TSQLStoredProc;
-class TStringField;
 } // namespace tv
 
 namespace tv::app {
 
-class Tfdmcnt : public TDataModule {
+class Tfdmcnt : public TDataModule, public TfdmcntComponents {
     TV_CLASS(Tfdmcnt, TDataModule)
 public:
     explicit Tfdmcnt(TComponent* owner = nullptr);
@@ -61,57 +55,6 @@ private:
     void PartesFecha(int dia, std::string& ano, std::string& mes, std::string& dia_texto);
     // Writes the period to the user's row, then takes it.
     void GuardePeriodo(const std::string& ano, int mes);
-
-    TClientDataSet *CCuentas = nullptr, *CValidcuenta = nullptr, *CValidcentro = nullptr, *CActivo = nullptr;
-    TSQLQuery *QUsuarios = nullptr, *QValida = nullptr;
-    // The rest of the stored definition's components.
-    TSQLQuery *QCuentas = nullptr, *QValidcuenta = nullptr, *QValidcentro = nullptr, *QActivo = nullptr,
-              *TComprobantes = nullptr, *TComprDetalle = nullptr, *TEstructura = nullptr, *TUsuarios = nullptr,
-              *TPlantilla = nullptr, *TPlantilladetalle = nullptr, *TAjustesinf = nullptr, *TCierterc = nullptr,
-              *TCieranual = nullptr, *TImportacion = nullptr, *TConceptoconta = nullptr, *TPresupuesto = nullptr,
-              *TCambiosit = nullptr, *TFlujoefe = nullptr, *TCtasexport = nullptr, *TPrefexport = nullptr,
-              *Tbuscconc = nullptr, *TFtomediosm = nullptr;
-    TDataSetProvider *PCuentas = nullptr, *PValidcuenta = nullptr, *PValidcentro = nullptr, *PActivo = nullptr;
-    TDataSource *DComprobantes = nullptr, *DSUsuarios = nullptr, *DPlantilla = nullptr;
-    TSQLStoredProc *SIdComproba = nullptr, *SIdPlantilla = nullptr, *SIdajusteinf = nullptr, *SIdcierreanual = nullptr,
-                   *Sidciertercero = nullptr, *SSaldocta = nullptr, *SInsertasaldoini = nullptr, *SMM = nullptr;
-    // Design-time datasets the accounting windows bind to.
-    TSQLQuery* TConceptos = nullptr;
-    TDataSource* DConceptos = nullptr;
-    TSQLQuery* TConCuentas = nullptr;
-    TSQLQuery* TRegiauto = nullptr;
-    TDataSource* DRegiauto = nullptr;
-    TSQLQuery* TRegiconc = nullptr;
-    TSQLQuery* TFormatos = nullptr;
-    TDataSource* DFormatos = nullptr;
-    TSQLQuery* TFormdatos = nullptr;
-    TSQLQuery* TFormtexto = nullptr;
-    TSQLQuery* TConfmedios = nullptr;
-    TDataSource* DConfmedios = nullptr;
-    TSQLQuery* Tmmedmagcuenta = nullptr;
-    TSQLQuery* TPlanillad = nullptr;
-    TDataSource* DPlanillad = nullptr;
-    TSQLQuery* TPlanilladctas = nullptr;
-    TSQLQuery* TPlandatos = nullptr;
-    TDataSource* DPlandatos = nullptr;
-    TSQLQuery* TPlandatosdet = nullptr;
-    TSQLQuery* TActivos = nullptr;
-    TSQLQuery* TSaldiniciales = nullptr;
-    TSQLQuery* TMedmagdata = nullptr;
-    TSQLQuery* QAuxiliar = nullptr;
-    TSQLQuery* QSaldoterc = nullptr;
-    TSQLQuery* QSaldoart = nullptr;
-    TSQLQuery* QComproba = nullptr;
-    TSQLQuery* QPlantilla = nullptr;
-    TSQLQuery* QAjustesinf = nullptr;
-    TSQLQuery* QCierterc = nullptr;
-    TSQLQuery* QCieranual = nullptr;
-    TSQLQuery* QTipocomp = nullptr;
-    // Stored fields of the client datasets.
-    TStringField* CCuentasCUEN_COD = nullptr;
-    TStringField* CCuentasCUEN_NOM = nullptr;
-    TIntegerField* CValidcuentaERROR = nullptr;
-    TStringField* CValidcentroOK = nullptr;
 };
 
 extern Tfdmcnt* fdmcnt;

@@ -41,45 +41,7 @@ Tfdmcxp::~Tfdmcxp() {
     if (fdmcxp == this) fdmcxp = nullptr;
 }
 
-void Tfdmcxp::Publish(TPublisher& p) {
-    p.Field("QValidedoccxp", &Tfdmcxp::QValidedoccxp);
-    p.Field("PValidedoccxp", &Tfdmcxp::PValidedoccxp);
-    p.Field("CValidedoccxp", &Tfdmcxp::CValidedoccxp);
-    p.Field("QSaldodocx", &Tfdmcxp::QSaldodocx);
-    p.Field("PSaldodocx", &Tfdmcxp::PSaldodocx);
-    p.Field("CSaldodocx", &Tfdmcxp::CSaldodocx);
-    p.Field("QContanotdb", &Tfdmcxp::QContanotdb);
-    p.Field("PContanotdb", &Tfdmcxp::PContanotdb);
-    p.Field("CContanotdb", &Tfdmcxp::CContanotdb);
-    p.Field("QContanotcr", &Tfdmcxp::QContanotcr);
-    p.Field("PContanotcr", &Tfdmcxp::PContanotcr);
-    p.Field("CContanotcr", &Tfdmcxp::CContanotcr);
-    p.Field("QContaaplica", &Tfdmcxp::QContaaplica);
-    p.Field("PContaaplica", &Tfdmcxp::PContaaplica);
-    p.Field("CContaaplica", &Tfdmcxp::CContaaplica);
-    p.Field("TNotadbpr", &Tfdmcxp::TNotadbpr);
-    p.Field("DNotadbpr", &Tfdmcxp::DNotadbpr);
-    p.Field("SPIdNotadbpr", &Tfdmcxp::SPIdNotadbpr);
-    p.Field("TNotacrpr", &Tfdmcxp::TNotacrpr);
-    p.Field("DNotacrpr", &Tfdmcxp::DNotacrpr);
-    p.Field("SPIdNotacrpr", &Tfdmcxp::SPIdNotacrpr);
-    p.Field("TAntiprov", &Tfdmcxp::TAntiprov);
-    p.Field("DAntiprov", &Tfdmcxp::DAntiprov);
-    p.Field("TApliprov", &Tfdmcxp::TApliprov);
-    p.Field("DApliprov", &Tfdmcxp::DApliprov);
-    p.Field("TApprdetalle", &Tfdmcxp::TApprdetalle);
-    p.Field("SPIdApliprov", &Tfdmcxp::SPIdApliprov);
-    p.Field("SContanotacr", &Tfdmcxp::SContanotacr);
-    p.Field("CValidedoccxpID", &Tfdmcxp::CValidedoccxpID);
-    p.Field("CValidedoccxpSALDO", &Tfdmcxp::CValidedoccxpSALDO);
-    p.Field("CValidedoccxpRTFTE", &Tfdmcxp::CValidedoccxpRTFTE);
-    p.Field("CValidedoccxpRTIVA", &Tfdmcxp::CValidedoccxpRTIVA);
-    p.Field("CValidedoccxpRTICA", &Tfdmcxp::CValidedoccxpRTICA);
-    p.Field("CValidedoccxpDTOF", &Tfdmcxp::CValidedoccxpDTOF);
-    p.Field("CValidedoccxpERROR", &Tfdmcxp::CValidedoccxpERROR);
-    p.Field("CValidedoccxpNUMPROV", &Tfdmcxp::CValidedoccxpNUMPROV);
-    p.Field("CSaldodocxSALDO", &Tfdmcxp::CSaldodocxSALDO);
-}
+void Tfdmcxp::Publish(TPublisher& p) { TfdmcxpComponents::PublishComponents<Tfdmcxp>(p); }
 
 void Tfdmcxp::Loaded() {
     TDataModule::Loaded();

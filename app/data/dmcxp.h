@@ -7,22 +7,15 @@
 #include "app/data/cuentasterceros.h"
 #include "core/currency.h"
 #include "core/datetime.h"
+#include "forms/Tfdmcxp.h"
 
 namespace tv {
-class TClientDataSet;
-class TDataSetProvider;
-class TDataSource;
-class TFMTBCDField;
 class TField;
-class TIntegerField;
-class TSQLQuery;
-class TSQLStoredProc;
-class TStringField;
 } // namespace tv
 
 namespace tv::app {
 
-class Tfdmcxp : public TCuentasTerceros {
+class Tfdmcxp : public TCuentasTerceros, public TfdmcxpComponents {
     TV_CLASS(Tfdmcxp, TCuentasTerceros)
 public:
     explicit Tfdmcxp(TComponent* owner = nullptr);
@@ -42,28 +35,6 @@ public:
 
 protected:
     void Loaded() override;
-
-private:
-    TClientDataSet *CValidedoccxp = nullptr, *CSaldodocx = nullptr;
-    // The rest of the stored definition's components.
-    TSQLQuery *QValidedoccxp = nullptr, *QSaldodocx = nullptr, *QContanotdb = nullptr, *QContanotcr = nullptr,
-              *QContaaplica = nullptr, *TNotadbpr = nullptr, *TNotacrpr = nullptr, *TAntiprov = nullptr,
-              *TApliprov = nullptr, *TApprdetalle = nullptr;
-    TDataSetProvider *PValidedoccxp = nullptr, *PSaldodocx = nullptr, *PContanotdb = nullptr, *PContanotcr = nullptr,
-                     *PContaaplica = nullptr;
-    TClientDataSet *CContanotdb = nullptr, *CContanotcr = nullptr, *CContaaplica = nullptr;
-    TDataSource *DNotadbpr = nullptr, *DNotacrpr = nullptr, *DAntiprov = nullptr, *DApliprov = nullptr;
-    TSQLStoredProc *SPIdNotadbpr = nullptr, *SPIdNotacrpr = nullptr, *SPIdApliprov = nullptr, *SContanotacr = nullptr;
-    // Stored fields of the client datasets.
-    TIntegerField* CValidedoccxpID = nullptr;
-    TFMTBCDField* CValidedoccxpSALDO = nullptr;
-    TFMTBCDField* CValidedoccxpRTFTE = nullptr;
-    TFMTBCDField* CValidedoccxpRTIVA = nullptr;
-    TFMTBCDField* CValidedoccxpRTICA = nullptr;
-    TFMTBCDField* CValidedoccxpDTOF = nullptr;
-    TIntegerField* CValidedoccxpERROR = nullptr;
-    TStringField* CValidedoccxpNUMPROV = nullptr;
-    TFMTBCDField* CSaldodocxSALDO = nullptr;
 };
 
 extern Tfdmcxp* fdmcxp;

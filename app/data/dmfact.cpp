@@ -25,64 +25,7 @@ Tfdmfact::~Tfdmfact() {
     if (fdmfact == this) fdmfact = nullptr;
 }
 
-void Tfdmfact::Publish(TPublisher& p) {
-    p.Field("QNrocopia", &Tfdmfact::QNrocopia);
-    p.Field("PInterfaces", &Tfdmfact::PInterfaces);
-    p.Field("CInterfaces", &Tfdmfact::CInterfaces);
-    p.Field("DInterfaces", &Tfdmfact::DInterfaces);
-    p.Field("QContafactura", &Tfdmfact::QContafactura);
-    p.Field("PContafactura", &Tfdmfact::PContafactura);
-    p.Field("CContafactura", &Tfdmfact::CContafactura);
-    p.Field("TFactura", &Tfdmfact::TFactura);
-    p.Field("DFactura", &Tfdmfact::DFactura);
-    p.Field("TFactdetalle", &Tfdmfact::TFactdetalle);
-    p.Field("SPIdFactura", &Tfdmfact::SPIdFactura);
-    p.Field("TRemision", &Tfdmfact::TRemision);
-    p.Field("DRemision", &Tfdmfact::DRemision);
-    p.Field("TRemidetalle", &Tfdmfact::TRemidetalle);
-    p.Field("SPIdRemision", &Tfdmfact::SPIdRemision);
-    p.Field("TPedido", &Tfdmfact::TPedido);
-    p.Field("DPedido", &Tfdmfact::DPedido);
-    p.Field("TPedidetalle", &Tfdmfact::TPedidetalle);
-    p.Field("SPIdPedido", &Tfdmfact::SPIdPedido);
-    p.Field("TCotizacion", &Tfdmfact::TCotizacion);
-    p.Field("DCotizacion", &Tfdmfact::DCotizacion);
-    p.Field("TCotidetalle", &Tfdmfact::TCotidetalle);
-    p.Field("SPIdCotizacion", &Tfdmfact::SPIdCotizacion);
-    p.Field("TDevolucion", &Tfdmfact::TDevolucion);
-    p.Field("DDevolucion", &Tfdmfact::DDevolucion);
-    p.Field("TDevodetalle", &Tfdmfact::TDevodetalle);
-    p.Field("TDevodocrela", &Tfdmfact::TDevodocrela);
-    p.Field("SPIdDevolucion", &Tfdmfact::SPIdDevolucion);
-    p.Field("TFactcont", &Tfdmfact::TFactcont);
-    p.Field("DFactcont", &Tfdmfact::DFactcont);
-    p.Field("TFactcontdet", &Tfdmfact::TFactcontdet);
-    p.Field("TFactcontpago", &Tfdmfact::TFactcontpago);
-    p.Field("SPIdFactcont", &Tfdmfact::SPIdFactcont);
-    p.Field("TFactConc", &Tfdmfact::TFactConc);
-    p.Field("DFactConc", &Tfdmfact::DFactConc);
-    p.Field("TFactconcdet", &Tfdmfact::TFactconcdet);
-    p.Field("SPIdFactConc", &Tfdmfact::SPIdFactConc);
-    p.Field("TConcperiod", &Tfdmfact::TConcperiod);
-    p.Field("DConcperiod", &Tfdmfact::DConcperiod);
-    p.Field("TConcperdet", &Tfdmfact::TConcperdet);
-    p.Field("TRutero", &Tfdmfact::TRutero);
-    p.Field("DRutero", &Tfdmfact::DRutero);
-    p.Field("TRutedetalle", &Tfdmfact::TRutedetalle);
-    p.Field("SPIdRutero", &Tfdmfact::SPIdRutero);
-    p.Field("SCambioprecios", &Tfdmfact::SCambioprecios);
-    p.Field("SCopialista", &Tfdmfact::SCopialista);
-    p.Field("SFormulaprecios", &Tfdmfact::SFormulaprecios);
-    p.Field("SFacturarconceptos", &Tfdmfact::SFacturarconceptos);
-    p.Field("TAutorizaciones", &Tfdmfact::TAutorizaciones);
-    p.Field("TPresupuesto", &Tfdmfact::TPresupuesto);
-    p.Field("THistorico", &Tfdmfact::THistorico);
-    p.Field("TTrasportadores", &Tfdmfact::TTrasportadores);
-    p.Field("TPuntoequilibrio", &Tfdmfact::TPuntoequilibrio);
-    p.Field("TRutas", &Tfdmfact::TRutas);
-    p.Field("CInterfacesID", &Tfdmfact::CInterfacesID);
-    p.Field("CInterfacesNOMBRE", &Tfdmfact::CInterfacesNOMBRE);
-}
+void Tfdmfact::Publish(TPublisher& p) { TfdmfactComponents::PublishComponents<Tfdmfact>(p); }
 
 void Tfdmfact::Loaded() {
     TDataModule::Loaded();

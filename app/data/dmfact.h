@@ -4,21 +4,12 @@
 #include <string>
 
 #include "app/data/contabilizacion.h"
+#include "forms/Tfdmfact.h"
 #include "framework/ui/forms.h"
-
-namespace tv {
-class TClientDataSet;
-class TDataSetProvider;
-class TDataSource;
-class TIntegerField;
-class TSQLQuery;
-class TSQLStoredProc;
-class TStringField;
-} // namespace tv
 
 namespace tv::app {
 
-class Tfdmfact : public TDataModule {
+class Tfdmfact : public TDataModule, public TfdmfactComponents {
     TV_CLASS(Tfdmfact, TDataModule)
 public:
     explicit Tfdmfact(TComponent* owner = nullptr);
@@ -39,30 +30,7 @@ protected:
     void Loaded() override;
 
 private:
-    TSQLQuery* QNrocopia = nullptr;
-    TClientDataSet* CInterfaces = nullptr;
-    TDataSource* DInterfaces = nullptr;
-    // The rest of the stored definition's components.
-    TSQLQuery *QContafactura = nullptr, *TFactura = nullptr, *TFactdetalle = nullptr, *TRemision = nullptr,
-              *TRemidetalle = nullptr, *TPedido = nullptr, *TPedidetalle = nullptr, *TCotizacion = nullptr,
-              *TCotidetalle = nullptr, *TDevolucion = nullptr, *TDevodetalle = nullptr, *TDevodocrela = nullptr,
-              *TFactcont = nullptr, *TFactcontdet = nullptr, *TFactcontpago = nullptr, *TFactConc = nullptr,
-              *TFactconcdet = nullptr, *TConcperiod = nullptr, *TConcperdet = nullptr, *TRutero = nullptr,
-              *TRutedetalle = nullptr, *TAutorizaciones = nullptr, *TPresupuesto = nullptr, *THistorico = nullptr,
-              *TTrasportadores = nullptr, *TPuntoequilibrio = nullptr, *TRutas = nullptr;
-    TDataSetProvider *PInterfaces = nullptr, *PContafactura = nullptr;
-    TClientDataSet* CContafactura = nullptr;
-    TDataSource *DFactura = nullptr, *DRemision = nullptr, *DPedido = nullptr, *DCotizacion = nullptr,
-                *DDevolucion = nullptr, *DFactcont = nullptr, *DFactConc = nullptr, *DConcperiod = nullptr,
-                *DRutero = nullptr;
-    TSQLStoredProc *SPIdFactura = nullptr, *SPIdRemision = nullptr, *SPIdPedido = nullptr, *SPIdCotizacion = nullptr,
-                   *SPIdDevolucion = nullptr, *SPIdFactcont = nullptr, *SPIdFactConc = nullptr, *SPIdRutero = nullptr,
-                   *SCambioprecios = nullptr, *SCopialista = nullptr, *SFormulaprecios = nullptr,
-                   *SFacturarconceptos = nullptr;
     TCadenaContable contafactura;
-    // Stored fields of the client datasets.
-    TIntegerField* CInterfacesID = nullptr;
-    TStringField* CInterfacesNOMBRE = nullptr;
 };
 
 extern Tfdmfact* fdmfact;

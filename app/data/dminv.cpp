@@ -23,53 +23,7 @@ TfdmInv::~TfdmInv() {
     if (fdmInv == this) fdmInv = nullptr;
 }
 
-void TfdmInv::Publish(TPublisher& p) {
-    p.Field("QInterfaz", &TfdmInv::QInterfaz);
-    p.Field("PInterfaces", &TfdmInv::PInterfaces);
-    p.Field("CInterfaces", &TfdmInv::CInterfaces);
-    p.Field("DInterfaces", &TfdmInv::DInterfaces);
-    p.Field("SContainv", &TfdmInv::SContainv);
-    p.Field("PContainv", &TfdmInv::PContainv);
-    p.Field("CContainv", &TfdmInv::CContainv);
-    p.Field("TEntrada", &TfdmInv::TEntrada);
-    p.Field("DEntrada", &TfdmInv::DEntrada);
-    p.Field("TEntdetalle", &TfdmInv::TEntdetalle);
-    p.Field("SPIdEntrada", &TfdmInv::SPIdEntrada);
-    p.Field("TSalida", &TfdmInv::TSalida);
-    p.Field("DSalida", &TfdmInv::DSalida);
-    p.Field("TSaldetalle", &TfdmInv::TSaldetalle);
-    p.Field("SPIdSalida", &TfdmInv::SPIdSalida);
-    p.Field("TTraslado", &TfdmInv::TTraslado);
-    p.Field("DTraslado", &TfdmInv::DTraslado);
-    p.Field("TTrasdetalle", &TfdmInv::TTrasdetalle);
-    p.Field("SPIdTraslado", &TfdmInv::SPIdTraslado);
-    p.Field("TEnsamble", &TfdmInv::TEnsamble);
-    p.Field("DEnsamble", &TfdmInv::DEnsamble);
-    p.Field("TEnsdetalle", &TfdmInv::TEnsdetalle);
-    p.Field("SPIdEnsamble", &TfdmInv::SPIdEnsamble);
-    p.Field("TDesensamble", &TfdmInv::TDesensamble);
-    p.Field("DDesensamble", &TfdmInv::DDesensamble);
-    p.Field("TDesdetalle", &TfdmInv::TDesdetalle);
-    p.Field("SPIdDesensamble", &TfdmInv::SPIdDesensamble);
-    p.Field("TAjuste", &TfdmInv::TAjuste);
-    p.Field("DAjuste", &TfdmInv::DAjuste);
-    p.Field("TAjudetalle", &TfdmInv::TAjudetalle);
-    p.Field("SPIdAjuste", &TfdmInv::SPIdAjuste);
-    p.Field("TReserva", &TfdmInv::TReserva);
-    p.Field("DReserva", &TfdmInv::DReserva);
-    p.Field("TResdetalle", &TfdmInv::TResdetalle);
-    p.Field("SPIdReserva", &TfdmInv::SPIdReserva);
-    p.Field("TOrdeninv", &TfdmInv::TOrdeninv);
-    p.Field("DOrdeninv", &TfdmInv::DOrdeninv);
-    p.Field("TOrdinvdetalle", &TfdmInv::TOrdinvdetalle);
-    p.Field("SPIdOrdeninv", &TfdmInv::SPIdOrdeninv);
-    p.Field("SActualicecosto", &TfdmInv::SActualicecosto);
-    p.Field("TImportacion", &TfdmInv::TImportacion);
-    p.Field("TMaquinas", &TfdmInv::TMaquinas);
-    p.Field("TOperarios", &TfdmInv::TOperarios);
-    p.Field("CInterfacesID", &TfdmInv::CInterfacesID);
-    p.Field("CInterfacesNOMBRE", &TfdmInv::CInterfacesNOMBRE);
-}
+void TfdmInv::Publish(TPublisher& p) { TfdmInvComponents::PublishComponents<TfdmInv>(p); }
 
 void TfdmInv::Loaded() {
     TDataModule::Loaded();

@@ -4,21 +4,12 @@
 #include <string>
 
 #include "app/data/contabilizacion.h"
+#include "forms/TfdmInv.h"
 #include "framework/ui/forms.h"
-
-namespace tv {
-class TClientDataSet;
-class TDataSetProvider;
-class TDataSource;
-class TIntegerField;
-class TSQLQuery;
-class TSQLStoredProc;
-class TStringField;
-} // namespace tv
 
 namespace tv::app {
 
-class TfdmInv : public TDataModule {
+class TfdmInv : public TDataModule, public TfdmInvComponents {
     TV_CLASS(TfdmInv, TDataModule)
 public:
     explicit TfdmInv(TComponent* owner = nullptr);
@@ -40,26 +31,7 @@ protected:
     void Loaded() override;
 
 private:
-    TClientDataSet* CInterfaces = nullptr;
-    TDataSource* DInterfaces = nullptr;
-    // The rest of the stored definition's components.
-    TSQLQuery *QInterfaz = nullptr, *SContainv = nullptr, *TEntrada = nullptr, *TEntdetalle = nullptr,
-              *TSalida = nullptr, *TSaldetalle = nullptr, *TTraslado = nullptr, *TTrasdetalle = nullptr,
-              *TEnsamble = nullptr, *TEnsdetalle = nullptr, *TDesensamble = nullptr, *TDesdetalle = nullptr,
-              *TAjuste = nullptr, *TAjudetalle = nullptr, *TReserva = nullptr, *TResdetalle = nullptr,
-              *TOrdeninv = nullptr, *TOrdinvdetalle = nullptr, *TImportacion = nullptr, *TMaquinas = nullptr,
-              *TOperarios = nullptr;
-    TDataSetProvider *PInterfaces = nullptr, *PContainv = nullptr;
-    TClientDataSet* CContainv = nullptr;
-    TDataSource *DEntrada = nullptr, *DSalida = nullptr, *DTraslado = nullptr, *DEnsamble = nullptr,
-                *DDesensamble = nullptr, *DAjuste = nullptr, *DReserva = nullptr, *DOrdeninv = nullptr;
-    TSQLStoredProc *SPIdEntrada = nullptr, *SPIdSalida = nullptr, *SPIdTraslado = nullptr, *SPIdEnsamble = nullptr,
-                   *SPIdDesensamble = nullptr, *SPIdAjuste = nullptr, *SPIdReserva = nullptr, *SPIdOrdeninv = nullptr,
-                   *SActualicecosto = nullptr;
     TCadenaContable containv;
-    // Stored fields of the client datasets.
-    TIntegerField* CInterfacesID = nullptr;
-    TStringField* CInterfacesNOMBRE = nullptr;
 };
 
 extern TfdmInv* fdmInv;

@@ -12,11 +12,7 @@ Tfacercade::~Tfacercade() = default;
 void Tfacercade::Publish(TPublisher& p) {
     p.Method("FormCreate", &Tfacercade::FormCreate);
     p.Method("FormClose", &Tfacercade::FormClose);
-    p.Field("Panel1", &Tfacercade::Panel1);
-    p.Field("Label1", &Tfacercade::Label1);
-    p.Field("Label2", &Tfacercade::Label2);
-    p.Field("Image1", &Tfacercade::Image1);
-    p.Field("Image2", &Tfacercade::Image2);
+    TfacercadeComponents::PublishComponents<Tfacercade>(p);
 }
 
 void Tfacercade::FormCreate(TObject*) {

@@ -54,17 +54,7 @@ void Tfarticulos::Publish(TPublisher& p) {
     p.Method("SBSelecClick", &Tfarticulos::SBSelecClick);
     p.Method("SpeedButton2Click", &Tfarticulos::SpeedButton2Click);
     p.Method("ckfiltroClick", &Tfarticulos::ckfiltroClick);
-    p.Field("CkBuscar", &Tfarticulos::CkBuscar);
-    p.Field("ckfiltro", &Tfarticulos::ckfiltro);
-    p.Field("SBNuevo", &Tfarticulos::SBNuevo);
-    p.Field("SBModificar", &Tfarticulos::SBModificar);
-    p.Field("SBBorrar", &Tfarticulos::SBBorrar);
-    p.Field("PArticulo", &Tfarticulos::PArticulo);
-    p.Field("CArticulo", &Tfarticulos::CArticulo);
-    p.Field("CArticuloARTI_COD", &Tfarticulos::CArticuloARTI_COD);
-    p.Field("CArticuloARTI_DES", &Tfarticulos::CArticuloARTI_DES);
-    p.Field("CArticuloARTI_UNIDAD", &Tfarticulos::CArticuloARTI_UNIDAD);
-    p.Field("DArticulo", &Tfarticulos::DArticulo);
+    TfarticulosComponents::PublishComponents<Tfarticulos>(p);
 }
 
 void Tfarticulos::FormCreate(TObject*) {

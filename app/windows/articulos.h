@@ -4,33 +4,16 @@
 // asking, hands the chosen code back through Tfdm::codigo_articulo, and
 // copies, prints and exports the grid.
 #include "app/windows/listabusqueda.h"
-
-namespace tv {
-class TCheckBox;
-class TClientDataSet;
-class TDataSetProvider;
-class TDataSource;
-class TSpeedButton;
-class TStringField;
-} // namespace tv
+#include "forms/Tfarticulos.h"
 
 namespace tv::app {
 
-class Tfarticulos : public TListaBusqueda {
+class Tfarticulos : public TListaBusqueda, public TfarticulosComponents {
     TV_CLASS(Tfarticulos, TListaBusqueda)
 public:
     explicit Tfarticulos(TComponent* owner = nullptr);
     ~Tfarticulos() override;
     static void Publish(TPublisher& p);
-
-    TCheckBox* CkBuscar = nullptr;
-    TCheckBox* ckfiltro = nullptr;
-    TSpeedButton *SBNuevo = nullptr, *SBModificar = nullptr, *SBBorrar = nullptr;
-    TDataSetProvider* PArticulo = nullptr;
-    TClientDataSet* CArticulo = nullptr;
-    TDataSource* DArticulo = nullptr;
-    // The client dataset's fields.
-    TStringField *CArticuloARTI_COD = nullptr, *CArticuloARTI_DES = nullptr, *CArticuloARTI_UNIDAD = nullptr;
 
     void FormCreate(TObject* sender);
     void FormActivate(TObject* sender);

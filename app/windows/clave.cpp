@@ -19,12 +19,7 @@ void Tfclave::Publish(TPublisher& p) {
     p.Method("FormKeyDown", &Tfclave::FormKeyDown);
     p.Method("Enteratab", &Tfclave::Enteratab);
     p.Method("BitBtn1Click", &Tfclave::BitBtn1Click);
-    p.Field("GroupBox1", &Tfclave::GroupBox1);
-    p.Field("Label2", &Tfclave::Label2);
-    p.Field("Label1", &Tfclave::Label1);
-    p.Field("TClave", &Tfclave::TClave);
-    p.Field("BitBtn1", &Tfclave::BitBtn1);
-    p.Field("BitBtn2", &Tfclave::BitBtn2);
+    TfclaveComponents::PublishComponents<Tfclave>(p);
 }
 
 void Tfclave::FormKeyDown(TObject*, win::WORD& key, TShiftState shift) {

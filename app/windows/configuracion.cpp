@@ -21,10 +21,7 @@ void Tfconfigura::Publish(TPublisher& p) {
     p.Method("FormKeyDown", &Tfconfigura::FormKeyDown);
     p.Method("SpeedButton1Click", &Tfconfigura::SpeedButton1Click);
     p.Method("SpeedButton2Click", &Tfconfigura::SpeedButton2Click);
-    p.Field("Panel1", &Tfconfigura::Panel1);
-    p.Field("SpeedButton1", &Tfconfigura::SpeedButton1);
-    p.Field("SpeedButton2", &Tfconfigura::SpeedButton2);
-    p.Field("ComPort1", &Tfconfigura::ComPort1);
+    TfconfiguraComponents::PublishComponents<Tfconfigura>(p);
 }
 
 void Tfconfigura::FormCreate(TObject*) {

@@ -4,28 +4,17 @@
 // directory ("cnfptocaj.ini", "cnfptobal.ini").
 #include <string>
 
+#include "forms/Tfconfigura.h"
 #include "framework/ui/forms.h"
-
-namespace tv {
-class TBitBtn;
-class TComPort;
-class TPanel;
-} // namespace tv
 
 namespace tv::app {
 
-class Tfconfigura : public TForm {
+class Tfconfigura : public TForm, public TfconfiguraComponents {
     TV_CLASS(Tfconfigura, TForm)
 public:
     explicit Tfconfigura(TComponent* owner = nullptr);
     ~Tfconfigura() override;
     static void Publish(TPublisher& p);
-
-    TBitBtn* SpeedButton1 = nullptr; // "F4: Monedero"
-    TBitBtn* SpeedButton2 = nullptr; // "F7: Balanza"
-    TComPort* ComPort1 = nullptr;
-    // The rest of the stored definition's components.
-    TPanel* Panel1 = nullptr;
 
     void FormCreate(TObject* sender);
     void FormClose(TObject* sender, TCloseAction& action);

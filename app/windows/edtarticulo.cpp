@@ -9,7 +9,10 @@
 
 namespace tv::app {
 
-void Tfedtarticulo::Publish(TPublisher& p) { p.Method("CArticuloAfterEdit", &Tfedtarticulo::CArticuloAfterEdit); }
+void Tfedtarticulo::Publish(TPublisher& p) {
+    p.Method("CArticuloAfterEdit", &Tfedtarticulo::CArticuloAfterEdit);
+    TfedtarticuloComponents::PublishComponents<Tfedtarticulo>(p);
+}
 
 bool Tfedtarticulo::Prepare() {
     const std::string codigo = fdm->codigo_articulo;

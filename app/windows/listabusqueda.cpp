@@ -32,26 +32,7 @@ void TListaBusqueda::Publish(TPublisher& p) {
     p.Method("ppmPreviewClick", &TListaBusqueda::ppmPreviewClick);
     p.Method("ppmSaveSelectionClick", &TListaBusqueda::ppmSaveSelectionClick);
     p.Method("DBGridEh1DrawColumnCell", &TListaBusqueda::DBGridEh1DrawColumnCell);
-    p.Field("Panel1", &TListaBusqueda::Panel1);
-    p.Field("RBuscar", &TListaBusqueda::RBuscar);
-    p.Field("EBuscar", &TListaBusqueda::EBuscar);
-    p.Field("DBGridEh1", &TListaBusqueda::DBGridEh1);
-    p.Field("DBNavigator1", &TListaBusqueda::DBNavigator1);
-    p.Field("Panel2", &TListaBusqueda::Panel2);
-    p.Field("SBSelec", &TListaBusqueda::SBSelec);
-    p.Field("SpeedButton1", &TListaBusqueda::SpeedButton1);
-    p.Field("SpeedButton2", &TListaBusqueda::SpeedButton2);
-    p.Field("PBorrar", &TListaBusqueda::PBorrar);
-    p.Field("CBorrar", &TListaBusqueda::CBorrar);
-    p.Field("PopupMenu1", &TListaBusqueda::PopupMenu1);
-    p.Field("ppmCopy", &TListaBusqueda::ppmCopy);
-    p.Field("ppmSelectAll", &TListaBusqueda::ppmSelectAll);
-    p.Field("N1", &TListaBusqueda::N1);
-    p.Field("ppmPreview", &TListaBusqueda::ppmPreview);
-    p.Field("ppmSaveSelection", &TListaBusqueda::ppmSaveSelection);
-    p.Field("SaveDialog1", &TListaBusqueda::SaveDialog1);
-    p.Field("PrintDBGridEh1", &TListaBusqueda::PrintDBGridEh1);
-    p.Field("sSkinProvider1", &TListaBusqueda::sSkinProvider1);
+    TListaBusquedaComponents::PublishComponents<TListaBusqueda>(p);
 }
 
 void TListaBusqueda::ppmCopyClick(TObject*) { copie_seleccion(this); }

@@ -8,48 +8,22 @@
 // and the set-up of the window and its grid.
 #include <string>
 
+#include "forms/TListaBusqueda.h"
 #include "framework/ui/forms.h"
 #include "grid/gridtypes.h"
 
 namespace tv {
 class TClientDataSet;
 class TColumnEh;
-class TDataSetProvider;
-class TDBGridEh;
-class TDBNavigator;
-class TEdit;
-class TMenuItem;
-class TPanel;
-class TPopupMenu;
-class TPrintDBGridEh;
-class TRadioGroup;
-class TSaveDialog;
-class TSpeedButton;
-class TsSkinProvider;
 class TWinControl;
 } // namespace tv
 
 namespace tv::app {
 
-class TListaBusqueda : public TForm {
+class TListaBusqueda : public TForm, public TListaBusquedaComponents {
     TV_CLASS(TListaBusqueda, TForm)
 public:
     static void Publish(TPublisher& p);
-
-    TPanel *Panel1 = nullptr, *Panel2 = nullptr;
-    TRadioGroup* RBuscar = nullptr;
-    TEdit* EBuscar = nullptr;
-    TDBGridEh* DBGridEh1 = nullptr;
-    TDBNavigator* DBNavigator1 = nullptr;
-    TSpeedButton *SBSelec = nullptr, *SpeedButton1 = nullptr, *SpeedButton2 = nullptr;
-    TDataSetProvider* PBorrar = nullptr;
-    TClientDataSet* CBorrar = nullptr;
-    TPopupMenu* PopupMenu1 = nullptr;
-    TMenuItem *ppmCopy = nullptr, *ppmSelectAll = nullptr, *N1 = nullptr, *ppmPreview = nullptr,
-              *ppmSaveSelection = nullptr;
-    TSaveDialog* SaveDialog1 = nullptr;
-    TPrintDBGridEh* PrintDBGridEh1 = nullptr;
-    TsSkinProvider* sSkinProvider1 = nullptr;
 
     void ppmCopyClick(TObject* sender);
     void ppmSelectAllClick(TObject* sender);

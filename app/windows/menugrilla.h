@@ -19,8 +19,8 @@ void seleccione_todo(TCustomForm* ventana);
 // The grid into the print preview, "%[Today]" standing for today's date.
 void imprima_grilla(TCustomForm* ventana, TPrintDBGridEh* impresion);
 // Asks for a file under `nombre` and writes the grid's selection to it in the
-// format of the dialog's filter (text, CSV, HTML, RTF, worksheet), adding the
-// format's extension when the name lacks it.
+// format the chosen filter's extension names (txt, csv, htm, rtf, xls: text,
+// CSV, HTML, RTF, worksheet), adding the extension when the name lacks it.
 void guarde_seleccion(TCustomForm* ventana, TSaveDialog* dialogo, const std::string& nombre);
 
 } // namespace tv::app

@@ -5,57 +5,22 @@
 // it when the user agrees to create a missing account.
 #include <string>
 
+#include "forms/Tfnvacuenta.h"
 #include "framework/ui/forms.h"
 
 namespace tv {
-class TBitBtn;
-class TCheckBox;
-class TClientDataSet;
-class TDBCheckBox;
-class TDBEdit;
-class TDBRadioGroup;
 class TDataSet;
-class TDataSetProvider;
-class TDataSource;
-class TFMTBCDField;
 class TField;
-class TGroupBox;
-class TLabel;
-class TSpeedButton;
-class TStringField;
-class TsSkinProvider;
 } // namespace tv
 
 namespace tv::app {
 
-class Tfnvacuenta : public TForm {
+class Tfnvacuenta : public TForm, public TfnvacuentaComponents {
     TV_CLASS(Tfnvacuenta, TForm)
 public:
     explicit Tfnvacuenta(TComponent* owner = nullptr);
     ~Tfnvacuenta() override;
     static void Publish(TPublisher& p);
-
-    TDBEdit *ECod = nullptr, *ENom = nullptr, *EPorc = nullptr, *EBase = nullptr, *ECtaAjus = nullptr,
-            *ECtaCorr = nullptr;
-    TDBRadioGroup *DBRadioGroup1 = nullptr, *DBRadioGroup2 = nullptr;
-    TDBCheckBox *CkTerceros = nullptr, *CkCentros = nullptr, *CkRetenciones = nullptr;
-    TCheckBox* CkAjustable = nullptr;
-    TBitBtn* BitBtn1 = nullptr; // "PUC"
-    TSpeedButton *SpeedButton1 = nullptr, *SBGrabar = nullptr, *SBCancelar = nullptr;
-    TDataSetProvider* PCuentas = nullptr;
-    TClientDataSet* CCuentas = nullptr;
-    TDataSource* DSCuentas = nullptr;
-    TDataSetProvider* PBorrar = nullptr;
-    TClientDataSet* CBorrar = nullptr;
-    TsSkinProvider* sSkinProvider1 = nullptr;
-    // The rest of the stored definition's components.
-    TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
-           *Label6 = nullptr;
-    TGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr;
-    TStringField *CCuentasCUEN_COD = nullptr, *CCuentasCUEN_NOM = nullptr, *CCuentasCUEN_TERCERO = nullptr,
-                 *CCuentasCUEN_CENTRO = nullptr, *CCuentasCUEN_RETENCION = nullptr, *CCuentasCUEN_CTAJUSTE = nullptr,
-                 *CCuentasCUEN_CTACORRECION = nullptr, *CCuentasCUEN_AJUSDB = nullptr, *CCuentasCUEN_TIPO = nullptr;
-    TFMTBCDField *CCuentasCUEN_BASEMIN = nullptr, *CCuentasCUEN_PORC = nullptr;
 
     void FormCreate(TObject* sender);
     void FormClose(TObject* sender, TCloseAction& action);

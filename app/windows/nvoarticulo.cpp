@@ -6,7 +6,10 @@
 
 namespace tv::app {
 
-void Tfnvoarticulo::Publish(TPublisher& p) { p.Method("CArticuloAfterInsert", &Tfnvoarticulo::CArticuloAfterInsert); }
+void Tfnvoarticulo::Publish(TPublisher& p) {
+    p.Method("CArticuloAfterInsert", &Tfnvoarticulo::CArticuloAfterInsert);
+    TfnvoarticuloComponents::PublishComponents<Tfnvoarticulo>(p);
+}
 
 bool Tfnvoarticulo::Prepare() {
     CArticulo->Open();

@@ -27,11 +27,7 @@ void Tfpreginterfaz::Publish(TPublisher& p) {
     p.Method("FormKeyDown", &Tfpreginterfaz::FormKeyDown);
     p.Method("DBGridEh1DblClick", &Tfpreginterfaz::DBGridEh1DblClick);
     p.Method("DBGridEh1DrawColumnCell", &Tfpreginterfaz::DBGridEh1DrawColumnCell);
-    p.Field("Panel1", &Tfpreginterfaz::Panel1);
-    p.Field("BitBtn1", &Tfpreginterfaz::BitBtn1);
-    p.Field("BitBtn2", &Tfpreginterfaz::BitBtn2);
-    p.Field("DBGridEh1", &Tfpreginterfaz::DBGridEh1);
-    p.Field("sSkinProvider1", &Tfpreginterfaz::sSkinProvider1);
+    TfpreginterfazComponents::PublishComponents<Tfpreginterfaz>(p);
 }
 
 void Tfpreginterfaz::FormCreate(TObject*) {

@@ -1,32 +1,23 @@
 #pragma once
 // Tfpreginterfaz, the small dialog in which the user picks the accounting
 // interface to apply when a document type and prefix have several.
+#include "forms/Tfpreginterfaz.h"
 #include "framework/ui/forms.h"
 #include "grid/gridtypes.h"
 
 namespace tv {
-class TBitBtn;
 class TColumnEh;
-class TDBGridEh;
 class TDataSource;
-class TPanel;
-class TsSkinProvider;
 } // namespace tv
 
 namespace tv::app {
 
-class Tfpreginterfaz : public TForm {
+class Tfpreginterfaz : public TForm, public TfpreginterfazComponents {
     TV_CLASS(Tfpreginterfaz, TForm)
 public:
     explicit Tfpreginterfaz(TComponent* owner = nullptr);
     ~Tfpreginterfaz() override;
     static void Publish(TPublisher& p);
-
-    TPanel* Panel1 = nullptr;
-    TBitBtn* BitBtn1 = nullptr; // "F2:Grabar"
-    TBitBtn* BitBtn2 = nullptr; // "Esc:Cancelar"
-    TDBGridEh* DBGridEh1 = nullptr;
-    TsSkinProvider* sSkinProvider1 = nullptr; // frame in the skin's "FORM" section, snapping on
 
     void FormCreate(TObject* sender);
     void FormClose(TObject* sender, TCloseAction& action);

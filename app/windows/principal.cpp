@@ -14,6 +14,7 @@
 #include "framework/ui/graphiccontrols.h"
 #include "framework/ui/menus.h"
 #include "framework/ui/stdctrls/edit.h"
+#include "skin/skinpanel.h"
 
 namespace tv::app {
 
@@ -31,14 +32,7 @@ void Tfprincipal::Publish(TPublisher& p) {
     p.Method("FormActivate", &Tfprincipal::FormActivate);
     p.Method("FormClose", &Tfprincipal::FormClose);
     p.Method("Timer2Timer", &Tfprincipal::Timer2Timer);
-    p.Field("Panel1", &Tfprincipal::Panel1);
-    p.Field("Label1", &Tfprincipal::Label1);
-    p.Field("Label2", &Tfprincipal::Label2);
-    p.Field("ECompania", &Tfprincipal::ECompania);
-    p.Field("EUsuario", &Tfprincipal::EUsuario);
-    p.Field("Image1", &Tfprincipal::Image1);
-    p.Field("StatusBar1", &Tfprincipal::StatusBar1);
-    p.Field("Timer2", &Tfprincipal::Timer2);
+    TfprincipalComponents::PublishComponents<Tfprincipal>(p);
 }
 
 namespace {

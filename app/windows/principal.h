@@ -6,40 +6,27 @@
 #include <string>
 
 #include "app/data/ventanaprincipal.h"
+#include "forms/Tfprincipal.h"
 #include "framework/ui/forms.h"
 
 namespace tv {
 class TAction;
 class TActionList;
-class TEdit;
-class TImage;
-class TLabel;
 class TMainMenu;
-class TPanel;
-class TStatusBar;
-class TTimer;
 } // namespace tv
 
 namespace tv::app {
 
 class Tfconsprecios;
 
-class Tfprincipal : public TForm, public IVentanaPrincipal {
+class Tfprincipal : public TForm, public IVentanaPrincipal, public TfprincipalComponents {
     TV_CLASS(Tfprincipal, TForm)
 public:
     explicit Tfprincipal(TComponent* owner = nullptr);
     ~Tfprincipal() override;
     static void Publish(TPublisher& p);
 
-    // --- components ---
-    TStatusBar* StatusBar1 = nullptr;
-    TPanel* Panel1 = nullptr;
-    TEdit* ECompania = nullptr;
-    TEdit* EUsuario = nullptr;
-    TImage* Image1 = nullptr;
-    TTimer* Timer2 = nullptr;
-    // The rest of the stored definition's components.
-    TLabel *Label1 = nullptr, *Label2 = nullptr;
+    // The menu bar and its actions, made in code when the window is created.
     TMainMenu* MainMenu1 = nullptr;
     TActionList* ActionList1 = nullptr;
 

@@ -48,20 +48,7 @@ void Tfpuc::Publish(TPublisher& p) {
     p.Method("SpeedButton1Click", &Tfpuc::SpeedButton1Click);
     p.Method("SpeedButton2Click", &Tfpuc::SpeedButton2Click);
     p.Method("DBGridEh1TitleClick", &Tfpuc::DBGridEh1TitleClick);
-    p.Field("Label1", &Tfpuc::Label1);
-    p.Field("sbBuscar", &Tfpuc::sbBuscar);
-    p.Field("CkDesorden", &Tfpuc::CkDesorden);
-    p.Field("PPuc", &Tfpuc::PPuc);
-    p.Field("CPuc", &Tfpuc::CPuc);
-    p.Field("CPucTIPU_COD", &Tfpuc::CPucTIPU_COD);
-    p.Field("CPucPUC_COD", &Tfpuc::CPucPUC_COD);
-    p.Field("CPucPUC_NOM", &Tfpuc::CPucPUC_NOM);
-    p.Field("CPucPUC_TERC", &Tfpuc::CPucPUC_TERC);
-    p.Field("CPucPUC_RETEN", &Tfpuc::CPucPUC_RETEN);
-    p.Field("CPucPUC_CTAAJUS", &Tfpuc::CPucPUC_CTAAJUS);
-    p.Field("CPucPUC_CTACORR", &Tfpuc::CPucPUC_CTACORR);
-    p.Field("CPucPUC_AJDB", &Tfpuc::CPucPUC_AJDB);
-    p.Field("DSPuc", &Tfpuc::DSPuc);
+    TfpucComponents::PublishComponents<Tfpuc>(p);
 }
 
 int Tfpuc::tipo_puc(const std::string& valor) {

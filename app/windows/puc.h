@@ -5,38 +5,20 @@
 #include <string>
 
 #include "app/windows/listabusqueda.h"
+#include "forms/Tfpuc.h"
 
 namespace tv {
-class TCheckBox;
-class TClientDataSet;
 class TColumnEh;
-class TDataSetProvider;
-class TDataSource;
-class TIntegerField;
-class TLabel;
-class TSpeedButton;
-class TStringField;
 } // namespace tv
 
 namespace tv::app {
 
-class Tfpuc : public TListaBusqueda {
+class Tfpuc : public TListaBusqueda, public TfpucComponents {
     TV_CLASS(Tfpuc, TListaBusqueda)
 public:
     explicit Tfpuc(TComponent* owner = nullptr);
     ~Tfpuc() override;
     static void Publish(TPublisher& p);
-
-    TSpeedButton* sbBuscar = nullptr;
-    TCheckBox* CkDesorden = nullptr;
-    TDataSetProvider* PPuc = nullptr;
-    TClientDataSet* CPuc = nullptr;
-    TDataSource* DSPuc = nullptr;
-    // The rest of the stored definition's components.
-    TLabel* Label1 = nullptr;
-    TIntegerField* CPucTIPU_COD = nullptr;
-    TStringField *CPucPUC_COD = nullptr, *CPucPUC_NOM = nullptr, *CPucPUC_TERC = nullptr, *CPucPUC_RETEN = nullptr,
-                 *CPucPUC_CTAAJUS = nullptr, *CPucPUC_CTACORR = nullptr, *CPucPUC_AJDB = nullptr;
 
     // The chart of the company's type, and that with the search and order shown.
     std::string consulta_base, consulta_actual;

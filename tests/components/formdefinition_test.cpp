@@ -686,3 +686,40 @@ TEST(FormText, OutlinedItemsAreTheirOwnTextWithTheirKey) {
         }
     }
 }
+
+// Building and outlining walk one grammar: a definition broken in its
+// structure, or in a string, fails both alike, wherever the fault stands.
+TEST(FormText, ParsingAndOutliningRefuseTheSameStructure) {
+    std::string deep;
+    for (int i = 0; i < 250; ++i) deep += "object O" + std::to_string(i) + ": TO\n";
+    const struct {
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"object H: THolder\n  object C: TChild\n  end\n  Caption = 'late'\nend\n", "'end' expected on line 4"},
+        {"object H: THolder\n  Lines = (\n    'a'\n", "')' expected on line 4"},
+        {"object H: THolder\n  Hint = 'a' +\n  Items = <>\nend\n", "String expected on line 3"},
+        {"object H: THolder\n  Hint = #99999999\nend\n", "Invalid string constant on line 2"},
+        {"object H: THolder\n  Items = <\n    item [1.5]\n    end>\nend\n", "Number expected on line 3"},
+        {"object H: THolder\n  object C: TChild [x]\n  end\nend\n", "Number expected on line 2"},
+        {"object H: THolder\n  Caption = )\nend\n", "Invalid property value on line 2"},
+        {deep, nullptr},
+    };
+    for (const auto& c : cases) {
+        std::string parsed, outlined;
+        try {
+            ParseFormText(c.text);
+        } catch (const EParserError& e) {
+            parsed = e.Message();
+        }
+        try {
+            OutlineFormCollection(c.text, "Items", "Name");
+        } catch (const EParserError& e) {
+            outlined = e.Message();
+        }
+        const std::string head = c.text.substr(0, 60);
+        if (c.message) EXPECT_EQ(parsed, c.message) << head;
+        EXPECT_FALSE(parsed.empty()) << head;
+        EXPECT_EQ(outlined, parsed) << head;
+    }
+}

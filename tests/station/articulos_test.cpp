@@ -513,6 +513,12 @@ TEST_F(Articulos, TheSelectionIsCopiedAndSavedInEachFormat) {
     Guarde((dir.path() / "nada").string(), 1);
     ASSERT_TRUE(std::filesystem::exists(dir.file("nada.txt")));
     EXPECT_EQ(std::filesystem::file_size(dir.file("nada.txt")), 0u);
+
+    // The format is the chosen filter's extension, wherever the form lists it.
+    lista->SaveDialog1->SetFilter("Libro de Microsoft Excel (*.xls)|*.XLS|Archivo texto (*.txt)|*.TXT");
+    Guarde((dir.path() / "otro_orden").string(), 1);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("otro_orden.xls")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("otro_orden.txt")));
     EXPECT_TRUE(Dichos().empty());
 }
 
