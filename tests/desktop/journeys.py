@@ -232,6 +232,11 @@ class Station:
             # much of a smaller screen's window as can be is inside it.
             self.xdo("windowmove", "--sync", self.win, 0, 0)
         place(*self.geometry()[0][2:])
+        # The login is centred on the window the station first drew; a window
+        # manager that then maximised the window did not move it.
+        at = find_text(self, CAPTION_FONT, ["Tallyvo - Punto de venta"], (0, 0, W, H))[0]
+        if at:
+            place_login(at[0] + LOGIN_CAPTION[0], at[1] + LOGIN_CAPTION[1])
         # Without a window manager the keyboard follows the pointer: keep it
         # over the station.
         self.xdo("mousemove", "--sync", W // 2, H - 2)
@@ -348,11 +353,24 @@ def login_field(left, top, width, height=21):
 
 def place(w, h):
     """The places of the station's window of this size."""
-    global W, H, LOGIN_X, LOGIN_Y, SERVIDOR_ARROW, USUARIO, CLAVE, CIA, FECHA, LOGIN_AREA, UNDER_SERVIDOR
-    global QUERY_MINIMISE, MINIMISED_RESTORE, ARTICLE_AREA
+    global W, H, QUERY_MINIMISE, MINIMISED_RESTORE, ARTICLE_AREA
     W, H = w, h
-    LOGIN_X = (W - 560 - 6) // 2 + 3 + 200
-    LOGIN_Y = (H - 300 - 25) // 2 + 22
+    place_login((W - 560 - 6) // 2 + 3 + 200, (H - 300 - 25) // 2 + 22)
+    # The price query, maximised: its caption buttons at the top right, the
+    # article's data below the bar-code panel.
+    QUERY_MINIMISE = (W - 45, 8)
+    MINIMISED_RESTORE = (112, H - 12)
+    ARTICLE_AREA = (0, 110, W, min(460, H - 110))
+
+
+# The login's caption text stands this far from its right panel's top left.
+LOGIN_CAPTION = (197, 16)
+
+
+def place_login(x, y):
+    """The places of the login window whose right panel starts at x, y."""
+    global LOGIN_X, LOGIN_Y, SERVIDOR_ARROW, USUARIO, CLAVE, CIA, FECHA, LOGIN_AREA, UNDER_SERVIDOR
+    LOGIN_X, LOGIN_Y = x, y
     SERVIDOR_ARROW = (LOGIN_X + 96 + 249 - 8, LOGIN_Y + 16 + 10)
     USUARIO = login_field(96, 44, 81)
     CLAVE = login_field(96, 72, 81)
@@ -362,11 +380,6 @@ def place(w, h):
     # Where the server list hangs when it is open: over the user's name, which
     # shows no caret.
     UNDER_SERVIDOR = (LOGIN_X + 190, LOGIN_Y + 40, 150, 80)
-    # The price query, maximised: its caption buttons at the top right, the
-    # article's data below the bar-code panel.
-    QUERY_MINIMISE = (W - 45, 8)
-    MINIMISED_RESTORE = (112, H - 12)
-    ARTICLE_AREA = (0, 110, W, min(460, H - 110))
 
 
 place(*ASKED)
@@ -908,7 +921,7 @@ def journey_placement(st):
         if fx < ax or fy < ay or fx + fw > ax + aw or fy + fh > ay + ah:
             raise Failure("la ventana empieza fuera del área de trabajo %dx%d en %d,%d: %s (vea %s)" %
                           (aw, ah, ax, ay, where, shot))
-        if w > ASKED[0] or h > ASKED[1]:
+        if not st.wm and (w > ASKED[0] or h > ASKED[1]):
             raise Failure("la ventana empieza mayor que lo pedido: %s" % where)
         if not st.wm:
             want = (min(ASKED[0], aw), min(ASKED[1], ah))
