@@ -390,6 +390,10 @@ SdlBackend::SdlBackend(const SdlOptions& options) : impl_(std::make_unique<Impl>
     // where the display has no driver) would cost a fifth of a second to
     // start and a copy of every frame.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A window manager that focuses a window on a click (openbox, as shops
+    // set it up) hands the click on with the focus; SDL would drop a click
+    // that comes with the focus, and the cashier's click would do nothing.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // SDL's events are started here, before anything else runs beside this
     // thread. Their start sets SDL's handlers of the stop requests (SIGINT,
     // SIGTERM), and SDL sets them only where no handler is set yet: the
