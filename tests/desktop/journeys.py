@@ -855,6 +855,40 @@ def journey_clipboard_others(st):
         raise Failure("la estación terminó")
 
 
+def journey_focus_click(st):
+    """Halfway through the login another program's window takes the focus;
+    the cashier's first click back on the station, on the company's field,
+    puts the caret there (were it dropped, the company's code would go on
+    the end of the password), and the login then works."""
+    st.click(*USUARIO)
+    st.type("CAJERO")
+    st.click(*CLAVE)
+    st.type("cajero")
+    other = subprocess.Popen([sys.executable, "-c", "import tkinter\nroot = tkinter.Tk()\n"
+                              "root.title('otro programa')\nroot.geometry('200x100+0+0')\nroot.mainloop()"],
+                             env=st.env)
+    try:
+        win = wait_for("la ventana del otro programa", lambda: subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", "otro programa"], env=st.env, capture_output=True,
+            text=True).stdout.split(), 30)[0]
+        st.xdo("windowactivate", "--sync", win)
+        wait_for("el foco en el otro programa", lambda: subprocess.run(
+            ["xdotool", "getwindowfocus"], env=st.env, capture_output=True, text=True).stdout.strip() == win, 10)
+        st.click(*CIA)
+        st.type("001")
+        st.click(*FECHA)
+        st.shot("login-after-other")
+        st.key("F2")
+        try:
+            wait_for("la fila de auditoría del ingreso", lambda: audit_rows(st, "CAJERO") == 1, 20)
+        except Failure:
+            raise Failure("el primer clic tras otro programa no llevó al campo de la compañía (vea %s)" %
+                          st.shot("not-logged-in"))
+    finally:
+        other.terminate()
+        other.wait(10)
+
+
 def journey_close(st):
     """Logged in, the station's window closed as a person closes it (Alt+F4:
     the window manager's close where there is one, the price query's own
@@ -966,6 +1000,7 @@ JOURNEYS = {
     "clipboard": journey_clipboard,
     "clipboard_others": journey_clipboard_others,
     "close": journey_close,
+    "focus_click": journey_focus_click,
     "stop_in_box": journey_stop_in_box,
     "placement": journey_placement,
 }

@@ -447,9 +447,12 @@ class Hand:
                 ("mousemove", "--sync", *start, "mousedown", 1, "mousemove", "--sync", *mid, "mousemove", "--sync",
                  *end, "sleep", hold, "mouseup", 1))
         self.rest()
-        self.after_errors("tras arrastrar")
+        # The press leaves the bar-code box, which looks its text up, and a
+        # long text there brings its box: then the query is not looked at.
+        boxes = self.after_errors("tras arrastrar")
         self.check_alive()
-        self.check_query("tras arrastrar fuera")
+        if not boxes:
+            self.check_query("tras arrastrar fuera")
 
     def minimise(self):
         w, h = self.size
