@@ -462,7 +462,8 @@ class TextFinder:
 def find_text(st, font, texts, region=None):
     """Where each text stands on the screen (its top left), or None."""
     args = list(font)
-    ox, oy = st.screen.origin
+    # A caller without the station's window (a sample program) gives places on the screen.
+    ox, oy = st.screen.origin if getattr(st, "screen", None) else (0, 0)
     if region:
         x, y, w, h = region
         args += ["--region"] + [str(v) for v in (x + ox, y + oy, w, h)]
