@@ -452,7 +452,13 @@ class Hand:
         boxes = self.after_errors("tras arrastrar")
         self.check_alive()
         if not boxes:
-            self.check_query("tras arrastrar fuera")
+            try:
+                self.check_query("tras arrastrar fuera")
+            except Found:
+                # The look-up waits on the server without using the
+                # processor, so its box may come after the hand looked.
+                if not self.after_errors("tras arrastrar"):
+                    raise
 
     def minimise(self):
         w, h = self.size
