@@ -444,11 +444,13 @@ class Hand:
         mid = ((start[0] + end[0]) // 2, (start[1] + end[1]) // 2)
         hold = r.choice([0, 1]) if "burst" not in self.without else 0
         self.do("arrastrar de %d,%d a %d,%d%s" % (start + end + (" y esperar fuera" if hold else "",)),
-                ("mousemove", "--sync", *start, "mousedown", 1, "mousemove", "--sync", *mid, "mousemove", "--sync",
-                 *end, "sleep", hold, "mouseup", 1))
+                (*self.settling(), "mousemove", "--sync", *start, "mousedown", 1, "mousemove", "--sync", *mid,
+                 "mousemove", "--sync", *end, "sleep", hold, "mouseup", 1))
         self.rest()
-        # The press leaves the bar-code box, which looks its text up, and a
-        # long text there brings its box: then the query is not looked at.
+        # A box an action before left open is closed first (its caption would
+        # not be the query's). The press leaves the bar-code box, which looks
+        # its text up, and a long text there brings its box: then the query
+        # is not looked at.
         boxes = self.after_errors("tras arrastrar")
         self.check_alive()
         if not boxes:
