@@ -23,7 +23,7 @@ started in) and after each one checks what must always hold:
     screen's pixels); after an unknown code the last one is gone.
 
   random_hand.py DEMO STATION TOOLS [--seed N] [--seconds S | --actions N]
-                 [--without KIND,...] [--log FILE]
+                 [--without KIND,...] [--log FILE] [--wm]
 
 With neither --seconds nor --actions it takes 300 actions. A failure prints the
 seed, the actions that led to it and the one command that replays them; the
@@ -236,6 +236,8 @@ class Hand:
             if not g or g[4] != "IsViewable":
                 continue
             x, y, w, h, _ = g
+            if self.st.wm and w <= 1 and h <= 1:
+                continue  # the window manager's own mark of its presence, off screen on purpose
             if x < 0 or y < 0 or x + w > self.screen_w or y + h > self.screen_h:
                 raise Found("la ventana X %s está fuera de la pantalla: %dx%d en %d,%d (pantalla %dx%d)" %
                             (win, w, h, x, y, self.screen_w, self.screen_h))
@@ -302,6 +304,9 @@ class Hand:
         """The station has done what the action asked (X delivers input in
         order, so one wait at the end of an action is enough)."""
         self.st.idle(QUIET)
+        if self.st.wm:
+            # A window manager may have moved the window (mapped again, resized).
+            self.st.geometry()
 
     # Each action is one xdotool run where it can be: starting one takes
     # longer than most actions.
@@ -488,12 +493,17 @@ class Hand:
 
     def resize(self):
         r = self.rng
+        # Under a window manager the frame too must fit the work area.
+        room_w, room_h = self.screen_w, self.screen_h
+        if self.st.wm:
+            (_, _, cw, ch), (_, _, fw, fh) = self.st.geometry()
+            room_w, room_h = self.st.work_area()[2] - (fw - cw), self.st.work_area()[3] - (fh - ch)
         if r.random() < 0.25:
-            w, h = j.W, j.H
+            w, h = min(j.W, room_w), min(j.H, room_h)
         elif r.random() < 0.15:
-            w, h = self.screen_w, self.screen_h
+            w, h = room_w, room_h
         else:
-            w, h = r.randint(420, self.screen_w), r.randint(320, self.screen_h)
+            w, h = r.randint(420, room_w), r.randint(320, room_h)
         self.size = (w, h)
         self.do("cambiar el tamaño a %dx%d" % (w, h), ("windowsize", "--sync", self.win, w, h, *self.settling()))
         self.rest()
@@ -658,6 +668,8 @@ def command(args, seed, count):
            "--actions", str(count)]
     if args.without:
         cmd += ["--without", args.without]
+    if args.wm:
+        cmd += ["--wm"]
     return " ".join(shlex.quote(c) for c in cmd)
 
 
@@ -671,12 +683,13 @@ def main():
     p.add_argument("--actions", type=int)
     p.add_argument("--without", default="")
     p.add_argument("--log")
+    p.add_argument("--wm", action="store_true", help="on the display with a window manager (openbox.sh)")
     args = p.parse_args()
     seed = args.seed if args.seed is not None else random.SystemRandom().randrange(1, 2 ** 31)
     without = {w.strip() for w in args.without.split(",") if w.strip()}
     limit = args.actions if args.actions else (None if args.seconds else 300)
     print("mano al azar: semilla %d" % seed, flush=True)
-    st = j.Station("hand", args.demo, args.station, args.tools)
+    st = j.Station("hand", args.demo, args.station, args.tools, wm=args.wm)
     log = open(args.log, "a") if args.log else None
     hand = Hand(st, seed, without, log)
     ok = False
