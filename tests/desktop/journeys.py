@@ -908,10 +908,8 @@ def journey_stop_in_box(st):
     """A stop request (SIGTERM) while a modal box is open (the login's error
     box after a wrong password): the station ends within a second, status 0."""
     log_in(st, "CAJERO", "errada")
-    boxes = wait_for("la caja de error del ingreso",
-                     lambda: find_text(st, CAPTION_FONT, ["Error"], (0, 0, W, H))[0], 20)
+    wait_for("la caja de error del ingreso", lambda: find_text(st, CAPTION_FONT, ["Error"], (0, 0, W, H))[0], 20)
     st.shot("box-open")
-    del boxes
     os.kill(st.proc.pid, signal.SIGTERM)
     end = time.monotonic() + 1.0
     while st.running() and time.monotonic() < end:
