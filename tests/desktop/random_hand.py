@@ -360,10 +360,19 @@ class Hand:
         self.rest()
         self.scans += 1
         boxes = self.after_errors("tras leer %r" % code)
+        if not boxes:
+            try:
+                self.check_query("tras leer %r" % code)
+            except Found:
+                # The look-up waits on the server without using the
+                # processor: on a loaded machine its box may come after the
+                # hand looked.
+                boxes = self.after_errors("tras leer %r" % code)
+                if not boxes:
+                    raise
         if kind != "long" and boxes:
             raise Found("el código %r abrió una caja de error" % code)
         if not boxes:
-            self.check_query("tras leer %r" % code)
             self.check_blank(code)
         self.last_desc = None
 
