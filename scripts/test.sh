@@ -43,7 +43,7 @@ if [ -n "${TALLYVO_OWN_MOUNTS:-}" ]; then
 fi
 TALLYVO_CUPS_STATE=$(TALLYVO_CUPS_STATE='' TALLYVO_TEST_BUILD=$B bash scripts/services/cups.sh folder)
 export TALLYVO_CUPS_STATE
-trap "bash '$PWD/scripts/services/xvfb.sh' stop; bash '$PWD/scripts/services/firebird.sh' stop; bash '$PWD/scripts/services/cups.sh' stop" EXIT
+trap "bash '$PWD/scripts/services/openbox.sh' stop; bash '$PWD/scripts/services/xvfb.sh' stop; bash '$PWD/scripts/services/firebird.sh' stop; bash '$PWD/scripts/services/cups.sh' stop" EXIT
 for s in scripts/services/*.sh; do
   [ -e "$s" ] && bash "$s" start
 done

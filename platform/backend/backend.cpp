@@ -5,9 +5,12 @@
 namespace tv::win {
 namespace {
 
+// Never destroyed at exit: whatever calls exit() (a library giving up inside
+// one of its calls), the clean-up it runs must not close a display the call
+// may still hold. The program drops the backend itself before it returns.
 std::unique_ptr<Backend>& Current() {
-    static std::unique_ptr<Backend> backend = std::make_unique<HeadlessBackend>();
-    return backend;
+    static auto* backend = new std::unique_ptr<Backend>(std::make_unique<HeadlessBackend>());
+    return *backend;
 }
 
 } // namespace

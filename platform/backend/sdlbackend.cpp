@@ -1,21 +1,22 @@
 #include "platform/backend/sdlbackend.h"
 
 #include <SDL2/SDL.h>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
 #include <locale.h>
 #include <map>
 #include <mutex>
 #include <string_view>
 #include <thread>
-#include <unistd.h>
 #include <utility>
 
 #include "core/exceptions.h"
 #include "core/strutils.h"
+#include "platform/backend/xdisplayguard.h"
+#include "platform/backend/xworkarea.h"
 #include "platform/window/cursor.h"
 #include "platform/window/desktop.h"
 #include "platform/window/input.h"
@@ -98,29 +99,57 @@ SDL_SystemCursor SystemCursor(int id) {
     }
 }
 
-// The X display went away (the server stopped, the session ended). The X
-// library would end the program through exit(), whose clean-up then talks to
-// the dead display and spins for ever; nothing can be shown any more, so the
-// station ends at once. What the database holds is safe: a transaction left
-// open is rolled back by the engine.
-int DisplayLost(void*) {
-    static const char kMessage[] = "Se perdió la conexión con la pantalla; la estación termina.\n";
-    ssize_t ignored = ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
-    (void)ignored;
-    ::_exit(1);
+// Where the window starts: no larger than the screen's work area (the screen
+// less the panels a window manager keeps) and inside it, centred; in full
+// screen, exactly the screen. Without a window manager the work area is the
+// whole screen and nobody else moves or sizes the window. A window that does
+// not fit asks to be maximised, so that a window manager fits its frame too.
+struct Placement {
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    int w = 0, h = 0;
+    bool maximised = false;
+};
+
+Placement PlaceWindow(const SdlOptions& options, const WorkArea& area) {
+    Placement p;
+    p.w = options.width;
+    p.h = options.height;
+    if (area.w <= 0 || area.h <= 0) return p;
+    if (options.fullScreen) {
+        p.x = area.x;
+        p.y = area.y;
+        p.w = area.w;
+        p.h = area.h;
+        return p;
+    }
+    if (p.w >= area.w || p.h >= area.h) {
+        p.maximised = options.resizable;
+        p.w = std::min(p.w, area.w);
+        p.h = std::min(p.h, area.h);
+    }
+    p.x = area.x + (area.w - p.w) / 2;
+    p.y = area.y + (area.h - p.h) / 2;
+    return p;
 }
 
-// SDL loads the X library itself; its handler is set through the loaded library,
-// so the program does not link the X library for this one call.
-void EndOnLostDisplay() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (!driver || std::string_view(driver) != "x11") return;
-    void* x11 = ::dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-    if (!x11) return;
-    using Handler = int (*)(void*);
-    using SetHandler = Handler (*)(Handler);
-    if (auto set = reinterpret_cast<SetHandler>(::dlsym(x11, "XSetIOErrorHandler"))) set(DisplayLost);
-    ::dlclose(x11);
+// Once a window manager framed the window, its frame too must fit the work
+// area: one that does not is maximised, one that lies outside it is moved in.
+void KeepFrameInside(SDL_Window* window) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_Rect area{};
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 || top + left + bottom + right == 0 ||
+        SDL_GetDisplayUsableBounds(0, &area) != 0)
+        return;
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &w, &h);
+    if (w + left + right > area.w || h + top + bottom > area.h) {
+        if (SDL_GetWindowFlags(window) & SDL_WINDOW_RESIZABLE) SDL_MaximizeWindow(window);
+        return;
+    }
+    const int fx = std::clamp(x - left, area.x, area.x + area.w - (w + left + right));
+    const int fy = std::clamp(y - top, area.y, area.y + area.h - (h + top + bottom));
+    if (fx != x - left || fy != y - top) SDL_SetWindowPosition(window, fx + left, fy + top);
 }
 
 } // namespace
@@ -153,6 +182,10 @@ struct SdlBackend::Impl {
     // user's for a moment; the program's thread keeps the C locale meanwhile.
     locale_t pinnedLocale = nullptr;
     COLORREF desktopColour = 0;
+    void* xDisplay = nullptr;            // the X library's, on X11
+    Placement place;                     // where the window starts
+    int askedWidth = 0, askedHeight = 0; // the desktop's size before the window is there
+    int openedWidth = 0, openedHeight = 0;
 
     void Open(const SdlOptions& options) {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -170,17 +203,39 @@ struct SdlBackend::Impl {
                       "o no responde)";
             return;
         }
-        EndOnLostDisplay();
+        GuardXDisplay();
         if (Uint32 own = SDL_RegisterEvents(1); own != Uint32(-1)) wakeEvent = own;
         Uint32 flags = SDL_WINDOW_SHOWN;
         if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
         if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                  options.height, flags);
+        if (place.w <= 0) place = PlaceWindow(options, {});
+        // Without the screen's work area read before (no X display), SDL's.
+        if (place.x == SDL_WINDOWPOS_CENTERED || options.fullScreen) {
+            SDL_Rect r{};
+            if ((options.fullScreen ? SDL_GetDisplayBounds(0, &r) : SDL_GetDisplayUsableBounds(0, &r)) == 0)
+                place = PlaceWindow(options, {r.x, r.y, r.w, r.h});
+        }
+        if (place.maximised) flags |= SDL_WINDOW_MAXIMIZED;
+        window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
         if (!window) {
             failure = std::string("No se pudo crear la ventana de la pantalla: ") + SDL_GetError();
             SDL_Quit();
             return;
+        }
+        xDisplay = XDisplayOf(window);
+        if (!options.fullScreen) KeepFrameInside(window);
+        // The desktop takes the window's size: the one asked for may not fit
+        // the screen, and a window manager may have changed it. The program's
+        // thread hears of it as of any later resize.
+        SDL_GetWindowSize(window, &openedWidth, &openedHeight);
+        if (openedWidth != askedWidth || openedHeight != askedHeight) {
+            SDL_Event e{};
+            e.type = SDL_WINDOWEVENT;
+            e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+            e.window.windowID = SDL_GetWindowID(window);
+            e.window.data1 = openedWidth;
+            e.window.data2 = openedHeight;
+            SDL_PushEvent(&e);
         }
         SDL_StartTextInput();
         // The window's own surface (shared memory with the display) is made
@@ -335,6 +390,10 @@ SdlBackend::SdlBackend(const SdlOptions& options) : impl_(std::make_unique<Impl>
     // where the display has no driver) would cost a fifth of a second to
     // start and a copy of every frame.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A window manager that focuses a window on a click (openbox, as shops
+    // set it up) hands the click on with the focus; SDL would drop a click
+    // that comes with the focus, and the cashier's click would do nothing.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // SDL's events are started here, before anything else runs beside this
     // thread. Their start sets SDL's handlers of the stop requests (SIGINT,
     // SIGTERM), and SDL sets them only where no handler is set yet: the
@@ -348,6 +407,12 @@ SdlBackend::SdlBackend(const SdlOptions& options) : impl_(std::make_unique<Impl>
     impl_->desktopColour = GetSysColor(COLOR_DESKTOP);
     impl_->pinnedLocale = newlocale(LC_ALL_MASK, "C", nullptr);
     if (impl_->pinnedLocale) uselocale(impl_->pinnedLocale);
+    // The window's size is known before the display is open, so that the
+    // desktop has it from the start: a window that does not fit the screen
+    // is made smaller, and the program's windows centre on what is seen.
+    if (!options.fullScreen) impl_->place = PlaceWindow(options, XWorkArea());
+    impl_->askedWidth = impl_->place.w > 0 ? impl_->place.w : options.width;
+    impl_->askedHeight = impl_->place.h > 0 ? impl_->place.h : options.height;
     impl_->opening = std::thread([impl = impl_.get(), options] {
         impl->Open(options);
         impl->opened.store(true, std::memory_order_release);
@@ -355,13 +420,11 @@ SdlBackend::SdlBackend(const SdlOptions& options) : impl_(std::make_unique<Impl>
     if (options.fullScreen) {
         // The desktop takes the display's size, known once the window is there.
         impl_->Ready(true);
-        int w = options.width, h = options.height;
-        SDL_GetWindowSize(impl_->window, &w, &h);
-        SetScreenSize(w, h);
+        SetScreenSize(impl_->openedWidth, impl_->openedHeight);
     } else {
-        // SDL makes the window of the size asked for; a window manager that
-        // changes it says so in an event, as with any later resize.
-        SetScreenSize(options.width, options.height);
+        // A window manager that makes the window of another size says so in
+        // an event, as of any later resize.
+        SetScreenSize(impl_->askedWidth, impl_->askedHeight);
     }
 }
 
@@ -372,6 +435,10 @@ SdlBackend::~SdlBackend() {
     for (auto& [h, c] : impl_->cursors) SDL_FreeCursor(c);
     if (impl_->source) SDL_FreeSurface(impl_->source);
     if (impl_->window) SDL_DestroyWindow(impl_->window);
+    // SDL's shutdown puts the X library's own error handler back, which ends
+    // the program on an error still on its way (a clipboard requestor that
+    // went away): those are taken here first.
+    SyncXDisplay(impl_->xDisplay);
     SDL_Quit();
 }
 

@@ -5,11 +5,13 @@
 #   bash scripts/services/xvfb.sh display   prints the display of the running one; fails when none
 #   bash scripts/services/xvfb.sh stop      stops the one this script started
 # Several checkouts may run their own at once: the state is kept per checkout,
-# and Xvfb picks the display number itself (-displayfd).
+# and Xvfb picks the display number itself (-displayfd). TALLYVO_DISPLAY_NAME
+# names another display of the same checkout, with a state of its own (the
+# window manager's display, or one of a test's own screen size).
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
-STATE=/tmp/tallyvo-xvfb-$(printf '%s' "$ROOT" | md5sum | cut -c1-12)
+STATE=/tmp/tallyvo-xvfb-$(printf '%s' "$ROOT" | md5sum | cut -c1-12)${TALLYVO_DISPLAY_NAME:+-$TALLYVO_DISPLAY_NAME}
 # Larger than the station's own 1024 x 768 window, so that the desktop tests can
 # grow the window and still see all of it.
 SIZE=${TALLYVO_XVFB_SIZE:-1280x1024}
@@ -49,6 +51,7 @@ case "${1:-start}" in
       kill "$(cat "$STATE/pid")" 2>/dev/null || true
       rm -f "$STATE/pid" "$STATE/display"
     fi
+    [ -z "${TALLYVO_DISPLAY_NAME:-}" ] || rm -rf "$STATE"
     ;;
   *)
     echo "uso: $0 start|display|stop" >&2

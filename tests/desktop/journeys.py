@@ -5,13 +5,19 @@ person would check: the login's audit row, ERRORES.TXT, the port ini files,
 and what the screen shows.
 
   journeys.py prepare DEMO                 builds the small demo databases once
-  journeys.py JOURNEY DEMO STATION TOOLS   runs one journey on a copy of them
+  journeys.py JOURNEY DEMO STATION TOOLS [--wm] [--screen WxH] [--fullscreen]
+                                           runs one journey on a copy of them
 
 The station reaches its databases through the suite's own Firebird server on
 loopback (scripts/services/firebird.sh), so the test can read them while it runs. The
 display is the one scripts/services/xvfb.sh started (TALLYVO_DESKTOP_DISPLAY
-names another); without one the journey starts it and stops it again. Each run
-works in a folder of its own beside the demo (run-JOURNEY-*), kept when it fails.
+names another), or with --wm the one with a window manager that
+scripts/services/openbox.sh started; without one the journey starts it and
+stops it again. --screen WxH runs it on a display of its own of that size
+(with a window manager of its own with --wm), started and stopped here;
+--fullscreen starts the station with --fullscreen. Places on the screen are
+given in the station's window, wherever the window (or its manager) put it.
+Each run works in a folder of its own beside the demo (run-JOURNEY-*), kept when it fails.
 Every wait is on a condition (the window, a row, a file, the station going
 idle, the screen changing), bounded in time.
 """
@@ -30,7 +36,10 @@ import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-W, H = 1024, 768
+# The size the station asks for; on a smaller screen its window is smaller,
+# and place() sets the places below for the window it got.
+ASKED = (1024, 768)
+W, H = ASKED
 TIMEOUT = float(os.environ.get("TALLYVO_DESKTOP_TIMEOUT", "120"))
 
 
@@ -74,10 +83,12 @@ class Screen:
         if not self.dpy:
             raise Failure("no se pudo abrir la pantalla " + display)
         self.root = self.x.XDefaultRootWindow(self.dpy)
+        # Where the station's window stands on the screen: places are given in it.
+        self.origin = (0, 0)
 
     def region(self, x, y, w, h):
-        """A digest of the pixels of a rectangle of the screen."""
-        img = self.x.XGetImage(self.dpy, self.root, x, y, w, h, 0xFFFFFFFF, 2)  # ZPixmap
+        """A digest of the pixels of a rectangle of the station's window."""
+        img = self.x.XGetImage(self.dpy, self.root, x + self.origin[0], y + self.origin[1], w, h, 0xFFFFFFFF, 2)
         if not img:
             raise Failure("no se pudo leer la pantalla")
         data = ctypes.string_at(img.contents.data, img.contents.bytes_per_line * h)
@@ -85,6 +96,12 @@ class Screen:
         self.x.XFree(img.contents.data)
         self.x.XFree(img)
         return hashlib.sha1(data).hexdigest()
+
+    def close(self):
+        if self.dpy:
+            self.x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+            self.x.XCloseDisplay(self.dpy)
+            self.dpy = None
 
     def steady(self, x, y, w, h, timeout=TIMEOUT):
         """The digest once the rectangle stops changing (the station has drawn)."""
@@ -122,8 +139,9 @@ def isql(db, sql, user=None):
 
 
 class Station:
-    def __init__(self, name, demo, program, tools):
+    def __init__(self, name, demo, program, tools, wm=False, screen=None, fullscreen=False):
         self.name, self.program, self.tools = name, program, tools
+        self.wm, self.own_screen, self.fullscreen = wm, screen, fullscreen
         # Beside the demo, under the build folder.
         self.dir = tempfile.mkdtemp(prefix="run-%s-" % name, dir=os.path.dirname(os.path.abspath(demo)))
         self.app = os.path.join(self.dir, "app")
@@ -139,7 +157,7 @@ class Station:
             f.write(text)
         self.company = os.path.join(self.app, "datos", "001", "tallyvo.fdb")
         self.proc = None
-        self.started_display = False
+        self.started_display = None
         self.display = self._display()
         self.env = dict(os.environ, DISPLAY=self.display, TALLYVO_REGISTRY_DIR=self.registry,
                         ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "detect_leaks=0"))
@@ -148,28 +166,77 @@ class Station:
         self.finder = None
         self.pointer = None
 
+    def _service(self, *args):
+        """Runs the display's service script: the window manager's with --wm,
+        the bare display's without; a screen of this run's own has a name of
+        its own."""
+        script = os.path.join(ROOT, "scripts", "services", "openbox.sh" if self.wm else "xvfb.sh")
+        env = dict(os.environ)
+        env.pop("TALLYVO_DISPLAY_NAME", None)
+        if self.own_screen:
+            env.update(TALLYVO_DISPLAY_NAME="run%d" % os.getpid(), TALLYVO_XVFB_SIZE=self.own_screen)
+        return subprocess.run(["bash", script] + list(args), env=env, capture_output=True, text=True, timeout=60)
+
     def _display(self):
         # A display of the caller's own (make soak starts one, so a soak and
         # the suite do not share the screen).
-        if os.environ.get("TALLYVO_DESKTOP_DISPLAY"):
+        if os.environ.get("TALLYVO_DESKTOP_DISPLAY") and not self.own_screen:
             return os.environ["TALLYVO_DESKTOP_DISPLAY"]
-        script = os.path.join(ROOT, "scripts", "services", "xvfb.sh")
-        out = subprocess.run(["bash", script, "display"], capture_output=True, text=True)
+        out = self._service("display")
         if out.returncode != 0:
-            out = subprocess.run(["bash", script, "start"], capture_output=True, text=True)
+            out = self._service("start")
             if out.returncode != 0:
                 raise Failure("sin pantalla: " + out.stderr)
             self.started_display = True
-        return out.stdout.strip()
+        return out.stdout.strip().splitlines()[-1]
+
+    def geometry(self):
+        """The station's window: its place on the screen, its size, and its
+        frame's outer place and size (the same without a window manager)."""
+        out = subprocess.run(["xwininfo", "-id", self.win], env=self.env, capture_output=True, text=True,
+                             check=True).stdout
+        g = {k: int(v) for k, v in re.findall(r"(Absolute upper-left [XY]|Width|Height):\s+(-?\d+)", out)}
+        x, y, w, h = g["Absolute upper-left X"], g["Absolute upper-left Y"], g["Width"], g["Height"]
+        frame = (x, y, w, h)
+        if self.wm:
+            ext = subprocess.run(["xprop", "-id", self.win, "_NET_FRAME_EXTENTS"], env=self.env,
+                                 capture_output=True, text=True).stdout
+            m = re.search(r"= (\d+), (\d+), (\d+), (\d+)", ext)
+            if m:
+                left, right, top, bottom = map(int, m.groups())
+                frame = (x - left, y - top, w + left + right, h + top + bottom)
+        self.screen.origin = (x, y)
+        return (x, y, w, h), frame
+
+    def root_size(self):
+        out = subprocess.run(["xwininfo", "-root"], env=self.env, capture_output=True, text=True, check=True).stdout
+        return int(re.search(r"Width: (\d+)", out).group(1)), int(re.search(r"Height: (\d+)", out).group(1))
+
+    def work_area(self):
+        """The screen less what a window manager keeps for its panels."""
+        out = subprocess.run(["xprop", "-root", "_NET_WORKAREA"], env=self.env, capture_output=True, text=True).stdout
+        m = re.search(r"= (\d+), (\d+), (\d+), (\d+)", out)
+        return tuple(map(int, m.groups())) if m else (0, 0) + self.root_size()
 
     def start(self):
         self.log = open(os.path.join(self.dir, "station.log"), "w")
-        self.proc = subprocess.Popen([self.program, "--size", "%dx%d" % (W, H)], env=self.env, stdout=self.log,
-                                     stderr=subprocess.STDOUT, cwd=self.dir, start_new_session=True)
+        args = [self.program, "--size", "%dx%d" % ASKED] + (["--fullscreen"] if self.fullscreen else [])
+        self.proc = subprocess.Popen(args, env=self.env, stdout=self.log, stderr=subprocess.STDOUT, cwd=self.dir,
+                                     start_new_session=True)
         self.win = wait_for("la ventana de la estación", self._window)
-        # The screen is larger than the window, which SDL centres: at the top
-        # left, screen and window coordinates are the same.
-        self.xdo("windowmove", "--sync", self.win, 0, 0)
+        self.idle()
+        # Where the station put its window (and a window manager its frame).
+        self.placed = self.geometry()
+        if not self.wm and not self.fullscreen:
+            # Nobody moves it but the hand: at the top left of the screen, as
+            # much of a smaller screen's window as can be is inside it.
+            self.xdo("windowmove", "--sync", self.win, 0, 0)
+        place(*self.geometry()[0][2:])
+        # The login is centred on the window the station first drew; a window
+        # manager that then maximised the window did not move it.
+        at = find_text(self, CAPTION_FONT, ["Tallyvo - Punto de venta"], (0, 0, W, H))[0]
+        if at:
+            place_login(at[0] + LOGIN_CAPTION[0], at[1] + LOGIN_CAPTION[1])
         # Without a window manager the keyboard follows the pointer: keep it
         # over the station.
         self.xdo("mousemove", "--sync", W // 2, H - 2)
@@ -208,8 +275,14 @@ class Station:
         args = [str(a) for a in args]
         # xdotool's "mousemove --sync" to where the pointer already is waits
         # for a move that never comes (some 15 s): there it goes without it.
+        # A place to move to is in the station's window.
         i = 0
         while i < len(args) and args[i] != "type":
+            if args[i] == "mousemove":
+                at = i + 2 if args[i + 1:i + 2] == ["--sync"] else i + 1
+                if len(args) > at + 1 and re.fullmatch(r"-?\d+", args[at]) and re.fullmatch(r"-?\d+", args[at + 1]):
+                    args[at] = str(int(args[at]) + self.screen.origin[0])
+                    args[at + 1] = str(int(args[at + 1]) + self.screen.origin[1])
             if args[i] == "mousemove" and args[i + 1:i + 2] == ["--sync"] and len(args) > i + 3:
                 to = (args[i + 2], args[i + 3])
                 if self.pointer is None:
@@ -263,39 +336,55 @@ class Station:
                 os.killpg(self.proc.pid, signal.SIGKILL)
                 self.proc.wait()
         if self.started_display:
-            subprocess.run(["bash", os.path.join(ROOT, "scripts", "services", "xvfb.sh"), "stop"])
+            self.screen.close()
+            self._service("stop")
         if not keep:
             shutil.rmtree(self.dir, ignore_errors=True)
 
 
 # --- where things are on the screen -----------------------------------------------
-# The login window (560 x 300 client, dialog frame 3, caption 19) is centred on
-# the screen; its right panel starts 200 pixels into the client area.
-
-LOGIN_X = (W - 560 - 6) // 2 + 3 + 200
-LOGIN_Y = (H - 300 - 25) // 2 + 22
-
+# In the station's window. The login window (560 x 300 client, dialog frame 3,
+# caption 19) is centred on it; its right panel starts 200 pixels into the
+# client area.
 
 def login_field(left, top, width, height=21):
     return LOGIN_X + left + width // 2, LOGIN_Y + top + height // 2
 
 
-SERVIDOR_ARROW = (LOGIN_X + 96 + 249 - 8, LOGIN_Y + 16 + 10)
-USUARIO = login_field(96, 44, 81)
-CLAVE = login_field(96, 72, 81)
-CIA = login_field(96, 100, 49)
-FECHA = login_field(96, 156, 89)
-LOGIN_AREA = (LOGIN_X - 200, LOGIN_Y - 22, 560, 322)
-# Where the server list hangs when it is open: over the user's name, which
-# shows no caret.
-UNDER_SERVIDOR = (LOGIN_X + 190, LOGIN_Y + 40, 150, 80)
-# The price query, maximised: its caption buttons at the top right, the
-# article's data below the bar-code panel.
-QUERY_MINIMISE = (W - 45, 8)
+def place(w, h):
+    """The places of the station's window of this size."""
+    global W, H, QUERY_MINIMISE, MINIMISED_RESTORE, ARTICLE_AREA
+    W, H = w, h
+    place_login((W - 560 - 6) // 2 + 3 + 200, (H - 300 - 25) // 2 + 22)
+    # The price query, maximised: its caption buttons at the top right, the
+    # article's data below the bar-code panel.
+    QUERY_MINIMISE = (W - 45, 8)
+    MINIMISED_RESTORE = (112, H - 12)
+    ARTICLE_AREA = (0, 110, W, min(460, H - 110))
+
+
+# The login's caption text stands this far from its right panel's top left.
+LOGIN_CAPTION = (197, 16)
+
+
+def place_login(x, y):
+    """The places of the login window whose right panel starts at x, y."""
+    global LOGIN_X, LOGIN_Y, SERVIDOR_ARROW, USUARIO, CLAVE, CIA, FECHA, LOGIN_AREA, UNDER_SERVIDOR
+    LOGIN_X, LOGIN_Y = x, y
+    SERVIDOR_ARROW = (LOGIN_X + 96 + 249 - 8, LOGIN_Y + 16 + 10)
+    USUARIO = login_field(96, 44, 81)
+    CLAVE = login_field(96, 72, 81)
+    CIA = login_field(96, 100, 49)
+    FECHA = login_field(96, 156, 89)
+    LOGIN_AREA = (LOGIN_X - 200, LOGIN_Y - 22, 560, 322)
+    # Where the server list hangs when it is open: over the user's name, which
+    # shows no caret.
+    UNDER_SERVIDOR = (LOGIN_X + 190, LOGIN_Y + 40, 150, 80)
+
+
+place(*ASKED)
 # The bar-code box, anchored to the query's top left.
 QUERY_EDIT = (330, 73)
-MINIMISED_RESTORE = (112, H - 12)
-ARTICLE_AREA = (0, 110, W, 460)
 
 
 def log_in(st, user, password, company="001"):
@@ -373,19 +462,23 @@ class TextFinder:
 def find_text(st, font, texts, region=None):
     """Where each text stands on the screen (its top left), or None."""
     args = list(font)
+    # A caller without the station's window (a sample program) gives places on the screen.
+    ox, oy = st.screen.origin if getattr(st, "screen", None) else (0, 0)
     if region:
-        args += ["--region"] + [str(v) for v in region]
+        x, y, w, h = region
+        args += ["--region"] + [str(v) for v in (x + ox, y + oy, w, h)]
     finder = getattr(st, "finder", None)
     if finder is None:
         finder = st.finder = TextFinder(st.env, st.tools)
     lines = finder.find(args + list(texts), len(texts))
-    return [None if line == "-" else tuple(map(int, line.split())) for line in lines]
+    found = [None if line == "-" else tuple(map(int, line.split())) for line in lines]
+    return [None if f is None else (f[0] - ox, f[1] - oy) + f[2:] for f in found]
 
 
 def pixels(st, x, y, w, h):
     """The raw pixels of a rectangle of the screen."""
     sc = st.screen
-    img = sc.x.XGetImage(sc.dpy, sc.root, x, y, w, h, 0xFFFFFFFF, 2)
+    img = sc.x.XGetImage(sc.dpy, sc.root, x + sc.origin[0], y + sc.origin[1], w, h, 0xFFFFFFFF, 2)
     if not img:
         raise Failure("no se pudo leer la pantalla")
     bpl = img.contents.bytes_per_line
@@ -434,8 +527,8 @@ def known_articles(st):
 
 
 def window_size(st):
-    out = subprocess.run(["xwininfo", "-id", st.win], env=st.env, capture_output=True, text=True, check=True).stdout
-    return int(re.search(r"Width: (\d+)", out).group(1)), int(re.search(r"Height: (\d+)", out).group(1))
+    """The station's window's size (its place on the screen taken again)."""
+    return st.geometry()[0][2:]
 
 
 # --- the journeys ------------------------------------------------------------------
@@ -485,6 +578,15 @@ def journey_minimise_restore(st):
     st.shot("minimised")
     st.click(*MINIMISED_RESTORE)  # one click on its restore button
     st.shot("restored")
+    if st.wm:
+        # The station's own window minimised by the window manager and
+        # brought back as a task bar would: it takes the keyboard again.
+        st.xdo("windowminimize", "--sync", st.win)
+        st.idle()
+        st.xdo("windowactivate", "--sync", st.win)
+        st.idle()
+        st.geometry()
+        st.shot("wm-restored")
     # The restored window is the size it had before it was maximised: its
     # article area is in the same place, and the scan must not be lost.
     before = st.screen.steady(*ARTICLE_AREA)
@@ -552,7 +654,12 @@ def journey_resize(st):
     st.key("Return")
     if not description_shown(st, size, desc):
         raise Failure("la lectura de %s no mostró \"%s\"" % (code, desc))
-    sizes = [(1100, 850), (800, 600)]
+    # Two sizes that fit the screen's work area, frame and all.
+    _, ww, wh = st.work_area()[:2], st.work_area()[2], st.work_area()[3]
+    (_, _, cw, ch), (_, _, fw, fh) = st.geometry()
+    room = (ww - (fw - cw), wh - (fh - ch))
+    sizes = [t for t in [(1100, 850), (800, 600), (700, 520), (640, 480)]
+             if t[0] <= room[0] and t[1] <= room[1] and t != size][:2]
     # Without a window manager nothing maximises a window: the state is asked
     # for, and when the window keeps its size the screen's size stands for it.
     sizes.append("maximizar")
@@ -561,9 +668,8 @@ def journey_resize(st):
             subprocess.run(["xdotool", "windowstate", "--add", "MAXIMIZED_VERT,MAXIMIZED_HORZ", st.win], env=st.env,
                            capture_output=True, timeout=60)
             st.idle()
-            if window_size(st) == size:
-                out = subprocess.run(["xwininfo", "-root"], env=st.env, capture_output=True, text=True).stdout
-                target = (int(re.search(r"Width: (\d+)", out).group(1)), int(re.search(r"Height: (\d+)", out).group(1)))
+            if window_size(st) == size and not st.wm:
+                target = st.root_size()
             else:
                 target = window_size(st)
         if window_size(st) != target:
@@ -679,6 +785,209 @@ def journey_clipboard(st):
         raise Failure("otro programa pegó %r en lugar del código %s copiado en la consulta" % (pasted, code2))
 
 
+def xclip_out(st, timeout):
+    """What another program (xclip) pastes from the clipboard, giving up after
+    `timeout` seconds; None when it gave up."""
+    try:
+        out = subprocess.run(["timeout", str(timeout), "xclip", "-selection", "clipboard", "-o"], env=st.env,
+                             capture_output=True, text=True, timeout=timeout + 30)
+    except subprocess.TimeoutExpired:
+        return None
+    return out.stdout if out.returncode == 0 else None
+
+
+def scan_shows(st, code, desc):
+    st.click(*QUERY_EDIT)
+    st.key("Home", "shift+End")
+    st.type(code)
+    st.key("Return")
+    return description_shown(st, (W, H), desc)
+
+
+def journey_clipboard_others(st):
+    """Other programs on the display and the station's clipboard: one asks
+    for it and gives up while the station is busy (here: stopped), and is gone
+    when the station answers; another takes the clipboard from the station.
+    The station takes the next scan each time and shows its article."""
+    into_price_query(st)
+    known = known_articles(st)
+    (code, desc), (code2, desc2), (code3, desc3) = known[0], known[1], known[2]
+    if not scan_shows(st, code, desc):
+        raise Failure("la lectura de %s no mostró \"%s\"" % (code, desc))
+    st.key("Home", "shift+End", "ctrl+c")
+    if xclip_out(st, 20) != code:
+        raise Failure("otro programa no pegó el código %s copiado en la consulta" % code)
+    # The requestor's question waits while the station is stopped; it gives
+    # up and goes away before the station answers.
+    os.kill(st.proc.pid, signal.SIGSTOP)
+    try:
+        gave_up = xclip_out(st, 0.5) is None
+    finally:
+        os.kill(st.proc.pid, signal.SIGCONT)
+    if not gave_up:
+        raise Failure("el otro programa recibió el portapapeles de la estación detenida")
+    st.idle()
+    if not st.running():
+        raise Failure("la estación terminó al responder a un programa que ya no estaba (estado %s)" %
+                      st.proc.returncode)
+    st.shot("after-requestor-left")
+    if not scan_shows(st, code2, desc2):
+        raise Failure("tras el programa que pidió el portapapeles y se fue, la lectura de %s no mostró \"%s\"" %
+                      (code2, desc2))
+    # The station still owns the clipboard and answers the next one.
+    st.click(*QUERY_EDIT)
+    st.key("Home", "shift+End", "ctrl+c")
+    if xclip_out(st, 20) != code2:
+        raise Failure("tras el programa que se fue, otro no pegó el código %s copiado en la consulta" % code2)
+    # A second program takes the clipboard from the station: the station's
+    # paste is that program's text.
+    other = desktop_clipboard(st, code3)
+    try:
+        st.click(*QUERY_EDIT)
+        st.key("Home", "shift+End", "ctrl+v", "Return")
+        st.shot("pasted-from-other")
+        if not description_shown(st, (W, H), desc3):
+            raise Failure("el código %s que otro programa tomó en el portapapeles no mostró \"%s\" al pegarlo" %
+                          (code3, desc3))
+    finally:
+        other.terminate()
+        other.wait(10)
+    if not st.running():
+        raise Failure("la estación terminó")
+
+
+def journey_focus_click(st):
+    """Halfway through the login another program's window takes the focus;
+    the cashier's first click back on the station, on the company's field,
+    puts the caret there (were it dropped, the company's code would go on
+    the end of the password), and the login then works."""
+    st.click(*USUARIO)
+    st.type("CAJERO")
+    st.click(*CLAVE)
+    st.type("cajero")
+    other = subprocess.Popen([sys.executable, "-c", "import tkinter\nroot = tkinter.Tk()\n"
+                              "root.title('otro programa')\nroot.geometry('200x100+0+0')\nroot.mainloop()"],
+                             env=st.env)
+    try:
+        win = wait_for("la ventana del otro programa", lambda: subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", "otro programa"], env=st.env, capture_output=True,
+            text=True).stdout.split(), 30)[0]
+        st.xdo("windowactivate", "--sync", win)
+        wait_for("el foco en el otro programa", lambda: subprocess.run(
+            ["xdotool", "getwindowfocus"], env=st.env, capture_output=True, text=True).stdout.strip() == win, 10)
+        st.click(*CIA)
+        st.type("001")
+        st.click(*FECHA)
+        st.shot("login-after-other")
+        st.key("F2")
+        try:
+            wait_for("la fila de auditoría del ingreso", lambda: audit_rows(st, "CAJERO") == 1, 20)
+        except Failure:
+            raise Failure("el primer clic tras otro programa no llevó al campo de la compañía (vea %s)" %
+                          st.shot("not-logged-in"))
+    finally:
+        other.terminate()
+        other.wait(10)
+
+
+def journey_close(st):
+    """Logged in, the station's window closed as a person closes it (Alt+F4:
+    the window manager's close where there is one, the price query's own
+    where there is none): the station ends at once with status 0."""
+    into_price_query(st)
+    st.key("alt+F4")
+    try:
+        wait_for("el fin de la estación", lambda: not st.running(), 10)
+    except Failure:
+        raise Failure("la estación siguió abierta tras cerrar su ventana")
+    if st.proc.returncode != 0:
+        raise Failure("la estación terminó con el estado %s al cerrar su ventana" % st.proc.returncode)
+
+
+def journey_stop_in_box(st):
+    """A stop request (SIGTERM) while a modal box is open (the login's error
+    box after a wrong password): the station ends within a second, status 0."""
+    log_in(st, "CAJERO", "errada")
+    wait_for("la caja de error del ingreso", lambda: find_text(st, CAPTION_FONT, ["Error"], (0, 0, W, H))[0], 20)
+    st.shot("box-open")
+    os.kill(st.proc.pid, signal.SIGTERM)
+    end = time.monotonic() + 1.0
+    while st.running() and time.monotonic() < end:
+        time.sleep(0.02)
+    if st.running():
+        st.shot("still-open")
+        raise Failure("la estación siguió abierta más de un segundo tras la petición de cierre con una caja abierta")
+    if st.proc.returncode != 0:
+        raise Failure("la estación terminó con el estado %s tras la petición de cierre" % st.proc.returncode)
+    # The box was the login's error: ERRORES.TXT has its line, as meant.
+    st.expected_errors = True
+
+
+def price_texts(st, code):
+    """The ways the price query may write an article's price, in any of the
+    price lists (the login chose one)."""
+    out = set()
+    for lista in isql(st.company, "select lipr_cod from lista_precios;"):
+        for total in isql(st.company, "select p.total from consulta_articulos_precios('%s', %s) p;" % (code, lista)):
+            value = float(total)
+            for decimals in (0, 1, 2):
+                text = ("%%.%df" % decimals) % value
+                if float(text) == value:
+                    out.update({text, text.replace(".", ",")})
+    return sorted(out, key=len, reverse=True)
+
+
+def journey_placement(st):
+    """Where the station's window starts on this screen: no larger than the
+    screen's work area and inside it (on a screen with room, the size asked
+    for, centred); in full screen exactly the screen. On it the price query's
+    code field and the price read back from the screen's pixels."""
+    sw, sh = st.root_size()
+    (x, y, w, h), (fx, fy, fw, fh) = st.placed
+    shot = st.shot("placed")
+    where = "%dx%d en %d,%d (marco %dx%d en %d,%d; pantalla %dx%d)" % (w, h, x, y, fw, fh, fx, fy, sw, sh)
+    if st.fullscreen:
+        if (x, y, w, h) != (0, 0, sw, sh):
+            raise Failure("en pantalla completa la ventana no cubre la pantalla: %s (vea %s)" % (where, shot))
+    else:
+        ax, ay, aw, ah = st.work_area()
+        if fx < ax or fy < ay or fx + fw > ax + aw or fy + fh > ay + ah:
+            raise Failure("la ventana empieza fuera del área de trabajo %dx%d en %d,%d: %s (vea %s)" %
+                          (aw, ah, ax, ay, where, shot))
+        if not st.wm and (w > ASKED[0] or h > ASKED[1]):
+            raise Failure("la ventana empieza mayor que lo pedido: %s" % where)
+        if not st.wm:
+            want = (min(ASKED[0], aw), min(ASKED[1], ah))
+            want = ((aw - want[0]) // 2 + ax, (ah - want[1]) // 2 + ay) + want
+            if (x, y, w, h) != want:
+                raise Failure("la ventana empieza en %dx%d en %d,%d y no %dx%d en %d,%d (pantalla %dx%d)" %
+                              ((w, h, x, y) + want[2:] + want[:2] + (sw, sh)))
+        elif fw + (ASKED[0] - w) <= aw and fh + (ASKED[1] - h) <= ah and (w, h) != ASKED:
+            raise Failure("con sitio en el área de trabajo la ventana no tiene el tamaño pedido: %s" % where)
+    into_price_query(st)
+    size = (W, H)
+    code, desc = known_articles(st)[0]
+    st.click(*QUERY_EDIT)
+    st.type(code)
+    st.key("Return")
+    shot = st.shot("scanned")
+    label = find_text(st, CONTROL_FONT, ["Pase el código de barras del artículo:"], (0, 0, W, 110))[0]
+    if not label:
+        raise Failure("no se ve \"Pase el código de barras del artículo:\" (%s; vea %s)" % (where, shot))
+    if not find_text(st, CONTROL_FONT, [code], (label[0], label[1] - 8, W - label[0], 30))[0]:
+        raise Failure("el campo del código no muestra %s (%s; vea %s)" % (code, where, shot))
+    if not description_shown(st, size, desc):
+        raise Failure("no se ve la descripción \"%s\" (%s; vea %s)" % (desc, where, shot))
+    price_font = ["--font", "Arial", "--height", "24", "--bold"]
+    at = find_text(st, price_font, ["Precio:"], (0, 110, W, H - 110))[0]
+    if not at:
+        raise Failure("no se ve \"Precio:\" (%s; vea %s)" % (where, shot))
+    prices = price_texts(st, code)
+    region = (at[0], at[1] - 10, W - at[0], 50)
+    if not any(find_text(st, price_font, prices, region)):
+        raise Failure("no se ve el precio (%s) junto a \"Precio:\" (%s; vea %s)" % (" o ".join(prices), where, shot))
+
+
 JOURNEYS = {
     "login": journey_login,
     "scan": journey_scan,
@@ -688,6 +997,11 @@ JOURNEYS = {
     "resize": journey_resize,
     "port_setup_port": journey_port_setup_port,
     "clipboard": journey_clipboard,
+    "clipboard_others": journey_clipboard_others,
+    "close": journey_close,
+    "focus_click": journey_focus_click,
+    "stop_in_box": journey_stop_in_box,
+    "placement": journey_placement,
 }
 
 
@@ -705,17 +1019,24 @@ def main():
     if len(sys.argv) >= 4 and sys.argv[1] == "prepare":
         prepare(sys.argv[2], sys.argv[3])
         return 0
-    if len(sys.argv) != 5 or sys.argv[1] not in JOURNEYS:
+    args = sys.argv[1:]
+    wm, fullscreen, screen = "--wm" in args, "--fullscreen" in args, None
+    args = [a for a in args if a not in ("--wm", "--fullscreen")]
+    if "--screen" in args and args.index("--screen") + 1 < len(args):
+        i = args.index("--screen")
+        screen = args[i + 1]
+        del args[i:i + 2]
+    if len(args) != 4 or args[0] not in JOURNEYS or (screen and not re.fullmatch(r"\d+x\d+", screen)):
         print(__doc__, file=sys.stderr)
         return 2
-    name, demo, program, tools = sys.argv[1:]
-    st = Station(name, demo, program, tools)
+    name, demo, program, tools = args
+    st = Station(name, demo, program, tools, wm=wm, screen=screen, fullscreen=fullscreen)
     ok = False
     try:
         st.start()
         JOURNEYS[name](st)
         errors = st.errors()
-        if errors:
+        if errors and not getattr(st, "expected_errors", False):
             raise Failure("ERRORES.TXT recibió:\n" + errors)
         ok = True
         print("%s: 1 passed, 0 failed" % name)

@@ -4,8 +4,10 @@ the virtual X display logs in as the cashier, then takes random actions drawn
 from a seed (first a few mistakes at the login: an unknown user, a wrong
 password, an unknown company, the server list; then scans of known, unknown,
 long and quoted codes, clicks, typed text,
-keys, the clipboard, minimise and restore, resizes, lists opened and closed)
-and after each one checks what must always hold:
+keys, the clipboard, minimise and restore, resizes, lists opened and closed,
+another program asking for the clipboard the station holds and going away
+before the answer, drags that end outside the window or the control they
+started in) and after each one checks what must always hold:
 
   - the station lives and its output carries no sanitizer report;
   - after the login's mistakes the right user still logs in;
@@ -21,14 +23,14 @@ and after each one checks what must always hold:
     screen's pixels); after an unknown code the last one is gone.
 
   random_hand.py DEMO STATION TOOLS [--seed N] [--seconds S | --actions N]
-                 [--without KIND,...] [--log FILE]
+                 [--without KIND,...] [--log FILE] [--wm]
 
 With neither --seconds nor --actions it takes 300 actions. A failure prints the
 seed, the actions that led to it and the one command that replays them; the
 same seed always draws the same actions. --without leaves kinds of action out
 (e.g. a known fault's trigger, to look past it): login (the mistakes made at
 the login before the right one), resize, minimise, unmap, long, quoted, burst,
-longtext, clipboard, list, click, key, text.
+longtext, clipboard, requestor, drag, list, click, key, text.
 """
 import argparse
 import glob
@@ -36,6 +38,7 @@ import os
 import random
 import re
 import shlex
+import signal
 import subprocess
 import sys
 import time
@@ -51,7 +54,9 @@ ENGINE = ("SQL Server Error", "dbExpress", "Firebird error", "Dynamic SQL Error"
 EDIT1 = (330, 73)
 # Where the login's boxes stand: centred on the login window, itself centred
 # on the station's window at its first size.
-BOXES = (j.W // 2 - 320, j.H // 2 - 200, 640, 400)
+def boxes():
+    """Where the login's boxes stand in the station's window."""
+    return (j.W // 2 - 320, j.H // 2 - 200, 640, 400)
 # Seconds without the station using the processor that end an action's wait.
 QUIET = 0.3
 # How long a check waits for the screen to show what it must.
@@ -68,12 +73,13 @@ KEYS = ["F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12
 CLOSERS = {"alt+F4", "ctrl+F4", "alt+space", "alt+minus"}
 assert not CLOSERS & set(KEYS)
 WEIGHTS = {"scan_known": 12, "scan_unknown": 5, "scan_long": 3, "scan_quoted": 3, "click": 10, "text": 6, "key": 12,
-           "clipboard": 3, "minimise": 2, "unmap": 2, "resize": 5, "list": 3, "longtext": 1}
+           "clipboard": 3, "requestor": 2, "drag": 4, "minimise": 2, "unmap": 2, "resize": 5, "list": 3,
+           "longtext": 1}
 # Which --without kind leaves out which action (a scan in a burst is drawn
 # within the scans).
 KIND = {"scan_long": "long", "scan_quoted": "quoted", "minimise": "minimise", "unmap": "unmap", "resize": "resize",
-        "list": "list", "longtext": "longtext", "clipboard": "clipboard", "click": "click", "key": "key",
-        "text": "text"}
+        "list": "list", "longtext": "longtext", "clipboard": "clipboard", "requestor": "requestor", "drag": "drag",
+        "click": "click", "key": "key", "text": "text"}
 
 
 class Found(Exception):
@@ -230,6 +236,8 @@ class Hand:
             if not g or g[4] != "IsViewable":
                 continue
             x, y, w, h, _ = g
+            if self.st.wm and w <= 1 and h <= 1:
+                continue  # the window manager's own mark of its presence, off screen on purpose
             if x < 0 or y < 0 or x + w > self.screen_w or y + h > self.screen_h:
                 raise Found("la ventana X %s está fuera de la pantalla: %dx%d en %d,%d (pantalla %dx%d)" %
                             (win, w, h, x, y, self.screen_w, self.screen_h))
@@ -296,6 +304,9 @@ class Hand:
         """The station has done what the action asked (X delivers input in
         order, so one wait at the end of an action is enough)."""
         self.st.idle(QUIET)
+        if self.st.wm:
+            # A window manager may have moved the window (mapped again, resized).
+            self.st.geometry()
 
     # Each action is one xdotool run where it can be: starting one takes
     # longer than most actions.
@@ -349,10 +360,19 @@ class Hand:
         self.rest()
         self.scans += 1
         boxes = self.after_errors("tras leer %r" % code)
+        if not boxes:
+            try:
+                self.check_query("tras leer %r" % code)
+            except Found:
+                # The look-up waits on the server without using the
+                # processor: on a loaded machine its box may come after the
+                # hand looked.
+                boxes = self.after_errors("tras leer %r" % code)
+                if not boxes:
+                    raise
         if kind != "long" and boxes:
             raise Found("el código %r abrió una caja de error" % code)
         if not boxes:
-            self.check_query("tras leer %r" % code)
             self.check_blank(code)
         self.last_desc = None
 
@@ -391,6 +411,71 @@ class Hand:
         self.check_description(code + " (pegado)", desc)
         self.last_desc = desc
 
+    def requestor(self):
+        """A code copied (the station then holds the clipboard); another
+        program asks for it while the station is busy and goes away before
+        the answer. The station lives and takes the next scan."""
+        code, desc = self.rng.choice(self.known)
+        wait = self.rng.choice([0.2, 0.5])
+        self.do("copiar %s; otro programa pide el portapapeles y se va a los %.1f s" % (code, wait))
+        self.st.xdo(*self.into_edit(), "type", "--delay", 12, code)
+        self.st.xdo("key", "--delay", 20, "Home", "shift+End", "ctrl+c")
+        self.rest()
+        # Busy: stopped for as long as the other program waits.
+        os.kill(self.st.proc.pid, signal.SIGSTOP)
+        try:
+            j.xclip_out(self.st, wait)
+        finally:
+            os.kill(self.st.proc.pid, signal.SIGCONT)
+        self.rest()
+        self.check_alive()
+        other, other_desc = self.rng.choice(self.known)
+        self.scan(other, 12)
+        self.rest()
+        self.scans += 1
+        self.after_errors("tras el programa que pidió el portapapeles y se fue")
+        self.check_query("tras el programa que pidió el portapapeles y se fue")
+        self.check_description(other, other_desc)
+        self.last_desc = other_desc
+
+    def drag(self):
+        """A press inside the window (on the bar-code box, the notes, or
+        anywhere), the mouse dragged out of the control, and released outside
+        the window where the screen has room, or else at the screen's edge."""
+        r, (w, h) = self.rng, self.size
+        start = r.choice([EDIT1, (120, 500), (r.randrange(0, w), r.randrange(22, h))])
+        start = (min(start[0], w - 1), min(start[1], h - 1))
+        ox, oy = self.st.screen.origin
+        sides = []
+        if ox + w < self.screen_w - 4:
+            sides.append((r.randrange(w + 2, self.screen_w - ox), r.randrange(0, min(h, self.screen_h - oy))))
+        if oy + h < self.screen_h - 4:
+            sides.append((r.randrange(0, min(w, self.screen_w - ox)), r.randrange(h + 2, self.screen_h - oy)))
+        if not sides:
+            sides = [(r.choice([-ox, self.screen_w - ox - 1]), r.randrange(0, h)),
+                     (r.randrange(0, w), self.screen_h - oy - 1)]
+        end = r.choice(sides)
+        mid = ((start[0] + end[0]) // 2, (start[1] + end[1]) // 2)
+        hold = r.choice([0, 1]) if "burst" not in self.without else 0
+        self.do("arrastrar de %d,%d a %d,%d%s" % (start + end + (" y esperar fuera" if hold else "",)),
+                (*self.settling(), "mousemove", "--sync", *start, "mousedown", 1, "mousemove", "--sync", *mid,
+                 "mousemove", "--sync", *end, "sleep", hold, "mouseup", 1))
+        self.rest()
+        # A box an action before left open is closed first (its caption would
+        # not be the query's). The press leaves the bar-code box, which looks
+        # its text up, and a long text there brings its box: then the query
+        # is not looked at.
+        boxes = self.after_errors("tras arrastrar")
+        self.check_alive()
+        if not boxes:
+            try:
+                self.check_query("tras arrastrar fuera")
+            except Found:
+                # The look-up waits on the server without using the
+                # processor, so its box may come after the hand looked.
+                if not self.after_errors("tras arrastrar"):
+                    raise
+
     def minimise(self):
         w, h = self.size
         self.do("minimizar y restaurar la consulta")
@@ -417,12 +502,17 @@ class Hand:
 
     def resize(self):
         r = self.rng
+        # Under a window manager the frame too must fit the work area.
+        room_w, room_h = self.screen_w, self.screen_h
+        if self.st.wm:
+            (_, _, cw, ch), (_, _, fw, fh) = self.st.geometry()
+            room_w, room_h = self.st.work_area()[2] - (fw - cw), self.st.work_area()[3] - (fh - ch)
         if r.random() < 0.25:
-            w, h = j.W, j.H
+            w, h = min(j.W, room_w), min(j.H, room_h)
         elif r.random() < 0.15:
-            w, h = self.screen_w, self.screen_h
+            w, h = room_w, room_h
         else:
-            w, h = r.randint(420, self.screen_w), r.randint(320, self.screen_h)
+            w, h = r.randint(420, room_w), r.randint(320, room_h)
         self.size = (w, h)
         self.do("cambiar el tamaño a %dx%d" % (w, h), ("windowsize", "--sync", self.win, w, h, *self.settling()))
         self.rest()
@@ -449,6 +539,7 @@ class Hand:
         {"scan_known": self.scan_known, "scan_unknown": lambda: self.scan_other("unknown"),
          "scan_long": lambda: self.scan_other("long"), "scan_quoted": lambda: self.scan_other("quoted"),
          "click": self.click, "text": self.text, "key": self.key, "clipboard": self.clipboard,
+         "requestor": self.requestor, "drag": self.drag,
          "minimise": self.minimise, "unmap": self.unmap, "resize": self.resize, "list": self.list,
          "longtext": lambda: self.text(self.rng.randint(300, 2500))}[name]()
         self.check_alive()
@@ -509,7 +600,7 @@ class Hand:
         message), as a person who read them; how many there were."""
         n = 0
         self.after_login_errors()
-        while n < 5 and any(self.find(j.CAPTION_FONT, self.login_boxes, BOXES)):
+        while n < 5 and any(self.find(j.CAPTION_FONT, self.login_boxes, boxes())):
             self.st.xdo("key", "Return")
             self.rest()
             self.after_login_errors()
@@ -519,7 +610,7 @@ class Hand:
     def after_login_errors(self):
         n = self.check_errors()
         if n:
-            if not self.find(j.CAPTION_FONT, [self.error_caption], BOXES)[0]:
+            if not self.find(j.CAPTION_FONT, [self.error_caption], boxes())[0]:
                 raise Found("la caja de error del ingreso no se ve")
         return n
 
@@ -559,6 +650,7 @@ class Hand:
         st = self.st
         st.start()
         self.win = st.win
+        self.size = (j.W, j.H)
         # A box of no kind takes the application's title, which the X window carries.
         title = subprocess.run(["xdotool", "getwindowname", self.win], env=st.env, capture_output=True,
                                text=True).stdout.strip()
@@ -585,6 +677,8 @@ def command(args, seed, count):
            "--actions", str(count)]
     if args.without:
         cmd += ["--without", args.without]
+    if args.wm:
+        cmd += ["--wm"]
     return " ".join(shlex.quote(c) for c in cmd)
 
 
@@ -598,12 +692,13 @@ def main():
     p.add_argument("--actions", type=int)
     p.add_argument("--without", default="")
     p.add_argument("--log")
+    p.add_argument("--wm", action="store_true", help="on the display with a window manager (openbox.sh)")
     args = p.parse_args()
     seed = args.seed if args.seed is not None else random.SystemRandom().randrange(1, 2 ** 31)
     without = {w.strip() for w in args.without.split(",") if w.strip()}
     limit = args.actions if args.actions else (None if args.seconds else 300)
     print("mano al azar: semilla %d" % seed, flush=True)
-    st = j.Station("hand", args.demo, args.station, args.tools)
+    st = j.Station("hand", args.demo, args.station, args.tools, wm=args.wm)
     log = open(args.log, "a") if args.log else None
     hand = Hand(st, seed, without, log)
     ok = False
