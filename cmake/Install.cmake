@@ -53,9 +53,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
-# What the libraries do not say: the embedded engine is a plugin the client
-# library loads, the windows' texts need fonts.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "firebird3.0-server-core, fonts-dejavu-core | fonts-liberation")
+# What the libraries do not say: the client library is loaded at its first
+# use, the embedded engine is a plugin the client library loads, the windows'
+# texts need fonts.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libfbclient2, firebird3.0-server-core, fonts-dejavu-core | fonts-liberation")
 # Server mode and backups: the server, gbak and isql.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "firebird3.0-utils")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "firebird3.0-server, cups")

@@ -17,6 +17,13 @@ if(TALLYVO_HARDENING)
   add_compile_options(-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2 -fstack-protector-strong -Wformat
                       -Werror=format-security)
   add_link_options(-Wl,-z,relro,-z,now)
+  # A position-independent program's relative relocations packed (DT_RELR):
+  # the station's 22,000 take 3 KB instead of 530 KB read at every start.
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -Wl,-z,pack-relative-relocs TALLYVO_PACK_RELATIVE_RELOCS)
+  if(TALLYVO_PACK_RELATIVE_RELOCS)
+    add_link_options(-Wl,-z,pack-relative-relocs)
+  endif()
 endif()
 
 # Helpers shared by every library, test program and benchmark of the project.

@@ -11,6 +11,7 @@
 #include <ibase.h>
 #include <thread>
 
+#include "framework/data/sql/fb_api.h"
 #include "framework/data/sql/fb_database.h"
 #include "framework/data/sql/fb_statement.h"
 #include "framework/data/sql/fb_stoprequests.h"
@@ -30,15 +31,19 @@ int NoteAsked(const int reason, const int, void*) {
     return 0;
 }
 
+// When the program leaves stop requests to itself: never, before the client
+// library is loaded (as the station does at its start), or once it attached.
+enum class Leave { Never, BeforeLoad, AfterAttach };
+
 // Exits 0 when the attachment still reads after the stop request, 1 when the
 // client shut it down, 2 when the client never asked.
-void StopRequestBesideAnAttachment(bool leaveToProgram) {
+void StopRequestBesideAnAttachment(Leave leave) {
+    if (leave == Leave::BeforeLoad) tv::fb::LeaveStopRequestsToProgram();
     tvtest::FirebirdDatabases dbs(5);
     FbDatabase db;
     db.Open(dbs.CompanyPath(), {});
-    ISC_STATUS_ARRAY status{};
-    fb_shutdown_callback(status, NoteAsked, fb_shut_confirmation, nullptr);
-    if (leaveToProgram) tv::fb::LeaveStopRequestsToProgram();
+    tv::fb::AddShutdownCallback(NoteAsked, fb_shut_confirmation, nullptr);
+    if (leave == Leave::AfterAttach) tv::fb::LeaveStopRequestsToProgram();
     struct sigaction set {};
     sigaction(SIGTERM, nullptr, &set);
     if (set.sa_handler == SIG_DFL) std::_Exit(3); // the client set no handler
@@ -64,7 +69,8 @@ void StopRequestBesideAnAttachment(bool leaveToProgram) {
 
 TEST(StopRequests, LeftToTheProgramTheAttachmentOutlivesSigterm) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(StopRequestBesideAnAttachment(true), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(StopRequestBesideAnAttachment(Leave::AfterAttach), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(StopRequestBesideAnAttachment(Leave::BeforeLoad), testing::ExitedWithCode(0), "");
     // Without it the client shuts the attachment down: what the refusal is for.
-    EXPECT_EXIT(StopRequestBesideAnAttachment(false), testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(StopRequestBesideAnAttachment(Leave::Never), testing::ExitedWithCode(1), "");
 }

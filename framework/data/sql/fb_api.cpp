@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <dlfcn.h>
+#include <ibase.h>
 #include <mutex>
 #include <string>
 #include <sys/stat.h>
@@ -56,14 +58,79 @@ void PrepareEnvironment() {
     }
 }
 
+// The library's entry points, resolved when it is loaded; the whole set
+// or nothing.
+struct Entries {
+    decltype(&Firebird::fb_get_master_interface) master = nullptr;
+    decltype(&::fb_interpret) interpret = nullptr;
+    decltype(&::fb_shutdown_callback) shutdownCallback = nullptr;
+};
+
+std::mutex loadLock;
+bool loaded = false;             // under loadLock
+std::vector<void (*)()> waiting; // under loadLock: hooks for the load
+
+template <class F>
+void Resolve(void* library, const char* name, F& entry) {
+    entry = reinterpret_cast<F>(::dlsym(library, name));
+    if (!entry) throw EFirebirdError(std::string("La biblioteca cliente de Firebird no tiene ") + name, 0);
+}
+
+const Entries& Load() {
+    static const Entries entries = [] {
+        PrepareEnvironment();
+        // Bound at once, as the program's own libraries are. Local: the
+        // engine's plugin finds the client through its own dependency on it.
+        void* library = ::dlopen(TALLYVO_FBCLIENT_SONAME, RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            const char* why = ::dlerror();
+            throw EFirebirdError(std::string("No se pudo cargar la biblioteca cliente de Firebird (") +
+                                     TALLYVO_FBCLIENT_SONAME + "): " + (why ? why : "motivo desconocido"),
+                                 0);
+        }
+        Entries e;
+        Resolve(library, "fb_get_master_interface", e.master);
+        Resolve(library, "fb_interpret", e.interpret);
+        Resolve(library, "fb_shutdown_callback", e.shutdownCallback);
+        return e;
+    }();
+    std::vector<void (*)()> hooks;
+    {
+        std::lock_guard guard(loadLock);
+        if (!loaded) {
+            loaded = true;
+            hooks.swap(waiting);
+        }
+    }
+    for (void (*hook)() : hooks) hook();
+    return entries;
+}
+
 } // namespace
 
 Firebird::IMaster* Master() {
-    static Firebird::IMaster* master = [] {
-        PrepareEnvironment();
-        return Firebird::fb_get_master_interface();
-    }();
+    static Firebird::IMaster* master = Load().master();
     return master;
+}
+
+int Interpret(char* buffer, unsigned size, const std::intptr_t** vector) {
+    return Load().interpret(buffer, size, vector);
+}
+
+bool AddShutdownCallback(int (*callback)(int reason, int mask, void* arg), int mask, void* arg) {
+    ISC_STATUS_ARRAY status{};
+    return Load().shutdownCallback(status, callback, mask, arg) == 0;
+}
+
+void WhenClientLoaded(void (*hook)()) {
+    {
+        std::lock_guard guard(loadLock);
+        if (!loaded) {
+            waiting.push_back(hook);
+            return;
+        }
+    }
+    hook();
 }
 
 Firebird::IUtil* Util() {

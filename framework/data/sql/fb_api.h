@@ -2,15 +2,26 @@
 // Access to the Firebird client library's object interface: the master
 // interface, its utilities, and a status holder that turns failures into
 // EFirebirdError. The first use prepares the environment the embedded engine
-// needs (a lock folder the process may write).
+// needs (a lock folder the process may write) and loads the library: the
+// station shows its login before it needs a database, so the library and its
+// start-up stay out of the program's own.
+#include <cstdint>
 #include <firebird/Interface.h>
 #include <memory>
 
 namespace tv::fb {
 
+// Raises EFirebirdError when the client library cannot be loaded.
 Firebird::IMaster* Master();
 Firebird::IUtil* Util();
 Firebird::IProvider* Provider();
+
+// The client's fb_interpret and fb_shutdown_callback, through the loaded library.
+int Interpret(char* buffer, unsigned size, const std::intptr_t** vector);
+bool AddShutdownCallback(int (*callback)(int reason, int mask, void* arg), int mask, void* arg);
+
+// Runs `hook` once the library is loaded: now when it already is.
+void WhenClientLoaded(void (*hook)());
 
 // Where a failure came from decides the shape of its text.
 enum class ErrorSource { Connect, Statement };

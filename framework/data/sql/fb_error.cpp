@@ -68,7 +68,7 @@ std::string Interpret(const Entry& e) {
     one.push_back(isc_arg_end);
     char buf[1024];
     const ISC_STATUS* p = one.data();
-    if (fb_interpret(buf, sizeof buf, &p) <= 0) return "Firebird error " + std::to_string(e.code);
+    if (fb::Interpret(buf, sizeof buf, &p) <= 0) return "Firebird error " + std::to_string(e.code);
     return buf;
 }
 

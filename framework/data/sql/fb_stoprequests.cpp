@@ -14,15 +14,15 @@ int RefuseSignalShutdown(const int reason, const int mask, void*) {
     return mask == fb_shut_confirmation && reason == fb_shutrsn_signal ? 1 : 0;
 }
 
-} // namespace
-
-void LeaveStopRequestsToProgram() {
-    static const bool registered = [] {
-        Master(); // the client's environment, prepared once
-        ISC_STATUS_ARRAY status{};
-        return fb_shutdown_callback(status, RefuseSignalShutdown, fb_shut_confirmation, nullptr) == 0;
-    }();
+void Refuse() {
+    static const bool registered = AddShutdownCallback(RefuseSignalShutdown, fb_shut_confirmation, nullptr);
     (void)registered;
 }
+
+} // namespace
+
+// The client sets its handlers on the first attachment, after it is loaded:
+// registering as it loads comes before them.
+void LeaveStopRequestsToProgram() { WhenClientLoaded(Refuse); }
 
 } // namespace tv::fb
