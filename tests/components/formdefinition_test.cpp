@@ -718,7 +718,9 @@ TEST(FormText, ParsingAndOutliningRefuseTheSameStructure) {
             outlined = e.Message();
         }
         const std::string head = c.text.substr(0, 60);
-        if (c.message) EXPECT_EQ(parsed, c.message) << head;
+        if (c.message) {
+            EXPECT_EQ(parsed, c.message) << head;
+        }
         EXPECT_FALSE(parsed.empty()) << head;
         EXPECT_EQ(outlined, parsed) << head;
     }

@@ -95,7 +95,9 @@ TEST_F(PublishedField, ADefinitionThatDoesNotMatchTheFieldsFailsNamingClassAndFi
         // What the failed read created is gone, and no field points at it.
         for (int i = 0; i < form.ComponentCount(); ++i)
             EXPECT_TRUE(form.Components(i) == form.Button1 || form.Components(i) == form.Edit1);
-        if (!form.FindComponent("Button1")) EXPECT_EQ(form.Button1, nullptr);
+        if (!form.FindComponent("Button1")) {
+            EXPECT_EQ(form.Button1, nullptr);
+        }
     }
 }
 

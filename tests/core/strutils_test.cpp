@@ -93,7 +93,7 @@ TEST(StrUtilsTest, CollationKeysOrderAsTheComparisons) {
                                             "ê", "\xC3", "\xF0\x9F\x98\x80", "zz", "Zanahoria", "árbol", "arbol",
                                             "Arbol", "mamá", "mama", "MAMÁ", "mamas", "ç", "c", "ÿ", "y", "ø", "ß", "€",
                                             // the ends of the one-byte weights and the characters past them
-                                            " ", "~", "\x7F", "\x80", "÷", "Ā", "ā", "a€", "a\x80b", "a b", "\xC3\x83",
+                                            " ", "~", "\x7F", "\x80", "÷", "Ā", "ā", "a€", "a\200b", "a b", "\xC3\x83",
                                             "Ã", "ã", "zzzzzzzzzzzzzzzzzzzzzz", "zzzzzzzzzzzzzzzzzzzzzzé",
                                             // two-byte forms: outside the letters, cut short, overlong, past Latin-1
                                             "\xC2\xA0", "¿", "\xC2", "a\xC2", "\xC3\x41", "\xC0\x80", "\xC1\xBF",

@@ -92,7 +92,9 @@ TEST(Login, UserNamesWithLettersPastAsciiLogIn) {
         db.Open(dbs.GeneralPath(), {usuario, "cualquiera", ""});
         // The engine keeps user names in a character set of three bytes at
         // most, so a letter past them comes back as another; it connects still.
-        if (std::string(usuario).find("\xF0") == std::string::npos) EXPECT_EQ(CurrentUser(db), usuario);
+        if (std::string(usuario).find("\xF0") == std::string::npos) {
+            EXPECT_EQ(CurrentUser(db), usuario);
+        }
         EXPECT_TRUE(db.Connected());
         db.Close();
     }

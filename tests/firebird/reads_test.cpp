@@ -178,11 +178,15 @@ TEST_F(ReadsTest, MatchingAKnownShapeAgreesWithWritingTheShapeOut) {
             // The values' strings are reused: start from more, longer ones.
             std::vector<std::string> values(3, std::string(40, 'z'));
             EXPECT_EQ(ProcedureCallMatches(sql, shape, values), same) << sql << " against " << shape;
-            if (same) EXPECT_EQ(values, expected) << sql;
+            if (same) {
+                EXPECT_EQ(values, expected) << sql;
+            }
             const std::string before = head;
             std::vector<std::string> again(1, std::string(40, 'z'));
             EXPECT_EQ(ProcedureCallMatches(sql, shape, again, &head), same) << sql << " after " << before;
-            if (same) EXPECT_EQ(again, expected) << sql << " after " << before;
+            if (same) {
+                EXPECT_EQ(again, expected) << sql << " after " << before;
+            }
         }
     }
 }

@@ -198,7 +198,9 @@ TEST(PixelWork, DrawTextsBackgroundStaysInsideItsRectangle) {
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {
             const bool in = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-            if (!in) EXPECT_EQ(after[std::size_t(y) * kW + x], before[std::size_t(y) * kW + x]) << x << "," << y;
+            if (!in) {
+                EXPECT_EQ(after[std::size_t(y) * kW + x], before[std::size_t(y) * kW + x]) << x << "," << y;
+            }
             inside += in && after[std::size_t(y) * kW + x] == 0xFFFAF00Au;
         }
     EXPECT_GT(inside, 0);

@@ -267,7 +267,9 @@ TEST(Bitmaps, RowsAndDrawingAgreeAtEveryWidthAndDepth) {
                 const BYTE* row = ScanLine(bmp, y);
                 for (int x = 0; x < w; ++x) {
                     EXPECT_EQ(row[x * bytes] | row[x * bytes + 1] | row[x * bytes + 2], 0);
-                    if (bpp == 32) EXPECT_EQ(row[x * 4 + 3], 255);
+                    if (bpp == 32) {
+                        EXPECT_EQ(row[x * 4 + 3], 255);
+                    }
                     EXPECT_EQ(GetPixel(dc, x, y), kBlack);
                 }
             }

@@ -384,8 +384,9 @@ TEST_F(GridPrintTest, AmountsTooWideForTheirColumnPrintWhole) {
     // the total: a part would read as another number. Only the codes remain.
     grid->Columns()->Items(2)->SetWidth(1);
     for (const auto& [word, at] : words())
-        if (word.find_first_of("0123456789") != std::string::npos)
+        if (word.find_first_of("0123456789") != std::string::npos) {
             EXPECT_TRUE(word == "1" || word == "2" || word == "4") << word;
+        }
 }
 
 TEST_F(GridPrintTest, AmountsPast32And64BitsPrintWholeInEveryNumericType) {

@@ -114,7 +114,9 @@ TEST_F(Ventanas, ThePortSetupStoresThePortItsBoxShows) {
         });
         PressKey(VK_F4);
         EXPECT_EQ(PendingScriptSteps(), 0u);
-        if (!c.presente) EXPECT_EQ(mostrado, "");
+        if (!c.presente) {
+            EXPECT_EQ(mostrado, "");
+        }
         const std::string ini = Lea("cnfptocaj.ini");
         EXPECT_NE(ini.find("BaudRate=19200"), std::string::npos) << ini;
         EXPECT_NE(ini.find("Port=" + mostrado + "\n"), std::string::npos) << ini;

@@ -114,7 +114,9 @@ TEST_F(DragDropTest, WhereNothingTakesItTheDragEndsWithoutATarget) {
         QueueMouseDown(from.x, from.y);
         QueueMouseMove(to.x, to.y);
         Application->ProcessMessages();
-        if (c.over == refuser) EXPECT_EQ(GetCursor(), Screen->Cursors(crNoDrop));
+        if (c.over == refuser) {
+            EXPECT_EQ(GetCursor(), Screen->Cursors(crNoDrop));
+        }
         if (c.escape) {
             QueueKey(VK_ESCAPE);
             Application->ProcessMessages();

@@ -216,7 +216,9 @@ TEST_F(UiTest, ALongMessageWrapsInsideTheScreen) {
     EXPECT_GE(label->Height(), 3 * label->Canvas()->TextHeight("Ág")) << "the text did not wrap";
     // Its buttons stand under the whole text.
     for (int i = 0; i < f->ControlCount(); ++i)
-        if (f->Controls(i) != label) EXPECT_GE(f->Controls(i)->Top(), label->Top() + label->Height());
+        if (f->Controls(i) != label) {
+            EXPECT_GE(f->Controls(i)->Top(), label->Top() + label->Height());
+        }
     f->Free();
     // A short one keeps its line.
     f = CreateMessageDialog("Listo.", mtInformation, TMsgDlgButtons{mbOK});
