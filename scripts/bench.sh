@@ -10,6 +10,8 @@
 # store that names the demo to the station is build/bench/datos/registro.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/services/own-engine.bash
+own_engine_namespace "$PWD/scripts/bench.sh" "$@"
 BUILD=build/bench
 LAUNCHER=()
 if command -v ccache >/dev/null; then
@@ -24,9 +26,8 @@ ROUNDS=${1:-9}
 
 DATA=$PWD/$BUILD/datos
 DEMO=$DATA/demo
-# The embedded engine's lock files stay out of the machine's server's /tmp/firebird.
-export FIREBIRD_LOCK=$PWD/$BUILD/firebird-lock
-mkdir -p "$FIREBIRD_LOCK"
+# The embedded engine's root, log, lock and temporary files are the build's.
+own_engine_folders "$PWD/$BUILD"
 if [ ! -f "$DEMO/datos/001/tallyvo.fdb" ]; then
   echo "Creando la demostración de ${TALLYVO_ARTICULOS:-50000} artículos en $DEMO (solo la primera vez)..."
   rm -rf "$DEMO" && mkdir -p "$DEMO"

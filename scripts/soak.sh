@@ -9,6 +9,8 @@
 # Ends with the count of runs, actions and failures; fails when a run failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/services/own-engine.bash
+own_engine_namespace "$PWD/scripts/soak.sh" "$@"
 SECONDS_WANTED=${1:-${SECONDS_WANTED:-1800}}
 PIECE=${PIECE:-300}
 BUILD=${TALLYVO_TEST_BUILD:-build/test}
@@ -23,9 +25,8 @@ mkdir -p "$OUT"
 # The suite's own Firebird server of this build folder; one the soak starts
 # stops again at its end (make test may be using one already).
 export TALLYVO_FB_STATE=$B/firebird
-# The embedded engine's lock files stay out of the machine's server's /tmp/firebird.
-export FIREBIRD_LOCK=$B/firebird-lock
-mkdir -p "$FIREBIRD_LOCK"
+# The embedded engine's root, log, lock and temporary files are the build's.
+own_engine_folders "$B"
 fb_started=""
 bash scripts/services/firebird.sh entry >/dev/null 2>&1 || fb_started=1
 bash scripts/services/firebird.sh start >/dev/null

@@ -16,12 +16,13 @@
 # folders are never read or written.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/services/own-engine.bash
+own_engine_namespace "$PWD/scripts/station-screenshots.sh" "$@"
 SHOTS=$PWD/build/screenshots
 export TALLYVO_DEMO=${TALLYVO_DEMO:-$SHOTS/demo}
 export TALLYVO_REGISTRY_DIR=$SHOTS/registro
-# The embedded engine's lock files stay out of the machine's server's /tmp/firebird.
-export FIREBIRD_LOCK=$SHOTS/firebird-lock
-mkdir -p "$FIREBIRD_LOCK"
+# The embedded engine's root, log, lock and temporary files are the script's.
+own_engine_folders "$SHOTS"
 BUILD=${TALLYVO_BUILD:-build/release}
 SIZE=${SIZE:-1024x768}
 # Seconds to wait after each step; a busy machine or a sanitized build needs more.
