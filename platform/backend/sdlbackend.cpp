@@ -9,6 +9,7 @@
 #include <locale.h>
 #include <map>
 #include <mutex>
+#include <pango/pango.h>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -413,6 +414,12 @@ SdlBackend::SdlBackend(const SdlOptions& options) : impl_(std::make_unique<Impl>
     if (!options.fullScreen) impl_->place = PlaceWindow(options, XWorkArea());
     impl_->askedWidth = impl_->place.w > 0 ? impl_->place.w : options.width;
     impl_->askedHeight = impl_->place.h > 0 ? impl_->place.h : options.height;
+    // Pango reads the process's locale name once, at its first use; the
+    // display's opening sets the locale on its own thread (X's input method),
+    // which frees that name under a reader here. Pango reads it before then.
+    // (Declared without side effects, so its result is kept where the
+    // compiler cannot drop the call.)
+    [[maybe_unused]] PangoLanguage* volatile language = pango_language_get_default();
     impl_->opening = std::thread([impl = impl_.get(), options] {
         impl->Open(options);
         impl->opened.store(true, std::memory_order_release);
