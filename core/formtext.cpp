@@ -228,21 +228,14 @@ private:
         const std::string_view name = PropertyName(w);
         SkipBlanks();
         if (!SameText(name, outlineProperty_) || Peek() != '<') return Value(nullptr);
-        ++p_;
-        for (;;) {
-            SkipBlanks();
-            if (AtEnd()) Expected(">");
-            if (Peek() == '>') {
-                ++p_;
-                return;
-            }
+        Elements('>', [&] {
             TFormItemOutline item;
             item.line = line_;
             const std::size_t start = p_;
             Item(nullptr, &item);
             item.text = s_.substr(start, p_ - start);
             outlines_->push_back(std::move(item));
-        }
+        });
     }
 
     // "item [n] ... end"; an outlined item gets the value of the outline's
@@ -273,6 +266,22 @@ private:
         }
     }
 
+    // The elements of a list or collection, after its opening character, up to
+    // and past the closing one.
+    template <class ReadOne>
+    void Elements(char close, ReadOne readOne) {
+        ++p_;
+        for (;;) {
+            SkipBlanks();
+            if (AtEnd()) Expected(std::string(1, close));
+            if (Peek() == close) {
+                ++p_;
+                return;
+            }
+            readOne();
+        }
+    }
+
     void Value(TFormValue* out) {
         DepthGuard guard(*this);
         SkipBlanks();
@@ -281,30 +290,12 @@ private:
         if (out) out->line = line_;
         if (c == '\'' || c == '#') return String(out);
         if (c == '(') {
-            ++p_;
             if (out) out->type = TValueType::vaList;
-            for (;;) {
-                SkipBlanks();
-                if (AtEnd()) Expected(")");
-                if (Peek() == ')') {
-                    ++p_;
-                    return;
-                }
-                Value(out ? &out->list.emplace_back() : nullptr);
-            }
+            return Elements(')', [&] { Value(out ? &out->list.emplace_back() : nullptr); });
         }
         if (c == '<') {
-            ++p_;
             if (out) out->type = TValueType::vaCollection;
-            for (;;) {
-                SkipBlanks();
-                if (AtEnd()) Expected(">");
-                if (Peek() == '>') {
-                    ++p_;
-                    return;
-                }
-                Item(out ? &out->items.emplace_back() : nullptr);
-            }
+            return Elements('>', [&] { Item(out ? &out->items.emplace_back() : nullptr); });
         }
         if (!out) return PassOver(c);
         if (IsDigit(c) || c == '-' || c == '+' || c == '$') {
