@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/resourcestrings.h"
 #include "core/sysformat.h"
 #include "framework/ui/application.h"
 #include "framework/ui/printers.h"
@@ -12,6 +13,23 @@ namespace tv {
 namespace {
 
 TfPrnDBGridEhSetupDialog* dialog = nullptr;
+
+// The dialog's texts, resource strings the catalogs translate.
+TV_RESOURCESTRING(SSetupCaption, "Printer setup")
+TV_RESOURCESTRING(SSetupMargins, " &Margins ")
+TV_RESOURCESTRING(SSetupTop, "&Top")
+TV_RESOURCESTRING(SSetupBottom, "&Bottom")
+TV_RESOURCESTRING(SSetupLeft, "&Left")
+TV_RESOURCESTRING(SSetupRight, "&Right")
+TV_RESOURCESTRING(SSetupScaleGrid, "Scale whole &grid")
+TV_RESOURCESTRING(SSetupChangeWidths, "C&hange column widths")
+TV_RESOURCESTRING(SSetupFitWidth, "&Fits the width on one page")
+TV_RESOURCESTRING(SSetupOptimalWidths, "Optimal column &widths")
+TV_RESOURCESTRING(SSetupStretch, "&Stretch long lines")
+TV_RESOURCESTRING(SSetupColored, "&Colored")
+TV_RESOURCESTRING(SSetupPrinter, "&Printer setup")
+TV_RESOURCESTRING(SSetupOk, "&Ok")
+TV_RESOURCESTRING(SSetupCancel, "&Cancel")
 
 template <class T>
 T* Place(TWinControl* parent, TComponent* owner, const char* name, int l, int t, int w, int h) {
@@ -28,7 +46,7 @@ Currency MarginOf(TEdit* edit) { return Currency(std::round(StrToFloat(edit->Tex
 
 TfPrnDBGridEhSetupDialog::TfPrnDBGridEhSetupDialog(TComponent* owner) : TForm(owner) {
     SetName("fPrnDBGridEhSetupDialog");
-    SetCaption("Printer setup");
+    SetCaption(LoadResString(SSetupCaption));
     SetBorderStyle(bsDialog);
     SetBorderIcons(TBorderIcons{biSystemMenu});
     SetPosition(poScreenCenter);
@@ -37,41 +55,41 @@ TfPrnDBGridEhSetupDialog::TfPrnDBGridEhSetupDialog(TComponent* owner) : TForm(ow
     Font()->SetName("MS Sans Serif");
     Font()->SetSize(8);
     gbPrintFields = Place<TGroupBox>(this, this, "gbPrintFields", 8, 6, 149, 130);
-    gbPrintFields->SetCaption(" &Margins ");
+    gbPrintFields->SetCaption(LoadResString(SSetupMargins));
     struct Row {
         TLabel** label;
         TEdit** edit;
         const char* ln;
         const char* en;
-        const char* text;
+        const ResourceString& text;
         int lt, et;
     };
-    Row rows[] = {{&Label5, &seUpMargin, "Label5", "seUpMargin", "&Top", 26, 24},
-                  {&Label6, &seLowMargin, "Label6", "seLowMargin", "&Bottom", 51, 49},
-                  {&Label7, &seLeftMargin, "Label7", "seLeftMargin", "&Left", 77, 73},
-                  {&Label8, &seRightMargin, "Label8", "seRightMargin", "&Right", 102, 98}};
+    Row rows[] = {{&Label5, &seUpMargin, "Label5", "seUpMargin", SSetupTop, 26, 24},
+                  {&Label6, &seLowMargin, "Label6", "seLowMargin", SSetupBottom, 51, 49},
+                  {&Label7, &seLeftMargin, "Label7", "seLeftMargin", SSetupLeft, 77, 73},
+                  {&Label8, &seRightMargin, "Label8", "seRightMargin", SSetupRight, 102, 98}};
     for (Row& r : rows) {
         *r.label = Place<TLabel>(gbPrintFields, this, r.ln, 14, r.lt, 40, 13);
-        (*r.label)->SetCaption(r.text);
+        (*r.label)->SetCaption(LoadResString(r.text));
         *r.edit = Place<TEdit>(gbPrintFields, this, r.en, 62, r.et, 70, 21);
         (*r.edit)->SetText("0");
         (*r.edit)->OnExit = [this](TObject* s) { MarginExit(s); };
         (*r.label)->SetFocusControl(*r.edit);
     }
     rgFitingType = Place<TRadioGroup>(this, this, "rgFitingType", 172, 6, 185, 55);
-    rgFitingType->Items()->Add("Scale whole &grid");
-    rgFitingType->Items()->Add("C&hange column widths");
+    rgFitingType->Items()->Add(LoadResString(SSetupScaleGrid));
+    rgFitingType->Items()->Add(LoadResString(SSetupChangeWidths));
     rgFitingType->SetItemIndex(0);
     rgFitingType->SetEnabled(false);
     cbFitWidthToPage = Place<TCheckBox>(this, this, "cbFitWidthToPage", 184, 4, 145, 17);
-    cbFitWidthToPage->SetCaption("&Fits the width on one page");
+    cbFitWidthToPage->SetCaption(LoadResString(SSetupFitWidth));
     cbFitWidthToPage->OnClick = [this](TObject* s) { cbFitWidthToPageClick(s); };
     cbOptimalColWidths = Place<TCheckBox>(this, this, "cbOptimalColWidths", 234, 68, 123, 17);
-    cbOptimalColWidths->SetCaption("Optimal column &widths");
+    cbOptimalColWidths->SetCaption(LoadResString(SSetupOptimalWidths));
     cbAutoStretch = Place<TCheckBox>(this, this, "cbAutoStretch", 174, 92, 101, 17);
-    cbAutoStretch->SetCaption("&Stretch long lines");
+    cbAutoStretch->SetCaption(LoadResString(SSetupStretch));
     cbColored = Place<TCheckBox>(this, this, "cbColored", 300, 92, 57, 17);
-    cbColored->SetCaption("&Colored");
+    cbColored->SetCaption(LoadResString(SSetupColored));
     for (TCheckBox* c : {cbFitWidthToPage, cbOptimalColWidths, cbAutoStretch, cbColored})
         c->SetAlignment(taLeftJustify);
     ePrintFont = Place<TEdit>(this, this, "ePrintFont", 174, 115, 161, 21);
@@ -80,14 +98,14 @@ TfPrnDBGridEhSetupDialog::TfPrnDBGridEhSetupDialog(TComponent* owner) : TForm(ow
     bPrintFont->Font()->SetStyle(TFontStyles{fsBold});
     bPrintFont->OnClick = [this](TObject* s) { bPrintFontClick(s); };
     bPrinterSetupDialog = Place<TButton>(this, this, "bPrinterSetupDialog", 9, 151, 80, 25);
-    bPrinterSetupDialog->SetCaption("&Printer setup");
+    bPrinterSetupDialog->SetCaption(LoadResString(SSetupPrinter));
     bPrinterSetupDialog->OnClick = [this](TObject* s) { bPrinterSetupDialogClick(s); };
     bOk = Place<TButton>(this, this, "bOk", 191, 151, 80, 26);
-    bOk->SetCaption("&Ok");
+    bOk->SetCaption(LoadResString(SSetupOk));
     bOk->SetDefault(true);
     bOk->SetModalResult(mrOk);
     bCancel = Place<TButton>(this, this, "bCancel", 279, 151, 80, 26);
-    bCancel->SetCaption("&Cancel");
+    bCancel->SetCaption(LoadResString(SSetupCancel));
     bCancel->SetCancel(true);
     bCancel->SetModalResult(mrCancel);
     FontDialog1 = new TFontDialog(this);

@@ -31,6 +31,7 @@
 #include "grid/stfilter.h"
 #include "gridservices/preview/previewform.h"
 #include "gridservices/preview/printerpreview.h"
+#include "gridservices/print/pagesetupdialog.h"
 #include "platform/backend/headless.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/gdi/dc.h"
@@ -553,8 +554,8 @@ TEST_F(Articulos, TheListPrintsToPdfWithTodaysDate) {
 
 namespace {
 
-// Whatever language the machine names, the list's filter row and its print
-// preview read Spanish.
+// Whatever language the machine names, the list's filter row, its print
+// preview and the preview's page set-up read Spanish.
 TEST_F(Articulos, TheFilterListAndThePreviewReadSpanishUnderAnyLanguage) {
     for (const char* idioma : estacion::kIdiomas) {
         SCOPED_TRACE(idioma);
@@ -588,6 +589,29 @@ TEST_F(Articulos, TheFilterListAndThePreviewReadSpanishUnderAnyLanguage) {
         EXPECT_EQ(ventana->tbtNextPage->Hint(), "Página siguiente");
         EXPECT_EQ(ventana->tbClose->Caption(), "Cerrar");
         EXPECT_EQ(ventana->stbMain->SimpleText().rfind("Página 1 de ", 0), 0u) << ventana->stbMain->SimpleText();
+
+        // The preview's printer button opens the page set-up; its texts too.
+        std::vector<std::string> textos;
+        ScriptStep([&] {
+            TfPrnDBGridEhSetupDialog* d = PageSetupDialog();
+            for (TControl* c : std::initializer_list<TControl*>{
+                     d, d->gbPrintFields, d->Label5, d->Label6, d->Label7, d->Label8, d->cbFitWidthToPage,
+                     d->cbOptimalColWidths, d->cbAutoStretch, d->cbColored, d->bPrinterSetupDialog, d->bOk, d->bCancel})
+                textos.push_back(c->Caption());
+            for (int i = 0; i < d->rgFitingType->Items()->Count(); ++i)
+                textos.push_back(d->rgFitingType->Items()->Strings(i));
+            POINT b = d->bCancel->ClientToScreen({d->bCancel->Width() / 2, d->bCancel->Height() / 2});
+            QueueClick(b.x, b.y);
+        });
+        p = ventana->tbtPrinterSetupDialog->ClientToScreen(
+            {ventana->tbtPrinterSetupDialog->Width() / 2, ventana->tbtPrinterSetupDialog->Height() / 2});
+        Click(p.x, p.y);
+        Application->ProcessMessages();
+        EXPECT_EQ(PendingScriptSteps(), 0u);
+        EXPECT_EQ(textos, (std::vector<std::string>{"Impresora", " &Márgenes ", "&Superior", "&Inferior", "I&zquierdo",
+                                                    "&Derecho", "A&justar al ancho", "Anc&hos óptimos",
+                                                    "Es&tirar líneas", "&Color", "Im&presora", "&Aceptar", "Ca&ncelar",
+                                                    "Escalar toda la &grilla", "Cam&biar anchos de columna"}));
         ventana->Close();
         Application->ProcessMessages();
     }
