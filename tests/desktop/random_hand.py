@@ -502,17 +502,20 @@ class Hand:
 
     def resize(self):
         r = self.rng
-        # Under a window manager the frame too must fit the work area.
+        # Under a window manager the frame too must fit the work area, from
+        # where the manager placed it: a size asked by a program keeps the
+        # frame's corner, so a larger one would run off the screen.
         room_w, room_h = self.screen_w, self.screen_h
         if self.st.wm:
-            (_, _, cw, ch), (_, _, fw, fh) = self.st.geometry()
-            room_w, room_h = self.st.work_area()[2] - (fw - cw), self.st.work_area()[3] - (fh - ch)
+            (_, _, cw, ch), (fx, fy, fw, fh) = self.st.geometry()
+            ax, ay, aw, ah = self.st.work_area()
+            room_w, room_h = ax + aw - max(fx, ax) - (fw - cw), ay + ah - max(fy, ay) - (fh - ch)
         if r.random() < 0.25:
             w, h = min(j.W, room_w), min(j.H, room_h)
         elif r.random() < 0.15:
             w, h = room_w, room_h
         else:
-            w, h = r.randint(420, room_w), r.randint(320, room_h)
+            w, h = r.randint(min(420, room_w), room_w), r.randint(min(320, room_h), room_h)
         self.size = (w, h)
         self.do("cambiar el tamaño a %dx%d" % (w, h), ("windowsize", "--sync", self.win, w, h, *self.settling()))
         self.rest()
