@@ -181,17 +181,28 @@ BOOL ExtTextOutCells(HDC hdc, const TextCell* cells, std::size_t count) {
         p.y = std::round(p.y);
         p.clip = p.layout && !ClipWithin(dc, p.dr) && !LayoutInkWithin(*p.layout, font, p.x, p.y, p.dr);
     }
+    // The texts as DrawLayoutAt draws them (under a transformation without a
+    // translation, the origin added to the position), set up once for all.
     cr = BeginDraw(dc);
-    const COLORREF text = dc->st.textColor;
+    const bool shift = dc->originX != 0 || dc->originY != 0;
+    const double ox = dc->originX, oy = dc->originY;
+    if (shift) cairo_identity_matrix(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
     for (std::size_t i = 0; i < count; ++i) {
         const Placed& p = placed[i];
         if (!p.layout) continue;
-        dc->st.textColor = cells[i].color & 0xFFFFFF;
-        std::optional<CallClip> clip;
-        if (p.clip) clip.emplace(dc, cr, p.dr);
-        DrawLayoutAt(dc, font, p.x, p.y, *p.layout, cr);
+        SetSourceColor(dc, cr, cells[i].color & 0xFFFFFF);
+        if (p.clip) {
+            cairo_save(cr);
+            cairo_rectangle(cr, p.dr.left + ox, p.dr.top + oy, p.dr.right - p.dr.left, p.dr.bottom - p.dr.top);
+            cairo_clip(cr);
+        }
+        cairo_move_to(cr, p.x + ox, p.y + (font.ascent - p.layout->baseline) + oy);
+        pango_cairo_show_layout(cr, p.layout->layout);
+        if (p.clip) cairo_restore(cr);
     }
-    dc->st.textColor = text;
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    if (shift) cairo_translate(cr, ox, oy);
     for (Placed& p : placed) p.layout.reset();
     return TRUE;
 }
