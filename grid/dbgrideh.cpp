@@ -709,12 +709,19 @@ bool TCustomDBGridEh::SameAsPriorRecord(TColumnEh* column, const std::string& te
 
 void TCustomDBGridEh::DrawRequiredMark(TColumnEh* column, const std::string& text, const win::RECT& rect,
                                        bool currentRecord) {
+    if (RequiredMarkShown(column, text, currentRecord)) PaintRequiredMark(rect);
+}
+
+bool TCustomDBGridEh::RequiredMarkShown(TColumnEh* column, const std::string& text, bool currentRecord) {
     TField* f = column->Field();
     TDataSet* ds = DataSet();
     bool needed = column->HighlightRequired() && currentRecord && ds &&
                   (ds->State() == dsEdit || ds->State() == dsInsert) && f && f->Required() && f->IsNull();
     if (column->OnCheckDrawRequiredState) column->OnCheckDrawRequiredState(this, text, needed);
-    if (!needed) return;
+    return needed;
+}
+
+void TCustomDBGridEh::PaintRequiredMark(const win::RECT& rect) {
     TCanvas* c = Canvas();
     TColor color = c->Pen()->Color();
     TPenStyle style = c->Pen()->Style();

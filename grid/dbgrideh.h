@@ -419,6 +419,9 @@ public:
     // Whether the record above shows the same text in the column (hidden duplicates).
     bool SameAsPriorRecord(TColumnEh* column, const std::string& text);
     void DrawRequiredMark(TColumnEh* column, const std::string& text, const win::RECT& rect, bool currentRecord);
+    bool RequiredMarkShown(TColumnEh* column, const std::string& text, bool currentRecord);
+    // The dotted red line under the cell's text, its gaps in the brush's colour.
+    void PaintRequiredMark(const win::RECT& rect);
     void DefaultDrawColumnCell(const win::RECT& rect, int dataCol, TColumnEh* column, TGridDrawState state);
 
     // Dynamic hooks that fire events.
@@ -557,6 +560,8 @@ private:
     struct TPlainCellsEh;
     bool PreparePlainCells(TPlainCellsEh& plain);
     bool PaintPlainCell(TPlainCellsEh& plain, int col, int row, const win::RECT& rect, TGridDrawState state);
+    // Draws the plain cells' texts gathered so far.
+    void FlushPlainCells(TPlainCellsEh& plain);
     // GetCellParamsEh's colours, with whether the grid has the focus when
     // the caller knows it.
     bool CellColorsEh(int dataCol, int dataRow, TFont* font, TColor& background, TGridDrawState state,

@@ -217,9 +217,11 @@ void TCustomDBGridEh::PaintCells(const TGridDrawInfo& info, int colFrom, int row
                 c->FillRect(r);
             }
             if (plainCells && PaintPlainCell(plain, col, row, r, state)) continue;
+            FlushPlainCells(plain);
             plain.Forget();
             DrawCell(col, row, r, state);
         }
+        FlushPlainCells(plain);
         plain.LeaveRow();
         y += rh + v.EffectiveLineWidth;
     }

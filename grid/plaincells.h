@@ -1,12 +1,13 @@
 #pragma once
 // What a repaint works out once for the data cells that only the grid's own
-// drawing shows (plaincells.cpp): the columns' looks and the record entered
-// for the row being drawn.
+// drawing shows (plaincells.cpp): the columns' looks, the record entered for
+// the row being drawn and the cells gathered to be drawn together.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "grid/dbgrideh.h"
+#include "platform/gdi/text.h"
 
 namespace tv {
 
@@ -21,6 +22,7 @@ struct TCustomDBGridEh::TPlainCellsEh {
         TTextLayout layout = tlTop;
         bool endEllipsis = false;
         bool rightToLeftReading = false;
+        int textHeight = -1; // in its font, once measured
     };
     std::vector<Column> columns; // by data column
     int records = 0;             // data rows that hold records
@@ -34,15 +36,18 @@ struct TCustomDBGridEh::TPlainCellsEh {
     TColor rowColor = clWindow;
     bool rowColorKnown = false;
     std::optional<TGridActiveRowGuard> entered;
-    std::string text; // the cell's text, its room kept from cell to cell
     // The canvas's font is the one a plain cell left: nothing else has drawn
     // since, so a font that looks the same need not be assigned again.
     bool fontKept = false;
     // Whether the grid has the focus, asked once while only plain cells are drawn.
     std::optional<bool> focused;
+    // Cells gathered in the canvas's font and not drawn yet, and their texts
+    // (by position; a text keeps its room from row to row).
+    std::vector<win::TextCell> cells;
+    std::vector<std::string> texts;
 
-    // A cell was drawn the whole way: its events may have changed the
-    // canvas or the focus.
+    // A cell is about to be drawn the whole way (after the cells gathered):
+    // its events may change the canvas or the focus.
     void Forget() {
         fontKept = false;
         focused.reset();

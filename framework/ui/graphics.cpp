@@ -101,21 +101,28 @@ void TFont::Assign(TPersistent* source) {
 
 void TFont::Assign(const TFont* f) {
     if (!f) return TGraphicsObject::Assign(nullptr);
-    int height = f->height_;
-    if (pixelsPerInch_ != f->pixelsPerInch_ && height < 0)
-        height = -int(std::lround(double(-height) * pixelsPerInch_ / f->pixelsPerInch_));
     // A grid assigns each cell's font: one that looks the same keeps its
     // handle (the colour is not in it), and is still reported changed.
-    const bool sameHandle =
-        name_ == f->name_ && height_ == height && style_ == f->style_ && charset_ == f->charset_ && pitch_ == f->pitch_;
+    const bool sameHandle = LooksLike(f);
     name_ = f->name_;
-    height_ = height;
+    height_ = HeightOf(f);
     color_ = f->color_;
     style_ = f->style_;
     charset_ = f->charset_;
     pitch_ = f->pitch_;
     if (!sameHandle) FreeHandle();
     if (OnChange) OnChange(this);
+}
+
+int TFont::HeightOf(const TFont* f) const {
+    if (pixelsPerInch_ != f->pixelsPerInch_ && f->height_ < 0)
+        return -int(std::lround(double(-f->height_) * pixelsPerInch_ / f->pixelsPerInch_));
+    return f->height_;
+}
+
+bool TFont::LooksLike(const TFont* f) const {
+    return f && name_ == f->name_ && height_ == HeightOf(f) && style_ == f->style_ && charset_ == f->charset_ &&
+           pitch_ == f->pitch_;
 }
 
 bool TFont::Equals(const TFont* o) const {
@@ -428,6 +435,13 @@ void TCanvas::TextRect(const RECT& r, int x, int y, const std::string& text) {
     RequiredState(true, false, true);
     UINT opts = ETO_CLIPPED | (brush_->Style() == bsSolid ? ETO_OPAQUE : 0);
     win::ExtTextOut(dc_, x, y, opts, &r, text);
+    Changed();
+}
+
+void TCanvas::TextRects(const TextCell* cells, std::size_t count) {
+    Changing();
+    RequiredState(true, false, false);
+    ExtTextOutCells(dc_, cells, count);
     Changed();
 }
 

@@ -2,6 +2,7 @@
 // Colours and the drawing objects of the framework: TFont, TPen and TBrush
 // (each tells its OnChange when it changes and creates its platform object
 // on demand), and TCanvas, which draws with them on a device context.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -12,6 +13,10 @@
 #include "core/properties.h"
 #include "core/sets.h"
 #include "platform/wintypes.h"
+
+namespace tv::win {
+struct TextCell;
+}
 
 namespace tv {
 
@@ -101,8 +106,14 @@ public:
     void SetPixelsPerInch(int v) { pixelsPerInch_ = v; }
     win::HFONT Handle();
     bool Equals(const TFont* other) const;
+    // Whether it draws as `other` does but perhaps in another colour:
+    // assigned `other`, it keeps its handle.
+    bool LooksLike(const TFont* other) const;
 
 private:
+    // Another font's height at this font's resolution.
+    int HeightOf(const TFont* f) const;
+
     std::string name_ = "MS Sans Serif";
     int height_ = -11;
     TColor color_ = clWindowText;
@@ -193,6 +204,9 @@ public:
     void DrawFocusRect(const win::RECT& r);
     void TextOut(int x, int y, const std::string& text);
     void TextRect(const win::RECT& r, int x, int y, const std::string& text);
+    // Cells of text that do not overlap, each as TextRect with a solid brush
+    // of its background draws it, in the canvas's font (win::ExtTextOutCells).
+    void TextRects(const win::TextCell* cells, std::size_t count);
     // DrawText with the canvas's font and colours; returns the height drawn.
     int DrawText(const std::string& text, win::RECT& r, win::UINT format);
     win::SIZE TextExtent(const std::string& text);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <vector>
 
 namespace tv::win {
 
@@ -13,6 +14,24 @@ RECT Intersection(const RECT& a, const RECT& b) {
 }
 
 bool Empty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
+
+// Cairo's pixel for an opaque colour, in either format.
+std::uint32_t PixelOf(COLORREF color) {
+    return 0xFF000000u | (std::uint32_t(GetRValue(color)) << 16) | (std::uint32_t(GetGValue(color)) << 8) |
+           GetBValue(color);
+}
+
+// One row's span. The C library's wide fill writes in vector strides the
+// width of the processor's; a line a pixel or two wide is cheaper written
+// than called for.
+inline void FillSpan(std::uint32_t* at, LONG width, std::uint32_t pixel) {
+    static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
+    if (width <= 4) {
+        for (LONG x = 0; x < width; ++x) at[x] = pixel;
+        return;
+    }
+    std::wmemset(reinterpret_cast<wchar_t*>(at), static_cast<wchar_t>(pixel), std::size_t(width));
+}
 
 // Calls `part` with each piece of the device rectangle the clip lets through,
 // in surface pixels; the pieces do not overlap.
@@ -67,18 +86,44 @@ std::optional<PixelRows> DirectRows(DeviceContext* dc, cairo_t* cr) {
 }
 
 void FillRows(DeviceContext* dc, const PixelRows& rows, const RECT& r, COLORREF color) {
-    // Cairo's pixel for an opaque colour, in either format.
-    const std::uint32_t pixel = 0xFF000000u | (std::uint32_t(GetRValue(color)) << 16) |
-                                (std::uint32_t(GetGValue(color)) << 8) | GetBValue(color);
-    // The C library's wide fill writes a row in vector strides the width of
-    // the processor's; a filled cell's rows are seldom in the cache.
-    static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
+    const std::uint32_t pixel = PixelOf(color);
     ForEachVisiblePart(dc, rows, r, [&](const RECT& p) {
-        for (LONG y = p.top; y < p.bottom; ++y)
-            std::wmemset(reinterpret_cast<wchar_t*>(rows.data + y * rows.stride + p.left), static_cast<wchar_t>(pixel),
-                         std::size_t(p.right - p.left));
+        for (LONG y = p.top; y < p.bottom; ++y) FillSpan(rows.data + y * rows.stride + p.left, p.right - p.left, pixel);
         cairo_surface_mark_dirty_rectangle(rows.surface, p.left, p.top, p.right - p.left, p.bottom - p.top);
     });
+}
+
+void FillRowsAcross(DeviceContext* dc, const PixelRows& rows, const ColouredRect* rects, std::size_t count) {
+    struct Part {
+        RECT p;
+        std::uint32_t pixel;
+    };
+    thread_local std::vector<Part> parts;
+    parts.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t pixel = PixelOf(rects[i].color);
+        ForEachVisiblePart(dc, rows, rects[i].r, [&](const RECT& p) { parts.push_back(Part{p, pixel}); });
+    }
+    // Each run of parts over the same rows is written row by row across the
+    // run, the parts of a row in their order: every pixel ends as the last
+    // part over it leaves it, as when the parts are filled one by one.
+    for (std::size_t from = 0; from < parts.size();) {
+        const RECT& first = parts[from].p;
+        std::size_t to = from + 1;
+        RECT box = first;
+        while (to < parts.size() && parts[to].p.top == first.top && parts[to].p.bottom == first.bottom) {
+            box.left = std::min(box.left, parts[to].p.left);
+            box.right = std::max(box.right, parts[to].p.right);
+            ++to;
+        }
+        for (LONG y = first.top; y < first.bottom; ++y) {
+            std::uint32_t* row = rows.data + y * rows.stride;
+            for (std::size_t i = from; i < to; ++i)
+                FillSpan(row + parts[i].p.left, parts[i].p.right - parts[i].p.left, parts[i].pixel);
+        }
+        cairo_surface_mark_dirty_rectangle(rows.surface, box.left, box.top, box.right - box.left, box.bottom - box.top);
+        from = to;
+    }
 }
 
 void InvertDottedFrame(DeviceContext* dc, const PixelRows& rows, const RECT& r) {

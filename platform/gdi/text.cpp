@@ -1,12 +1,15 @@
 #include "platform/gdi/text.h"
 
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/fonts.h"
 #include "platform/gdi/objectimpl.h"
 #include "platform/gdi/paint.h"
+#include "platform/gdi/pixelrows.h"
 #include "platform/gdi/recorder.h"
 #include "platform/region.h"
 
@@ -29,7 +32,7 @@ UINT GetTextAlign(HDC dc) { return Dc(dc) ? Dc(dc)->st.textAlign : 0xFFFFFFFF; }
 static LONG ToLogicalX(DeviceContext* dc, double px) { return LONG(std::ceil(px / std::abs(ScaleX(dc)) - 1e-6)); }
 static LONG ToLogicalY(DeviceContext* dc, double px) { return LONG(std::ceil(px / std::abs(ScaleY(dc)) - 1e-6)); }
 
-static void OutputText(DeviceContext* dc, int x, int y, UINT options, const RECT* rect, const std::string& text) {
+static void OutputText(DeviceContext* dc, int x, int y, UINT options, const RECT* rect, std::string_view text) {
     const DeviceFont& font = CurrentDeviceFont(dc);
     double px = x, py = y;
     UINT align = dc->st.textAlign;
@@ -110,6 +113,97 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, const std
     });
     if (scope.Captured()) return TRUE;
     OutputText(dc, x, y, options, rect, text);
+    return TRUE;
+}
+
+static int AnchoredX(const TextCell& c, LONG width) {
+    switch (c.anchor) {
+    case CellAnchor::Right: return c.x - width;
+    case CellAnchor::Centre: return c.x - width / 2;
+    default: return c.x;
+    }
+}
+
+BOOL ExtTextOutCells(HDC hdc, const TextCell* cells, std::size_t count) {
+    DeviceContext* dc = Dc(hdc);
+    if (!dc) return FALSE;
+    if (count == 0) return TRUE;
+    const DeviceFont& font = CurrentDeviceFont(dc);
+    // What the cells share is done once where OutputText would do it for each:
+    // on a plain screen or memory context, with the text placed by its top
+    // left corner.
+    if (dc->recorder || dc->deviceScale != 1 || ScaleX(dc) != 1 || ScaleY(dc) != 1 || dc->st.textAlign != 0 ||
+        font.escapement != 0) {
+        const COLORREF text = dc->st.textColor, back = dc->st.bkColor;
+        for (const TextCell* c = cells; c != cells + count; ++c) {
+            const std::string s(c->text);
+            SetBkColor(hdc, c->background);
+            SetTextColor(hdc, c->color);
+            SIZE size{};
+            if (c->anchor != CellAnchor::Left) GetTextExtentPoint32(hdc, s, &size);
+            ExtTextOut(hdc, AnchoredX(*c, size.cx), c->y, ETO_OPAQUE | ETO_CLIPPED, &c->rect, s);
+        }
+        SetBkColor(hdc, back);
+        SetTextColor(hdc, text);
+        return TRUE;
+    }
+    cairo_t* cr = PrepareTarget(dc);
+    if (!cr) return TRUE;
+    struct Placed {
+        RECT dr;
+        std::shared_ptr<const TextLayout> layout;
+        double x, y;
+        bool clip;
+    };
+    thread_local std::vector<Placed> placed;
+    placed.resize(count);
+    thread_local std::vector<ColouredRect> fills;
+    fills.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        const RECT dr = RectToDevice(dc, cells[i].rect);
+        placed[i].dr = dr;
+        if (dr.right > dr.left && dr.bottom > dr.top) fills.push_back(ColouredRect{dr, cells[i].background & 0xFFFFFF});
+    }
+    if (const std::optional<PixelRows> rows = DirectRows(dc, cr))
+        FillRowsAcross(dc, *rows, fills.data(), fills.size());
+    else
+        for (const ColouredRect& f : fills) FillDeviceRect(dc, f.r, f.color);
+    for (std::size_t i = 0; i < count; ++i) {
+        const TextCell& c = cells[i];
+        Placed& p = placed[i];
+        p.layout = c.text.empty() ? nullptr : MakeLayout(font, c.text);
+        LONG width = 0;
+        if (c.anchor != CellAnchor::Left && p.layout) width = ToLogicalX(dc, std::ceil(LayoutWidth(*p.layout) - 1e-6));
+        p.x = AnchoredX(c, width);
+        p.y = c.y;
+        LogicalToDevice(dc, p.x, p.y);
+        p.x = std::round(p.x);
+        p.y = std::round(p.y);
+        p.clip = p.layout && !ClipWithin(dc, p.dr) && !LayoutInkWithin(*p.layout, font, p.x, p.y, p.dr);
+    }
+    // The texts as DrawLayoutAt draws them (under a transformation without a
+    // translation, the origin added to the position), set up once for all.
+    cr = BeginDraw(dc);
+    const bool shift = dc->originX != 0 || dc->originY != 0;
+    const double ox = dc->originX, oy = dc->originY;
+    if (shift) cairo_identity_matrix(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Placed& p = placed[i];
+        if (!p.layout) continue;
+        SetSourceColor(dc, cr, cells[i].color & 0xFFFFFF);
+        if (p.clip) {
+            cairo_save(cr);
+            cairo_rectangle(cr, p.dr.left + ox, p.dr.top + oy, p.dr.right - p.dr.left, p.dr.bottom - p.dr.top);
+            cairo_clip(cr);
+        }
+        cairo_move_to(cr, p.x + ox, p.y + (font.ascent - p.layout->baseline) + oy);
+        pango_cairo_show_layout(cr, p.layout->layout);
+        if (p.clip) cairo_restore(cr);
+    }
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    if (shift) cairo_translate(cr, ox, oy);
+    for (Placed& p : placed) p.layout.reset();
     return TRUE;
 }
 

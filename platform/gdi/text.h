@@ -1,6 +1,8 @@
 #pragma once
 // Text output and measuring, laid out by Pango with fonts found by fontconfig.
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/wintypes.h"
@@ -62,6 +64,24 @@ UINT GetTextAlign(HDC dc);
 BOOL TextOut(HDC dc, int x, int y, const std::string& text);
 // `rect` may be null; `dx` (character advances) is not supported and must be null.
 BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, const std::string& text, const int* dx = nullptr);
+// One cell of ExtTextOutCells: its rectangle filled with `background`, its
+// text in `color` clipped to it. `anchor` places the text by its width as
+// GetTextExtentPoint32 measures it, in whole logical units: it starts at x,
+// ends at x, or starts half its width (rounded down) left of x.
+enum class CellAnchor : unsigned char { Left, Right, Centre };
+struct TextCell {
+    RECT rect;
+    int x = 0, y = 0;
+    CellAnchor anchor = CellAnchor::Left;
+    COLORREF color = 0, background = 0xFFFFFF;
+    std::string_view text;
+};
+// The pixels of ExtTextOut with ETO_OPAQUE | ETO_CLIPPED for each cell in
+// turn, in the selected font, when no two rectangles overlap; the device
+// context's colours are left as they were. Every background is filled before
+// the texts are drawn: a grid's row of cells runs the filling and the text
+// code each in one stretch.
+BOOL ExtTextOutCells(HDC dc, const TextCell* cells, std::size_t count);
 // Returns the height of the text drawn (or measured with DT_CALCRECT), in
 // logical units; with DT_VCENTER or DT_BOTTOM the offset from the top is added.
 int DrawText(HDC dc, const std::string& text, RECT* rect, UINT format);

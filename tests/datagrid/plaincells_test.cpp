@@ -2,7 +2,9 @@
 // path than cells with a drawing event: the two give the same pixels, for
 // selected, focused and highlighted cells, row colours, fonts, alignments and
 // layouts, check-box and right-to-left columns beside plain ones, a footer,
-// a flat grid, and the required-field mark of a record being edited.
+// a flat grid, the required-field mark of a record being edited, and plain
+// cells of one row in fonts of different looks (drawn together, a look at a
+// time).
 #include <cairo.h>
 #include <functional>
 #include <vector>
@@ -140,6 +142,20 @@ TEST_F(PlainCellsTest, SamePixelsAsCellsDrawnTheWholeWay) {
              data->Edit();
              data->FieldByName("NOMBRE")->Clear();
              data->FieldByName("ACTIVO")->Clear();
+         }},
+        {"the required mark in a plain column of a colour of its own",
+         [&] {
+             Col(4)->SetHighlightRequired(true);
+             Col(4)->SetColor(TColor(0xC0E0FF));
+         }},
+        {"plain columns side by side, one in a larger font",
+         [&] {
+             data->Cancel();
+             Col(1)->Font()->SetStyle(TFontStyles{});
+             Col(1)->SetAlignment(taLeftJustify);
+             Col(2)->Font()->SetStyle(TFontStyles{});
+             Col(2)->Font()->SetSize(12);
+             Col(2)->SetAlignment(taCenter);
          }},
     };
     // Each case adds to the ones before it.

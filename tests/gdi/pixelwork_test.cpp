@@ -377,3 +377,74 @@ TEST(PixelWork, CallsAfterOneAnotherGiveThePixelsOfEachCallOnAFreshDeviceContext
         EXPECT_EQ(results[0], results[1]) << format;
     }
 }
+
+// Cells of text drawn together (backgrounds first, then the texts) must give
+// the pixels of ExtTextOut filling and clipping each cell in turn, the text
+// placed by the width GetTextExtentPoint32 gives: side by side and apart,
+// texts inside, reaching out and empty, under the clips and an origin, on a
+// scaled mapping and with a text alignment (drawn cell by cell), and the
+// device context's colours left as they were.
+TEST(PixelWork, CellsOfTextGiveThePixelsOfExtTextOutCellByCell) {
+    const std::vector<TextCell> cells = [] {
+        std::vector<TextCell> c(7);
+        const char* texts[] = {"Arroz 500 g", "$1.234,56", "Mercancía importada", "", "gjpqy", "Té", "Sal"};
+        const RECT rects[] = {{0, 0, 26, 14},   {27, 0, 52, 14}, {-3, 15, 22, 30}, {23, 15, 40, 30},
+                              {41, 15, 70, 28}, {5, 31, 20, 50}, {30, 31, 46, 38}};
+        const CellAnchor anchors[] = {CellAnchor::Left,   CellAnchor::Right, CellAnchor::Left, CellAnchor::Centre,
+                                      CellAnchor::Centre, CellAnchor::Left,  CellAnchor::Right};
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            c[i].rect = rects[i];
+            c[i].anchor = anchors[i];
+            c[i].x = anchors[i] == CellAnchor::Left    ? rects[i].left + 2
+                     : anchors[i] == CellAnchor::Right ? rects[i].right - 3
+                                                       : (rects[i].left + rects[i].right) / 2;
+            c[i].y = rects[i].top + 1;
+            c[i].text = texts[i];
+            c[i].color = i % 3 ? RGB(10, 20, 30) : RGB(255, 255, 255);
+            c[i].background = i % 2 ? RGB(250, 240, 10) : RGB(10, 36, 106);
+        }
+        return c;
+    }();
+    enum Setting { Plain, Scaled, Aligned };
+    for (cairo_format_t format : {CAIRO_FORMAT_ARGB32, CAIRO_FORMAT_RGB24}) {
+        for (Setting setting : {Plain, Scaled, Aligned}) {
+            std::vector<std::uint32_t> results[2];
+            for (int way = 0; way < 2; ++way) {
+                SurfaceDc target(format);
+                HDC dc = target.dc;
+                if (setting == Scaled) {
+                    SetMapMode(dc, MM_ANISOTROPIC);
+                    SetWindowExtEx(dc, 4, 4, nullptr);
+                    SetViewportExtEx(dc, 3, 3, nullptr);
+                }
+                if (setting == Aligned) SetTextAlign(dc, TA_BOTTOM);
+                HFONT font = CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
+                HGDIOBJ old = SelectObject(dc, font);
+                SetBkMode(dc, TRANSPARENT);
+                SetBkColor(dc, RGB(1, 2, 3));
+                SetTextColor(dc, RGB(4, 5, 6));
+                if (way == 0) {
+                    EXPECT_TRUE(ExtTextOutCells(dc, cells.data(), cells.size()));
+                    EXPECT_EQ(GetBkColor(dc), RGB(1, 2, 3));
+                    EXPECT_EQ(GetTextColor(dc), RGB(4, 5, 6));
+                } else {
+                    for (const TextCell& c : cells) {
+                        const std::string text(c.text);
+                        SIZE size{};
+                        GetTextExtentPoint32(dc, text, &size);
+                        const int x = c.anchor == CellAnchor::Left    ? c.x
+                                      : c.anchor == CellAnchor::Right ? c.x - size.cx
+                                                                      : c.x - size.cx / 2;
+                        SetBkColor(dc, c.background);
+                        SetTextColor(dc, c.color);
+                        ExtTextOut(dc, x, c.y, ETO_OPAQUE | ETO_CLIPPED, &c.rect, text);
+                    }
+                }
+                SelectObject(dc, old);
+                DeleteObject(font);
+                results[way] = Pixels(target.surface);
+            }
+            EXPECT_EQ(results[0], results[1]) << format << " setting " << setting;
+        }
+    }
+}
