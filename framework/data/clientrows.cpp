@@ -11,6 +11,69 @@ constexpr std::size_t kFirstBlock = 8;
 std::allocator<TClientRow> g_rows;
 } // namespace
 
+// --- a row's values ---------------------------------------------------------------------------
+
+void TRowValues::Reset() {
+    std::destroy_n(data_, size_);
+    if (owned_) std::allocator<Variant>().deallocate(data_, size_);
+    data_ = nullptr;
+    size_ = 0;
+    owned_ = false;
+}
+
+template <class Make>
+void TRowValues::Rebuild(std::size_t count, Make make) {
+    std::allocator<Variant> a;
+    Variant* room = a.allocate(count);
+    std::size_t made = 0;
+    try {
+        for (; made < count; ++made) make(made, room + made);
+    } catch (...) {
+        std::destroy_n(room, made);
+        a.deallocate(room, count);
+        throw;
+    }
+    Reset();
+    data_ = room;
+    size_ = static_cast<std::uint32_t>(count);
+    owned_ = true;
+}
+
+TRowValues& TRowValues::operator=(std::vector<Variant>&& values) {
+    if (values.size() == size_)
+        std::move(values.begin(), values.end(), data_);
+    else
+        Rebuild(values.size(), [&](std::size_t i, Variant* at) { std::construct_at(at, std::move(values[i])); });
+    return *this;
+}
+
+TRowValues& TRowValues::operator=(const std::vector<Variant>& values) {
+    if (values.size() == size_)
+        std::copy(values.begin(), values.end(), data_);
+    else
+        Rebuild(values.size(), [&](std::size_t i, Variant* at) { std::construct_at(at, values[i]); });
+    return *this;
+}
+
+void TRowValues::assign(std::size_t count, const Variant& value) {
+    if (count == size_)
+        std::fill(begin(), end(), value);
+    else
+        Rebuild(count, [&](std::size_t, Variant* at) { std::construct_at(at, value); });
+}
+
+void TRowValues::resize(std::size_t count, const Variant& fill) {
+    if (count == size_) return;
+    Rebuild(count, [&](std::size_t i, Variant* at) {
+        if (i < size_)
+            std::construct_at(at, std::move(data_[i]));
+        else
+            std::construct_at(at, fill);
+    });
+}
+
+// --- the rows ---------------------------------------------------------------------------------
+
 TClientRows::~TClientRows() {
     clear();
     for (const Block& b : blocks_) g_rows.deallocate(b.rows, b.capacity);
@@ -35,6 +98,18 @@ TClientRow* TClientRows::Add() {
     return r;
 }
 
+std::uint32_t TClientRows::Add(TValueBlocks& values) {
+    const auto first = static_cast<std::uint32_t>(byId_.size() + 1);
+    const std::size_t width = values.Width();
+    // Nothing below allocates once the room is there, so no value is let go twice.
+    reserve(values.Rows());
+    values_.reserve(values_.size() + values.Blocks().size());
+    for (const TValueBlocks::Room& b : values.Blocks())
+        for (std::size_t i = 0; i < b.rows; ++i) Add()->values.Borrow(b.values + i * width, width);
+    for (const TValueBlocks::Room& b : values.Release()) values_.push_back(b);
+    return first;
+}
+
 void TClientRows::Drop(TClientRow* row) {
     byId_[row->id - 1] = nullptr;
     std::destroy_at(row);
@@ -44,6 +119,8 @@ void TClientRows::clear() {
     for (TClientRow* r : byId_)
         if (r) std::destroy_at(r);
     byId_.clear();
+    for (const TValueBlocks::Room& b : values_) TValueBlocks::Free(b);
+    values_.clear();
     if (blocks_.empty()) return;
     // The first block stays while it is small; the rest of the room goes.
     const std::size_t keep = blocks_.front().capacity <= kFirstBlock ? 1 : 0;
