@@ -50,13 +50,13 @@ public:
 
 private:
     void Reset();
-    // Room of its own for `count` values, made from `make(i, slot)`.
-    template <class Make>
-    void Rebuild(std::size_t count, Make make);
+    // These values as its own.
+    void Own(std::vector<Variant>&& values);
 
     Variant* data_ = nullptr;
     std::uint32_t size_ = 0;
     bool owned_ = false;
+    std::vector<Variant> own_; // the room of its own, when owned_
 };
 
 struct TClientRow {

@@ -14,62 +14,53 @@ std::allocator<TClientRow> g_rows;
 // --- a row's values ---------------------------------------------------------------------------
 
 void TRowValues::Reset() {
-    std::destroy_n(data_, size_);
-    if (owned_) std::allocator<Variant>().deallocate(data_, size_);
+    if (owned_)
+        std::vector<Variant>().swap(own_);
+    else
+        std::destroy_n(data_, size_);
     data_ = nullptr;
     size_ = 0;
     owned_ = false;
 }
 
-template <class Make>
-void TRowValues::Rebuild(std::size_t count, Make make) {
-    std::allocator<Variant> a;
-    Variant* room = a.allocate(count);
-    std::size_t made = 0;
-    try {
-        for (; made < count; ++made) make(made, room + made);
-    } catch (...) {
-        std::destroy_n(room, made);
-        a.deallocate(room, count);
-        throw;
-    }
+void TRowValues::Own(std::vector<Variant>&& values) {
+    std::vector<Variant> taken = std::move(values);
     Reset();
-    data_ = room;
-    size_ = static_cast<std::uint32_t>(count);
+    own_ = std::move(taken);
+    data_ = own_.data();
+    size_ = static_cast<std::uint32_t>(own_.size());
     owned_ = true;
 }
 
 TRowValues& TRowValues::operator=(std::vector<Variant>&& values) {
-    if (values.size() == size_)
+    if (values.size() == size_ && size_ > 0)
         std::move(values.begin(), values.end(), data_);
     else
-        Rebuild(values.size(), [&](std::size_t i, Variant* at) { std::construct_at(at, std::move(values[i])); });
+        Own(std::move(values));
     return *this;
 }
 
 TRowValues& TRowValues::operator=(const std::vector<Variant>& values) {
-    if (values.size() == size_)
+    if (values.size() == size_ && size_ > 0)
         std::copy(values.begin(), values.end(), data_);
     else
-        Rebuild(values.size(), [&](std::size_t i, Variant* at) { std::construct_at(at, values[i]); });
+        Own(std::vector<Variant>(values));
     return *this;
 }
 
 void TRowValues::assign(std::size_t count, const Variant& value) {
-    if (count == size_)
+    if (count == size_ && size_ > 0)
         std::fill(begin(), end(), value);
     else
-        Rebuild(count, [&](std::size_t, Variant* at) { std::construct_at(at, value); });
+        Own(std::vector<Variant>(count, value));
 }
 
 void TRowValues::resize(std::size_t count, const Variant& fill) {
     if (count == size_) return;
-    Rebuild(count, [&](std::size_t i, Variant* at) {
-        if (i < size_)
-            std::construct_at(at, std::move(data_[i]));
-        else
-            std::construct_at(at, fill);
-    });
+    std::vector<Variant> values;
+    values.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) values.push_back(i < size_ ? std::move(data_[i]) : fill);
+    Own(std::move(values));
 }
 
 // --- the rows ---------------------------------------------------------------------------------
