@@ -103,7 +103,7 @@ bool TDataSetProvider::ReadKnownShape(TDataPacket& packet) {
     if (ds->PSGetKeyFields() != d->keys) return false;
     packet.fields = d->fields;
     packet.plain.SetWidth(static_cast<std::size_t>(defs.Count()));
-    ds->ReadWithoutFields([&](std::vector<Variant>& values) { packet.plain.AddRowTaking(values.data()); });
+    ds->ReadWithoutFields(packet.plain);
     packet.eof = true;
     return true;
 }

@@ -60,30 +60,34 @@ void TValueBlocks::SetWidth(std::size_t width) {
     if (rows_ == 0) width_ = width;
 }
 
-Variant* TValueBlocks::NextRow() {
+Variant* TValueBlocks::NextRoom() {
     if (blocks_.empty() || (blocks_.back().rows + 1) * width_ > blocks_.back().capacity) {
         const std::size_t rows = std::clamp(rows_, kFirstRows, kLastRows);
         const std::size_t capacity = std::max<std::size_t>(rows * width_, 1);
         blocks_.reserve(blocks_.size() + 1);
         blocks_.push_back(Room{Allocate(capacity), capacity, 0});
     }
-    Room& b = blocks_.back();
-    Variant* row = b.values + b.rows * width_;
-    ++b.rows;
+    const Room& b = blocks_.back();
+    return b.values + b.rows * width_;
+}
+
+void TValueBlocks::AddMadeRow() {
+    ++blocks_.back().rows;
     ++rows_;
-    return row;
 }
 
 Variant* TValueBlocks::AddRow() {
-    Variant* row = NextRow();
+    Variant* row = NextRoom();
     std::uninitialized_value_construct_n(row, width_);
+    AddMadeRow();
     return row;
 }
 
 void TValueBlocks::AddRowTaking(Variant* values) {
     // A variant moves by its bytes (its move leaves the source empty): each
     // value is copied once into the room and the source made empty in place.
-    Variant* row = NextRow();
+    Variant* row = NextRoom();
+    AddMadeRow();
     std::memcpy(static_cast<void*>(row), static_cast<const void*>(values), width_ * sizeof(Variant));
     std::uninitialized_value_construct_n(values, width_);
 }

@@ -35,6 +35,10 @@ public:
     // One more row made of these values (as many as Width()), which are
     // left empty.
     void AddRowTaking(Variant* values);
+    // Room for one more row, not yet made: the caller makes Width() values
+    // there and then calls AddMadeRow (or makes none and leaves it).
+    Variant* NextRoom();
+    void AddMadeRow();
     // The values of row i (i < Rows()).
     Variant* Row(std::size_t i) const;
     const std::vector<Room>& Blocks() const { return blocks_; }
@@ -45,8 +49,6 @@ public:
     void clear();
 
 private:
-    Variant* NextRow();
-
     std::size_t width_ = 0, rows_ = 0;
     std::vector<Room> blocks_;
 };

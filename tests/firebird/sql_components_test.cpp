@@ -499,6 +499,26 @@ TEST_F(SqlComponentsTest, AReadFailingHalfWayLeavesTheSourceClosed) {
     ExpectSamePacket(p->GetRecords(-1, true, text, TParams(), ownerData), first);
 }
 
+// A value refused half way through a row (past a currency's range, after a
+// long text) fails the read whole, the first time and when read again.
+TEST_F(SqlComponentsTest, AValueRefusedHalfWayThroughARowFailsTheRead) {
+    TSQLQuery* q = nullptr;
+    TDataSetProvider* p = QueryProvider(q);
+    q->SQL().SetText("select cast('Un texto largo antes del valor' as varchar(40)) as texto, "
+                     "cast(922337203685477.59 as numeric(18,2)) as valor from rdb$database");
+    Variant ownerData;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        try {
+            p->GetRecords(-1, true, "", TParams(), ownerData);
+            ADD_FAILURE() << "the value was taken";
+        } catch (const EDatabaseError& e) {
+            EXPECT_NE(e.Message().find("fuera del rango de una moneda"), std::string::npos) << e.Message();
+        }
+        EXPECT_FALSE(q->Active());
+    }
+}
+
 TEST_F(SqlComponentsTest, WrongDatabaseRaisesTheDriverText) {
     conn_->Params().SetValues("Database", dbs_.ServerEntry() + "/datos/999/tallyvo.fdb");
     try {
