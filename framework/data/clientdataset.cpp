@@ -74,7 +74,7 @@ void TCustomClientDataSet::FetchPacket(bool reset) {
     if (reset) DescribeFrom(packet);
     LoadPacketRows(packet, false);
     // A provider that sends nothing more has nothing more, whatever it says.
-    allFetched_ = packet.eof || (!reset && packet.rows.empty());
+    allFetched_ = packet.eof || (!reset && packet.RowCount() == 0);
     if (AfterGetRecords) AfterGetRecords(this, ownerData);
 }
 
