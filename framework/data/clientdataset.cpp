@@ -120,7 +120,7 @@ void TCustomClientDataSet::LoadPacketRows(TDataPacket& packet, bool keepStatus) 
     for (TPacketRow& pr : packet.rows) {
         TClientRow* r = NewRow();
         r->values = std::move(pr.values);
-        r->values.resize(n, Null());
+        if (r->values.size() != n) r->values.resize(n, Null());
         if (keepStatus) {
             r->status = pr.status;
             r->original = std::move(pr.original);

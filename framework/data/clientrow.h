@@ -18,7 +18,9 @@ namespace tv {
 class TRowValues {
 public:
     TRowValues() = default;
-    ~TRowValues() { Reset(); }
+    ~TRowValues() {
+        if (!owned_) std::destroy_n(data_, size_);
+    }
     TRowValues(const TRowValues&) = delete;
     TRowValues& operator=(const TRowValues&) = delete;
 
@@ -34,8 +36,14 @@ public:
     const Variant& operator[](std::size_t i) const { return data_[i]; }
     operator std::span<const Variant>() const { return {data_, size_}; }
 
-    // The values, kept in the room there is when the count is the same.
-    TRowValues& operator=(std::vector<Variant>&& values);
+    // The values; a row in a block keeps its room when the count is the same.
+    TRowValues& operator=(std::vector<Variant>&& values) {
+        if (owned_ || values.size() != size_ || size_ == 0)
+            Own(std::move(values));
+        else
+            std::move(values.begin(), values.end(), data_);
+        return *this;
+    }
     TRowValues& operator=(const std::vector<Variant>& values);
     void assign(std::size_t count, const Variant& value);
     void resize(std::size_t count, const Variant& fill);
@@ -51,7 +59,15 @@ public:
 private:
     void Reset();
     // These values as its own.
-    void Own(std::vector<Variant>&& values);
+    void Own(std::vector<Variant>&& values) {
+        if (!owned_) {
+            std::destroy_n(data_, size_);
+            owned_ = true;
+        }
+        own_ = std::move(values);
+        data_ = own_.data();
+        size_ = static_cast<std::uint32_t>(own_.size());
+    }
 
     Variant* data_ = nullptr;
     std::uint32_t size_ = 0;

@@ -23,23 +23,6 @@ void TRowValues::Reset() {
     owned_ = false;
 }
 
-void TRowValues::Own(std::vector<Variant>&& values) {
-    std::vector<Variant> taken = std::move(values);
-    Reset();
-    own_ = std::move(taken);
-    data_ = own_.data();
-    size_ = static_cast<std::uint32_t>(own_.size());
-    owned_ = true;
-}
-
-TRowValues& TRowValues::operator=(std::vector<Variant>&& values) {
-    if (values.size() == size_ && size_ > 0)
-        std::move(values.begin(), values.end(), data_);
-    else
-        Own(std::move(values));
-    return *this;
-}
-
 TRowValues& TRowValues::operator=(const std::vector<Variant>& values) {
     if (values.size() == size_ && size_ > 0)
         std::copy(values.begin(), values.end(), data_);
