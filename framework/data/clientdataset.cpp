@@ -74,7 +74,7 @@ void TCustomClientDataSet::FetchPacket(bool reset) {
     if (reset) DescribeFrom(packet);
     LoadPacketRows(packet, false);
     // A provider that sends nothing more has nothing more, whatever it says.
-    allFetched_ = packet.eof || (!reset && packet.rows.empty());
+    allFetched_ = packet.eof || (!reset && packet.RowCount() == 0);
     if (AfterGetRecords) AfterGetRecords(this, ownerData);
 }
 
@@ -116,16 +116,38 @@ void TCustomClientDataSet::LoadPacketRows(TDataPacket& packet, bool keepStatus) 
     keysDirty_ = true;
     const std::size_t n = static_cast<std::size_t>(FieldDefs().Count());
     rows_.reserve(packet.rows.size());
-    base_.reserve(base_.size() + packet.rows.size());
+    base_.reserve(base_.size() + packet.RowCount());
     for (TPacketRow& pr : packet.rows) {
         TClientRow* r = NewRow();
         r->values = std::move(pr.values);
-        r->values.resize(n, Null());
+        if (r->values.size() != n) r->values.resize(n, Null());
         if (keepStatus) {
             r->status = pr.status;
             r->original = std::move(pr.original);
             if (!r->original.empty()) r->original.resize(n, Null());
         }
+        r->seq = (lastSeq_ += SeqStep);
+        base_.push_back(r);
+    }
+    if (packet.plain.Empty()) return;
+    // Plain rows of the dataset's width keep their values where the packet made them.
+    if (packet.plain.Width() != n) {
+        for (std::size_t i = 0; i < packet.plain.Rows(); ++i) {
+            const Variant* from = packet.plain.Row(i);
+            std::vector<Variant> values(from, from + std::min(n, packet.plain.Width()));
+            values.resize(n, Null());
+            TClientRow* r = NewRow();
+            r->values = std::move(values);
+            r->seq = (lastSeq_ += SeqStep);
+            base_.push_back(r);
+        }
+        packet.plain.clear();
+        return;
+    }
+    const std::size_t count = packet.plain.Rows();
+    const std::uint32_t first = rows_.Add(packet.plain);
+    for (std::size_t i = 0; i < count; ++i) {
+        TClientRow* r = rows_.Find(first + static_cast<std::uint32_t>(i));
         r->seq = (lastSeq_ += SeqStep);
         base_.push_back(r);
     }
@@ -217,7 +239,7 @@ TDataPacket TCustomClientDataSet::Data() const {
         p.fields.push_back(std::move(pf));
     }
     for (const TClientRow* r : base_)
-        if (!r->deleted) p.rows.push_back(TPacketRow{r->values, {}, usUnmodified});
+        if (!r->deleted) p.rows.push_back(TPacketRow{r->values.ToVector(), {}, usUnmodified});
     return p;
 }
 
@@ -357,7 +379,7 @@ bool TCustomClientDataSet::RowVisible(const TClientRow* row) {
     if (!HasFilter()) return true;
     if (!OnFilterRecord && !HasCalcFields()) return !FilterExpression() || FilterExpression()->Evaluate(row->values);
     TRecordBuffer tmp;
-    tmp.values = row->values;
+    tmp.values = row->values.ToVector();
     tmp.values.resize(static_cast<std::size_t>(BufferSlotCount()), Null());
     tmp.bookmark = BookmarkOf(row);
     CalculateFields(tmp);
@@ -575,7 +597,7 @@ void TCustomClientDataSet::InternalPost() {
         const int p = index_.Find(view_, row);
         if (p >= 0) view_.erase(view_.begin() + p);
         if (row->status == usUnmodified) {
-            row->original = row->values;
+            row->original = row->values.ToVector();
             row->status = usModified;
         }
         ForgetKeys(row);
@@ -613,7 +635,7 @@ void TCustomClientDataSet::InternalDelete() {
     if (row->status == usInserted) {
         RemoveRow(row);
     } else {
-        if (row->status == usUnmodified) row->original = row->values;
+        if (row->status == usUnmodified) row->original = row->values.ToVector();
         row->status = usDeleted;
         row->deleted = true;
     }
@@ -865,7 +887,7 @@ TDataPacket TCustomClientDataSet::Delta() const {
     TDataPacket d = Data();
     d.rows.clear();
     for (const TClientRow* r : base_)
-        if (r->status != usUnmodified) d.rows.push_back(TPacketRow{r->values, r->original, r->status});
+        if (r->status != usUnmodified) d.rows.push_back(TPacketRow{r->values.ToVector(), r->original, r->status});
     return d;
 }
 

@@ -11,6 +11,43 @@ constexpr std::size_t kFirstBlock = 8;
 std::allocator<TClientRow> g_rows;
 } // namespace
 
+// --- a row's values ---------------------------------------------------------------------------
+
+void TRowValues::Reset() {
+    if (owned_)
+        std::vector<Variant>().swap(own_);
+    else
+        std::destroy_n(data_, size_);
+    data_ = nullptr;
+    size_ = 0;
+    owned_ = false;
+}
+
+TRowValues& TRowValues::operator=(const std::vector<Variant>& values) {
+    if (values.size() == size_ && size_ > 0)
+        std::copy(values.begin(), values.end(), data_);
+    else
+        Own(std::vector<Variant>(values));
+    return *this;
+}
+
+void TRowValues::assign(std::size_t count, const Variant& value) {
+    if (count == size_ && size_ > 0)
+        std::fill(begin(), end(), value);
+    else
+        Own(std::vector<Variant>(count, value));
+}
+
+void TRowValues::resize(std::size_t count, const Variant& fill) {
+    if (count == size_) return;
+    std::vector<Variant> values;
+    values.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) values.push_back(i < size_ ? std::move(data_[i]) : fill);
+    Own(std::move(values));
+}
+
+// --- the rows ---------------------------------------------------------------------------------
+
 TClientRows::~TClientRows() {
     clear();
     for (const Block& b : blocks_) g_rows.deallocate(b.rows, b.capacity);
@@ -35,6 +72,18 @@ TClientRow* TClientRows::Add() {
     return r;
 }
 
+std::uint32_t TClientRows::Add(TValueBlocks& values) {
+    const auto first = static_cast<std::uint32_t>(byId_.size() + 1);
+    const std::size_t width = values.Width();
+    // Nothing below allocates once the room is there, so no value is let go twice.
+    reserve(values.Rows());
+    values_.reserve(values_.size() + values.Blocks().size());
+    for (const TValueBlocks::Room& b : values.Blocks())
+        for (std::size_t i = 0; i < b.rows; ++i) Add()->values.Borrow(b.values + i * width, width);
+    for (const TValueBlocks::Room& b : values.Release()) values_.push_back(b);
+    return first;
+}
+
 void TClientRows::Drop(TClientRow* row) {
     byId_[row->id - 1] = nullptr;
     std::destroy_at(row);
@@ -44,6 +93,8 @@ void TClientRows::clear() {
     for (TClientRow* r : byId_)
         if (r) std::destroy_at(r);
     byId_.clear();
+    for (const TValueBlocks::Room& b : values_) TValueBlocks::Free(b);
+    values_.clear();
     if (blocks_.empty()) return;
     // The first block stays while it is small; the rest of the room goes.
     const std::size_t keep = blocks_.front().capacity <= kFirstBlock ? 1 : 0;

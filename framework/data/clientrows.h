@@ -4,11 +4,14 @@
 // few allocations; a row keeps its address while it lives. A dropped row lets
 // its values go at once and its room when the rows are cleared. Clearing keeps
 // a small first block for the next rows (a dataset opened for every scan).
+// Rows made over a packet's blocks of values keep their values there, and the
+// blocks go when the rows are cleared.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "framework/data/clientrow.h"
+#include "framework/data/valueblocks.h"
 
 namespace tv {
 
@@ -25,6 +28,9 @@ public:
     void reserve(std::size_t count);
     // A new row; its id is size().
     TClientRow* Add();
+    // A row for each of the blocks' rows, in their order, holding its values
+    // where they are; the rows take the values. Returns the first new id.
+    std::uint32_t Add(TValueBlocks& values);
     // The row of an id; null when there is none or it was dropped.
     TClientRow* Find(std::uint32_t id) const { return id && id <= byId_.size() ? byId_[id - 1] : nullptr; }
     void Drop(TClientRow* row);
@@ -39,6 +45,7 @@ private:
 
     std::vector<Block> blocks_;
     std::vector<TClientRow*> byId_; // null once dropped
+    std::vector<TValueBlocks::Room> values_;
 };
 
 } // namespace tv

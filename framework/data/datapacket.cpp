@@ -18,4 +18,9 @@ int TDataPacket::FieldIndex(const std::string& name) const {
     return -1;
 }
 
+std::span<const Variant> TDataPacket::RowValues(std::size_t i) const {
+    if (i < rows.size()) return rows[i].values;
+    return {plain.Row(i - rows.size()), plain.Width()};
+}
+
 } // namespace tv

@@ -4,11 +4,13 @@
 // their original values and their kind of change).
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/variant.h"
 #include "framework/data/dbtypes.h"
+#include "framework/data/valueblocks.h"
 
 namespace tv {
 
@@ -53,9 +55,15 @@ struct TPacketRow {
 struct TDataPacket {
     TPacketFields fields;
     std::vector<TPacketRow> rows;
+    // Unmodified rows with a value for every field, after `rows`: a source
+    // read straight through sends its rows so, a few allocations for many rows.
+    TValueBlocks plain;
     // True when the source has no further rows to send.
     bool eof = true;
     int FieldIndex(const std::string& name) const;
+    // Every row, `rows` then `plain`.
+    std::size_t RowCount() const { return rows.size() + plain.Rows(); }
+    std::span<const Variant> RowValues(std::size_t i) const;
 };
 
 // One failed change of an apply, reported back to the client dataset.

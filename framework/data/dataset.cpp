@@ -130,7 +130,14 @@ bool TDataSet::CanReadWithoutFields() const {
     return true;
 }
 
-void TDataSet::ReadWithoutFields(const std::function<void(std::vector<Variant>& values)>& take) {
+bool TDataSet::ReadNextRow(TRecordBuffer& scratch, TValueBlocks& rows) {
+    if (GetRecord(scratch, gmNext) != grOK) return false;
+    scratch.values.resize(rows.Width());
+    rows.AddRowTaking(scratch.values.data());
+    return true;
+}
+
+void TDataSet::ReadWithoutFields(TValueBlocks& rows) {
     const int n = fieldDefs_.Count();
     state_ = dsOpening;
     slotCount_ = n;
@@ -138,11 +145,8 @@ void TDataSet::ReadWithoutFields(const std::function<void(std::vector<Variant>& 
     try {
         InternalOpen();
         InternalFirst();
-        TRecordBuffer buffer;
-        while (GetRecord(buffer, gmNext) == grOK) {
-            buffer.values.resize(static_cast<std::size_t>(n));
-            take(buffer.values);
-        }
+        TRecordBuffer scratch;
+        while (ReadNextRow(scratch, rows)) {}
         InternalClose();
     } catch (...) {
         state_ = dsInactive;

@@ -16,6 +16,7 @@
 #include "framework/data/fielddefs.h"
 #include "framework/data/fields.h"
 #include "framework/data/providersupport.h"
+#include "framework/data/valueblocks.h"
 
 namespace tv {
 
@@ -195,10 +196,10 @@ public:
     // closing would call, its kind reads records without fields, and its field
     // definitions, if it knows them yet, stand in their slots' order.
     bool CanReadWithoutFields() const;
-    // Opens, hands each record's values to `take` in the field definitions'
-    // order (they may be moved from) and closes again, without making fields;
-    // the definitions must be known and CanReadWithoutFields true.
-    void ReadWithoutFields(const std::function<void(std::vector<Variant>& values)>& take);
+    // Opens, adds each record's values to `rows` in the field definitions'
+    // order (rows' width is the definitions' count) and closes again, without
+    // making fields; the definitions must be known and CanReadWithoutFields true.
+    void ReadWithoutFields(TValueBlocks& rows);
 
     // IProviderSupport defaults for a dataset of rows.
     void PSReset() override;
@@ -229,6 +230,9 @@ protected:
     virtual bool GetCanModify() const { return true; }
     // Whether GetRecord fills a buffer by the field definitions alone.
     virtual bool ReadsWithoutFields() const { return false; }
+    // The next record's values as one more row of `rows`, for a read without
+    // fields; false at the end. The base reads through GetRecord into `scratch`.
+    virtual bool ReadNextRow(TRecordBuffer& scratch, TValueBlocks& rows);
     // A filter of the descendant's own (the client dataset filters in its engine).
     virtual void FilterChanged() {}
     // Called after the fields were bound and before the buffers are filled.

@@ -452,14 +452,14 @@ void CheckCondition(const Node* n) {
 
 enum Truth { False = 0, True = 1, Unknown = 2 };
 
-const Variant& ValueOf(const Node* n, const std::vector<Variant>& values) {
+const Variant& ValueOf(const Node* n, std::span<const Variant> values) {
     static const Variant none = Null();
     if (n->kind == Node::Const) return n->value;
     if (n->slot < 0 || n->slot >= static_cast<int>(values.size())) return none;
     return values[static_cast<std::size_t>(n->slot)];
 }
 
-Truth Eval(const Node* n, const std::vector<Variant>& values) {
+Truth Eval(const Node* n, std::span<const Variant> values) {
     switch (n->kind) {
     case Node::Or: {
         const Truth a = Eval(n->a.get(), values);
@@ -544,7 +544,7 @@ void TFilterExpression::Bind(const Resolver& resolve) {
     if (root_) CheckCondition(root_.get());
 }
 
-bool TFilterExpression::Evaluate(const std::vector<Variant>& values) const {
+bool TFilterExpression::Evaluate(std::span<const Variant> values) const {
     if (!root_) return true;
     return Eval(root_.get(), values) == True;
 }

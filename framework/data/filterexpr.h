@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,7 +48,7 @@ public:
     // the field it is compared with raises EDatabaseError naming both.
     void Bind(const Resolver& resolve);
     // Evaluates over one record's values, indexed by slot.
-    bool Evaluate(const std::vector<Variant>& values) const;
+    bool Evaluate(std::span<const Variant> values) const;
 
 private:
     std::string text_;

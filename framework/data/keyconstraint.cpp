@@ -15,7 +15,7 @@ std::size_t Mix(std::size_t h, std::size_t v) { return h ^ (v + 0x9e3779b97f4a7c
 
 } // namespace
 
-std::size_t TKeyConstraint::Hash(const std::vector<Variant>& values) const {
+std::size_t TKeyConstraint::Hash(std::span<const Variant> values) const {
     std::size_t h = 0;
     for (const TIndexKeyField& k : keys_) {
         const Variant& v = values[static_cast<std::size_t>(k.slot)];
@@ -39,7 +39,7 @@ std::size_t TKeyConstraint::Hash(const std::vector<Variant>& values) const {
     return h;
 }
 
-bool TKeyConstraint::HasNull(const std::vector<Variant>& values) const {
+bool TKeyConstraint::HasNull(std::span<const Variant> values) const {
     for (const TIndexKeyField& k : keys_) {
         const Variant& v = values[static_cast<std::size_t>(k.slot)];
         if (v.IsNull() || v.IsEmpty()) return true;
@@ -47,7 +47,7 @@ bool TKeyConstraint::HasNull(const std::vector<Variant>& values) const {
     return false;
 }
 
-bool TKeyConstraint::Same(const std::vector<Variant>& a, const std::vector<Variant>& b) const {
+bool TKeyConstraint::Same(std::span<const Variant> a, std::span<const Variant> b) const {
     for (const TIndexKeyField& k : keys_) {
         const auto s = static_cast<std::size_t>(k.slot);
         if (CompareFieldValues(a[s], b[s], k.caseInsensitive) != 0) return false;
@@ -70,7 +70,7 @@ void TKeyConstraint::Remove(const TClientRow* row) {
         }
 }
 
-bool TKeyConstraint::Conflicts(const std::vector<Variant>& values, const TClientRow* self) const {
+bool TKeyConstraint::Conflicts(std::span<const Variant> values, const TClientRow* self) const {
     if (HasNull(values)) return false;
     auto range = rows_.equal_range(Hash(values));
     for (auto it = range.first; it != range.second; ++it) {

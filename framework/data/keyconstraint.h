@@ -3,6 +3,7 @@
 // finds a row with the same key values in constant time, so that posting many
 // records stays fast.
 #include <cstddef>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -20,12 +21,12 @@ public:
     void Remove(const TClientRow* row);
     // Whether another kept row (not `self`, not deleted) has these key values.
     // A key with a Null part never conflicts.
-    bool Conflicts(const std::vector<Variant>& values, const TClientRow* self) const;
+    bool Conflicts(std::span<const Variant> values, const TClientRow* self) const;
 
 private:
-    std::size_t Hash(const std::vector<Variant>& values) const;
-    bool HasNull(const std::vector<Variant>& values) const;
-    bool Same(const std::vector<Variant>& a, const std::vector<Variant>& b) const;
+    std::size_t Hash(std::span<const Variant> values) const;
+    bool HasNull(std::span<const Variant> values) const;
+    bool Same(std::span<const Variant> a, std::span<const Variant> b) const;
 
     std::vector<TIndexKeyField> keys_;
     std::unordered_multimap<std::size_t, TClientRow*> rows_;

@@ -102,7 +102,8 @@ bool TDataSetProvider::ReadKnownShape(TDataPacket& packet) {
     }
     if (ds->PSGetKeyFields() != d->keys) return false;
     packet.fields = d->fields;
-    ds->ReadWithoutFields([&](std::vector<Variant>& values) { packet.rows.emplace_back().values = std::move(values); });
+    packet.plain.SetWidth(static_cast<std::size_t>(defs.Count()));
+    ds->ReadWithoutFields(packet.plain);
     packet.eof = true;
     return true;
 }

@@ -57,3 +57,45 @@ TEST(ClientRowsTest, ClearedRowsStartAgainFromTheFirstId) {
         EXPECT_EQ(rows.Find(1), nullptr);
     }
 }
+
+// Rows made over a packet's blocks hold their values where they are: a row
+// dropped lets its values go, a row given values of another count moves to
+// room of its own, and a value copied out outlives the rows.
+TEST(ClientRowsTest, RowsOverBlocksKeepTheirValuesUntilLetGo) {
+    TClientRows rows;
+    Fill(rows, 2);
+    TValueBlocks blocks;
+    blocks.SetWidth(3);
+    std::vector<Variant> read(3);
+    for (int i = 0; i < 40; ++i) { // more rows than the first block holds
+        read = {Variant(i), Variant("texto largo de la fila " + std::to_string(i)), Null()};
+        blocks.AddRowTaking(read.data());
+        EXPECT_TRUE(read[1].IsEmpty()); // taken, not copied
+    }
+    const TValueBlocks copy = blocks; // a packet copied keeps its own values
+    const std::uint32_t first = rows.Add(blocks);
+    EXPECT_EQ(first, 3u);
+    EXPECT_TRUE(blocks.Empty());
+    ASSERT_EQ(rows.size(), 42u);
+    Variant outlives = rows.Find(first + 39)->values[1];
+    for (std::uint32_t i = 0; i < 40; ++i) {
+        const TClientRow* r = rows.Find(first + i);
+        ASSERT_EQ(r->values.size(), 3u);
+        EXPECT_EQ(r->values[0].AsInteger(), static_cast<int>(i));
+        EXPECT_EQ(r->values[1].AsString(), copy.Row(i)[1].AsString());
+        EXPECT_TRUE(r->values[2].IsNull());
+    }
+    TClientRow* edited = rows.Find(first + 1);
+    edited->values = std::vector<Variant>{Variant(7), Variant("otro texto más largo que trece"), Variant(true)};
+    EXPECT_EQ(edited->values[1].AsString(), "otro texto más largo que trece");
+    TClientRow* widened = rows.Find(first + 2);
+    widened->values.resize(5, Null());
+    EXPECT_EQ(widened->values[1].AsString(), "texto largo de la fila 2");
+    EXPECT_TRUE(widened->values[4].IsNull());
+    rows.Drop(rows.Find(first + 3));
+    EXPECT_EQ(rows.Find(first + 3), nullptr);
+    rows.clear();
+    EXPECT_EQ(outlives.AsString(), "texto largo de la fila 39");
+    EXPECT_EQ(copy.Rows(), 40u);
+    EXPECT_EQ(copy.Row(39)[1].AsString(), "texto largo de la fila 39");
+}

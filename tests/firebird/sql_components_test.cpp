@@ -295,12 +295,12 @@ void ExpectSamePacket(const TDataPacket& got, const TDataPacket& want) {
                     g.origin == w.origin && g.displayLabel == w.displayLabel)
             << "field " << w.name;
     }
-    ASSERT_EQ(got.rows.size(), want.rows.size());
-    for (std::size_t r = 0; r < want.rows.size(); ++r) {
-        ASSERT_EQ(got.rows[r].values.size(), want.rows[r].values.size());
-        for (std::size_t i = 0; i < want.rows[r].values.size(); ++i)
-            EXPECT_TRUE(SameVariant(got.rows[r].values[i], want.rows[r].values[i]))
-                << "row " << r << ", " << want.fields[i].name;
+    ASSERT_EQ(got.RowCount(), want.RowCount());
+    for (std::size_t r = 0; r < want.RowCount(); ++r) {
+        const std::span<const Variant> g = got.RowValues(r), w = want.RowValues(r);
+        ASSERT_EQ(g.size(), w.size());
+        for (std::size_t i = 0; i < w.size(); ++i)
+            EXPECT_TRUE(SameVariant(g[i], w[i])) << "row " << r << ", " << want.fields[i].name;
     }
     EXPECT_EQ(got.eof, want.eof);
 }
@@ -346,6 +346,76 @@ TEST_F(SqlComponentsTest, ASourceReadAgainGivesWhatItsFieldsGive) {
     }
 }
 
+// Rows read again through the provider (kept where the packet made them) are
+// edited, logged, reverted, deleted and copied like any other rows, and a
+// value taken from one outlives the rows.
+TEST_F(SqlComponentsTest, RowsReadAgainAreEditedAndLoggedLikeAny) {
+    const std::string text = "select arti_cod, arti_des, arti_obs, arti_precio from articulo where arti_cod <= "
+                             "'000004' order by arti_cod";
+    TSQLQuery* q = nullptr;
+    TDataSetProvider* p = QueryProvider(q);
+    q->SQL().SetText(text);
+    p->SetName("PArticulos");
+    TClientDataSet cds(&owner_);
+    cds.SetProviderName("PArticulos");
+    cds.Open(); // the first read makes fields and describes them
+    const TDataPacket first = cds.Data();
+    cds.Close();
+    Variant ownerData;
+    ASSERT_EQ(p->GetRecords(-1, true, "", TParams(), ownerData).plain.Rows(), first.rows.size());
+
+    cds.Open();
+    ASSERT_EQ(cds.RecordCount(), static_cast<int>(first.rows.size()));
+    const Variant kept = cds.FieldByName("ARTI_DES")->AsVariant();
+    const std::string longText = "Descripción cambiada, más larga que trece bytes";
+    cds.Edit();
+    cds.FieldByName("ARTI_DES")->SetAsString(longText);
+    cds.Post();
+    cds.Next();
+    cds.Delete();
+    cds.Append();
+    cds.FieldByName("ARTI_COD")->SetAsString("999999");
+    cds.FieldByName("ARTI_DES")->SetAsString("Artículo añadido a mano");
+    cds.Post();
+    EXPECT_EQ(cds.ChangeCount(), 3);
+    const TDataPacket delta = cds.Delta();
+    ASSERT_EQ(delta.rows.size(), 3u);
+    EXPECT_EQ(delta.rows[0].status, usModified);
+    EXPECT_EQ(delta.rows[0].values[1].AsString(), longText);
+    EXPECT_TRUE(delta.rows[0].original[1] == first.rows[0].values[1]);
+    EXPECT_EQ(delta.rows[1].status, usDeleted);
+    EXPECT_EQ(delta.rows[2].status, usInserted);
+
+    // A copy of the rows as they stand, into another dataset, and the log undone here.
+    TClientDataSet copy(&owner_);
+    copy.SetData(cds.Data());
+    cds.CancelUpdates();
+    const TDataPacket back = cds.Data();
+    ASSERT_EQ(back.rows.size(), first.rows.size());
+    for (std::size_t r = 0; r < first.rows.size(); ++r)
+        for (std::size_t i = 0; i < first.rows[r].values.size(); ++i)
+            EXPECT_TRUE(back.rows[r].values[i] == first.rows[r].values[i] ||
+                        (back.rows[r].values[i].IsNull() && first.rows[r].values[i].IsNull()))
+                << "row " << r << ", column " << i;
+    cds.Close();
+    EXPECT_EQ(kept.AsString(), first.rows[0].values[1].AsString());
+    EXPECT_EQ(copy.RecordCount(), static_cast<int>(first.rows.size()));
+    copy.First();
+    EXPECT_EQ(copy.FieldByName("ARTI_DES")->AsString(), longText);
+    copy.Last();
+    EXPECT_EQ(copy.FieldByName("ARTI_COD")->AsString(), "999999");
+
+    // A packet of rows read again, copied into a dataset twice, stays whole.
+    const TDataPacket again = p->GetRecords(-1, true, "", TParams(), ownerData);
+    ASSERT_EQ(again.plain.Rows(), first.rows.size());
+    for (int round = 0; round < 2; ++round) {
+        copy.SetData(again);
+        EXPECT_EQ(copy.RecordCount(), static_cast<int>(first.rows.size()));
+        EXPECT_TRUE(copy.FieldByName("ARTI_DES")->AsVariant() == first.rows[0].values[1]);
+    }
+    ExpectSamePacket(again, first);
+}
+
 // Definitions changed between two reads, the source's or the client
 // dataset's, are taken as changed: the next read describes them again.
 TEST_F(SqlComponentsTest, DefinitionsChangedBetweenReadsAreDescribedAgain) {
@@ -360,7 +430,7 @@ TEST_F(SqlComponentsTest, DefinitionsChangedBetweenReadsAreDescribedAgain) {
     q->FieldDefs()[0].SetSize(5);
     const TDataPacket changed = p->GetRecords(-1, true, text, TParams(), ownerData);
     EXPECT_EQ(changed.fields[0].size, 5);
-    ASSERT_EQ(changed.rows.size(), 1u);
+    ASSERT_EQ(changed.RowCount(), 1u);
 
     TClientDataSet cds(&owner_);
     cds.SetProviderName("PPrecios");
@@ -421,12 +491,32 @@ TEST_F(SqlComponentsTest, AReadFailingHalfWayLeavesTheSourceClosed) {
     TDataSetProvider* p = QueryProvider(q);
     Variant ownerData;
     const TDataPacket first = p->GetRecords(-1, true, text, TParams(), ownerData);
-    ASSERT_EQ(first.rows.size(), 6u);
+    ASSERT_EQ(first.RowCount(), 6u);
     conn_->ExecuteDirect("update articulo set arti_dias = 7 where arti_cod = '000004'");
     EXPECT_THROW(p->GetRecords(-1, true, text, TParams(), ownerData), Exception);
     EXPECT_FALSE(q->Active());
     conn_->ExecuteDirect("update articulo set arti_dias = 8");
     ExpectSamePacket(p->GetRecords(-1, true, text, TParams(), ownerData), first);
+}
+
+// A value refused half way through a row (past a currency's range, after a
+// long text) fails the read whole, the first time and when read again.
+TEST_F(SqlComponentsTest, AValueRefusedHalfWayThroughARowFailsTheRead) {
+    TSQLQuery* q = nullptr;
+    TDataSetProvider* p = QueryProvider(q);
+    q->SQL().SetText("select cast('Un texto largo antes del valor' as varchar(40)) as texto, "
+                     "cast(922337203685477.59 as numeric(18,2)) as valor from rdb$database");
+    Variant ownerData;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        try {
+            p->GetRecords(-1, true, "", TParams(), ownerData);
+            ADD_FAILURE() << "the value was taken";
+        } catch (const EDatabaseError& e) {
+            EXPECT_NE(e.Message().find("fuera del rango de una moneda"), std::string::npos) << e.Message();
+        }
+        EXPECT_FALSE(q->Active());
+    }
 }
 
 TEST_F(SqlComponentsTest, WrongDatabaseRaisesTheDriverText) {

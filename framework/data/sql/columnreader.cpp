@@ -258,6 +258,19 @@ void TColumnReader::Append(fb::FbStatement& s, std::vector<Variant>& values) con
     ReadWith(s, [&](std::size_t, const auto& value) { values.emplace_back(value); });
 }
 
+void TColumnReader::Make(fb::FbStatement& s, Variant* room) const {
+    std::size_t made = 0;
+    try {
+        ReadWith(s, [&](std::size_t k, const auto& value) {
+            std::construct_at(room + k, value);
+            made = k + 1;
+        });
+    } catch (...) {
+        std::destroy_n(room, made);
+        throw;
+    }
+}
+
 Variant TColumnReader::ReadColumn(fb::FbStatement& s, int i, bool trimChar) {
     if (s.IsNull(i)) return Null();
     const fb::FbColumn& c = s.Column(i);

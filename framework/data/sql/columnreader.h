@@ -23,6 +23,8 @@ public:
     void Read(fb::FbStatement& s, std::vector<Variant>& values) const;
     // The same after the values already there (a row read into fresh room).
     void Append(fb::FbStatement& s, std::vector<Variant>& values) const;
+    // The same made at `room`, room for Count() values where none is made yet.
+    void Make(fb::FbStatement& s, Variant* room) const;
 
     // Column i of the current row, converted by its declared type alone.
     static Variant ReadColumn(fb::FbStatement& s, int i, bool trimChar);

@@ -287,6 +287,18 @@ TGetResult TCustomSQLDataSet::GetRecord(TRecordBuffer& buffer, TGetMode mode) {
     return grOK;
 }
 
+bool TCustomSQLDataSet::ReadNextRow(TRecordBuffer& scratch, TValueBlocks& rows) {
+    fb::FbStatement& s = *stmt_;
+    // Each column's value is made once, in its row's place; no record buffer, no bookmark.
+    if (static_cast<std::size_t>(s.ColumnCount()) != rows.Width()) return TDataSet::ReadNextRow(scratch, rows);
+    if (!s.Fetch()) return false;
+    ++fetched_;
+    if (reader_.Count() != rows.Width()) reader_.Describe(s, trimChar_);
+    reader_.Make(s, rows.NextRoom());
+    rows.AddMadeRow();
+    return true;
+}
+
 // --------------------------------------------------------------- provider support
 
 void TCustomSQLDataSet::PSReset() {

@@ -81,6 +81,7 @@ protected:
     void InternalLast() override;
     bool GetCanModify() const override { return false; }
     bool ReadsWithoutFields() const override { return true; }
+    bool ReadNextRow(TRecordBuffer& scratch, TValueBlocks& rows) override;
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
