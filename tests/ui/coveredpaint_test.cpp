@@ -119,7 +119,7 @@ TEST_F(CoveredPaintTest, LabelsRepaintedAloneLeaveTheScreenAsAWholeRepaint) {
         panel->Invalidate();
         EXPECT_EQ(ScreenOver(panel), alone);
     }
-    EXPECT_EQ(ScreenAt(panel, 200, 105), RGB(0, 128, 0));
+    EXPECT_EQ(ScreenAt(panel, 60, 105), RGB(0, 128, 0));
 }
 
 } // namespace
