@@ -260,11 +260,9 @@ LastLayout& Last() {
     return last;
 }
 
-// `reuse`, when given, is a layout no one holds any more: it is laid out
-// again instead of a new one made (every property a layout here has is set).
 std::shared_ptr<const TextLayout> NewLayout(const DeviceFont& font, std::string_view text, bool rtl, int underlineFrom,
-                                            int underlineTo, PangoLayout* reuse = nullptr) {
-    PangoLayout* layout = reuse ? reuse : pango_layout_new(TextContext());
+                                            int underlineTo) {
+    PangoLayout* layout = pango_layout_new(TextContext());
     pango_layout_set_font_description(layout, font.desc.get());
     std::string s;
     if (rtl) s = "\u200F"; // a right-to-left mark sets the paragraph direction
@@ -314,15 +312,7 @@ const CachedLayout& FindLayout(const DeviceFont& font, std::string_view text, bo
     auto& cache = LayoutCache();
     const CachedLayout* entry = cache.Find(key);
     if (!entry) {
-        // The layout of a text shown once, no longer held, lays out the next
-        // one: a label showing each scan's article sets its text as a kept
-        // layout would.
-        PangoLayout* reuse = nullptr;
-        if (last.unkept.layout && last.unkept.layout.use_count() == 1) {
-            reuse = static_cast<PangoLayout*>(g_object_ref(last.unkept.layout->layout));
-            last.unkept = CachedLayout{};
-        }
-        CachedLayout made{NewLayout(font, text, rtl, underlineFrom, underlineTo, reuse), font.desc};
+        CachedLayout made{NewLayout(font, text, rtl, underlineFrom, underlineTo), font.desc};
         last.entry = nullptr;
         last.unkept = CachedLayout{};
         if (AskedBefore(key)) entry = cache.Put(key, made, kLayoutBytes + text.size() * kLayoutBytesPerTextByte);
