@@ -1,7 +1,6 @@
 #include "platform/gdi/fonts.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>
@@ -287,20 +286,6 @@ std::shared_ptr<const TextLayout> NewLayout(const DeviceFont& font, std::string_
     return std::make_shared<const TextLayout>(layout);
 }
 
-// Whether the key was asked for lately, which it now is. A text is kept once
-// it is asked for a second time: a label showing each scan's new article
-// lays out texts shown once, which would only push out of the cache, one
-// old layout freed for each, what is drawn again and again (a grid's cells,
-// a window's captions). A slot per hash: a collision only delays keeping.
-bool AskedBefore(std::string_view key) {
-    static std::array<std::size_t, 1024> asked{};
-    const std::size_t h = std::hash<std::string_view>{}(key);
-    std::size_t& slot = asked[h % asked.size()];
-    if (slot == h) return true;
-    slot = h;
-    return false;
-}
-
 // The cache's entry for the text in the font, made when missing; valid until
 // the next look-up.
 const CachedLayout& FindLayout(const DeviceFont& font, std::string_view text, bool rtl, int underlineFrom,
@@ -315,7 +300,7 @@ const CachedLayout& FindLayout(const DeviceFont& font, std::string_view text, bo
         CachedLayout made{NewLayout(font, text, rtl, underlineFrom, underlineTo), font.desc};
         last.entry = nullptr;
         last.unkept = CachedLayout{};
-        if (AskedBefore(key)) entry = cache.Put(key, made, kLayoutBytes + text.size() * kLayoutBytesPerTextByte);
+        entry = cache.Put(key, made, kLayoutBytes + text.size() * kLayoutBytesPerTextByte);
         if (!entry) {
             last.unkept = std::move(made);
             entry = &last.unkept;
