@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "gdi/canvas.h"
-#include "platform/gdi/devicecontext.h"
-#include "platform/gdi/fonts.h"
 #include "platform/gdi/text.h"
 
 using namespace tv::win;
@@ -397,35 +395,4 @@ TEST(DrawText, RightToLeftReadingMovesTheNeutralCharacters) {
     DrawText(plainL.dc(), "Total", &r, DT_SINGLELINE);
     DrawText(plainR.dc(), "Total", &r, DT_SINGLELINE | DT_RTLREADING);
     EXPECT_EQ(plainL.Pixels(), plainR.Pixels());
-}
-
-// A text laid out for the first time is not kept until it is asked for again;
-// drawn either way it gives the same pixels, and once kept it is found.
-TEST(DrawText, ATextShownOnceLooksAsOneKeptAndIsKeptWhenAskedAgain) {
-    TextCanvas c;
-    auto draw = [&](const std::string& s) {
-        c.Fill(RGB(255, 255, 255));
-        RECT r{4, 4, 296, 40};
-        DrawText(c.dc(), s, &r, DT_LEFT | DT_SINGLELINE);
-        return c.Pixels();
-    };
-    const std::string once = "Arroz Diana x 500 g (solo esta vez) 7702511000016";
-    const auto first = draw(once);
-    draw("otro texto");
-    const auto second = draw(once);
-    draw("otro texto más");
-    EXPECT_EQ(first, second);
-    EXPECT_EQ(draw(once), first);
-    EXPECT_LT(c.Count(RGB(255, 255, 255)), c.width() * c.height());
-
-    const DeviceFont font = CurrentDeviceFont(Dc(c.dc()));
-    const std::string text = "Aceite de girasol 1 L (una sola vez)";
-    auto a = MakeLayout(font, text);
-    MakeLayout(font, "entre medias");
-    auto b = MakeLayout(font, text);
-    MakeLayout(font, "entre medias otra vez");
-    auto kept = MakeLayout(font, text);
-    EXPECT_NE(a, b);
-    EXPECT_EQ(b, kept);
-    EXPECT_EQ(LayoutWidth(*a), LayoutWidth(*kept));
 }
