@@ -73,15 +73,27 @@ void TLabel::AdjustBounds() {
 void TLabel::Paint() {
     TCanvas* c = Canvas();
     RECT r = ClientRect();
-    if (!transparent_) {
+    const UINT format = DrawTextBiDiModeFlags(AlignmentFormat(alignment_) | (wordWrap_ ? DT_WORDBREAK : 0));
+    if (transparent_) {
+        c->Brush()->SetStyle(bsClear);
+    } else {
         c->Brush()->SetColor(Color());
         c->Brush()->SetStyle(bsSolid);
         c->FillRect(r);
     }
-    c->Brush()->SetStyle(bsClear);
     c->Font()->Assign(Font());
     if (!Enabled()) c->Font()->SetColor(clGrayText);
-    c->DrawText(Caption(), r, DrawTextBiDiModeFlags(AlignmentFormat(alignment_) | (wordWrap_ ? DT_WORDBREAK : 0)));
+    if (transparent_) {
+        c->DrawText(Caption(), r, format);
+        return;
+    }
+    // The text goes over the rectangle just filled, without a background of
+    // its own; the brush stays solid, so that a repaint makes no brush again.
+    // (Drawn opaque, its background would be the same colour.)
+    HDC dc = c->Handle();
+    const int mode = SetBkMode(dc, TRANSPARENT);
+    c->DrawText(Caption(), r, format);
+    SetBkMode(dc, mode);
 }
 
 // --- TButton ----------------------------------------------------------------------------

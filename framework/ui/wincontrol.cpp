@@ -622,8 +622,10 @@ void TWinControl::PaintHandler(Message& msg) {
             const RECT r{c->Left(), c->Top(), c->Left() + c->Width(), c->Top() + c->Height()};
             if (RectVisible(dc, &r)) covered.push_back(r);
         }
+        // Where they cover all that is to be painted (labels whose texts
+        // changed), the window has nothing left to paint.
         ExcludeClipRects(dc, covered);
-        PaintWindow(dc);
+        if (covered.empty() || !ClipIsEmpty(dc)) PaintWindow(dc);
         RestoreDC(dc, saved);
         PaintControls(dc, nullptr);
     } catch (...) {

@@ -101,11 +101,13 @@ int VisibleLines(HWND wnd, EditState& s, const EditMeasure& m) {
 
 // x of the line's start inside the formatting rectangle, by alignment.
 int LineOffset(HWND wnd, EditState& s, const EditMeasure& m, const std::u32string& shown, const EditLine& l) {
-    RECT r = FormatRect(wnd, s);
-    int w = m.Width(std::u32string_view(shown).substr(size_t(l.start), size_t(l.end - l.start)));
     DWORD align = Style(wnd) & (ES_CENTER | ES_RIGHT);
     // A window of a right-to-left control is right aligned unless it says otherwise.
     if (align == 0 && (GetWindowLong(wnd, GWL_EXSTYLE) & WS_EX_RIGHT)) align = ES_RIGHT;
+    // A line starting at the left needs no measure (a memo's lines at every paint).
+    if (align != ES_RIGHT && align != ES_CENTER) return 0;
+    RECT r = FormatRect(wnd, s);
+    int w = m.Width(std::u32string_view(shown).substr(size_t(l.start), size_t(l.end - l.start)));
     if (align == ES_RIGHT) return std::max(0, r.Width() - w - 1);
     if (align == ES_CENTER) return std::max(0, (r.Width() - w) / 2);
     return 0;

@@ -205,6 +205,20 @@ BOOL RectVisible(HDC hdc, const RECT* rect) {
     return dc->deviceClip ? meets(*dc->deviceClip, d, 0, 0, inUser) : inUser(d);
 }
 
+bool ClipIsEmpty(HDC hdc) {
+    DeviceContext* dc = Dc(hdc);
+    if (!dc) return true;
+    if (dc->st.clip && dc->st.clip->empty()) return true;
+    if (dc->deviceClip && dc->deviceClip->empty()) return true;
+    if (!dc->st.clip || !dc->deviceClip) return false;
+    for (const RECT& c : *dc->deviceClip)
+        for (const RECT& u : *dc->st.clip)
+            if (std::max(c.left, u.left + dc->originX) < std::min(c.right, u.right + dc->originX) &&
+                std::max(c.top, u.top + dc->originY) < std::min(c.bottom, u.bottom + dc->originY))
+                return false;
+    return true;
+}
+
 BOOL PtVisible(HDC dc, int x, int y) {
     RECT r{x, y, x + 1, y + 1};
     return RectVisible(dc, &r);

@@ -22,6 +22,9 @@ int GetClipBox(HDC dc, RECT* rect);
 // Copies the clip region into `rgn`: 1 when there is one, 0 when none, -1 on error.
 int GetClipRgn(HDC dc, HRGN rgn);
 BOOL RectVisible(HDC dc, const RECT* rect);
+// Whether nothing drawn through the device context can reach a pixel: its
+// clip region and the part of the surface it may draw on meet nowhere.
+bool ClipIsEmpty(HDC dc);
 BOOL PtVisible(HDC dc, int x, int y);
 
 } // namespace tv::win

@@ -1,5 +1,6 @@
 // TEdit, TMemo and TMaskEdit on a form, typed into through the keyboard.
 #include <algorithm>
+#include <vector>
 
 #include "formfixture.h"
 #include "framework/ui/stdctrls/edit.h"
@@ -198,6 +199,53 @@ TEST_F(EditControl, ADisabledEditShowsItsTextGrey) {
     COLORREF grey = GetSysColor(COLOR_GRAYTEXT);
     EXPECT_LT(enabledInk, 150);
     EXPECT_GE(disabledInk, int(GetRValue(grey) + GetGValue(grey) + GetBValue(grey)) - 30);
+}
+
+// The client area's pixels, row by row.
+std::vector<COLORREF> ClientPixels(HWND w) {
+    UpdateWindow(w);
+    RECT r;
+    GetClientRect(w, &r);
+    HDC dc = GetDC(w);
+    std::vector<COLORREF> out;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) out.push_back(GetPixel(dc, x, y));
+    ReleaseDC(w, dc);
+    return out;
+}
+
+// Edits and memos are not erased before they paint: their own painting
+// covers the whole client area, whatever lay there, in every state.
+TEST_F(EditControl, AnEditOrMemoPaintsItsWholeClientAreaOverWhateverWasThere) {
+    auto* edit = Make<TEdit>(10);
+    edit->SetText("7702511000016");
+    auto* memo = Make<TMemo>(40);
+    memo->SetBounds(10, 40, 160, 60);
+    memo->SetText("Observaciones largas que el memo parte en varias líneas para mostrarlas");
+    auto* readOnly = Make<TMemo>(110);
+    readOnly->SetReadOnly(true);
+    readOnly->SetText("Solo lectura");
+    auto* disabled = Make<TEdit>(140);
+    disabled->SetText("Apagado");
+    disabled->SetEnabled(false);
+    Focus(edit);
+    edit->SelectAll();
+    const COLORREF scribble = RGB(255, 0, 255);
+    for (TWinControl* c : std::vector<TWinControl*>{edit, memo, readOnly, disabled}) {
+        SCOPED_TRACE(c->ClassName());
+        const std::vector<COLORREF> shown = ClientPixels(c->Handle());
+        RECT r;
+        GetClientRect(c->Handle(), &r);
+        HDC dc = GetDC(c->Handle());
+        HBRUSH b = CreateSolidBrush(scribble);
+        FillRect(dc, &r, b);
+        DeleteObject(b);
+        ReleaseDC(c->Handle(), dc);
+        InvalidateRect(c->Handle(), nullptr, TRUE);
+        const std::vector<COLORREF> again = ClientPixels(c->Handle());
+        EXPECT_EQ(std::count(again.begin(), again.end(), scribble), 0);
+        EXPECT_EQ(again, shown);
+    }
 }
 
 TEST_F(EditControl, BadMaskIsRefusedAndTheOldOneStays) {

@@ -1,6 +1,9 @@
 // What a window leaves unpainted because a child covers it: the screen must
 // show what it showed when the window painted everything first.
 #include <cairo.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/ui/basiccontrols.h"
 #include "platform/window/desktop.h"
@@ -73,6 +76,50 @@ TEST_F(CoveredPaintTest, ARepaintOfThePanelLeavesTheLabelAsItWas) {
     EXPECT_EQ(ScreenAt(label, 119, 29), past);
     EXPECT_EQ(corner, RGB(200, 0, 0));
     EXPECT_EQ(ScreenAt(panel, 5, 80), RGB(0, 128, 0));
+}
+
+// The screen's pixels over a control, row by row.
+std::vector<COLORREF> ScreenOver(TControl* c) {
+    UpdateAllWindows();
+    cairo_surface_t* s = GetDesktopSurface();
+    cairo_surface_flush(s);
+    const POINT p = c->ClientToScreen({0, 0});
+    const auto* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    std::vector<COLORREF> out;
+    for (int y = 0; y < c->Height(); ++y)
+        for (int x = 0; x < c->Width(); ++x) {
+            const auto* px = data + (p.y + y) * stride + (p.x + x) * 4;
+            out.push_back(RGB(px[2], px[1], px[0]));
+        }
+    return out;
+}
+
+// Labels whose texts change cover all that is repainted: the panel is not
+// painted under them, and the screen is what a whole repaint shows. A label
+// sized to its text that shrinks uncovers the panel, which paints there.
+TEST_F(CoveredPaintTest, LabelsRepaintedAloneLeaveTheScreenAsAWholeRepaint) {
+    auto* second = new TLabel(form);
+    second->SetAutoSize(false);
+    second->SetBounds(20, 60, 200, 20);
+    second->SetParent(panel);
+    auto* sized = new TLabel(form);
+    sized->SetBounds(20, 100, 10, 10);
+    sized->SetCaption("Un texto bastante largo");
+    sized->SetParent(panel);
+    Application->ProcessMessages();
+    const std::vector<std::pair<std::string, std::string>> scans{
+        {"Arroz Diana 500 g", "$ 2.350,00"}, {"Sal", "$ 900,00"}, {"", ""}, {"Leche entera 1 L", "$ 4.100,00"}};
+    for (const auto& [description, price] : scans) {
+        SCOPED_TRACE(description);
+        label->SetCaption(description);
+        second->SetCaption(price);
+        sized->SetCaption(price.empty() ? "Un texto bastante largo" : "x");
+        const std::vector<COLORREF> alone = ScreenOver(panel);
+        panel->Invalidate();
+        EXPECT_EQ(ScreenOver(panel), alone);
+    }
+    EXPECT_EQ(ScreenAt(panel, 60, 105), RGB(0, 128, 0));
 }
 
 } // namespace

@@ -17,6 +17,8 @@ TDBMemo::TDBMemo(TComponent* owner) : TCustomMemo(owner), link_(std::make_unique
         if (TField* f = link_->Field()) f->SetAsString(Text());
     };
     TCustomEdit::SetReadOnly(true);
+    // The edit class paints its whole client area: nothing is erased first.
+    controlStyle_.Include(csOpaque);
 }
 
 TDBMemo::~TDBMemo() {

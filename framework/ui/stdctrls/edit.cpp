@@ -208,7 +208,9 @@ void TCustomEdit::Dispatch(Message& msg) {
     TWinControl::Dispatch(msg);
 }
 
-TEdit::TEdit(TComponent* owner) : TCustomEdit(owner) {}
+// The edit class paints its whole client area, background first: an erase
+// before it would only be painted over.
+TEdit::TEdit(TComponent* owner) : TCustomEdit(owner) { controlStyle_.Include(csOpaque); }
 
 void TEdit::Publish(TPublisher& p) {
     p.String("Text", &TEdit::Text, &TEdit::SetText);

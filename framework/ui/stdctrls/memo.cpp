@@ -97,6 +97,10 @@ TCustomMemo::TCustomMemo(TComponent* owner) : TCustomEdit(owner), lines_(std::ma
 
 TCustomMemo::~TCustomMemo() = default;
 
+// The edit class paints its whole client area, background first: an erase
+// before it would only be painted over.
+TMemo::TMemo(TComponent* owner) : TCustomMemo(owner) { controlStyle_.Include(csOpaque); }
+
 void TCustomMemo::Publish(TPublisher& p) {
     p.Enum("Alignment", &TCustomMemo::Alignment, &TCustomMemo::SetAlignment, TAlignmentInfo).Default(taLeftJustify);
     p.Object("Lines", &TCustomMemo::Lines, &TCustomMemo::SetLines);

@@ -51,7 +51,7 @@ private:
 class TMemo : public TCustomMemo {
     TV_CLASS(TMemo, TCustomMemo)
 public:
-    using TCustomMemo::TCustomMemo;
+    explicit TMemo(TComponent* owner = nullptr);
     static void Publish(TPublisher&) {}
 };
 
