@@ -12,7 +12,10 @@
 // with posix_fadvise(POSIX_FADV_DONTNEED). Pages another process maps (the C
 // library, Xlib) stay in memory; the whole machine's cache is not dropped,
 // since other programs share it.
-//   bench_startup_bench TALLYVO DEMO [rounds]    on the X display named by DISPLAY
+//   bench_startup_bench TALLYVO DEMO [rounds [--against OTHER]]
+// on the X display named by DISPLAY. With --against, the second side is not
+// the bare window but another build of the station, OTHER, started the same
+// way: two builds compared in one interleaved run, at the same load.
 // The station finds DEMO through a registry store of the bench's own, the
 // folder "registro" beside DEMO, so the user's store is never touched.
 #include <SDL.h>
@@ -320,8 +323,9 @@ void PointRegistryAt(const fs::path& demo) {
 
 int main(int argc, char** argv) {
     if (argc > 1 && !std::strcmp(argv[1], "--bare-window")) return BareWindow();
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: bench_startup_bench TALLYVO DEMO [rounds]\n");
+    const bool against = argc == 6 && !std::strcmp(argv[4], "--against");
+    if (argc < 3 || argc > 4 + 2 * against) {
+        std::fprintf(stderr, "usage: bench_startup_bench TALLYVO DEMO [rounds [--against OTHER]]\n");
         return 2;
     }
     const int rounds = argc > 3 ? std::atoi(argv[3]) : 10;
@@ -332,7 +336,9 @@ int main(int argc, char** argv) {
         unsetenv("TALLYVO_BACKEND");
         const std::string size = std::to_string(kWidth) + "x" + std::to_string(kHeight);
         const std::vector<std::string> station{fs::absolute(argv[1]).string(), "--size", size};
-        const std::vector<std::string> bare{fs::read_symlink("/proc/self/exe").string(), "--bare-window"};
+        const std::vector<std::string> bare =
+            against ? std::vector<std::string>{fs::absolute(argv[5]).string(), "--size", size}
+                    : std::vector<std::string>{fs::read_symlink("/proc/self/exe").string(), "--bare-window"};
         Watcher watcher;
         Frame login, window;
         std::set<std::string> stationFiles, bareFiles;
@@ -352,6 +358,7 @@ int main(int argc, char** argv) {
                 return t.wall;
             });
         bench::Header();
+        if (against) std::printf("(the second column is %s)\n", argv[5]);
         bench::Row("start-up to the login window on screen", p, "ms");
         bench::Row("start-up, processor time (user + system)",
                    {bench::Median(stationCpu), bench::Median(bareCpu), p.load}, "ms");
