@@ -41,6 +41,13 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libEngine12.so\nleak:iconv_open\nleak:gconv\n";
 }
 
+// The sanitizer's own record of dynamic thread-local blocks goes stale once
+// the Firebird client has loaded and unloaded the engine's plug-ins, and its
+// leak check then reads a block at a wild address and dies with every test
+// passed. Without that record those blocks are still found, as heap blocks
+// the thread's table of them points to.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 namespace tvtest {
 
 namespace {
