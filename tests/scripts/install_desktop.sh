@@ -39,12 +39,8 @@ fi
 # The demo from what was installed only (no source tree named).
 "$stage/lib/tallyvo/create_demo_db" "$tmp/demo" --articulos 20 >"$tmp/demo.log" 2>&1 || { cat "$tmp/demo.log"; fail "la demostración no se creó"; }
 
-exec 5>"$tmp/display"
-Xvfb -displayfd 5 -noreset -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 1 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || fail "no arrancó la pantalla virtual"
-export DISPLAY=":$(head -1 "$tmp/display")"
+source "$root/tests/scripts/own_display.sh"
+start_own_display
 shot() { "$build/tools/x11_screenshot" "$tmp/$1.png" >/dev/null 2>&1 || true; }
 
 # From another folder, through the link on the PATH, as the menu starts it.

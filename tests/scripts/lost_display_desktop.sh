@@ -19,12 +19,8 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 bash "$root/scripts/run.sh" --preparar >"$tmp/preparar.log" 2>&1 || { cat "$tmp/preparar.log"; exit 1; }
 
 # A display of this test's own, on a free number the server picks.
-exec 5>"$tmp/display"
-Xvfb -displayfd 5 -noreset -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 1 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || { echo "FALLO: no arrancó la pantalla virtual"; cat "$tmp/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -1 "$tmp/display")"
+source "$root/tests/scripts/own_display.sh"
+start_own_display
 
 "$TALLYVO_BUILD/app/tallyvo" --size 1024x768 >"$tmp/estacion.log" 2>&1 &
 station=$!

@@ -24,12 +24,8 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 "$tools/create_demo_db" "$tmp/demo" --fuente "$root" --articulos "$articulos" >"$tmp/demo.log" 2>&1 ||
   { cat "$tmp/demo.log"; exit 1; }
 
-exec 5>"$tmp/display"
-Xvfb -displayfd 5 -noreset -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 1 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || { echo "FALLO: no arrancó la pantalla virtual"; cat "$tmp/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -1 "$tmp/display")"
+source "$root/tests/scripts/own_display.sh"
+start_own_display
 
 shot() { "$tools/x11_screenshot" "$tmp/$1.png" >/dev/null 2>&1 || true; }
 # Clock ticks of CPU the program used in half a second: a job at work uses

@@ -20,12 +20,8 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 "$tools/create_demo_db" "$tmp/demo" --fuente "$root" --articulos 20 >"$tmp/demo.log" 2>&1 ||
   { cat "$tmp/demo.log"; exit 1; }
 
-exec 5>"$tmp/display"
-Xvfb -displayfd 5 -noreset -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 1 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || { echo "FALLO: no arrancó la pantalla virtual"; cat "$tmp/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -1 "$tmp/display")"
+source "$root/tests/scripts/own_display.sh"
+start_own_display
 
 # Long enough that none ends by itself before the signal.
 long="--seconds 600"
