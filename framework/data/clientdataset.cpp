@@ -132,15 +132,15 @@ void TCustomClientDataSet::LoadPacketRows(TDataPacket& packet, bool keepStatus) 
     if (packet.plain.Empty()) return;
     // Plain rows of the dataset's width keep their values where the packet made them.
     if (packet.plain.Width() != n) {
-        for (std::size_t i = 0; i < packet.plain.Rows(); ++i) {
-            const Variant* from = packet.plain.Row(i);
-            std::vector<Variant> values(from, from + std::min(n, packet.plain.Width()));
+        const std::size_t kept = std::min(n, packet.plain.Width());
+        packet.plain.ForEachRow([&](const Variant* from) {
+            std::vector<Variant> values(from, from + kept);
             values.resize(n, Null());
             TClientRow* r = NewRow();
             r->values = std::move(values);
             r->seq = (lastSeq_ += SeqStep);
             base_.push_back(r);
-        }
+        });
         packet.plain.clear();
         return;
     }

@@ -78,8 +78,7 @@ std::uint32_t TClientRows::Add(TValueBlocks& values) {
     // Nothing below allocates once the room is there, so no value is let go twice.
     reserve(values.Rows());
     values_.reserve(values_.size() + values.Blocks().size());
-    for (const TValueBlocks::Room& b : values.Blocks())
-        for (std::size_t i = 0; i < b.rows; ++i) Add()->values.Borrow(b.values + i * width, width);
+    values.ForEachRow([&](Variant* row) { Add()->values.Borrow(row, width); });
     for (const TValueBlocks::Room& b : values.Release()) values_.push_back(b);
     return first;
 }

@@ -24,10 +24,7 @@ void TValueBlocks::Free(const Room& room) {
 }
 
 TValueBlocks::TValueBlocks(const TValueBlocks& other) : width_(other.width_) {
-    for (std::size_t i = 0; i < other.rows_; ++i) {
-        const Variant* from = other.Row(i);
-        std::copy(from, from + width_, AddRow());
-    }
+    other.ForEachRow([this](const Variant* from) { std::copy(from, from + width_, AddRow()); });
 }
 
 TValueBlocks& TValueBlocks::operator=(const TValueBlocks& other) {

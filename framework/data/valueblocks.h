@@ -39,8 +39,14 @@ public:
     // there and then calls AddMadeRow (or makes none and leaves it).
     Variant* NextRoom();
     void AddMadeRow();
-    // The values of row i (i < Rows()).
+    // The values of row i (i < Rows()), found by walking the blocks.
     Variant* Row(std::size_t i) const;
+    // Calls `f` with each row's values, in order.
+    template <class F>
+    void ForEachRow(F&& f) const {
+        for (const Room& b : blocks_)
+            for (std::size_t r = 0; r < b.rows; ++r) f(b.values + r * width_);
+    }
     const std::vector<Room>& Blocks() const { return blocks_; }
     // Hands over the blocks, values and all: their values are the taker's to
     // let go, and their room to free with Free.
