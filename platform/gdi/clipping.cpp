@@ -179,6 +179,18 @@ int GetClipRgn(HDC hdc, HRGN rgn) {
     return 1;
 }
 
+// Whether a rectangle of `rects`, offset by (dx, dy), meets `r` in a part for
+// which `then` holds (given that part).
+template <class Then>
+static bool Meets(const std::vector<RECT>& rects, const RECT& r, LONG dx, LONG dy, Then&& then) {
+    for (const RECT& c : rects) {
+        const RECT m{std::max(r.left, c.left + dx), std::max(r.top, c.top + dy), std::min(r.right, c.right + dx),
+                     std::min(r.bottom, c.bottom + dy)};
+        if (m.left < m.right && m.top < m.bottom && then(m)) return true;
+    }
+    return false;
+}
+
 BOOL RectVisible(HDC hdc, const RECT* rect) {
     DeviceContext* dc = Dc(hdc);
     if (!dc || !rect) return FALSE;
@@ -191,18 +203,10 @@ BOOL RectVisible(HDC hdc, const RECT* rect) {
     // Asked for each cell of a grid and each child painted: the two clips are
     // met without making their intersection.
     OffsetRect(&d, dc->originX, dc->originY);
-    auto meets = [](const std::vector<RECT>& rects, const RECT& r, LONG dx, LONG dy, auto&& then) {
-        for (const RECT& c : rects) {
-            const RECT m{std::max(r.left, c.left + dx), std::max(r.top, c.top + dy), std::min(r.right, c.right + dx),
-                         std::min(r.bottom, c.bottom + dy)};
-            if (m.left < m.right && m.top < m.bottom && then(m)) return true;
-        }
-        return false;
-    };
     auto inUser = [&](const RECT& m) {
-        return !dc->st.clip || meets(*dc->st.clip, m, dc->originX, dc->originY, [](const RECT&) { return true; });
+        return !dc->st.clip || Meets(*dc->st.clip, m, dc->originX, dc->originY, [](const RECT&) { return true; });
     };
-    return dc->deviceClip ? meets(*dc->deviceClip, d, 0, 0, inUser) : inUser(d);
+    return dc->deviceClip ? Meets(*dc->deviceClip, d, 0, 0, inUser) : inUser(d);
 }
 
 bool ClipIsEmpty(HDC hdc) {
@@ -212,10 +216,7 @@ bool ClipIsEmpty(HDC hdc) {
     if (dc->deviceClip && dc->deviceClip->empty()) return true;
     if (!dc->st.clip || !dc->deviceClip) return false;
     for (const RECT& c : *dc->deviceClip)
-        for (const RECT& u : *dc->st.clip)
-            if (std::max(c.left, u.left + dc->originX) < std::min(c.right, u.right + dc->originX) &&
-                std::max(c.top, u.top + dc->originY) < std::min(c.bottom, u.bottom + dc->originY))
-                return false;
+        if (Meets(*dc->st.clip, c, dc->originX, dc->originY, [](const RECT&) { return true; })) return false;
     return true;
 }
 
