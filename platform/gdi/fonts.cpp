@@ -369,18 +369,32 @@ void DrawLayoutAt(DeviceContext* dc, const DeviceFont& font, double x, double y,
         cairo_restore(cr);
         return;
     }
-    // The saved state is not touched. Cairo looks up the font Pango scaled for
-    // each run of glyphs, and finds it at once only under a transformation
-    // without a translation: a window's origin is added to the position
-    // instead, and put back after (whole pixels: the same glyph positions).
-    const bool shift = dc->deviceScale == 1 && (dc->originX != 0 || dc->originY != 0);
-    const double ox = shift ? dc->originX : 0, oy = shift ? dc->originY : 0;
-    if (shift) cairo_identity_matrix(cr);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
-    cairo_move_to(cr, x + ox, y + (font.ascent - baseline) + oy);
-    pango_cairo_show_layout(cr, layout);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    if (shift) cairo_translate(cr, ox, oy);
+    DeviceTextScope(dc, cr).Show(font, t, x, y);
+}
+
+DeviceTextScope::DeviceTextScope(DeviceContext* dc, cairo_t* cr)
+    : cr_(cr), ox_(0), oy_(0), shift_(dc->deviceScale == 1 && (dc->originX != 0 || dc->originY != 0)) {
+    if (shift_) {
+        ox_ = dc->originX;
+        oy_ = dc->originY;
+        cairo_identity_matrix(cr_);
+    }
+    cairo_set_antialias(cr_, CAIRO_ANTIALIAS_GRAY);
+}
+
+DeviceTextScope::~DeviceTextScope() {
+    cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
+    if (shift_) cairo_translate(cr_, ox_, oy_);
+}
+
+void DeviceTextScope::Show(const DeviceFont& font, const TextLayout& t, double x, double y) const {
+    cairo_move_to(cr_, x + ox_, y + (font.ascent - t.baseline) + oy_);
+    pango_cairo_show_layout(cr_, t.layout);
+}
+
+void DeviceTextScope::Clip(const RECT& r) const {
+    cairo_rectangle(cr_, r.left + ox_, r.top + oy_, r.right - r.left, r.bottom - r.top);
+    cairo_clip(cr_);
 }
 
 } // namespace tv::win

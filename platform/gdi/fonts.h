@@ -69,4 +69,27 @@ void DrawTextAt(DeviceContext* dc, const DeviceFont& font, double x, double y, s
 void DrawLayoutAt(DeviceContext* dc, const DeviceFont& font, double x, double y, const TextLayout& t,
                   cairo_t* cr = nullptr);
 
+// Cairo set for drawing unrotated texts at device positions, for as long as it
+// lives: grey antialiasing, and no translation in the transformation. Cairo
+// finds the font Pango scaled for each run of glyphs at once only under a
+// transformation without a translation, so a window's origin is left out of it
+// and added to each position instead (whole pixels: the same glyph
+// positions). The saved state is not touched; both are put back at the end.
+class DeviceTextScope {
+public:
+    DeviceTextScope(DeviceContext* dc, cairo_t* cr);
+    ~DeviceTextScope();
+    DeviceTextScope(const DeviceTextScope&) = delete;
+    DeviceTextScope& operator=(const DeviceTextScope&) = delete;
+    // The layout with its cell's top-left corner at (x, y), in the source set.
+    void Show(const DeviceFont& font, const TextLayout& t, double x, double y) const;
+    // Clips to the device rectangle (within a cairo_save the caller restores).
+    void Clip(const RECT& r) const;
+
+private:
+    cairo_t* cr_;
+    double ox_, oy_;
+    bool shift_;
+};
+
 } // namespace tv::win

@@ -181,28 +181,22 @@ BOOL ExtTextOutCells(HDC hdc, const TextCell* cells, std::size_t count) {
         p.y = std::round(p.y);
         p.clip = p.layout && !ClipWithin(dc, p.dr) && !LayoutInkWithin(*p.layout, font, p.x, p.y, p.dr);
     }
-    // The texts as DrawLayoutAt draws them (under a transformation without a
-    // translation, the origin added to the position), set up once for all.
+    // The texts as DrawLayoutAt draws them, Cairo set up once for all.
     cr = BeginDraw(dc);
-    const bool shift = dc->originX != 0 || dc->originY != 0;
-    const double ox = dc->originX, oy = dc->originY;
-    if (shift) cairo_identity_matrix(cr);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
-    for (std::size_t i = 0; i < count; ++i) {
-        const Placed& p = placed[i];
-        if (!p.layout) continue;
-        SetSourceColor(dc, cr, cells[i].color & 0xFFFFFF);
-        if (p.clip) {
-            cairo_save(cr);
-            cairo_rectangle(cr, p.dr.left + ox, p.dr.top + oy, p.dr.right - p.dr.left, p.dr.bottom - p.dr.top);
-            cairo_clip(cr);
+    {
+        const DeviceTextScope texts(dc, cr);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Placed& p = placed[i];
+            if (!p.layout) continue;
+            SetSourceColor(dc, cr, cells[i].color & 0xFFFFFF);
+            if (p.clip) {
+                cairo_save(cr);
+                texts.Clip(p.dr);
+            }
+            texts.Show(font, *p.layout, p.x, p.y);
+            if (p.clip) cairo_restore(cr);
         }
-        cairo_move_to(cr, p.x + ox, p.y + (font.ascent - p.layout->baseline) + oy);
-        pango_cairo_show_layout(cr, p.layout->layout);
-        if (p.clip) cairo_restore(cr);
     }
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    if (shift) cairo_translate(cr, ox, oy);
     for (Placed& p : placed) p.layout.reset();
     return TRUE;
 }
