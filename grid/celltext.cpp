@@ -85,12 +85,8 @@ void DrawCellText(TCanvas* canvas, win::RECT rect, bool fillRect, int dx, int dy
         else
             x = rect.right > rect.left ? rect.left + (rect.right - rect.left) / 2 - w / 2 : rect.left;
     }
-    int y = rect.top + dy;
-    if (layout != tlTop) {
-        int h = canvas->TextHeight(t.empty() ? std::string("W") : t);
-        if (h < rect.bottom - rect.top - dy)
-            y = layout == tlCenter ? (rect.top + rect.bottom - h) / 2 : rect.bottom - h;
-    }
+    const int y =
+        CellTextTop(rect, dy, layout, layout == tlTop ? 0 : canvas->TextHeight(t.empty() ? std::string("W") : t));
     TBrushStyle saved = canvas->Brush()->Style();
     if (!fillRect) canvas->Brush()->SetStyle(bsClear);
     canvas->TextRect(rect, x, y, t);

@@ -15,6 +15,13 @@ void DrawCellText(TCanvas* canvas, win::RECT rect, bool fillRect, int dx, int dy
 void DrawCellTextEx(TCanvas* canvas, win::RECT rect, bool fillRect, int dx, int dy, const std::string& text,
                     TAlignment alignment, TTextLayout layout, bool wordWrap, bool endEllipsis, int leftMargin,
                     int rightMargin, bool rightToLeftReading = false);
+// The top of a line of text `height` high in the cell, as `layout` places it:
+// `dy` below the cell's top when placed at the top or when it does not fit.
+inline int CellTextTop(const win::RECT& rect, int dy, TTextLayout layout, int height) {
+    if (layout != tlTop && height < rect.bottom - rect.top - dy)
+        return layout == tlCenter ? (rect.top + rect.bottom - height) / 2 : rect.bottom - height;
+    return rect.top + dy;
+}
 // Cuts the text until it fits in maxWidth, ending it in "...".
 std::string EllipsizeText(const std::string& text, TCanvas* canvas, int maxWidth);
 // Text rotated by 90 degrees (bottom to top); returns its width along the

@@ -133,14 +133,9 @@ bool TCustomDBGridEh::PaintPlainCell(TPlainCellsEh& plain, int col, int row, con
             break;
         default: cell.x = rect.left + 2;
         }
-        cell.y = rect.top + plain.vmargin;
-        if (pc.layout != tlTop) {
-            // A text's height is its font's, whatever the text.
-            if (pc.textHeight < 0) pc.textHeight = c->TextHeight("W");
-            const int h = pc.textHeight;
-            if (h < rect.bottom - rect.top - plain.vmargin)
-                cell.y = pc.layout == tlCenter ? (rect.top + rect.bottom - h) / 2 : rect.bottom - h;
-        }
+        // A text's height is its font's, whatever the text.
+        if (pc.layout != tlTop && pc.textHeight < 0) pc.textHeight = c->TextHeight("W");
+        cell.y = CellTextTop(rect, plain.vmargin, pc.layout, pc.textHeight);
         cell.color = ColorToRGB(c->Font()->Color());
         cell.background = ColorToRGB(background);
         plain.cells.push_back(cell);
