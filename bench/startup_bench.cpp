@@ -20,6 +20,7 @@
 // folder "registro" beside DEMO, so the user's store is never touched.
 #include <SDL.h>
 #include <X11/Xlib.h>
+#include <cairo.h>
 #include <X11/Xutil.h>
 #include <cerrno>
 #include <cstdint>
@@ -90,6 +91,37 @@ long Differing(const Frame& a, const Frame& b, long limit) {
     long n = 0;
     for (std::size_t i = 0; i < a.pixels.size() && n <= limit; ++i) n += a.pixels[i] != b.pixels[i];
     return n;
+}
+
+// Writes the frame as a PNG; false when it cannot.
+bool SavePng(const Frame& f, const fs::path& file) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, f.width, f.height);
+    cairo_surface_flush(s);
+    auto* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < f.height; ++y)
+        std::memcpy(data + std::size_t(y) * stride, f.pixels.data() + std::size_t(y) * f.width,
+                    std::size_t(f.width) * 4);
+    cairo_surface_mark_dirty(s);
+    const bool ok = cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    return ok;
+}
+
+// Both frames and where they differ (differing pixels in red over a faint
+// copy of the first), to see what keeps two pictures apart.
+void SaveShots(const Frame& a, const Frame& b, const fs::path& folder) {
+    fs::create_directories(folder);
+    SavePng(a, folder / "station.png");
+    SavePng(b, folder / "bare.png");
+    if (a.width != b.width || a.height != b.height) return;
+    Frame d = a;
+    for (std::size_t i = 0; i < d.pixels.size(); ++i) {
+        const std::uint32_t p = a.pixels[i];
+        const auto faint = [p](int shift) { return std::uint32_t(0xc0 + (((p >> shift) & 0xff) >> 2)) << shift; };
+        d.pixels[i] = a.pixels[i] != b.pixels[i] ? 0xff0000u : faint(16) | faint(8) | faint(0);
+    }
+    SavePng(d, folder / "diff.png");
 }
 
 bool Uniform(const Frame& f) {
@@ -319,13 +351,45 @@ void PointRegistryAt(const fs::path& demo) {
     reg.WriteString(tv::app::kValorDirectorio, demo.string());
 }
 
+// One side of the comparison: how it is started, the frame it settled on in
+// its warm-up round and the files it had open then.
+struct Side {
+    explicit Side(std::vector<std::string> a) : args(std::move(a)) {}
+    std::vector<std::string> args;
+    Frame painted;
+    std::set<std::string> files;
+    std::vector<double> wall, processor, cold;
+};
+
+void Measure(Watcher& watcher, Side& side, bool cold) {
+    if (cold) {
+        DropFromCache(side.files);
+        side.cold.push_back(Round(watcher, side.args, side.painted).wall);
+        return;
+    }
+    const Times t = Round(watcher, side.args, side.painted);
+    side.wall.push_back(t.wall);
+    side.processor.push_back(t.processor);
+}
+
+void Rows(const std::string& against, const Side& project, const Side& bare, double load, double coldLoad) {
+    bench::Row("start-up" + against, {bench::Median(project.wall), bench::Median(bare.wall), load}, "ms");
+    bench::Row("start-up" + against + ", processor time",
+               {bench::Median(project.processor), bench::Median(bare.processor), load}, "ms");
+    bench::Row("start-up" + against + ", cold cache (" + std::to_string(project.files.size()) + "/" +
+                   std::to_string(bare.files.size()) + " files)",
+               {bench::Median(project.cold), bench::Median(bare.cold), coldLoad}, "ms");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1 && !std::strcmp(argv[1], "--bare-window")) return BareWindow();
     const bool against = argc == 6 && !std::strcmp(argv[4], "--against");
     if (argc < 3 || argc > 4 + 2 * against) {
-        std::fprintf(stderr, "usage: bench_startup_bench TALLYVO DEMO [rounds [--against OTHER]]\n");
+        std::fprintf(stderr, "usage: bench_startup_bench TALLYVO DEMO [rounds [--against OTHER]]\n"
+                             "  STARTUP_SHOTS=DIR writes the station's and the bare login's frames and their\n"
+                             "  difference to DIR/station.png, DIR/bare.png and DIR/diff.png\n");
         return 2;
     }
     const int rounds = argc > 3 ? std::atoi(argv[3]) : 10;
@@ -335,49 +399,42 @@ int main(int argc, char** argv) {
         PointRegistryAt(demo);
         unsetenv("TALLYVO_BACKEND");
         const std::string size = std::to_string(kWidth) + "x" + std::to_string(kHeight);
-        const std::vector<std::string> station{fs::absolute(argv[1]).string(), "--size", size};
-        const std::vector<std::string> bare =
-            against ? std::vector<std::string>{fs::absolute(argv[5]).string(), "--size", size}
-                    : std::vector<std::string>{fs::read_symlink("/proc/self/exe").string(), "--bare-window"};
+        const fs::path self = fs::read_symlink("/proc/self/exe");
+        Side station({fs::absolute(argv[1]).string(), "--size", size});
+        // Against another build, that build takes the bare login's place.
+        Side login(against ? std::vector<std::string>{fs::absolute(argv[5]).string(), "--size", size}
+                           : std::vector<std::string>{(self.parent_path() / "bench_barelogin").string(), demo.string()});
+        Side window({self.string(), "--bare-window"});
+        std::vector<Side*> sides{&station, &login};
+        if (!against) sides.push_back(&window);
         Watcher watcher;
-        Frame login, window;
-        std::set<std::string> stationFiles, bareFiles;
-        Round(watcher, station, login, &stationFiles);
-        Round(watcher, bare, window, &bareFiles);
-        std::vector<double> stationCpu, bareCpu;
-        const bench::Pair p = bench::Interleave(
-            rounds,
-            [&] {
-                const Times t = Round(watcher, station, login);
-                stationCpu.push_back(t.processor);
-                return t.wall;
-            },
-            [&] {
-                const Times t = Round(watcher, bare, window);
-                bareCpu.push_back(t.processor);
-                return t.wall;
-            });
+        for (Side* side : sides) Round(watcher, side->args, side->painted, &side->files);
+        // The bare login must show the station's picture: a caret's worth apart at most.
+        const long differing = Differing(station.painted, login.painted, long(station.painted.pixels.size()));
+        const bool same = differing <= Slack(station.painted);
+        std::printf("login pixels that differ between the station and %s: %ld of %zu (%s)\n",
+                    against ? argv[5] : "the bare login", differing, station.painted.pixels.size(),
+                    same ? "the same picture" : "not the same picture: no ratio against it");
+        if (const char* shots = std::getenv("STARTUP_SHOTS")) SaveShots(station.painted, login.painted, shots);
+        double load = 0, coldLoad = 0;
+        for (int r = 0; r < rounds; ++r) {
+            load += bench::LoadAverage();
+            for (Side* side : sides) Measure(watcher, *side, false);
+        }
+        for (int r = 0; r < rounds; ++r) {
+            coldLoad += bench::LoadAverage();
+            for (Side* side : sides) Measure(watcher, *side, true);
+        }
+        load /= rounds;
+        coldLoad /= rounds;
         bench::Header();
-        if (against) std::printf("(the second column is %s)\n", argv[5]);
-        bench::Row("start-up to the login window on screen", p, "ms");
-        bench::Row("start-up, processor time (user + system)",
-                   {bench::Median(stationCpu), bench::Median(bareCpu), p.load}, "ms");
-        const bench::Pair cold = bench::Interleave(
-            rounds,
-            [&] {
-                DropFromCache(stationFiles);
-                return Round(watcher, station, login).wall;
-            },
-            [&] {
-                DropFromCache(bareFiles);
-                return Round(watcher, bare, window).wall;
-            });
-        bench::Row("start-up, cold file cache (" + std::to_string(stationFiles.size()) + " and " +
-                       std::to_string(bareFiles.size()) + " files dropped)",
-                   cold, "ms");
+        if (against)
+            std::printf("(the second column is %s)\n", argv[5]);
+        if (same) Rows(against ? "" : ", the same login drawn bare", station, login, load, coldLoad);
+        if (!against) Rows(", against the least SDL window", station, window, load, coldLoad);
+        return same ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    return 0;
 }
