@@ -320,6 +320,32 @@ void Panel(cairo_t* cr, Box x, Rgb face, Rgb behind) {
         for (int cy : {x.t, x.b - 1}) Fill(cr, cx, cy, cx + 1, cy + 1, behind);
 }
 
+// A push button's raised face, for a combo box's drop-down button, with
+// its arrow of three rows.
+void DropButton(cairo_t* cr, Box x) {
+    Fill(cr, x.l, x.t, x.r, x.b, kFace);
+    Raised(cr, x, true);
+    const Box in = x.Inset(2);
+    const int n = std::max(1, (std::min(in.r - in.l, in.b - in.t) + 1) / 4);
+    const int ax = in.l + (in.r - in.l) / 2, ay = in.t + (in.b - in.t) / 2;
+    for (int i = 0; i < n; ++i) Fill(cr, ax - i, ay + n / 2 - i, ax + i + 1, ay + n / 2 - i + 1, kBlack);
+}
+
+// A flat editor's box: a shadow line over a light one, white inside, and
+// its flat drop-down button at the right with an arrow of two rows.
+void FlatBox(cairo_t* cr, Box x) {
+    Fill(cr, x.l, x.t, x.r, x.b, kWhite);
+    Ring(cr, x, kShadow, kWhite);
+    Ring(cr, x.Inset(1), kLight, kLight);
+    const Box b{x.r - 11, x.t + 2, x.r - 2, x.t + 16};
+    Fill(cr, b.l, b.t, b.r, b.b, kFace);
+    Ring(cr, b, kWhite, kShadow);
+    const Box in = b.Inset(1);
+    const int n = std::max(1, (std::min(in.r - in.l, in.b - in.t) + 1) / 4);
+    const int ax = in.l + (in.r - in.l) / 2, ay = in.t + (in.b - in.t) / 2;
+    for (int i = 0; i < n; ++i) Fill(cr, ax - i, ay + n / 2 - i, ax + i + 1, ay + n / 2 - i + 1, kBlack);
+}
+
 // An edit's box: sunken, white inside.
 void EditBox(cairo_t* cr, Box x) {
     Fill(cr, x.l, x.t, x.r, x.b, kWhite);
@@ -358,7 +384,10 @@ void Draw(cairo_t* cr, Texts& t, const std::string& server) {
     t.Label(cr, "Usuario:", 392, 51);
     EditBox(cr, {72, 47, 377, 68});
     EditBox(cr, {448, 47, 689, 68});
-    Picture(cr, Pictures(principal_dfm)[0], 904, 42);
+    for (cairo_surface_t* p : Pictures(principal_dfm)) {
+        Picture(cr, p, 904, 42);
+        cairo_surface_destroy(p);
+    }
     // The MDI client area, sunken, and the status bar with its two panels.
     Fill(cr, 0, 79, kWidth, 749, kGray);
     Sunken(cr, {0, 79, kWidth, 749});
@@ -370,7 +399,36 @@ void Draw(cairo_t* cr, Texts& t, const std::string& server) {
     // The login dialog, centred.
     const int dw = 566, dh = 325, dx = (kWidth - dw) / 2, dy = (kHeight - dh) / 2;
     Caption(cr, t, {dx, dy, dx + dw, dy + dh}, 3, true, false, "Tallyvo - Punto de venta", false);
-    (void)server;
+    const int cx = dx + 3, cy = dy + 3 + 19; // its client area
+    // The left panel: the two pictures and the version.
+    Panel(cr, {cx, cy, cx + 200, cy + 300}, kWhite, kFace);
+    const std::vector<cairo_surface_t*> pictures = Pictures(acceso_dfm);
+    Picture(cr, pictures[0], cx + 16, cy + 16);
+    Picture(cr, pictures[1], cx + 60, cy + 124);
+    t.Label(cr, "PUNTO DE VENTA VERSION 2009", cx + 16, cy + 200);
+    t.Label(cr, "Revisión: 2009/04/23", cx + 16, cy + 224);
+    // The right panel: labels, the fields and the buttons.
+    const int px = cx + 200;
+    Panel(cr, {px, cy, px + 360, cy + 300}, kPanel, kFace);
+    static const char* const labels[] = {"Servidor : ", "Usuario:", "Clave : ", "Compañía:", "Lista precios:", "Fecha:"};
+    for (int i = 0; i < 6; ++i) t.Label(cr, labels[i], px + 16, cy + 20 + 28 * i);
+    EditBox(cr, {px + 96, cy + 44, px + 177, cy + 65});
+    EditBox(cr, {px + 184, cy + 44, px + 345, cy + 65});
+    EditBox(cr, {px + 96, cy + 72, px + 177, cy + 93});
+    EditBox(cr, {px + 96, cy + 100, px + 145, cy + 121});
+    EditBox(cr, {px + 152, cy + 100, px + 345, cy + 121});
+    // The server's combo box: its text and its drop-down button.
+    EditBox(cr, {px + 96, cy + 16, px + 345, cy + 37});
+    DropButton(cr, {px + 327, cy + 18, px + 343, cy + 35});
+    t.Line(cr, t.form, server, {px + 101, cy + 20, px + 327, cy + 33}, kBlack);
+    // The price list and the date, flat, the date today's.
+    FlatBox(cr, {px + 96, cy + 128, px + 345, cy + 146});
+    FlatBox(cr, {px + 96, cy + 156, px + 201, cy + 174});
+    char today[16];
+    const std::time_t now = std::time(nullptr);
+    std::strftime(today, sizeof today, "%Y/%m/%d", std::localtime(&now));
+    t.Line(cr, t.form, today, {px + 98, cy + 158, px + 190, cy + 171}, kBlack);
+    for (cairo_surface_t* p : pictures) cairo_surface_destroy(p);
 }
 
 std::string ServerOf(const std::string& demo) {
