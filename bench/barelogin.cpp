@@ -363,7 +363,7 @@ void Draw(cairo_t* cr, Texts& t, const std::string& server) {
         const char* caption;
         int width, mnemonic;
     };
-    static const Item items[] = {{"Archivo", 54, 0},    {"Artículos", 61, 1}, {"Clientes", 58, 0},
+    static const Item items[] = {{"Archivo", 54, 0},    {"Artículos", 61, 1},  {"Clientes", 58, 0},
                                  {"Documentos", 83, 0}, {"Vendedores", 79, 0}, {"Informes", 62, 0},
                                  {"Ventana", 59, 0},    {"Ayuda", 48, 1}};
     int x = 0;
@@ -410,7 +410,8 @@ void Draw(cairo_t* cr, Texts& t, const std::string& server) {
     // The right panel: labels, the fields and the buttons.
     const int px = cx + 200;
     Panel(cr, {px, cy, px + 360, cy + 300}, kPanel, kFace);
-    static const char* const labels[] = {"Servidor : ", "Usuario:", "Clave : ", "Compañía:", "Lista precios:", "Fecha:"};
+    static const char* const labels[] = {
+        "Servidor : ", "Usuario:", "Clave : ", "Compañía:", "Lista precios:", "Fecha:"};
     for (int i = 0; i < 6; ++i) t.Label(cr, labels[i], px + 16, cy + 20 + 28 * i);
     EditBox(cr, {px + 96, cy + 44, px + 177, cy + 65});
     EditBox(cr, {px + 184, cy + 44, px + 345, cy + 65});
@@ -421,6 +422,17 @@ void Draw(cairo_t* cr, Texts& t, const std::string& server) {
     EditBox(cr, {px + 96, cy + 16, px + 345, cy + 37});
     DropButton(cr, {px + 327, cy + 18, px + 343, cy + 35});
     t.Line(cr, t.form, server, {px + 101, cy + 20, px + 327, cy + 33}, kBlack);
+    // The three buttons, the first and the last disabled.
+    static const char* const buttons[] = {"F2: Entrar", "Esc: Salir", "F9:Configura"};
+    for (int i = 0; i < 3; ++i) {
+        const Box b{px + 16 + 112 * i, cy + 248, px + 121 + 112 * i, cy + 281};
+        Fill(cr, b.l, b.t, b.r, b.b, kFace);
+        Raised(cr, b);
+        // The caption is clipped to its line.
+        const int top = b.t + (b.b - b.t - t.form.height) / 2;
+        t.Line(cr, t.form, buttons[i], {b.l, top, b.r, top + t.form.height}, i == 1 ? kBlack : kGray, Texts::Centre,
+               false, -1, true);
+    }
     // The price list and the date, flat, the date today's.
     FlatBox(cr, {px + 96, cy + 128, px + 345, cy + 146});
     FlatBox(cr, {px + 96, cy + 156, px + 201, cy + 174});
@@ -428,6 +440,8 @@ void Draw(cairo_t* cr, Texts& t, const std::string& server) {
     const std::time_t now = std::time(nullptr);
     std::strftime(today, sizeof today, "%Y/%m/%d", std::localtime(&now));
     t.Line(cr, t.form, today, {px + 98, cy + 158, px + 190, cy + 171}, kBlack);
+    // The caret in the user's field, where the login puts the focus.
+    Fill(cr, px + 99, cy + 46, px + 100, cy + 58, kBlack);
     for (cairo_surface_t* p : pictures) cairo_surface_destroy(p);
 }
 
@@ -462,15 +476,27 @@ int main(int argc, char** argv) {
     SDL_Window* window =
         SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, SDL_WINDOW_SHOWN);
     if (!window) return 1;
-    // Cairo draws straight into the window's own surface.
+    // Cairo draws straight into the window's own surface when its pixels are
+    // Cairo's; otherwise into an image that SDL copies there.
     auto draw = [&] {
         SDL_Surface* s = SDL_GetWindowSurface(window);
-        if (!s || s->format->BytesPerPixel != 4) return;
-        cairo_surface_t* target = cairo_image_surface_create_for_data(static_cast<unsigned char*>(s->pixels),
-                                                                      CAIRO_FORMAT_RGB24, s->w, s->h, s->pitch);
+        if (!s) return;
+        const bool own = s->format->format == SDL_PIXELFORMAT_RGB888 || s->format->format == SDL_PIXELFORMAT_ARGB8888;
+        cairo_surface_t* target = own ? cairo_image_surface_create_for_data(static_cast<unsigned char*>(s->pixels),
+                                                                            CAIRO_FORMAT_RGB24, s->w, s->h, s->pitch)
+                                      : cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
         cairo_t* cr = cairo_create(target);
         Draw(cr, texts, server);
         cairo_destroy(cr);
+        if (!own) {
+            cairo_surface_flush(target);
+            if (SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(
+                    cairo_image_surface_get_data(target), kWidth, kHeight, 32, cairo_image_surface_get_stride(target),
+                    SDL_PIXELFORMAT_RGB888)) {
+                SDL_BlitSurface(image, nullptr, s, nullptr);
+                SDL_FreeSurface(image);
+            }
+        }
         cairo_surface_destroy(target);
         SDL_UpdateWindowSurface(window);
     };

@@ -20,8 +20,8 @@
 // folder "registro" beside DEMO, so the user's store is never touched.
 #include <SDL.h>
 #include <X11/Xlib.h>
-#include <cairo.h>
 #include <X11/Xutil.h>
+#include <cairo.h>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -402,8 +402,9 @@ int main(int argc, char** argv) {
         const fs::path self = fs::read_symlink("/proc/self/exe");
         Side station({fs::absolute(argv[1]).string(), "--size", size});
         // Against another build, that build takes the bare login's place.
-        Side login(against ? std::vector<std::string>{fs::absolute(argv[5]).string(), "--size", size}
-                           : std::vector<std::string>{(self.parent_path() / "bench_barelogin").string(), demo.string()});
+        Side login(against
+                       ? std::vector<std::string>{fs::absolute(argv[5]).string(), "--size", size}
+                       : std::vector<std::string>{(self.parent_path() / "bench_barelogin").string(), demo.string()});
         Side window({self.string(), "--bare-window"});
         std::vector<Side*> sides{&station, &login};
         if (!against) sides.push_back(&window);
@@ -428,8 +429,7 @@ int main(int argc, char** argv) {
         load /= rounds;
         coldLoad /= rounds;
         bench::Header();
-        if (against)
-            std::printf("(the second column is %s)\n", argv[5]);
+        if (against) std::printf("(the second column is %s)\n", argv[5]);
         if (same) Rows(against ? "" : ", the same login drawn bare", station, login, load, coldLoad);
         if (!against) Rows(", against the least SDL window", station, window, load, coldLoad);
         return same ? 0 : 1;
