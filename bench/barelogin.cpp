@@ -11,16 +11,20 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cairo.h>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fontconfig/fontconfig.h>
 #include <fstream>
+#include <initializer_list>
 #include <pango/pangocairo.h>
 #include <png.h>
 #include <string>
 #include <string_view>
+#include <strings.h>
+#include <thread>
 #include <vector>
 
 // The stored definitions of the main window and the login, as the station embeds them.
@@ -147,9 +151,35 @@ struct Texts {
         cairo_font_options_destroy(opts);
         pango_cairo_context_set_resolution(context, 96);
         pango_context_set_round_glyph_positions(context, FALSE);
-        ui = Make("DejaVu Sans", PANGO_WEIGHT_NORMAL, 11);
-        uiBold = Make("DejaVu Sans", PANGO_WEIGHT_BOLD, 11);
-        form = Make("Liberation Sans", PANGO_WEIGHT_NORMAL, 11);
+        // The desktop's own texts are in "Sans", the forms' in "MS Sans Serif".
+        const std::string sans = Resolve({}), forms = Resolve({"Liberation Sans", "DejaVu Sans", "MS Sans Serif"});
+        ui = Make(sans.c_str(), PANGO_WEIGHT_NORMAL, 11);
+        uiBold = Make(sans.c_str(), PANGO_WEIGHT_BOLD, 11);
+        form = Make(forms.c_str(), PANGO_WEIGHT_NORMAL, 11);
+    }
+
+    // The first of the families fontconfig has under that very name, else
+    // its default sans-serif family.
+    static std::string Resolve(std::initializer_list<const char*> families) {
+        auto match = [](const char* name) {
+            FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(""));
+            FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name));
+            FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+            FcDefaultSubstitute(pattern);
+            FcResult result;
+            FcPattern* found = FcFontMatch(nullptr, pattern, &result);
+            FcChar8* family = nullptr;
+            std::string got;
+            if (found && FcPatternGetString(found, FC_FAMILY, 0, &family) == FcResultMatch)
+                got = reinterpret_cast<const char*>(family);
+            if (found) FcPatternDestroy(found);
+            FcPatternDestroy(pattern);
+            return got;
+        };
+        for (const char* f : families)
+            if (const std::string got = match(f); !strcasecmp(got.c_str(), f)) return got;
+        const std::string got = match("sans-serif");
+        return got.empty() ? "Sans" : got;
     }
 
     Font Make(const char* family, PangoWeight weight, double em) {
@@ -176,6 +206,28 @@ struct Texts {
         pango_layout_get_extents(layout, nullptr, &logical);
         g_object_unref(layout);
         return logical.width / double(PANGO_SCALE);
+    }
+
+    // The text cut at the end, with "...", to fit `limit` pixels: the longest
+    // run of whole characters that fits, found by halving.
+    std::string Ellipsis(const Font& f, const std::string& text, double limit) {
+        if (Width(f, text) <= limit + 1e-6) return text;
+        std::vector<std::size_t> cuts{0};
+        for (std::size_t i = 0; i < text.size();) {
+            std::size_t n = 1;
+            while (i + n < text.size() && ((unsigned char)text[i + n] & 0xc0) == 0x80) ++n;
+            i += n;
+            cuts.push_back(i);
+        }
+        std::size_t lo = 0, hi = cuts.size() - 1;
+        while (lo < hi) {
+            const std::size_t mid = (lo + hi + 1) / 2;
+            if (Width(f, text.substr(0, cuts[mid]) + "...") <= limit + 1e-6)
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        return text.substr(0, cuts[lo]) + "...";
     }
 
     // One line of text in a box, its top at the box's top or centred in its
@@ -356,16 +408,33 @@ void Draw(cairo_t* cr, Texts& t, const std::string& server) {
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     // The main window, maximised: its frame lies past the screen's edges.
     Caption(cr, t, {-4, -4, kWidth + 4, kHeight + 4}, 4, false, true, "Tallyvo POS 2009", true);
-    // Its menu bar, drawn by the skin: each item as wide as its caption in
-    // the bar's font and 14 pixels more, the caption centred in it.
+    // Its menu bar, drawn by the skin: each item as wide as its caption's
+    // whole pixels in Pango's "Sans 8" and 14 pixels more, the caption
+    // centred in it.
     Fill(cr, 0, 19, kWidth, 38, kFace);
     struct Item {
         const char* caption;
-        int width, mnemonic;
+        int mnemonic, width;
     };
-    static const Item items[] = {{"Archivo", 54, 0},    {"Artículos", 61, 1},  {"Clientes", 58, 0},
-                                 {"Documentos", 83, 0}, {"Vendedores", 79, 0}, {"Informes", 62, 0},
-                                 {"Ventana", 59, 0},    {"Ayuda", 48, 1}};
+    Item items[] = {{"Archivo", 0, 0},    {"Artículos", 1, 0}, {"Clientes", 0, 0}, {"Documentos", 0, 0},
+                    {"Vendedores", 0, 0}, {"Informes", 0, 0},  {"Ventana", 0, 0},  {"Ayuda", 1, 0}};
+    {
+        cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+        cairo_t* measure = cairo_create(scratch);
+        PangoLayout* layout = pango_cairo_create_layout(measure);
+        PangoFontDescription* font = pango_font_description_from_string("Sans 8");
+        pango_layout_set_font_description(layout, font);
+        for (Item& i : items) {
+            int h = 0;
+            pango_layout_set_text(layout, i.caption, -1);
+            pango_layout_get_pixel_size(layout, &i.width, &h);
+            i.width += 14;
+        }
+        pango_font_description_free(font);
+        g_object_unref(layout);
+        cairo_destroy(measure);
+        cairo_surface_destroy(scratch);
+    }
     int x = 0;
     for (const Item& i : items) {
         Fill(cr, x, 19, x + i.width, 38, kPanel);
@@ -421,7 +490,9 @@ void Draw(cairo_t* cr, Texts& t, const std::string& server) {
     // The server's combo box: its text and its drop-down button.
     EditBox(cr, {px + 96, cy + 16, px + 345, cy + 37});
     DropButton(cr, {px + 327, cy + 18, px + 343, cy + 35});
-    t.Line(cr, t.form, server, {px + 101, cy + 20, px + 327, cy + 33}, kBlack);
+    // The server's text is cut to its room, and clipped to it.
+    const Box room{px + 101, cy + 19, px + 324, cy + 34};
+    t.Line(cr, t.form, t.Ellipsis(t.form, server, room.r - room.l), room, kBlack, Texts::Left, true, -1, true);
     // The three buttons, the first and the last disabled.
     static const char* const buttons[] = {"F2: Entrar", "Esc: Salir", "F9:Configura"};
     for (int i = 0; i < 3; ++i) {
@@ -461,8 +532,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string server = ServerOf(argv[1]);
-    Texts texts;
     if (argc == 4) {
+        Texts texts;
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
         cairo_t* cr = cairo_create(s);
         Draw(cr, texts, server);
@@ -471,38 +542,45 @@ int main(int argc, char** argv) {
         cairo_surface_destroy(s);
         return ok ? 0 : 1;
     }
+    // The display opens on a thread of its own while the picture is drawn in
+    // memory, as the station does; SDL's events start first, before any
+    // other thread runs, and Pango reads the locale's name before the
+    // display's opening sets the locale on its thread.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
-    SDL_Window* window =
-        SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, SDL_WINDOW_SHOWN);
-    if (!window) return 1;
-    // Cairo draws straight into the window's own surface when its pixels are
-    // Cairo's; otherwise into an image that SDL copies there.
-    auto draw = [&] {
-        SDL_Surface* s = SDL_GetWindowSurface(window);
-        if (!s) return;
-        const bool own = s->format->format == SDL_PIXELFORMAT_RGB888 || s->format->format == SDL_PIXELFORMAT_ARGB8888;
-        cairo_surface_t* target = own ? cairo_image_surface_create_for_data(static_cast<unsigned char*>(s->pixels),
-                                                                            CAIRO_FORMAT_RGB24, s->w, s->h, s->pitch)
-                                      : cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
-        cairo_t* cr = cairo_create(target);
-        Draw(cr, texts, server);
-        cairo_destroy(cr);
-        if (!own) {
-            cairo_surface_flush(target);
-            if (SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(
-                    cairo_image_surface_get_data(target), kWidth, kHeight, 32, cairo_image_surface_get_stride(target),
-                    SDL_PIXELFORMAT_RGB888)) {
-                SDL_BlitSurface(image, nullptr, s, nullptr);
-                SDL_FreeSurface(image);
-            }
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return 1;
+    if (locale_t c = newlocale(LC_ALL_MASK, "C", nullptr)) uselocale(c);
+    [[maybe_unused]] PangoLanguage* volatile language = pango_language_get_default();
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;
+    std::thread opening([&] {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return;
+        window =
+            SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, SDL_WINDOW_SHOWN);
+        if (window) surface = SDL_GetWindowSurface(window);
+    });
+    Texts texts;
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
+    cairo_t* cr = cairo_create(picture);
+    Draw(cr, texts, server);
+    cairo_destroy(cr);
+    cairo_surface_flush(picture);
+    SDL_Surface* image =
+        SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(picture), kWidth, kHeight, 32,
+                                           cairo_image_surface_get_stride(picture), SDL_PIXELFORMAT_RGB888);
+    opening.join();
+    if (!window || !image) return 1;
+    auto show = [&] {
+        // Valid until the window is resized: asked for again each time.
+        if (SDL_Surface* s = SDL_GetWindowSurface(window)) {
+            SDL_BlitSurface(image, nullptr, s, nullptr);
+            SDL_UpdateWindowSurface(window);
         }
-        cairo_surface_destroy(target);
-        SDL_UpdateWindowSurface(window);
     };
-    draw();
+    show();
     for (SDL_Event e; SDL_WaitEvent(&e) && e.type != SDL_QUIT;)
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) draw();
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) show();
+    SDL_FreeSurface(image);
+    cairo_surface_destroy(picture);
     SDL_DestroyWindow(window);
     SDL_Quit();
     return 0;

@@ -1,9 +1,14 @@
 // Start-up of the station until its login window is on screen, painted,
-// against the least an SDL2 program does to show one painted window of the
-// same title and size (this program run again with --bare-window). Every
-// round starts each side afresh; the time runs from fork until the window's
-// pixels match the frame that side settled on in its warm-up round, which is
-// not counted. Each side is measured three ways: wall time; processor time
+// against a bare program that shows the same picture (bench_barelogin: SDL2,
+// Cairo, Pango and libpng alone draw the main window and the login, pixel for
+// pixel) and against the least an SDL2 program does to show one painted
+// window of the same title and size (this program run again with
+// --bare-window). Every round starts each side afresh; the time runs from
+// fork until the window's pixels match the frame that side settled on in its
+// warm-up round, which is not counted. After the warm-up the bare login's
+// frame is compared with the station's: they may differ by a caret's worth
+// of pixels at most, or no ratio against it is printed and the program ends
+// with status 1. Each side is measured three ways: wall time; processor time
 // (user and system, all its threads, read through the process's CPU clock the
 // moment its window is seen), which a loaded machine disturbs far less; and
 // wall time from a cold file cache: before each such round the files the
@@ -14,13 +19,17 @@
 // since other programs share it.
 //   bench_startup_bench TALLYVO DEMO [rounds [--against OTHER]]
 // on the X display named by DISPLAY. With --against, the second side is not
-// the bare window but another build of the station, OTHER, started the same
-// way: two builds compared in one interleaved run, at the same load.
+// the bare login but another build of the station, OTHER, started the same
+// way: two builds compared in one interleaved run, at the same load (the
+// count of pixels their logins differ by is printed, and no ratio refused).
+// STARTUP_SHOTS=DIR writes the station's frame, the other side's and where
+// they differ to DIR/station.png, DIR/bare.png and DIR/diff.png.
 // The station finds DEMO through a registry store of the bench's own, the
 // folder "registro" beside DEMO, so the user's store is never touched.
 #include <SDL.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <algorithm>
 #include <cairo.h>
 #include <cerrno>
 #include <cstdint>
@@ -123,6 +132,37 @@ void SaveShots(const Frame& a, const Frame& b, const fs::path& folder) {
     }
     SavePng(d, folder / "diff.png");
 }
+
+// Where two frames of one size differ: the count and the bounding box.
+struct Difference {
+    long count = 0;
+    int left = 0, top = 0, right = -1, bottom = -1; // inclusive
+};
+
+Difference Compare(const Frame& a, const Frame& b) {
+    Difference d;
+    if (a.width != b.width || a.height != b.height) {
+        d.count = long(std::max(a.pixels.size(), b.pixels.size()));
+        return d;
+    }
+    d.left = a.width;
+    d.top = a.height;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            const std::size_t i = std::size_t(y) * a.width + x;
+            if (a.pixels[i] == b.pixels[i]) continue;
+            ++d.count;
+            d.left = std::min(d.left, x);
+            d.right = std::max(d.right, x);
+            d.top = std::min(d.top, y);
+            d.bottom = std::max(d.bottom, y);
+        }
+    return d;
+}
+
+// A caret's worth: whatever differs lies in one column at most two pixels
+// wide and no higher than a line of text, where a blinking caret shows or not.
+bool CaretsWorth(const Difference& d) { return d.count == 0 || (d.right - d.left < 2 && d.bottom - d.top < 32); }
 
 bool Uniform(const Frame& f) {
     for (std::uint32_t p : f.pixels)
@@ -372,12 +412,16 @@ void Measure(Watcher& watcher, Side& side, bool cold) {
     side.processor.push_back(t.processor);
 }
 
+// The three rows of a pair of sides; `against` names a bare side other than the first.
 void Rows(const std::string& against, const Side& project, const Side& bare, double load, double coldLoad) {
-    bench::Row("start-up" + against, {bench::Median(project.wall), bench::Median(bare.wall), load}, "ms");
-    bench::Row("start-up" + against + ", processor time",
+    const std::string tail = against.empty() ? "" : ", against " + against;
+    bench::Row((against.empty() ? "start-up to the login window on screen" : "start-up") + tail,
+               {bench::Median(project.wall), bench::Median(bare.wall), load}, "ms");
+    bench::Row("start-up, processor time" + (against.empty() ? std::string(" (user + system)") : tail),
                {bench::Median(project.processor), bench::Median(bare.processor), load}, "ms");
-    bench::Row("start-up" + against + ", cold cache (" + std::to_string(project.files.size()) + "/" +
-                   std::to_string(bare.files.size()) + " files)",
+    bench::Row(against.empty() ? "start-up, cold file cache (" + std::to_string(project.files.size()) + " and " +
+                                     std::to_string(bare.files.size()) + " files dropped)"
+                               : "start-up, cold cache" + tail,
                {bench::Median(project.cold), bench::Median(bare.cold), coldLoad}, "ms");
 }
 
@@ -392,7 +436,7 @@ int main(int argc, char** argv) {
                              "  difference to DIR/station.png, DIR/bare.png and DIR/diff.png\n");
         return 2;
     }
-    const int rounds = argc > 3 ? std::atoi(argv[3]) : 10;
+    const int rounds = std::max(1, argc > 3 ? std::atoi(argv[3]) : 10);
     try {
         fs::path demo = fs::absolute(argv[2]).lexically_normal();
         if (!demo.has_filename()) demo = demo.parent_path();
@@ -411,11 +455,14 @@ int main(int argc, char** argv) {
         Watcher watcher;
         for (Side* side : sides) Round(watcher, side->args, side->painted, &side->files);
         // The bare login must show the station's picture: a caret's worth apart at most.
-        const long differing = Differing(station.painted, login.painted, long(station.painted.pixels.size()));
-        const bool same = differing <= Slack(station.painted);
-        std::printf("login pixels that differ between the station and %s: %ld of %zu (%s)\n",
-                    against ? argv[5] : "the bare login", differing, station.painted.pixels.size(),
-                    same ? "the same picture" : "not the same picture: no ratio against it");
+        const Difference d = Compare(station.painted, login.painted);
+        const bool same = against || CaretsWorth(d);
+        std::printf("login pixels that differ between the station and %s: %ld of %zu",
+                    against ? argv[5] : "the bare login", d.count, station.painted.pixels.size());
+        if (d.count) std::printf(", within x %d-%d, y %d-%d", d.left, d.right, d.top, d.bottom);
+        std::printf(" (%s)\n", CaretsWorth(d) ? "the same picture, a caret's worth apart at most"
+                               : against      ? "not the same picture"
+                                              : "not the same picture: no ratio against it");
         if (const char* shots = std::getenv("STARTUP_SHOTS")) SaveShots(station.painted, login.painted, shots);
         double load = 0, coldLoad = 0;
         for (int r = 0; r < rounds; ++r) {
@@ -430,8 +477,8 @@ int main(int argc, char** argv) {
         coldLoad /= rounds;
         bench::Header();
         if (against) std::printf("(the second column is %s)\n", argv[5]);
-        if (same) Rows(against ? "" : ", the same login drawn bare", station, login, load, coldLoad);
-        if (!against) Rows(", against the least SDL window", station, window, load, coldLoad);
+        if (same) Rows("", station, login, load, coldLoad);
+        if (!against) Rows("the least SDL window", station, window, load, coldLoad);
         return same ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
