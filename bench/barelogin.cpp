@@ -25,6 +25,7 @@
 #include <string_view>
 #include <strings.h>
 #include <thread>
+#include <utility>
 #include <vector>
 
 // The stored definitions of the main window and the login, as the station embeds them.
@@ -76,10 +77,11 @@ void Sunken(cairo_t* cr, Box x) {
     Ring(cr, x.Inset(1), kDark, kLight);
 }
 
+// A caption's band, from one colour at its left to another at its right.
 void Gradient(cairo_t* cr, Box x, Rgb from, Rgb to) {
     cairo_pattern_t* p = cairo_pattern_create_linear(x.l, 0, x.r, 0);
-    cairo_pattern_add_color_stop_rgb(p, 0, (from >> 16) / 255.0, (from >> 8 & 0xff) / 255.0, (from & 0xff) / 255.0);
-    cairo_pattern_add_color_stop_rgb(p, 1, (to >> 16) / 255.0, (to >> 8 & 0xff) / 255.0, (to & 0xff) / 255.0);
+    for (const auto& [at, c] : {std::pair{0.0, from}, std::pair{1.0, to}})
+        cairo_pattern_add_color_stop_rgb(p, at, (c >> 16 & 0xff) / 255.0, (c >> 8 & 0xff) / 255.0, (c & 0xff) / 255.0);
     cairo_rectangle(cr, x.l, x.t, x.r - x.l, x.b - x.t);
     cairo_set_source(cr, p);
     cairo_fill(cr);
@@ -88,40 +90,37 @@ void Gradient(cairo_t* cr, Box x, Rgb from, Rgb to) {
 
 enum class Glyph { Close, Restore, Min };
 
-// A caption button: its raised face and its glyph, embossed when it does nothing.
-void CaptionButton(cairo_t* cr, Box x, Glyph g, bool enabled) {
+// A caption button: its raised face and its black glyph.
+void CaptionButton(cairo_t* cr, Box x, Glyph g) {
     Fill(cr, x.l, x.t, x.r, x.b, kFace);
     Raised(cr, x, true);
     const Box in = x.Inset(2);
     const int w = in.r - in.l, h = in.b - in.t;
     const int n = std::max(3, std::min(w, h) / 2 & ~1);
-    auto glyph = [&](Rgb c, int shift) {
-        const int gx = in.l + (w - n) / 2 + shift, gy = in.t + (h - n) / 2 + shift;
-        switch (g) {
-        case Glyph::Close:
-            for (int i = 0; i < n; ++i) {
-                Fill(cr, gx + i, gy + i, gx + i + 2, gy + i + 1, c);
-                Fill(cr, gx + n - 1 - i, gy + i, gx + n + 1 - i, gy + i + 1, c);
-            }
-            break;
-        case Glyph::Min: Fill(cr, gx + 1, gy + n - 2, gx + n - 1, gy + n, c); break;
-        case Glyph::Restore: {
-            const int m = n * 2 / 3;
-            auto frame = [&](int bx, int by) {
-                Fill(cr, bx, by, bx + m, by + 2, c);
-                Fill(cr, bx, by, bx + 1, by + m, c);
-                Fill(cr, bx + m - 1, by, bx + m, by + m, c);
-                Fill(cr, bx, by + m - 1, bx + m, by + m, c);
-            };
-            frame(gx + n - m, gy);
-            Fill(cr, gx, gy + n - m, gx + m, gy + n, kFace);
-            frame(gx, gy + n - m);
-            break;
+    const Rgb c = kBlack;
+    const int gx = in.l + (w - n) / 2, gy = in.t + (h - n) / 2;
+    switch (g) {
+    case Glyph::Close:
+        for (int i = 0; i < n; ++i) {
+            Fill(cr, gx + i, gy + i, gx + i + 2, gy + i + 1, c);
+            Fill(cr, gx + n - 1 - i, gy + i, gx + n + 1 - i, gy + i + 1, c);
         }
-        }
-    };
-    if (!enabled) glyph(kWhite, 1);
-    glyph(enabled ? kBlack : kGray, 0);
+        break;
+    case Glyph::Min: Fill(cr, gx + 1, gy + n - 2, gx + n - 1, gy + n, c); break;
+    case Glyph::Restore: {
+        const int m = n * 2 / 3;
+        auto frame = [&](int bx, int by) {
+            Fill(cr, bx, by, bx + m, by + 2, c);
+            Fill(cr, bx, by, bx + 1, by + m, c);
+            Fill(cr, bx + m - 1, by, bx + m, by + m, c);
+            Fill(cr, bx, by + m - 1, bx + m, by + m, c);
+        };
+        frame(gx + n - m, gy);
+        Fill(cr, gx, gy + n - m, gx + m, gy + n, kFace);
+        frame(gx, gy + n - m);
+        break;
+    }
+    }
 }
 
 // Texts: Pango over fontconfig at 96 dots an inch, unhinted, glyphs at their
@@ -327,7 +326,9 @@ void Picture(cairo_t* cr, cairo_surface_t* p, int x, int y) {
 }
 
 // A window's frame and caption, as the desktop draws them: `w` is the whole
-// window, `frame` its frame's width, `buttons` how many caption buttons.
+// window, `frame` its frame's width; a window with a system menu shows its
+// icon, one with a maximise box (maximised here) its restore and minimise
+// buttons beside the close button.
 void Caption(cairo_t* cr, Texts& t, Box w, int frame, bool active, bool sysMenu, const char* title, bool maxBox) {
     const int cap = 19;
     Fill(cr, w.l, w.t, w.r, w.b, kFace);
@@ -351,10 +352,10 @@ void Caption(cairo_t* cr, Texts& t, Box w, int frame, bool active, bool sysMenu,
         textRight = min.l - 2;
     }
     t.Line(cr, t.uiBold, title, {textLeft, band.t, textRight, band.b}, active ? kWhite : kFace, Texts::Left, true);
-    CaptionButton(cr, close, Glyph::Close, true);
+    CaptionButton(cr, close, Glyph::Close);
     if (maxBox) {
-        CaptionButton(cr, max, Glyph::Restore, true);
-        CaptionButton(cr, min, Glyph::Min, true);
+        CaptionButton(cr, max, Glyph::Restore);
+        CaptionButton(cr, min, Glyph::Min);
     }
 }
 
@@ -516,11 +517,11 @@ void Draw(cairo_t* cr, Texts& t, const std::string& server) {
     for (cairo_surface_t* p : pictures) cairo_surface_destroy(p);
 }
 
+// The first server: the file's first line, ended by CR, LF or CR LF.
 std::string ServerOf(const std::string& demo) {
     std::ifstream f(demo + "/SERVIDORES.cfg", std::ios::binary);
     std::string line;
-    std::getline(f, line);
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+    for (char c; f.get(c) && c != '\r' && c != '\n';) line += c;
     return line;
 }
 
