@@ -1,9 +1,14 @@
 // Start-up of the station until its login window is on screen, painted,
-// against the least an SDL2 program does to show one painted window of the
-// same title and size (this program run again with --bare-window). Every
-// round starts each side afresh; the time runs from fork until the window's
-// pixels match the frame that side settled on in its warm-up round, which is
-// not counted. Each side is measured three ways: wall time; processor time
+// against a bare program that shows the same picture (bench_barelogin: SDL2,
+// Cairo, Pango and libpng alone draw the main window and the login, pixel for
+// pixel) and against the least an SDL2 program does to show one painted
+// window of the same title and size (this program run again with
+// --bare-window). Every round starts each side afresh; the time runs from
+// fork until the window's pixels match the frame that side settled on in its
+// warm-up round, which is not counted. After the warm-up the bare login's
+// frame is compared with the station's: they may differ by a caret's worth
+// of pixels at most, or no ratio against it is printed and the program ends
+// with status 1. Each side is measured three ways: wall time; processor time
 // (user and system, all its threads, read through the process's CPU clock the
 // moment its window is seen), which a loaded machine disturbs far less; and
 // wall time from a cold file cache: before each such round the files the
@@ -14,13 +19,18 @@
 // since other programs share it.
 //   bench_startup_bench TALLYVO DEMO [rounds [--against OTHER]]
 // on the X display named by DISPLAY. With --against, the second side is not
-// the bare window but another build of the station, OTHER, started the same
-// way: two builds compared in one interleaved run, at the same load.
+// the bare login but another build of the station, OTHER, started the same
+// way: two builds compared in one interleaved run, at the same load (the
+// count of pixels their logins differ by is printed, and no ratio refused).
+// STARTUP_SHOTS=DIR writes the station's frame, the other side's and where
+// they differ to DIR/station.png, DIR/bare.png and DIR/diff.png.
 // The station finds DEMO through a registry store of the bench's own, the
 // folder "registro" beside DEMO, so the user's store is never touched.
 #include <SDL.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <algorithm>
+#include <cairo.h>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -91,6 +101,68 @@ long Differing(const Frame& a, const Frame& b, long limit) {
     for (std::size_t i = 0; i < a.pixels.size() && n <= limit; ++i) n += a.pixels[i] != b.pixels[i];
     return n;
 }
+
+// Writes the frame as a PNG; false when it cannot.
+bool SavePng(const Frame& f, const fs::path& file) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, f.width, f.height);
+    cairo_surface_flush(s);
+    auto* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < f.height; ++y)
+        std::memcpy(data + std::size_t(y) * stride, f.pixels.data() + std::size_t(y) * f.width,
+                    std::size_t(f.width) * 4);
+    cairo_surface_mark_dirty(s);
+    const bool ok = cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    return ok;
+}
+
+// Both frames and where they differ (differing pixels in red over a faint
+// copy of the first), to see what keeps two pictures apart.
+void SaveShots(const Frame& a, const Frame& b, const fs::path& folder) {
+    fs::create_directories(folder);
+    SavePng(a, folder / "station.png");
+    SavePng(b, folder / "bare.png");
+    if (a.width != b.width || a.height != b.height) return;
+    Frame d = a;
+    for (std::size_t i = 0; i < d.pixels.size(); ++i) {
+        const std::uint32_t p = a.pixels[i];
+        const auto faint = [p](int shift) { return std::uint32_t(0xc0 + (((p >> shift) & 0xff) >> 2)) << shift; };
+        d.pixels[i] = a.pixels[i] != b.pixels[i] ? 0xff0000u : faint(16) | faint(8) | faint(0);
+    }
+    SavePng(d, folder / "diff.png");
+}
+
+// Where two frames of one size differ: the count and the bounding box.
+struct Difference {
+    long count = 0;
+    int left = 0, top = 0, right = -1, bottom = -1; // inclusive
+};
+
+Difference Compare(const Frame& a, const Frame& b) {
+    Difference d;
+    if (a.width != b.width || a.height != b.height) {
+        d.count = long(std::max(a.pixels.size(), b.pixels.size()));
+        return d;
+    }
+    d.left = a.width;
+    d.top = a.height;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            const std::size_t i = std::size_t(y) * a.width + x;
+            if (a.pixels[i] == b.pixels[i]) continue;
+            ++d.count;
+            d.left = std::min(d.left, x);
+            d.right = std::max(d.right, x);
+            d.top = std::min(d.top, y);
+            d.bottom = std::max(d.bottom, y);
+        }
+    return d;
+}
+
+// A caret's worth: whatever differs lies in one column at most two pixels
+// wide and no higher than a line of text, where a blinking caret shows or not.
+bool CaretsWorth(const Difference& d) { return d.count == 0 || (d.right - d.left < 2 && d.bottom - d.top < 32); }
 
 bool Uniform(const Frame& f) {
     for (std::uint32_t p : f.pixels)
@@ -319,65 +391,97 @@ void PointRegistryAt(const fs::path& demo) {
     reg.WriteString(tv::app::kValorDirectorio, demo.string());
 }
 
+// One side of the comparison: how it is started, the frame it settled on in
+// its warm-up round and the files it had open then.
+struct Side {
+    explicit Side(std::vector<std::string> a) : args(std::move(a)) {}
+    std::vector<std::string> args;
+    Frame painted;
+    std::set<std::string> files;
+    std::vector<double> wall, processor, cold;
+};
+
+void Measure(Watcher& watcher, Side& side, bool cold) {
+    if (cold) {
+        DropFromCache(side.files);
+        side.cold.push_back(Round(watcher, side.args, side.painted).wall);
+        return;
+    }
+    const Times t = Round(watcher, side.args, side.painted);
+    side.wall.push_back(t.wall);
+    side.processor.push_back(t.processor);
+}
+
+// The three rows of a pair of sides; `against` names a bare side other than the first.
+void Rows(const std::string& against, const Side& project, const Side& bare, double load, double coldLoad) {
+    const std::string tail = against.empty() ? "" : ", against " + against;
+    bench::Row((against.empty() ? "start-up to the login window on screen" : "start-up") + tail,
+               {bench::Median(project.wall), bench::Median(bare.wall), load}, "ms");
+    bench::Row("start-up, processor time" + (against.empty() ? std::string(" (user + system)") : tail),
+               {bench::Median(project.processor), bench::Median(bare.processor), load}, "ms");
+    bench::Row(against.empty() ? "start-up, cold file cache (" + std::to_string(project.files.size()) + " and " +
+                                     std::to_string(bare.files.size()) + " files dropped)"
+                               : "start-up, cold cache" + tail,
+               {bench::Median(project.cold), bench::Median(bare.cold), coldLoad}, "ms");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1 && !std::strcmp(argv[1], "--bare-window")) return BareWindow();
     const bool against = argc == 6 && !std::strcmp(argv[4], "--against");
     if (argc < 3 || argc > 4 + 2 * against) {
-        std::fprintf(stderr, "usage: bench_startup_bench TALLYVO DEMO [rounds [--against OTHER]]\n");
+        std::fprintf(stderr, "usage: bench_startup_bench TALLYVO DEMO [rounds [--against OTHER]]\n"
+                             "  STARTUP_SHOTS=DIR writes the station's and the bare login's frames and their\n"
+                             "  difference to DIR/station.png, DIR/bare.png and DIR/diff.png\n");
         return 2;
     }
-    const int rounds = argc > 3 ? std::atoi(argv[3]) : 10;
+    const int rounds = std::max(1, argc > 3 ? std::atoi(argv[3]) : 10);
     try {
         fs::path demo = fs::absolute(argv[2]).lexically_normal();
         if (!demo.has_filename()) demo = demo.parent_path();
         PointRegistryAt(demo);
         unsetenv("TALLYVO_BACKEND");
         const std::string size = std::to_string(kWidth) + "x" + std::to_string(kHeight);
-        const std::vector<std::string> station{fs::absolute(argv[1]).string(), "--size", size};
-        const std::vector<std::string> bare =
-            against ? std::vector<std::string>{fs::absolute(argv[5]).string(), "--size", size}
-                    : std::vector<std::string>{fs::read_symlink("/proc/self/exe").string(), "--bare-window"};
+        const fs::path self = fs::read_symlink("/proc/self/exe");
+        Side station({fs::absolute(argv[1]).string(), "--size", size});
+        // Against another build, that build takes the bare login's place.
+        Side login(against
+                       ? std::vector<std::string>{fs::absolute(argv[5]).string(), "--size", size}
+                       : std::vector<std::string>{(self.parent_path() / "bench_barelogin").string(), demo.string()});
+        Side window({self.string(), "--bare-window"});
+        std::vector<Side*> sides{&station, &login};
+        if (!against) sides.push_back(&window);
         Watcher watcher;
-        Frame login, window;
-        std::set<std::string> stationFiles, bareFiles;
-        Round(watcher, station, login, &stationFiles);
-        Round(watcher, bare, window, &bareFiles);
-        std::vector<double> stationCpu, bareCpu;
-        const bench::Pair p = bench::Interleave(
-            rounds,
-            [&] {
-                const Times t = Round(watcher, station, login);
-                stationCpu.push_back(t.processor);
-                return t.wall;
-            },
-            [&] {
-                const Times t = Round(watcher, bare, window);
-                bareCpu.push_back(t.processor);
-                return t.wall;
-            });
+        for (Side* side : sides) Round(watcher, side->args, side->painted, &side->files);
+        // The bare login must show the station's picture: a caret's worth apart at most.
+        const Difference d = Compare(station.painted, login.painted);
+        const bool same = against || CaretsWorth(d);
+        std::printf("login pixels that differ between the station and %s: %ld of %zu",
+                    against ? argv[5] : "the bare login", d.count, station.painted.pixels.size());
+        if (d.count) std::printf(", within x %d-%d, y %d-%d", d.left, d.right, d.top, d.bottom);
+        std::printf(" (%s)\n", CaretsWorth(d) ? "the same picture, a caret's worth apart at most"
+                               : against      ? "not the same picture"
+                                              : "not the same picture: no ratio against it");
+        if (const char* shots = std::getenv("STARTUP_SHOTS")) SaveShots(station.painted, login.painted, shots);
+        double load = 0, coldLoad = 0;
+        for (int r = 0; r < rounds; ++r) {
+            load += bench::LoadAverage();
+            for (Side* side : sides) Measure(watcher, *side, false);
+        }
+        for (int r = 0; r < rounds; ++r) {
+            coldLoad += bench::LoadAverage();
+            for (Side* side : sides) Measure(watcher, *side, true);
+        }
+        load /= rounds;
+        coldLoad /= rounds;
         bench::Header();
         if (against) std::printf("(the second column is %s)\n", argv[5]);
-        bench::Row("start-up to the login window on screen", p, "ms");
-        bench::Row("start-up, processor time (user + system)",
-                   {bench::Median(stationCpu), bench::Median(bareCpu), p.load}, "ms");
-        const bench::Pair cold = bench::Interleave(
-            rounds,
-            [&] {
-                DropFromCache(stationFiles);
-                return Round(watcher, station, login).wall;
-            },
-            [&] {
-                DropFromCache(bareFiles);
-                return Round(watcher, bare, window).wall;
-            });
-        bench::Row("start-up, cold file cache (" + std::to_string(stationFiles.size()) + " and " +
-                       std::to_string(bareFiles.size()) + " files dropped)",
-                   cold, "ms");
+        if (same) Rows("", station, login, load, coldLoad);
+        if (!against) Rows("the least SDL window", station, window, load, coldLoad);
+        return same ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    return 0;
 }

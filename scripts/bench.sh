@@ -19,7 +19,7 @@ if command -v ccache >/dev/null; then
 fi
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYVO_TESTS=OFF -DTALLYVO_BENCH=ON "${LAUNCHER[@]}" >/dev/null
 cmake --build "$BUILD" -j"${JOBS:-4}" --target bench_firebird_bench bench_station_bench bench_grid_bench \
-  bench_sort_bench bench_stations_bench bench_dataset_bench bench_startup_bench bench_registry_bench bench_memory_bench tallyvo \
+  bench_sort_bench bench_stations_bench bench_dataset_bench bench_startup_bench bench_barelogin bench_registry_bench bench_memory_bench tallyvo \
   create_demo_db
 [ "${1:-}" = "--build-only" ] && exit 0
 ROUNDS=${1:-9}
