@@ -4,13 +4,18 @@ namespace tv {
 
 TSQLQuery::TSQLQuery(TComponent* owner) : TCustomSQLDataSet(owner) {
     sql_.OnChange = [this](TObject*) {
+        textChanged_ = true;
         Close();
         CommandChanged();
     };
 }
 
 void TSQLQuery::PSSetCommandText(const std::string& text) {
-    if (!text.empty()) sql_.SetText(text);
+    // The text it was last given, unchanged since, keeps its statement and field definitions.
+    if (text.empty() || (text == givenText_ && !textChanged_)) return;
+    sql_.SetText(text);
+    givenText_ = text;
+    textChanged_ = false;
 }
 
 } // namespace tv
