@@ -538,6 +538,37 @@ bool FbStatement::Fetch() {
     return hasRow_;
 }
 
+std::size_t FbStatement::FetchMessages(unsigned char* into, std::size_t count) {
+    std::size_t fetched = 0;
+    hasRow_ = false;
+    if (!cursor_) return 0;
+    Status& st = status_;
+    const std::size_t length = row_.size();
+    for (; fetched < count; ++fetched) {
+        st.Clear();
+        const int r = cursor_->fetchNext(&st, into + fetched * length);
+        if (st.Failed()) {
+            try {
+                db_.Check(st);
+            } catch (...) {
+                Finish(false);
+                throw;
+            }
+        }
+        if (r != Firebird::IStatus::RESULT_OK) break;
+    }
+    return fetched;
+}
+
+void FbStatement::SetRow(const unsigned char* message) {
+    std::memcpy(row_.data(), message, row_.size());
+    hasRow_ = true;
+    if (blobsRead_) {
+        blobs_.assign(columns_.size(), std::nullopt);
+        blobsRead_ = false;
+    }
+}
+
 void FbStatement::Close() { Finish(true); }
 
 void FbStatement::Finish(bool commit) {

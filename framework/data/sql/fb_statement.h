@@ -107,6 +107,13 @@ public:
     // The same under the attachment's read-only transaction (catalogue reads).
     void OpenReadOnly();
     bool Fetch();
+    // Fetches up to `count` rows, each into its own message at `into`
+    // (room for count messages of MessageLength() bytes); returns how many
+    // came. The current row is then none: SetRow makes one of them current.
+    std::size_t FetchMessages(unsigned char* into, std::size_t count);
+    std::size_t MessageLength() const { return row_.size(); }
+    // A message fetched by FetchMessages as the current row.
+    void SetRow(const unsigned char* message);
     // Closes the rows and commits what the statement did.
     void Close();
     bool IsOpen() const { return cursor_ != nullptr; }

@@ -90,6 +90,9 @@ private:
     void Bind();
     void MasterChanged();
     void ReadRow(std::vector<Variant>& values) const;
+    // The next row of a long read's run, fetched ahead; false at the end.
+    bool NextRowOfRun(fb::FbStatement& s);
+    void ForgetRun();
     std::vector<std::string> KeyFieldsOf(std::string table);
 
     TSQLConnection* connection_ = nullptr;
@@ -106,6 +109,11 @@ private:
     bool trimChar_ = true;
     // How the prepared statement's columns become the row's values.
     mutable TColumnReader reader_;
+    // A long read's run of rows fetched ahead (their messages) and the next to make.
+    static constexpr std::size_t kRunsFrom = 64, kRunRows = 32, kRunBytes = 32768;
+    std::vector<unsigned char> run_;
+    std::size_t runNext_ = 0, runCount_ = 0;
+    bool runEnded_ = false;
     // What the catalogue says of the prepared statement, asked once.
     bool baseKnown_ = false;
     std::string baseTable_;
