@@ -13,7 +13,11 @@ TSQLQuery::TSQLQuery(TComponent* owner) : TCustomSQLDataSet(owner) {
 void TSQLQuery::PSSetCommandText(const std::string& text) {
     // The text it was last given, unchanged since, keeps its statement and field definitions.
     if (text.empty() || (text == givenText_ && !textChanged_)) return;
-    sql_.SetText(text);
+    // A line in place of the one line held (a code scanned after another) keeps its room.
+    if (sql_.Count() == 1 && text.find_first_of("\r\n") == std::string::npos)
+        sql_.SetStrings(0, text);
+    else
+        sql_.SetText(text);
     givenText_ = text;
     textChanged_ = false;
 }
