@@ -298,15 +298,17 @@ bool TCustomSQLDataSet::ReadNextRow(TRecordBuffer& scratch, TValueBlocks& rows) 
     if (reader_.Count() != rows.Width()) reader_.Describe(s, trimChar_);
     // A long read of a query that only reads fetches a run of rows before it
     // makes their values, so that the engine's code and the values' code each
-    // stay in the processor's caches for the run. Fetching ahead changes
-    // nothing there; a query that writes is fetched row by row.
+    // stay in the processor's caches for the run (fetching ahead changes
+    // nothing there; a query that writes is fetched row by row), and its long
+    // texts share blocks instead of an allocation each.
     if (rows.Rows() >= kRunsFrom && s.OnlyReads()) {
         if (!NextRowOfRun(s)) return false;
+        reader_.Make(s, rows.NextRoom(), &texts_);
     } else {
         if (!s.Fetch()) return false;
         ++fetched_;
+        reader_.Make(s, rows.NextRoom());
     }
-    reader_.Make(s, rows.NextRoom());
     rows.AddMadeRow();
     return true;
 }
@@ -330,6 +332,7 @@ bool TCustomSQLDataSet::NextRowOfRun(fb::FbStatement& s) {
 void TCustomSQLDataSet::ForgetRun() {
     runNext_ = runCount_ = 0;
     runEnded_ = false;
+    texts_.Clear();
 }
 
 // --------------------------------------------------------------- provider support

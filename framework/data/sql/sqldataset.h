@@ -114,6 +114,7 @@ private:
     std::vector<unsigned char> run_;
     std::size_t runNext_ = 0, runCount_ = 0;
     bool runEnded_ = false;
+    VariantTextRoom texts_;
     // What the catalogue says of the prepared statement, asked once.
     bool baseKnown_ = false;
     std::string baseTable_;
