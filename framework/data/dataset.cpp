@@ -124,9 +124,12 @@ bool TDataSet::CanReadWithoutFields() const {
     if (state_ != dsInactive || fields_.Count() > 0 || !dataSources_.empty() || filtered_ || !ReadsWithoutFields() ||
         BeforeOpen || AfterOpen || BeforeScroll || AfterScroll || BeforeClose || AfterClose)
         return false;
-    // Each definition's value stands in its own slot, in the definitions' order.
+    // Each definition's value stands in its own slot, in the definitions' order
+    // (looked at again only when the definitions changed: a dataset read for every scan).
+    if (fieldDefs_.Version() == slotsInOrderVersion_) return true;
     for (int i = 0; i < fieldDefs_.Count(); ++i)
         if (fieldDefs_[i].FieldNo() != i + 1) return false;
+    slotsInOrderVersion_ = fieldDefs_.Version();
     return true;
 }
 

@@ -295,6 +295,8 @@ private:
     std::vector<TDataSource*> dataSources_;
     TRecordBuffer* tempBuffer_ = nullptr;
     int slotCount_ = 0, calcFieldCount_ = 0;
+    // The definitions' version last found each in its own slot (0: none yet).
+    mutable std::uint64_t slotsInOrderVersion_ = 0;
     std::string filterText_;
     bool filtered_ = false;
     std::unique_ptr<TFilterExpression> filterExpr_;
