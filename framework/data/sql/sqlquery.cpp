@@ -14,7 +14,7 @@ void TSQLQuery::PSSetCommandText(const std::string& text) {
     // The text it was last given, unchanged since, keeps its statement and field definitions.
     if (text.empty() || (text == givenText_ && !textChanged_)) return;
     // A line in place of the one line held (a code scanned after another) keeps its room.
-    if (sql_.Count() == 1 && text.find_first_of("\r\n") == std::string::npos)
+    if (sql_.Count() == 1 && text.find('\n') == std::string::npos && text.find('\r') == std::string::npos)
         sql_.SetStrings(0, text);
     else
         sql_.SetText(text);
