@@ -127,9 +127,9 @@ namespace {
 constexpr std::size_t kTextBlockBytes = 64 * 1024;
 } // namespace
 
-void VariantTextRoom::Make(Variant* at, std::string_view text) {
+void VariantTextRoom::MakeLong(Variant* at, std::string_view text) {
     const std::size_t need = (sizeof(VarText) + text.size() + 7) & ~std::size_t{7};
-    if (text.size() <= Variant::kInlineText || need > kTextBlockBytes / 4) {
+    if (need > kTextBlockBytes / 4) {
         std::construct_at(at, text);
         return;
     }

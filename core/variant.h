@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -189,11 +190,18 @@ public:
     VariantTextRoom& operator=(const VariantTextRoom&) = delete;
 
     // Makes Variant(text) at `at`, raw room where no variant lives.
-    void Make(Variant* at, std::string_view text);
+    void Make(Variant* at, std::string_view text) {
+        if (text.size() <= Variant::kInlineText)
+            ::new (static_cast<void*>(at)) Variant(text);
+        else
+            MakeLong(at, text);
+    }
     // Lets the current block go; its texts keep it while they live.
     void Clear();
 
 private:
+    void MakeLong(Variant* at, std::string_view text);
+
     VarTextBlock* block_ = nullptr;
 };
 
