@@ -395,6 +395,24 @@ TEST_F(SqlComponentsTest, ALongReadAgainGivesWhatItsFieldsGive) {
     EXPECT_EQ(p->GetRecords(-1, true, text(300, -1), TParams(), ownerData).RowCount(), 300u);
 }
 
+// The same text given again after a statement of the connection changed the
+// schema is prepared and described anew.
+TEST_F(SqlComponentsTest, TheSameTextAfterTheSchemaChangedIsDescribedAnew) {
+    conn_->ExecuteDirect("create table esquema (a integer)");
+    conn_->ExecuteDirect("insert into esquema values (1)");
+    TSQLQuery* q = nullptr;
+    TDataSetProvider* p = QueryProvider(q);
+    const std::string sql = "select * from esquema";
+    Variant ownerData;
+    for (int round = 0; round < 2; ++round)
+        EXPECT_EQ(p->GetRecords(-1, true, sql, TParams(), ownerData).fields.size(), 1u);
+    conn_->ExecuteDirect("alter table esquema add b varchar(10)");
+    const TDataPacket after = p->GetRecords(-1, true, sql, TParams(), ownerData);
+    ASSERT_EQ(after.fields.size(), 2u);
+    EXPECT_EQ(after.fields[1].name, "B");
+    EXPECT_EQ(after.RowCount(), 1u);
+}
+
 // Rows read again through the provider (kept where the packet made them) are
 // edited, logged, reverted, deleted and copied like any other rows, and a
 // value taken from one outlives the rows.

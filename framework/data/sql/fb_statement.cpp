@@ -209,6 +209,7 @@ void FbStatement::Prepare(const std::string& sql) {
     // The length is given: a NUL inside a literal (a damaged bar code) must not cut the text short.
     if (!db_.Connected()) throw EDatabaseError("La base de datos no está conectada.");
     generation_ = db_.Generation();
+    schemaGeneration_ = db_.SchemaGeneration();
     statement_ = db_.Attachment()->prepare(&st, db_.MetadataTransaction(), static_cast<unsigned>(sql.size()),
                                            sql.c_str(), 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
     db_.Check(st);

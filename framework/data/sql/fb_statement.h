@@ -83,6 +83,10 @@ public:
     bool Prepared() const { return statement_ != nullptr; }
     // Prepared on an attachment that has since been lost.
     bool Stale() const { return statement_ && generation_ != db_.Generation(); }
+    // Prepared, not stale, and no statement of the attachment has changed the schema since.
+    bool PreparedForSchema() const {
+        return statement_ && generation_ == db_.Generation() && schemaGeneration_ == db_.SchemaGeneration();
+    }
     const std::string& SQL() const { return sql_; }
     StatementKind Kind() const { return kind_; }
 
@@ -182,7 +186,7 @@ private:
     Firebird::ITransaction* transaction_ = nullptr;
     bool ownTransaction_ = false;
     Firebird::IResultSet* cursor_ = nullptr;
-    unsigned generation_ = 0;
+    unsigned generation_ = 0, schemaGeneration_ = 0;
     bool hasRow_ = false;
     mutable Status status_; // for the runs, fetches and blob reads of the statement's life
     mutable std::vector<std::optional<std::string>> blobs_;

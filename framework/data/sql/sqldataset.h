@@ -65,6 +65,8 @@ protected:
     virtual std::string CommandText() const = 0;
     // The text changed: forget the statement and the fields it described.
     void CommandChanged();
+    // The statement prepared for the text stands: same attachment, same schema.
+    bool StatementStands() const { return stmt_ && stmt_->PreparedForSchema(); }
     // Params becomes the parameters the text names, keeping their values.
     virtual void SyncParams();
     // Hook for a stored procedure, which copies its outputs back.
