@@ -241,6 +241,8 @@ void TCustomSQLDataSet::InternalOpen() {
 void TCustomSQLDataSet::InternalClose() {
     open_ = false;
     ForgetRun();
+    // A dataset read through once stays in memory without its run's room.
+    std::vector<unsigned char>().swap(run_);
     if (stmt_ && stmt_->IsOpen()) stmt_->Close();
 }
 
