@@ -216,6 +216,15 @@ void TDataSet::CreateFields() {
 }
 
 void TDataSet::BindFields() {
+    // The same fields over the same definitions (a dataset opened for every
+    // scan) bind as they did.
+    if (boundDefsVersion_ == fieldDefs_.Version() && boundFieldsVersion_ == fields_.Version() &&
+        boundShapeVersion_ == TField::ShapeVersion()) {
+        slotCount_ = boundSlotCount_;
+        calcFieldCount_ = boundCalcFieldCount_;
+        return;
+    }
+    boundDefsVersion_ = 0;
     const TFieldDefs& defs = fieldDefs_;
     const int n = defs.Count();
     int calc = 0;
@@ -243,6 +252,11 @@ void TDataSet::BindFields() {
     }
     slotCount_ = n + calc;
     calcFieldCount_ = calc;
+    boundDefsVersion_ = defs.Version();
+    boundFieldsVersion_ = fields_.Version();
+    boundShapeVersion_ = TField::ShapeVersion();
+    boundSlotCount_ = slotCount_;
+    boundCalcFieldCount_ = calcFieldCount_;
 }
 
 void TDataSet::DestroyDefaultFields() {
