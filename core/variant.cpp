@@ -20,8 +20,22 @@ struct VarShared {
     VarShared(const VarShared&) {}
 };
 
+// A block of a VariantTextRoom: texts back to back, each holding the block
+// as the room does while it makes them there.
+struct VarTextBlock {
+    std::atomic<std::size_t> holds{1};
+    std::size_t capacity = 0, used = 0;
+    unsigned char* Bytes() { return reinterpret_cast<unsigned char*>(this + 1); }
+    void Drop() {
+        if (holds.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+        this->~VarTextBlock();
+        ::operator delete(this);
+    }
+};
+
 struct VarText : VarShared {
     std::size_t size = 0;
+    VarTextBlock* block = nullptr; // the room's block it stands in, or none: an allocation of its own
     char* Chars() { return reinterpret_cast<char*>(this + 1); }
     const char* Chars() const { return reinterpret_cast<const char*>(this + 1); }
     static VarText* Make(std::string_view v) {
@@ -31,8 +45,12 @@ struct VarText : VarShared {
         return t;
     }
     static void Free(VarText* t) {
+        VarTextBlock* block = t->block;
         t->~VarText();
-        ::operator delete(t);
+        if (block)
+            block->Drop();
+        else
+            ::operator delete(t);
     }
 };
 
@@ -101,6 +119,42 @@ void Variant::SetText(std::string_view v) {
         SetWord(reinterpret_cast<std::int64_t>(VarText::Make(v)));
         rep_ = kShared;
     }
+}
+
+namespace {
+// A block takes about a thousand short lines; a text of more than a quarter of
+// one has an allocation of its own.
+constexpr std::size_t kTextBlockBytes = 64 * 1024;
+} // namespace
+
+void VariantTextRoom::MakeLong(Variant* at, std::string_view text) {
+    const std::size_t need = (sizeof(VarText) + text.size() + 7) & ~std::size_t{7};
+    if (need > kTextBlockBytes / 4) {
+        std::construct_at(at, text);
+        return;
+    }
+    if (!block_ || block_->used + need > block_->capacity) {
+        Clear();
+        block_ = new (::operator new(sizeof(VarTextBlock) + kTextBlockBytes)) VarTextBlock;
+        block_->capacity = kTextBlockBytes;
+    }
+    auto* t = new (block_->Bytes() + block_->used) VarText;
+    t->size = text.size();
+    t->block = block_;
+    std::memcpy(t->Chars(), text.data(), text.size());
+    block_->used += need;
+    block_->holds.fetch_add(1, std::memory_order_relaxed);
+    Variant* v = std::construct_at(at);
+    v->type_ = varString;
+    v->rep_ = Variant::kShared;
+    v->SetWord(reinterpret_cast<std::int64_t>(t));
+}
+
+void VariantTextRoom::Clear() {
+    if (!block_) return;
+    VarTextBlock* block = block_;
+    block_ = nullptr;
+    block->Drop();
 }
 
 void Variant::AddRef() const {

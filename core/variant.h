@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,8 @@ inline constexpr TVarType varArray = 0x2000;
 enum class TVariantRelationship { vrEqual, vrLessThan, vrGreaterThan, vrNotEqual };
 
 struct VarArrayData;
+struct VarTextBlock;
+class VariantTextRoom;
 
 class alignas(8) Variant {
 public:
@@ -145,6 +148,7 @@ public:
 
 private:
     friend struct VariantAccess;
+    friend class VariantTextRoom;
     static constexpr std::uint8_t kInlineText = 13;
     static constexpr std::uint8_t kShared = 0xFF;
 
@@ -173,6 +177,33 @@ private:
     char bytes_[kInlineText] = {};
 };
 static_assert(sizeof(Variant) == 16);
+
+// Room where many long texts are made one after another (the rows of a large
+// read): each takes its bytes from a block the room shares out instead of an
+// allocation of its own. A text and its copies keep their block, which goes
+// with the last of them once the room has let it go too.
+class VariantTextRoom {
+public:
+    VariantTextRoom() = default;
+    ~VariantTextRoom() { Clear(); }
+    VariantTextRoom(const VariantTextRoom&) = delete;
+    VariantTextRoom& operator=(const VariantTextRoom&) = delete;
+
+    // Makes Variant(text) at `at`, raw room where no variant lives.
+    void Make(Variant* at, std::string_view text) {
+        if (text.size() <= Variant::kInlineText)
+            ::new (static_cast<void*>(at)) Variant(text);
+        else
+            MakeLong(at, text);
+    }
+    // Lets the current block go; its texts keep it while they live.
+    void Clear();
+
+private:
+    void MakeLong(Variant* at, std::string_view text);
+
+    VarTextBlock* block_ = nullptr;
+};
 
 Variant Null();
 Variant Unassigned();

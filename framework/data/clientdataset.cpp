@@ -294,10 +294,14 @@ void TCustomClientDataSet::InternalClose() {
 
 void TCustomClientDataSet::OpenCursorCompleted() {
     keysDirty_ = true;
-    keySlots_.clear();
     const TFieldDefs& defs = FieldDefs();
-    for (int i = 0; i < defs.Count(); ++i)
-        if (defs[i].ProviderFlags().Contains(pfInKey)) keySlots_.push_back(i);
+    if (defs.Version() != keySlotsVersion_) {
+        keySlotsOfDefs_.clear();
+        for (int i = 0; i < defs.Count(); ++i)
+            if (defs[i].ProviderFlags().Contains(pfInKey)) keySlotsOfDefs_.push_back(i);
+        keySlotsVersion_ = defs.Version();
+    }
+    keySlots_ = keySlotsOfDefs_;
     BuildIndex();
     RebuildView();
     InternalFirst();

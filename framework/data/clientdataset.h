@@ -192,6 +192,9 @@ private:
     std::int64_t lastSeq_ = 0;
     std::unique_ptr<TMasterDataLink> masterLink_;
     std::vector<int> keySlots_; // the packet's key (pfInKey)
+    // The key slots of the definitions at a version, found again only when they change.
+    std::vector<int> keySlotsOfDefs_;
+    std::uint64_t keySlotsVersion_ = 0;
     std::vector<TKeyConstraint> constraints_;
     bool keysDirty_ = true;  // constraints_ are rebuilt before their next use
     bool deltaMode_ = false; // rows carry their status as loaded (a delta)

@@ -124,9 +124,12 @@ bool TDataSet::CanReadWithoutFields() const {
     if (state_ != dsInactive || fields_.Count() > 0 || !dataSources_.empty() || filtered_ || !ReadsWithoutFields() ||
         BeforeOpen || AfterOpen || BeforeScroll || AfterScroll || BeforeClose || AfterClose)
         return false;
-    // Each definition's value stands in its own slot, in the definitions' order.
+    // Each definition's value stands in its own slot, in the definitions' order
+    // (looked at again only when the definitions changed: a dataset read for every scan).
+    if (fieldDefs_.Version() == slotsInOrderVersion_) return true;
     for (int i = 0; i < fieldDefs_.Count(); ++i)
         if (fieldDefs_[i].FieldNo() != i + 1) return false;
+    slotsInOrderVersion_ = fieldDefs_.Version();
     return true;
 }
 
@@ -213,6 +216,15 @@ void TDataSet::CreateFields() {
 }
 
 void TDataSet::BindFields() {
+    // The same fields over the same definitions (a dataset opened for every
+    // scan) bind as they did.
+    if (boundDefsVersion_ == fieldDefs_.Version() && boundFieldsVersion_ == fields_.Version() &&
+        boundShapeVersion_ == TField::ShapeVersion()) {
+        slotCount_ = boundSlotCount_;
+        calcFieldCount_ = boundCalcFieldCount_;
+        return;
+    }
+    boundDefsVersion_ = 0;
     const TFieldDefs& defs = fieldDefs_;
     const int n = defs.Count();
     int calc = 0;
@@ -240,6 +252,11 @@ void TDataSet::BindFields() {
     }
     slotCount_ = n + calc;
     calcFieldCount_ = calc;
+    boundDefsVersion_ = defs.Version();
+    boundFieldsVersion_ = fields_.Version();
+    boundShapeVersion_ = TField::ShapeVersion();
+    boundSlotCount_ = slotCount_;
+    boundCalcFieldCount_ = calcFieldCount_;
 }
 
 void TDataSet::DestroyDefaultFields() {

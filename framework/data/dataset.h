@@ -295,6 +295,12 @@ private:
     std::vector<TDataSource*> dataSources_;
     TRecordBuffer* tempBuffer_ = nullptr;
     int slotCount_ = 0, calcFieldCount_ = 0;
+    // The definitions' version last found each in its own slot (0: none yet).
+    mutable std::uint64_t slotsInOrderVersion_ = 0;
+    // What the fields were last bound for: the definitions', the list's and
+    // the fields' versions (0: not bound), and the slots it gave.
+    std::uint64_t boundDefsVersion_ = 0, boundFieldsVersion_ = 0, boundShapeVersion_ = 0;
+    int boundSlotCount_ = 0, boundCalcFieldCount_ = 0;
     std::string filterText_;
     bool filtered_ = false;
     std::unique_ptr<TFilterExpression> filterExpr_;

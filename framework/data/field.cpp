@@ -8,6 +8,8 @@
 
 namespace tv {
 
+std::atomic<std::uint64_t> TField::shapeVersion_{1};
+
 TField::TField(TComponent* owner) : TComponent(owner) {}
 
 TField::~TField() {
@@ -43,6 +45,7 @@ void TField::SetFieldName(const std::string& name) {
     if (dataSet_ && name != fieldName_ && !SameText(name, fieldName_) && dataSet_->FindField(name))
         DatabaseError(Format(LoadResString(dbconsts::SDuplicateFieldName), name), dataSet_);
     fieldName_ = name;
+    ShapeChanged();
 }
 
 void TField::SetDisplayLabel(const std::string& s) {
@@ -92,6 +95,7 @@ void TField::SetIndex(int index) {
 void TField::SetFieldKind(TFieldKind k) {
     if (dataSet_) dataSet_->CheckInactive();
     fieldKind_ = k;
+    ShapeChanged();
 }
 
 bool TField::IsIndexField() const { return dataSet_ && dataSet_->FieldIsIndexed(this); }

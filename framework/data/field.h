@@ -2,6 +2,7 @@
 // TField: one column of a dataset's current record. A field reads and writes
 // the value in the dataset's active record buffer; the dataset decides which
 // buffer that is (the current row, the row being calculated or filtered).
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -153,6 +154,9 @@ public:
     // --- used by the dataset -------------------------------------------------
     // Slot of the field's value in a record buffer.
     int Slot() const { return slot_; }
+    // A new number whenever any field's name, kind or type changes: what binds
+    // fields to definitions by them knows its binding stands while it holds.
+    static std::uint64_t ShapeVersion() { return shapeVersion_.load(std::memory_order_relaxed); }
     void Bind(int fieldNo, int slot) {
         fieldNo_ = fieldNo;
         slot_ = slot;
@@ -170,7 +174,11 @@ public:
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;
-    void SetDataType(TFieldType t) { dataType_ = t; }
+    static void ShapeChanged() { shapeVersion_.fetch_add(1, std::memory_order_relaxed); }
+    void SetDataType(TFieldType t) {
+        dataType_ = t;
+        ShapeChanged();
+    }
     virtual int DefaultDisplayWidth() const { return size_ > 0 ? size_ : 10; }
     // Appends the field's own text (for display or for editing) to out.
     virtual void AppendText(std::string& out, bool displayText) const;
@@ -198,6 +206,7 @@ private:
     int size_ = 0, precision_ = 0;
     TProviderFlags providerFlags_{pfInUpdate, pfInWhere};
     TFieldKind fieldKind_ = fkData;
+    static std::atomic<std::uint64_t> shapeVersion_;
     TFieldType dataType_ = ftUnknown;
     int fieldNo_ = 0, slot_ = -1;
     std::string keyFields_, lookupKeyFields_, lookupResultField_;

@@ -41,11 +41,13 @@ void TFields::Add(TField* field) {
     if (!field->FieldName().empty() && FindField(field->FieldName()))
         DatabaseError(Format(LoadResString(dbconsts::SDuplicateFieldName), field->FieldName()), dataSet_);
     items_.push_back(field);
+    ++version_;
 }
 
 void TFields::Remove(TField* field) {
     const auto it = std::find(items_.begin(), items_.end(), field);
     if (it != items_.end()) items_.erase(it);
+    ++version_;
 }
 
 void TFields::Move(TField* field, int index) {
@@ -54,6 +56,7 @@ void TFields::Move(TField* field, int index) {
     index = std::clamp(index, 0, Count() - 1);
     items_.erase(items_.begin() + cur);
     items_.insert(items_.begin() + index, field);
+    ++version_;
 }
 
 TField* CreateDefaultField(TFieldType type, TComponent* owner) {

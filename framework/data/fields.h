@@ -1,6 +1,7 @@
 #pragma once
 // TFields: the ordered list of a dataset's fields (it does not own them), and
 // the factory of default fields by type.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,10 +29,18 @@ public:
     // Raises EDatabaseError "Duplicate field name 'x'".
     void Add(TField* field);
     // For a name known to be new (the definitions' names are unique).
-    void AddUnique(TField* field) { items_.push_back(field); }
+    void AddUnique(TField* field) {
+        items_.push_back(field);
+        ++version_;
+    }
     void Remove(TField* field);
     void Move(TField* field, int index);
-    void Clear() { items_.clear(); }
+    void Clear() {
+        items_.clear();
+        ++version_;
+    }
+    // A new number after each change of the list.
+    std::uint64_t Version() const { return version_; }
     const std::vector<TField*>& Items() const { return items_; }
     std::vector<TField*>::const_iterator begin() const { return items_.begin(); }
     std::vector<TField*>::const_iterator end() const { return items_.end(); }
@@ -39,6 +48,7 @@ public:
 private:
     TDataSet* dataSet_;
     std::vector<TField*> items_;
+    std::uint64_t version_ = 1;
 };
 
 // A new field of the class that serves `type` (TStringField for ftString...),

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 #include "core/variant.h"
 #include "formatsettings_guard.h"
@@ -196,6 +198,48 @@ TEST_F(VariantTest, TextsOfEveryLengthAreValues) {
     EXPECT_EQ(b[1][0].AsString(), "corto");
     a = a[0];
     EXPECT_EQ(a.AsString(), std::string(40, 'p'));
+}
+
+// Texts made in a room (the rows of a large read) are the same values as any:
+// they fill several of its blocks, and copies kept past the room, past the
+// rows and past one another, in any order, keep their bytes. A text too long
+// for a block has room of its own.
+TEST_F(VariantTest, TextsMadeInARoomAreValuesThatOutliveIt) {
+    auto textOf = [](int i) {
+        return i % 97 == 0 ? std::string(20000 + i, 'g') : "Artículo de prueba número " + std::to_string(i);
+    };
+    constexpr int kTexts = 5000; // about 330 KB: several blocks
+    std::vector<Variant> kept;
+    {
+        VariantTextRoom room;
+        auto* rows = static_cast<Variant*>(::operator new(kTexts * sizeof(Variant)));
+        for (int i = 0; i < kTexts; ++i) {
+            room.Make(rows + i, textOf(i));
+            if (i == kTexts / 2) room.Clear(); // a room let go goes on with a new block
+        }
+        for (const std::string& shortText : {std::string(), std::string(13, 'x'), std::string("a\0b", 3)}) {
+            Variant v;
+            std::destroy_at(&v);
+            room.Make(&v, shortText);
+            EXPECT_EQ(v.AsString(), shortText);
+            EXPECT_TRUE(VarIsStr(v));
+        }
+        for (int i = 0; i < kTexts; ++i) {
+            ASSERT_EQ(rows[i].AsString(), textOf(i)) << i;
+            ASSERT_TRUE(rows[i] == Variant(textOf(i))) << i;
+        }
+        // Every seventh outlives the rows, some as copies of copies.
+        for (int i = 0; i < kTexts; i += 7) kept.push_back(rows[i]);
+        // The rows go in reverse order, half of them overwritten first.
+        for (int i = 0; i < kTexts; i += 2) rows[i] = Variant(i);
+        std::destroy_n(rows, kTexts);
+        ::operator delete(rows);
+    }
+    const Variant last = kept.back();
+    for (std::size_t k = 0; k < kept.size(); k += 2) kept[k] = Variant();
+    for (std::size_t k = 1; k < kept.size(); k += 2) EXPECT_EQ(kept[k].AsString(), textOf(static_cast<int>(k) * 7));
+    kept.clear();
+    EXPECT_EQ(last.AsString(), textOf((kTexts - 1) / 7 * 7));
 }
 
 TEST_F(VariantTest, ByteStrings) {

@@ -360,3 +360,60 @@ TEST_F(FieldsTest, MemoAndBlobValuesGoThroughStreams) {
     EXPECT_TRUE(notas.FieldByName("TEXTO")->IsValidChar('\n'));
     EXPECT_FALSE(F("CODIGO")->IsValidChar('x'));
 }
+
+// A dataset opened again binds its fields as they stand: after a field's kind,
+// place or name changed, after a field went, and over definitions in another
+// order, each field reads its own column (or the error of a missing one).
+TEST(FieldBinding, FieldsOpenedAgainFollowEachChangeOfThemAndOfTheDefinitions) {
+    TComponent owner;
+    TClientDataSet ds(&owner);
+    ds.FieldDefs().Add("A", ftInteger);
+    ds.FieldDefs().Add("B", ftString, 10);
+    auto* a = new TIntegerField(&owner);
+    a->SetFieldName("A");
+    a->SetDataSet(&ds);
+    auto* b = new TStringField(&owner);
+    b->SetFieldName("B");
+    b->SetDataSet(&ds);
+    ds.CreateDataSet();
+    ds.Append();
+    a->SetAsInteger(7);
+    b->SetAsString("siete");
+    ds.Post();
+    const TDataPacket data = ds.Data();
+    auto reopen = [&](const TDataPacket& packet) {
+        ds.SetData(packet);
+        return std::make_pair(a->AsInteger(), b->AsString());
+    };
+    const auto both = std::make_pair(7, std::string("siete"));
+    EXPECT_EQ(reopen(data), both);
+    EXPECT_EQ(reopen(data), both);
+    ds.Close();
+    b->SetFieldKind(fkInternalCalc);
+    EXPECT_EQ(reopen(data), both) << "an internal calculation still reads its column";
+    ds.Close();
+    b->SetFieldKind(fkCalculated);
+    EXPECT_EQ(reopen(data), std::make_pair(7, std::string()));
+    ds.Close();
+    b->SetFieldKind(fkData);
+    EXPECT_EQ(reopen(data), both);
+    b->SetIndex(0);
+    EXPECT_EQ(reopen(data), both);
+    TDataPacket swapped;
+    swapped.fields.push_back(data.fields[1]);
+    swapped.fields.push_back(data.fields[0]);
+    swapped.rows.push_back(TPacketRow{{Variant("otro"), Variant(8)}, {}, usUnmodified});
+    EXPECT_EQ(reopen(swapped), std::make_pair(8, std::string("otro")));
+    EXPECT_EQ(reopen(data), both);
+    ds.Close();
+    b->SetFieldName("C");
+    EXPECT_THROW(ds.SetData(data), EDatabaseError);
+    b->SetFieldName("B");
+    EXPECT_EQ(reopen(data), both);
+    ds.Close();
+    b->SetDataSet(nullptr);
+    ds.SetData(data);
+    EXPECT_EQ(ds.FieldCount(), 1);
+    EXPECT_EQ(a->AsInteger(), 7);
+    delete b;
+}

@@ -346,6 +346,73 @@ TEST_F(SqlComponentsTest, ASourceReadAgainGivesWhatItsFieldsGive) {
     }
 }
 
+// A long read again of the same command text, whose rows past the first ones
+// are fetched some at a time before their values are made, hands over the
+// same rows, to the last, whatever their count: short of the first run, at a
+// run's edge and past it.
+// The blobs are made by the query itself; a division by zero far down fails
+// the read whole and leaves the source closed.
+TEST_F(SqlComponentsTest, ALongReadAgainGivesWhatItsFieldsGive) {
+    auto text = [](int rows, int zeroAt) {
+        return "with recursive n (i) as (select 1 from rdb$database union all select i + 1 from n where i < " +
+               std::to_string(rows) +
+               ") select i, 'Artículo de prueba número ' || i as descripcion, mod(i, 10) as corto, "
+               "iif(mod(i, 3) = 0, cast('Nota ' || i as blob sub_type text), null) as nota, "
+               "iif(mod(i, 7) = 0, null, cast(i * 1.25 as numeric(15, 2))) as valor, "
+               "dateadd(i day to date '2026-01-01') as fecha, 1000 / (i - " +
+               std::to_string(zeroAt) + ") as cociente from n";
+    };
+    TSQLQuery* q = nullptr;
+    TDataSetProvider* p = QueryProvider(q);
+    for (const int rows : {63, 64, 65, 96, 97, 300}) {
+        SCOPED_TRACE(rows);
+        const std::string sql = text(rows, -1);
+        TSQLQuery* fresh = nullptr;
+        TDataSetProvider* reference = QueryProvider(fresh);
+        Variant ownerData;
+        const TDataPacket want = reference->GetRecords(-1, true, sql, TParams(), ownerData);
+        ASSERT_EQ(want.RowCount(), static_cast<std::size_t>(rows));
+        // The first read describes the source; the same text again keeps its
+        // statement and definitions, and the second read goes without fields.
+        ExpectSamePacket(p->GetRecords(-1, true, sql, TParams(), ownerData), want);
+        const auto described = q->FieldDefs().Version();
+        ExpectSamePacket(p->GetRecords(-1, true, sql, TParams(), ownerData), want);
+        EXPECT_EQ(q->FieldDefs().Version(), described);
+        const std::span<const Variant> last = want.RowValues(want.RowCount() - 1);
+        EXPECT_EQ(last[0].AsInteger(), rows);
+        EXPECT_EQ(last[1].AsString(), "Artículo de prueba número " + std::to_string(rows));
+        EXPECT_EQ(last[3].IsNull(), rows % 3 != 0);
+        if (rows % 3 == 0) {
+            EXPECT_EQ(last[3].AsString(), "Nota " + std::to_string(rows));
+        }
+        delete reference;
+        delete fresh;
+        EXPECT_FALSE(q->Active());
+    }
+    Variant ownerData;
+    EXPECT_THROW(p->GetRecords(-1, true, text(300, 250), TParams(), ownerData), Exception);
+    EXPECT_FALSE(q->Active());
+    EXPECT_EQ(p->GetRecords(-1, true, text(300, -1), TParams(), ownerData).RowCount(), 300u);
+}
+
+// The same text given again after a statement of the connection changed the
+// schema is prepared and described anew.
+TEST_F(SqlComponentsTest, TheSameTextAfterTheSchemaChangedIsDescribedAnew) {
+    conn_->ExecuteDirect("create table esquema (a integer)");
+    conn_->ExecuteDirect("insert into esquema values (1)");
+    TSQLQuery* q = nullptr;
+    TDataSetProvider* p = QueryProvider(q);
+    const std::string sql = "select * from esquema";
+    Variant ownerData;
+    for (int round = 0; round < 2; ++round)
+        EXPECT_EQ(p->GetRecords(-1, true, sql, TParams(), ownerData).fields.size(), 1u);
+    conn_->ExecuteDirect("alter table esquema add b varchar(10)");
+    const TDataPacket after = p->GetRecords(-1, true, sql, TParams(), ownerData);
+    ASSERT_EQ(after.fields.size(), 2u);
+    EXPECT_EQ(after.fields[1].name, "B");
+    EXPECT_EQ(after.RowCount(), 1u);
+}
+
 // Rows read again through the provider (kept where the packet made them) are
 // edited, logged, reverted, deleted and copied like any other rows, and a
 // value taken from one outlives the rows.

@@ -6,6 +6,7 @@
 #include <ibase.h>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "core/bcd.h"
 #include "core/datetime.h"
@@ -258,11 +259,18 @@ void TColumnReader::Append(fb::FbStatement& s, std::vector<Variant>& values) con
     ReadWith(s, [&](std::size_t, const auto& value) { values.emplace_back(value); });
 }
 
-void TColumnReader::Make(fb::FbStatement& s, Variant* room) const {
+void TColumnReader::Make(fb::FbStatement& s, Variant* room, VariantTextRoom* texts) const {
     std::size_t made = 0;
     try {
         ReadWith(s, [&](std::size_t k, const auto& value) {
-            std::construct_at(room + k, value);
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string_view>) {
+                if (texts)
+                    texts->Make(room + k, value);
+                else
+                    std::construct_at(room + k, value);
+            } else {
+                std::construct_at(room + k, value);
+            }
             made = k + 1;
         });
     } catch (...) {

@@ -23,8 +23,9 @@ public:
     void Read(fb::FbStatement& s, std::vector<Variant>& values) const;
     // The same after the values already there (a row read into fresh room).
     void Append(fb::FbStatement& s, std::vector<Variant>& values) const;
-    // The same made at `room`, room for Count() values where none is made yet.
-    void Make(fb::FbStatement& s, Variant* room) const;
+    // The same made at `room`, room for Count() values where none is made yet;
+    // long texts take their bytes from `texts` when one is given.
+    void Make(fb::FbStatement& s, Variant* room, VariantTextRoom* texts = nullptr) const;
 
     // Column i of the current row, converted by its declared type alone.
     static Variant ReadColumn(fb::FbStatement& s, int i, bool trimChar);

@@ -144,6 +144,7 @@ Firebird::ITransaction* FbDatabase::MetadataTransaction() {
 }
 
 void FbDatabase::SchemaChanged() {
+    ++schemaGeneration_;
     routines_.clear();
     routinesRead_ = false;
     procedureReads_.clear();

@@ -66,6 +66,8 @@ public:
     std::map<std::string, bool>& ProcedureReads() { return procedureReads_; }
     // A statement changed the schema: forget what was read of it.
     void SchemaChanged();
+    // A new number after each change of the schema (and of the attachment).
+    unsigned SchemaGeneration() const { return schemaGeneration_; }
 
     // Transactions wait for a row another one holds (the station's setting), or fail at once.
     bool WaitOnLocks() const { return waitOnLocks_; }
@@ -90,6 +92,7 @@ private:
     std::map<std::string, bool> procedureReads_;
     bool waitOnLocks_ = true;
     unsigned generation_ = 0;
+    unsigned schemaGeneration_ = 0;
 };
 
 // The parameters of every read-write transaction of the station: read

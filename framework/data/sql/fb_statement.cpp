@@ -209,6 +209,7 @@ void FbStatement::Prepare(const std::string& sql) {
     // The length is given: a NUL inside a literal (a damaged bar code) must not cut the text short.
     if (!db_.Connected()) throw EDatabaseError("La base de datos no está conectada.");
     generation_ = db_.Generation();
+    schemaGeneration_ = db_.SchemaGeneration();
     statement_ = db_.Attachment()->prepare(&st, db_.MetadataTransaction(), static_cast<unsigned>(sql.size()),
                                            sql.c_str(), 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
     db_.Check(st);
@@ -536,6 +537,37 @@ bool FbStatement::Fetch() {
         blobsRead_ = false;
     }
     return hasRow_;
+}
+
+std::size_t FbStatement::FetchMessages(unsigned char* into, std::size_t count) {
+    std::size_t fetched = 0;
+    hasRow_ = false;
+    if (!cursor_) return 0;
+    Status& st = status_;
+    const std::size_t length = row_.size();
+    for (; fetched < count; ++fetched) {
+        st.Clear();
+        const int r = cursor_->fetchNext(&st, into + fetched * length);
+        if (st.Failed()) {
+            try {
+                db_.Check(st);
+            } catch (...) {
+                Finish(false);
+                throw;
+            }
+        }
+        if (r != Firebird::IStatus::RESULT_OK) break;
+    }
+    return fetched;
+}
+
+void FbStatement::SetRow(const unsigned char* message) {
+    std::memcpy(row_.data(), message, row_.size());
+    hasRow_ = true;
+    if (blobsRead_) {
+        blobs_.assign(columns_.size(), std::nullopt);
+        blobsRead_ = false;
+    }
 }
 
 void FbStatement::Close() { Finish(true); }

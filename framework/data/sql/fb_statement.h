@@ -83,6 +83,10 @@ public:
     bool Prepared() const { return statement_ != nullptr; }
     // Prepared on an attachment that has since been lost.
     bool Stale() const { return statement_ && generation_ != db_.Generation(); }
+    // Prepared, not stale, and no statement of the attachment has changed the schema since.
+    bool PreparedForSchema() const {
+        return statement_ && generation_ == db_.Generation() && schemaGeneration_ == db_.SchemaGeneration();
+    }
     const std::string& SQL() const { return sql_; }
     StatementKind Kind() const { return kind_; }
 
@@ -107,6 +111,13 @@ public:
     // The same under the attachment's read-only transaction (catalogue reads).
     void OpenReadOnly();
     bool Fetch();
+    // Fetches up to `count` rows, each into its own message at `into`
+    // (room for count messages of MessageLength() bytes); returns how many
+    // came. The current row is then none: SetRow makes one of them current.
+    std::size_t FetchMessages(unsigned char* into, std::size_t count);
+    std::size_t MessageLength() const { return row_.size(); }
+    // A message fetched by FetchMessages as the current row.
+    void SetRow(const unsigned char* message);
     // Closes the rows and commits what the statement did.
     void Close();
     bool IsOpen() const { return cursor_ != nullptr; }
@@ -175,7 +186,7 @@ private:
     Firebird::ITransaction* transaction_ = nullptr;
     bool ownTransaction_ = false;
     Firebird::IResultSet* cursor_ = nullptr;
-    unsigned generation_ = 0;
+    unsigned generation_ = 0, schemaGeneration_ = 0;
     bool hasRow_ = false;
     mutable Status status_; // for the runs, fetches and blob reads of the statement's life
     mutable std::vector<std::optional<std::string>> blobs_;

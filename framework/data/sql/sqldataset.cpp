@@ -1,5 +1,6 @@
 #include "framework/data/sql/sqldataset.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <ibase.h>
@@ -234,10 +235,14 @@ void TCustomSQLDataSet::InternalOpen() {
     stmt_->Open();
     open_ = true;
     fetched_ = 0;
+    ForgetRun();
 }
 
 void TCustomSQLDataSet::InternalClose() {
     open_ = false;
+    ForgetRun();
+    // A dataset read through once stays in memory without its run's room.
+    std::vector<unsigned char>().swap(run_);
     if (stmt_ && stmt_->IsOpen()) stmt_->Close();
 }
 
@@ -248,6 +253,7 @@ void TCustomSQLDataSet::InternalFirst() {
     Bind();
     stmt_->Open();
     fetched_ = 0;
+    ForgetRun();
 }
 
 void TCustomSQLDataSet::InternalLast() { DatabaseError(LoadResString(SUnidirectional), this); }
@@ -291,12 +297,44 @@ bool TCustomSQLDataSet::ReadNextRow(TRecordBuffer& scratch, TValueBlocks& rows) 
     fb::FbStatement& s = *stmt_;
     // Each column's value is made once, in its row's place; no record buffer, no bookmark.
     if (static_cast<std::size_t>(s.ColumnCount()) != rows.Width()) return TDataSet::ReadNextRow(scratch, rows);
-    if (!s.Fetch()) return false;
-    ++fetched_;
     if (reader_.Count() != rows.Width()) reader_.Describe(s, trimChar_);
-    reader_.Make(s, rows.NextRoom());
+    // A long read of a query that only reads fetches a run of rows before it
+    // makes their values, so that the engine's code and the values' code each
+    // stay in the processor's caches for the run (fetching ahead changes
+    // nothing there; a query that writes is fetched row by row), and its long
+    // texts share blocks instead of an allocation each.
+    if (rows.Rows() >= kRunsFrom && s.OnlyReads()) {
+        if (!NextRowOfRun(s)) return false;
+        reader_.Make(s, rows.NextRoom(), &texts_);
+    } else {
+        if (!s.Fetch()) return false;
+        ++fetched_;
+        reader_.Make(s, rows.NextRoom());
+    }
     rows.AddMadeRow();
     return true;
+}
+
+bool TCustomSQLDataSet::NextRowOfRun(fb::FbStatement& s) {
+    const std::size_t length = s.MessageLength();
+    if (runNext_ == runCount_) {
+        if (runEnded_) return false;
+        const std::size_t want = std::clamp<std::size_t>(kRunBytes / std::max<std::size_t>(length, 1), 1, kRunRows);
+        if (run_.size() < want * length) run_.resize(want * length);
+        runNext_ = 0;
+        runCount_ = s.FetchMessages(run_.data(), want);
+        runEnded_ = runCount_ < want;
+        fetched_ += static_cast<std::int64_t>(runCount_);
+        if (runCount_ == 0) return false;
+    }
+    s.SetRow(run_.data() + runNext_++ * length);
+    return true;
+}
+
+void TCustomSQLDataSet::ForgetRun() {
+    runNext_ = runCount_ = 0;
+    runEnded_ = false;
+    texts_.Clear();
 }
 
 // --------------------------------------------------------------- provider support

@@ -65,6 +65,8 @@ protected:
     virtual std::string CommandText() const = 0;
     // The text changed: forget the statement and the fields it described.
     void CommandChanged();
+    // The statement prepared for the text stands: same attachment, same schema.
+    bool StatementStands() const { return stmt_ && stmt_->PreparedForSchema(); }
     // Params becomes the parameters the text names, keeping their values.
     virtual void SyncParams();
     // Hook for a stored procedure, which copies its outputs back.
@@ -90,6 +92,9 @@ private:
     void Bind();
     void MasterChanged();
     void ReadRow(std::vector<Variant>& values) const;
+    // The next row of a long read's run, fetched ahead; false at the end.
+    bool NextRowOfRun(fb::FbStatement& s);
+    void ForgetRun();
     std::vector<std::string> KeyFieldsOf(std::string table);
 
     TSQLConnection* connection_ = nullptr;
@@ -106,6 +111,12 @@ private:
     bool trimChar_ = true;
     // How the prepared statement's columns become the row's values.
     mutable TColumnReader reader_;
+    // A long read's run of rows fetched ahead (their messages) and the next to make.
+    static constexpr std::size_t kRunsFrom = 64, kRunRows = 32, kRunBytes = 32768;
+    std::vector<unsigned char> run_;
+    std::size_t runNext_ = 0, runCount_ = 0;
+    bool runEnded_ = false;
+    VariantTextRoom texts_;
     // What the catalogue says of the prepared statement, asked once.
     bool baseKnown_ = false;
     std::string baseTable_;

@@ -22,6 +22,9 @@ protected:
 
 private:
     TStringList sql_;
+    // The command text a provider last gave, and whether the lines changed since.
+    std::string givenText_;
+    bool textChanged_ = true;
 };
 
 } // namespace tv
