@@ -91,8 +91,12 @@ void TComponent::ValidateRename(TComponent* component, const std::string& curNam
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
     if (name.empty()) return nullptr;
+    // Components' names are identifiers, all ASCII: an ASCII name can only be
+    // one of its own length. (A form's reading looks every new name up here.)
+    const bool ascii =
+        std::all_of(name.begin(), name.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
     for (TComponent* c : components_)
-        if (SameText(c->name_, name)) return c;
+        if ((!ascii || c->name_.size() == name.size()) && SameText(c->name_, name)) return c;
     return nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/mapping.h"
 #include "platform/gdi/raster.h"
+#include "platform/gdi/shapes.h"
 #include "platform/gdi/text.h"
 #include "platform/window/paint.h"
 #include "platform/window/queue.h"
@@ -541,11 +542,12 @@ void PaintParentBackground(HDC dc, TWinControl* container, POINT offset) {
         c->Perform(WM_PAINT, WPARAM(bdc), 0);
         RestoreDC(bdc, saved);
     }
-    TacFast24 px;
-    bool readable = px.Attach(bmp.get());
+    // One pixel a control, read from what was just painted: taking the rows
+    // would copy the whole picture out and back before the copies below.
+    const bool readable = bmp->Width() >= 2 && bmp->Height() >= 2;
     for (TControl* c : taking) {
-        if (readable && c->Left() >= 0 && c->Top() >= 0 && c->Left() < px.Width() && c->Top() < px.Height() &&
-            px.Pixel(c->Left(), c->Top()) == clSkinKey)
+        if (readable && c->Left() >= 0 && c->Top() >= 0 && c->Left() < bmp->Width() && c->Top() < bmp->Height() &&
+            TColor(GetPixel(bdc, c->Left(), c->Top())) == clSkinKey)
             continue;
         BitBlt(dc, offset.x + c->Left(), offset.y + c->Top(), c->Width(), c->Height(), bdc, c->Left(), c->Top(),
                SRCCOPY);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "core/exceptions.h"
 #include "platform/gdi/devicecontext.h"
@@ -10,6 +13,18 @@
 #include "platform/picture/bitmapobject.h"
 
 namespace tv::win {
+
+namespace {
+
+std::uint32_t Load32(const BYTE* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+void Store32(BYTE* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
+
+} // namespace
 
 BitmapObject::BitmapObject(int w, int h, int bitsPerPixel)
     : GdiObject(GdiKind::Bitmap), width(w), height(h), bpp(bitsPerPixel) {
@@ -19,21 +34,24 @@ BitmapObject::BitmapObject(int w, int h, int bitsPerPixel)
     if (std::size_t(w) * std::size_t(h) > std::size_t(1) << 28)
         throw EOutOfResources("Bitmap too large: " + std::to_string(w) + " x " + std::to_string(h));
     stride = ((w * (bpp / 8)) + 3) & ~3;
-    bits_.assign(std::size_t(stride) * std::size_t(h), 0);
-    if (bpp == 32)
-        for (std::size_t i = 3; i < bits_.size(); i += 4) bits_[i] = 255;
     surface_ = cairo_image_surface_create(bpp == 32 ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, w, h);
-    // Both views start as the same opaque black, so the first drawing copies nothing.
-    if (cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS && !Empty()) {
+    if (!SurfaceUsable()) {
+        // Larger than Cairo draws on: the rows alone.
+        MakeBits(true);
+        newer_ = Newer::Bits;
+        return;
+    }
+    // Cairo's new surface is zeroed: black for 24 bits, whose fourth byte
+    // nothing reads; 32 bits start opaque.
+    if (bpp == 32) {
         BYTE* data = cairo_image_surface_get_data(surface_);
         const int sstride = cairo_image_surface_get_stride(surface_);
         for (int y = 0; y < h; ++y)
             std::fill_n(reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * sstride), w, 0xFF000000u);
         cairo_surface_mark_dirty(surface_);
-        newer_ = Newer::Same;
-    } else {
-        newer_ = Newer::Bits;
     }
+    newer_ = Newer::Surface;
+    blank_ = true;
 }
 
 BitmapObject::BitmapObject(int w, int h, cairo_surface_t* surface)
@@ -65,6 +83,7 @@ BitmapObject::~BitmapObject() { cairo_surface_destroy(surface_); }
 cairo_surface_t* BitmapObject::SurfaceForWriting() {
     if (newer_ == Newer::Bits) SyncToSurface();
     newer_ = Newer::Surface;
+    blank_ = false;
     return surface_;
 }
 
@@ -77,28 +96,60 @@ cairo_surface_t* BitmapObject::SurfaceForReading() {
 }
 
 BYTE* BitmapObject::Bits(bool writing) {
-    if (bits_.empty() && !Empty()) bits_.assign(std::size_t(stride) * std::size_t(height), 0);
+    if (!bits_ && !Empty()) {
+        // The same black as the surface without reading it, or rows the
+        // surface is about to be copied into.
+        MakeBits(blank_);
+        if (blank_) newer_ = Newer::Same;
+    }
     if (newer_ == Newer::Surface) {
         SyncToBits();
         newer_ = Newer::Same;
     }
-    if (writing) newer_ = Newer::Bits;
-    return bits_.data();
+    if (writing) {
+        newer_ = Newer::Bits;
+        blank_ = false;
+    }
+    return bits_.get();
+}
+
+void BitmapObject::MakeBits(bool black) {
+    const std::size_t size = std::size_t(stride) * std::size_t(height);
+    if (black && bpp == 24) {
+        bits_.reset(new BYTE[size]());
+        return;
+    }
+    bits_ = std::make_unique_for_overwrite<BYTE[]>(size);
+    if (black) {
+        for (std::size_t i = 0; i < size; i += 4) Store32(bits_.get() + i, 0xFF000000u);
+        return;
+    }
+    // Only the rows' padding is left for the copy not to write.
+    const int used = width * (bpp / 8);
+    if (used < stride)
+        for (int y = 0; y < height; ++y) std::memset(bits_.get() + std::size_t(y) * stride + used, 0, stride - used);
+}
+
+BitmapObject* BitmapObject::Copy() {
+    auto* copy = new BitmapObject(width, height, bpp);
+    if (Empty() || blank_) return copy;
+    if (newer_ == Newer::Bits || !SurfaceUsable() || !copy->SurfaceUsable()) {
+        std::memcpy(copy->Bits(true), Bits(false), std::size_t(stride) * std::size_t(height));
+        return copy;
+    }
+    cairo_surface_flush(surface_);
+    const int sstride = cairo_image_surface_get_stride(surface_);
+    std::memcpy(cairo_image_surface_get_data(copy->surface_), cairo_image_surface_get_data(surface_),
+                std::size_t(sstride) * std::size_t(height));
+    cairo_surface_mark_dirty(copy->surface_);
+    copy->blank_ = false;
+    return copy;
 }
 
 namespace {
 
-std::uint32_t Load32(const BYTE* p) {
-    std::uint32_t v;
-    std::memcpy(&v, p, 4);
-    return v;
-}
-
-void Store32(BYTE* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
-
 // One row of blue-green-red triples into opaque pixels, four pixels from three words.
-void TriplesToPixels(const BYTE* src, std::uint32_t* dst, int width) {
-    int x = 0;
+void TriplesToPixelsFrom(int x, const BYTE* src, std::uint32_t* dst, int width) {
     for (; x + 4 <= width; x += 4, src += 12) {
         const std::uint32_t a = Load32(src), b = Load32(src + 4), c = Load32(src + 8);
         dst[x] = 0xFF000000u | (a & 0xFFFFFFu);
@@ -110,8 +161,7 @@ void TriplesToPixels(const BYTE* src, std::uint32_t* dst, int width) {
         dst[x] = 0xFF000000u | (std::uint32_t(src[2]) << 16) | (std::uint32_t(src[1]) << 8) | src[0];
 }
 
-void PixelsToTriples(const std::uint32_t* src, BYTE* dst, int width) {
-    int x = 0;
+void PixelsToTriplesFrom(int x, const std::uint32_t* src, BYTE* dst, int width) {
     // Four pixels are three words; the last group of a row writes only its own bytes.
     for (; x + 4 <= width; x += 4, dst += 12) {
         const std::uint32_t p = src[x], q = src[x + 1], r = src[x + 2], t = src[x + 3];
@@ -126,6 +176,54 @@ void PixelsToTriples(const std::uint32_t* src, BYTE* dst, int width) {
     }
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// With SSSE3 one byte shuffle moves four pixels. A group reads (or writes) 16
+// bytes for its 12, so it runs only while the row holds 16 more; the rest
+// goes pixel group by group as above.
+__attribute__((target("ssse3"))) void TriplesToPixelsSsse3(const BYTE* src, std::uint32_t* dst, int width) {
+    const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
+    int x = 0;
+    for (; x + 6 <= width; x += 4, src += 12) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_or_si128(_mm_shuffle_epi8(v, spread), opaque));
+    }
+    TriplesToPixelsFrom(x, src, dst, width);
+}
+
+__attribute__((target("ssse3"))) void PixelsToTriplesSsse3(const std::uint32_t* src, BYTE* dst, int width) {
+    const __m128i pack = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+    int x = 0;
+    for (; x + 6 <= width; x += 4, dst += 12) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_shuffle_epi8(v, pack));
+    }
+    PixelsToTriplesFrom(x, src, dst, width);
+}
+
+bool HasSsse3() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("ssse3") != 0;
+    }();
+    return has;
+}
+#endif
+
+void TriplesToPixels(const BYTE* src, std::uint32_t* dst, int width) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (HasSsse3()) return TriplesToPixelsSsse3(src, dst, width);
+#endif
+    TriplesToPixelsFrom(0, src, dst, width);
+}
+
+void PixelsToTriples(const std::uint32_t* src, BYTE* dst, int width) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (HasSsse3()) return PixelsToTriplesSsse3(src, dst, width);
+#endif
+    PixelsToTriplesFrom(0, src, dst, width);
+}
+
 } // namespace
 
 void BitmapObject::SyncToSurface() {
@@ -134,7 +232,7 @@ void BitmapObject::SyncToSurface() {
     BYTE* data = cairo_image_surface_get_data(surface_);
     int sstride = cairo_image_surface_get_stride(surface_);
     for (int y = 0; y < height; ++y) {
-        const BYTE* src = bits_.data() + std::size_t(height - 1 - y) * stride;
+        const BYTE* src = bits_.get() + std::size_t(height - 1 - y) * stride;
         auto* dst = reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * sstride);
         if (bpp == 24) {
             TriplesToPixels(src, dst, width);
@@ -159,7 +257,7 @@ void BitmapObject::SyncToBits() {
     const BYTE* data = cairo_image_surface_get_data(surface_);
     int sstride = cairo_image_surface_get_stride(surface_);
     for (int y = 0; y < height; ++y) {
-        BYTE* dst = bits_.data() + std::size_t(height - 1 - y) * stride;
+        BYTE* dst = bits_.get() + std::size_t(height - 1 - y) * stride;
         auto* src = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * sstride);
         if (bpp == 24) {
             PixelsToTriples(src, dst, width);
@@ -191,12 +289,7 @@ HBITMAP CreateDIBitmap(int width, int height, int bitsPerPixel) {
 
 HBITMAP CreateCompatibleBitmap(HDC, int width, int height) { return new BitmapObject(width, height, 32); }
 
-HBITMAP CopyBitmap(HBITMAP bmp) {
-    BitmapObject* src = Bmp(bmp);
-    auto* copy = new BitmapObject(src->width, src->height, src->bpp);
-    if (!src->Empty()) std::memcpy(copy->Bits(true), src->Bits(false), std::size_t(src->stride) * src->height);
-    return copy;
-}
+HBITMAP CopyBitmap(HBITMAP bmp) { return Bmp(bmp)->Copy(); }
 
 int BitmapWidth(HBITMAP bmp) { return LiveObject(bmp) ? bmp->width : 0; }
 int BitmapHeight(HBITMAP bmp) { return LiveObject(bmp) ? bmp->height : 0; }

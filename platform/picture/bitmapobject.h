@@ -1,11 +1,11 @@
 #pragma once
 // The bitmap object behind HBITMAP. The drawing layer paints on it through a
 // Cairo surface; callers reach the rows directly. Both views are kept and the
-// one written last is copied into the other when the other is asked for.
+// one written last is copied into the other when the other is asked for. The
+// rows are made only when first asked for: most bitmaps are only drawn on.
 #include <cairo.h>
 #include <cstdlib>
 #include <memory>
-#include <vector>
 
 #include "platform/wintypes.h"
 
@@ -24,6 +24,9 @@ struct BitmapObject : GdiObject {
     using SurfaceRows = std::unique_ptr<unsigned char[], FreeRows>;
     static BitmapObject* OverSurfaceRows(int width, int height, SurfaceRows rows);
     static int BytesPerSurfaceRow(int width) { return cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width); }
+    // A new bitmap of the same size, depth and pixels, copied from the view
+    // written last.
+    BitmapObject* Copy();
     BitmapObject(const BitmapObject&) = delete;
     BitmapObject& operator=(const BitmapObject&) = delete;
 
@@ -46,11 +49,14 @@ struct BitmapObject : GdiObject {
 
 private:
     BitmapObject(int width, int height, cairo_surface_t* surface);
+    bool SurfaceUsable() const { return !Empty() && cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS; }
     void SyncToSurface();
     void SyncToBits();
-    std::vector<BYTE> bits_;             // left empty until asked for when the surface came first
+    void MakeBits(bool black);
+    std::unique_ptr<BYTE[]> bits_;       // made when first asked for
     cairo_surface_t* surface_ = nullptr; // ARGB32 (32 bits) or RGB24 (24 bits), premultiplied
     enum class Newer { Same, Bits, Surface } newer_ = Newer::Same;
+    bool blank_ = false; // the surface still holds the new bitmap's black, never drawn on
 };
 
 } // namespace tv::win

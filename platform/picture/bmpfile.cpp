@@ -76,6 +76,10 @@ HBITMAP ReadBmp(const BYTE* data, std::size_t size) {
     for (int y = 0; y < rows; ++y) {
         const BYTE* src = bits + std::size_t(topDown ? y : rows - 1 - y) * stride;
         BYTE* dst = b->Row(y, true);
+        if (bpp == 24 || (bpp == 32 && alpha)) {
+            std::memcpy(dst, src, std::size_t(w) * (bpp / 8));
+            continue;
+        }
         for (int x = 0; x < w; ++x) {
             if (bpp == 24 || bpp == 32) {
                 const BYTE* p = src + x * (bpp / 8);

@@ -153,6 +153,8 @@ TEST_F(Components, NamesAreValidIdentifiersUniqueWithinTheOwner) {
     a->SetName("Button1");
     EXPECT_EQ(owner.FindComponent("BUTTON1"), a);
     EXPECT_EQ(owner.FindComponent(""), nullptr);
+    EXPECT_EQ(owner.FindComponent("Button"), nullptr);
+    EXPECT_EQ(owner.FindComponent("Button12"), nullptr);
     try {
         b->SetName("button1");
         FAIL() << "no exception";

@@ -254,10 +254,11 @@ TEST(Bitmaps, RowsAreBottomUpInMemoryAndStayInStepWithDrawing) {
 
 // The rows and the drawing surface agree at any width and either depth: a new
 // bitmap is black in both, rows written are drawn, and what is drawn is in
-// the rows, their padding left as it was.
+// the rows, their padding left as it was. The widths take the copies between
+// the two views through their groups of four pixels and every tail.
 TEST(Bitmaps, RowsAndDrawingAgreeAtEveryWidthAndDepth) {
     for (int bpp : {24, 32})
-        for (int w : {1, 3, 4, 5, 7, 8, 9, 13}) {
+        for (int w : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 21, 64, 67}) {
             SCOPED_TRACE(std::to_string(w) + " pixels, " + std::to_string(bpp) + " bits");
             const int h = 3, bytes = bpp / 8;
             HBITMAP bmp = CreateDIBitmap(w, h, bpp);
@@ -304,6 +305,62 @@ TEST(Bitmaps, RowsAndDrawingAgreeAtEveryWidthAndDepth) {
             DeleteDC(dc);
             DeleteObject(bmp);
         }
+}
+
+// A copy holds what was last drawn or last written in the rows of its
+// original, whichever came last, and nothing done to either afterwards
+// reaches the other. A copy of a new bitmap is that bitmap's black.
+TEST(Bitmaps, CopiesHoldTheLatestPixelsOfEitherView) {
+    for (int bpp : {24, 32}) {
+        SCOPED_TRACE(std::to_string(bpp) + " bits");
+        const int w = 9, h = 3, bytes = bpp / 8;
+        auto pixelOf = [&](HBITMAP b, int x, int y) {
+            const BYTE* p = ScanLine(b, y) + x * bytes;
+            return RGB(p[2], p[1], p[0]);
+        };
+        HBITMAP blank = CreateDIBitmap(w, h, bpp);
+        HBITMAP blankCopy = CopyBitmap(blank);
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, blankCopy);
+        EXPECT_EQ(GetPixel(dc, w - 1, h - 1), kBlack);
+        SelectObject(dc, old);
+        EXPECT_EQ(pixelOf(blankCopy, 0, 0), kBlack);
+        if (bpp == 32) {
+            EXPECT_EQ(ScanLine(blankCopy, 0)[3], 255);
+        }
+
+        // Drawn last: the copy takes the drawing.
+        HBITMAP drawn = CreateDIBitmap(w, h, bpp);
+        EXPECT_EQ(pixelOf(drawn, 2, 1), kBlack) << "rows read before the drawing";
+        old = SelectObject(dc, drawn);
+        RECT all{0, 0, w, h};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        SetPixel(dc, 2, 1, kRed);
+        SelectObject(dc, old);
+        HBITMAP drawnCopy = CopyBitmap(drawn);
+        EXPECT_EQ(pixelOf(drawnCopy, 2, 1), kRed);
+        EXPECT_EQ(pixelOf(drawnCopy, 0, 0), kWhite);
+        if (bpp == 32) {
+            EXPECT_EQ(ScanLine(drawnCopy, 1)[2 * 4 + 3], 255);
+        }
+
+        // Written in the rows after drawing: the copy takes the rows.
+        BYTE* row = ScanLine(drawn, 2);
+        row[5 * bytes] = 255, row[5 * bytes + 1] = 0, row[5 * bytes + 2] = 0;
+        EXPECT_EQ(pixelOf(drawnCopy, 5, 2), kWhite) << "the earlier copy is apart";
+        HBITMAP rowsCopy = CopyBitmap(drawn);
+        old = SelectObject(dc, rowsCopy);
+        EXPECT_EQ(GetPixel(dc, 5, 2), kBlue);
+        EXPECT_EQ(GetPixel(dc, 2, 1), kRed);
+        // Drawing on the copy leaves the original alone.
+        SetPixel(dc, 0, 0, kBlack);
+        SelectObject(dc, old);
+        EXPECT_EQ(pixelOf(drawn, 0, 0), kWhite);
+        EXPECT_EQ(pixelOf(rowsCopy, 0, 0), kBlack);
+
+        DeleteDC(dc);
+        for (HBITMAP b : {blank, blankCopy, drawn, drawnCopy, rowsCopy}) DeleteObject(b);
+    }
 }
 
 TEST(Bitmaps, ZeroSizedBitmapsDrawNothingAndBadSizesAreRefused) {

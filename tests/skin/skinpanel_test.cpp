@@ -159,3 +159,30 @@ TEST_F(SkinPanelTest, WithoutASkinOnlyItsOwnHandlerPaints) {
 }
 
 } // namespace
+
+// A control whose first pixel is still the skin's key colour once painted
+// is left out (what was under the panel stays), and the others are copied
+// over the panel.
+TEST_F(SkinPanelTest, AControlLeftInTheKeyColourIsNotCopied) {
+    TsPanel* p = Panel(form);
+    p->SetBounds(0, 0, 120, 60);
+    auto label = [&](int left, int top, TColor color) {
+        auto* l = new TLabel(form);
+        l->SetParent(p);
+        l->SetTransparent(false);
+        l->SetColor(color);
+        l->SetBounds(left, top, 30, 12);
+        return l;
+    };
+    label(8, 40, clSkinKey);
+    label(35, 3, clYellow);
+    TBitmap target;
+    target.SetPixelFormat(pf24bit);
+    target.SetSize(120, 60);
+    target.Canvas()->Brush()->SetColor(clRed);
+    target.Canvas()->FillRect(win::RECT{0, 0, 120, 60});
+    p->PaintSkinned(target.Canvas()->Handle(), false);
+    EXPECT_EQ(Px(&target, 5, 5), TColor(0x00FF00));
+    EXPECT_EQ(Px(&target, 12, 44), clRed) << "left out, not the key colour";
+    EXPECT_EQ(Px(&target, 40, 8), clYellow);
+}
