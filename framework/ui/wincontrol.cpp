@@ -617,10 +617,11 @@ void TWinControl::PaintHandler(Message& msg) {
         // Graphic children are painted on top of the window's own painting;
         // where one covers its whole rectangle, the window need not paint.
         std::vector<RECT> covered;
+        // The type is asked last: it costs more than the other tests.
         for (TControl* c : controls_) {
-            if (dynamic_cast<TWinControl*>(c) || !c->Visible() || !c->PaintsWholeRect()) continue;
+            if (!c->Visible() || !c->PaintsWholeRect()) continue;
             const RECT r{c->Left(), c->Top(), c->Left() + c->Width(), c->Top() + c->Height()};
-            if (RectVisible(dc, &r)) covered.push_back(r);
+            if (RectVisible(dc, &r) && !dynamic_cast<TWinControl*>(c)) covered.push_back(r);
         }
         // Where they cover all that is to be painted (labels whose texts
         // changed), the window has nothing left to paint.
@@ -642,9 +643,9 @@ void TWinControl::PaintWindow(HDC dc) {
 
 void TWinControl::PaintControls(HDC dc, TControl* first) {
     for (TControl* c : std::vector<TControl*>(controls_)) {
-        if (dynamic_cast<TWinControl*>(c) || !c->Visible()) continue;
+        if (!c->Visible()) continue;
         RECT r = c->BoundsRect();
-        if (!RectVisible(dc, &r)) continue;
+        if (!RectVisible(dc, &r) || dynamic_cast<TWinControl*>(c)) continue;
         int saved = SaveDC(dc);
         POINT org;
         GetViewportOrgEx(dc, &org);

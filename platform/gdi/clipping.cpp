@@ -81,6 +81,18 @@ static int ClipRect(HDC hdc, const char* name, int l, int t, int r, int b, int m
     if (!dc) return ERROR;
     CallScope scope(dc, name, [&] { return CallRecord{Args(l, t, r, b), [=](HDC x) { self(x, l, t, r, b); }}; });
     const RECT d = RectToDevice(dc, RECT{l, t, r, b});
+    if (mode == RGN_AND && (!dc->st.clip || dc->st.clip->size() <= 1)) {
+        // A rectangle within no clip or one rectangle (a control painted in
+        // its parent's device context): their intersection.
+        const RECT within =
+            dc->st.clip ? (dc->st.clip->empty() ? RECT{} : dc->st.clip->front()) : DeviceRects(dc).front();
+        RECT both;
+        auto clip = std::make_shared<std::vector<RECT>>();
+        if (IntersectRect(&both, &within, &d)) clip->push_back(both);
+        dc->st.clip = std::move(clip);
+        dc->clipDirty = true;
+        return Complexity(dc);
+    }
     std::vector<RECT> rect;
     if (d.left < d.right && d.top < d.bottom) rect.push_back(d);
     return CombineClip(dc, rect, mode);
@@ -88,15 +100,46 @@ static int ClipRect(HDC hdc, const char* name, int l, int t, int r, int b, int m
 
 namespace {
 
-// The union of device rectangles [begin, end) as bands, halves first: each
-// rectangle takes part in a logarithmic number of sweeps.
+// The union of device rectangles [begin, end) as bands, made in one pass
+// over the rows between their edges: in each row the spans of the
+// rectangles across it, sorted and joined where they touch; a row with the
+// spans of the row above extends it.
 std::vector<RECT> Union(const RECT* begin, const RECT* end) {
-    if (end - begin == 1) {
-        if (begin->left < begin->right && begin->top < begin->bottom) return {*begin};
-        return {};
+    std::vector<LONG> ys;
+    ys.reserve(std::size_t(end - begin) * 2);
+    for (const RECT* r = begin; r != end; ++r)
+        if (r->left < r->right && r->top < r->bottom) ys.insert(ys.end(), {r->top, r->bottom});
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    std::vector<RECT> out, spans;
+    std::size_t band = 0; // where the last band starts in `out`
+    for (std::size_t i = 0; i + 1 < ys.size(); ++i) {
+        const LONG top = ys[i], bottom = ys[i + 1];
+        spans.clear();
+        for (const RECT* r = begin; r != end; ++r)
+            if (r->left < r->right && r->top <= top && bottom <= r->bottom)
+                spans.push_back(RECT{r->left, top, r->right, bottom});
+        if (spans.empty()) continue;
+        std::sort(spans.begin(), spans.end(), [](const RECT& a, const RECT& b) { return a.left < b.left; });
+        std::size_t n = 0;
+        for (const RECT& s : spans) {
+            if (n && s.left <= spans[n - 1].right)
+                spans[n - 1].right = std::max(spans[n - 1].right, s.right);
+            else
+                spans[n++] = s;
+        }
+        spans.resize(n);
+        const std::size_t previous = out.size() - band;
+        if (band < out.size() && out[band].bottom == top && previous == n &&
+            std::equal(spans.begin(), spans.end(), out.begin() + std::ptrdiff_t(band),
+                       [](const RECT& a, const RECT& b) { return a.left == b.left && a.right == b.right; })) {
+            for (std::size_t k = band; k < out.size(); ++k) out[k].bottom = bottom;
+            continue;
+        }
+        band = out.size();
+        out.insert(out.end(), spans.begin(), spans.end());
     }
-    const RECT* middle = begin + (end - begin) / 2;
-    return CombineRects(Union(begin, middle), Union(middle, end), RGN_OR);
+    return out;
 }
 
 } // namespace
@@ -180,10 +223,13 @@ int GetClipRgn(HDC hdc, HRGN rgn) {
 }
 
 // Whether a rectangle of `rects`, offset by (dx, dy), meets `r` in a part for
-// which `then` holds (given that part).
+// which `then` holds (given that part). Clips are banded from the top: the
+// walk passes over the bands above `r` and ends at the first below it.
 template <class Then>
 static bool Meets(const std::vector<RECT>& rects, const RECT& r, LONG dx, LONG dy, Then&& then) {
     for (const RECT& c : rects) {
+        if (c.top + dy >= r.bottom) break;
+        if (c.bottom + dy <= r.top) continue;
         const RECT m{std::max(r.left, c.left + dx), std::max(r.top, c.top + dy), std::min(r.right, c.right + dx),
                      std::min(r.bottom, c.bottom + dy)};
         if (m.left < m.right && m.top < m.bottom && then(m)) return true;

@@ -57,9 +57,11 @@ BOOL RestoreDC(HDC hdc, int level) {
     int count = int(dc->saved.size());
     int index = level < 0 ? count + level : level - 1;
     if (index < 0 || index >= count) return FALSE;
-    dc->st = dc->saved[std::size_t(index)];
+    // A clip region is never changed in place: the same one means the same
+    // clip, and Cairo's stays as it is.
+    if (dc->st.clip != dc->saved[std::size_t(index)].clip) dc->clipDirty = true;
+    dc->st = std::move(dc->saved[std::size_t(index)]);
     dc->saved.resize(std::size_t(index));
-    dc->clipDirty = true;
     return TRUE;
 }
 

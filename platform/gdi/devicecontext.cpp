@@ -51,6 +51,12 @@ static void ClipToRects(cairo_t* cr, const std::vector<RECT>& rects, double dx, 
     cairo_clip(cr);
 }
 
+static bool SameRects(const std::vector<RECT>& a, const std::vector<RECT>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const RECT& x, const RECT& y) {
+        return x.left == y.left && x.top == y.top && x.right == y.right && x.bottom == y.bottom;
+    });
+}
+
 cairo_t* PrepareTarget(DeviceContext* dc) {
     if (!dc) return nullptr;
     if (dc->kind == DCKind::Memory) {
@@ -61,17 +67,28 @@ cairo_t* PrepareTarget(DeviceContext* dc) {
     cairo_t* cr = dc->cr;
     if (!cr) return nullptr;
     if (dc->clipDirty) {
-        cairo_identity_matrix(cr);
-        if (dc->deviceScale != 1) cairo_scale(cr, dc->deviceScale, dc->deviceScale);
-        cairo_reset_clip(cr);
-        dc->drawClip.reset();
         if (dc->deviceScale == 1) {
             // One clip of whole pixels, their intersection: a control drawn
             // in a window that its children cut up mostly gets one rectangle,
             // which Cairo draws through fastest.
-            dc->drawClip = EffectiveClip(dc);
-            if (dc->drawClip) ClipToRects(cr, *dc->drawClip, 0, 0);
+            std::shared_ptr<std::vector<RECT>> clip = EffectiveClip(dc);
+            // The clip Cairo already holds is not set again: resetting it
+            // and the transformation would drop the font Cairo scaled.
+            const bool same = dc->cairoClipKnown &&
+                              (clip == dc->drawClip || (clip && dc->drawClip && SameRects(*clip, *dc->drawClip)));
+            if (!same) {
+                cairo_identity_matrix(cr);
+                cairo_reset_clip(cr);
+                if (clip) ClipToRects(cr, *clip, 0, 0);
+            }
+            dc->drawClip = std::move(clip);
+            dc->cairoClipKnown = true;
         } else {
+            cairo_identity_matrix(cr);
+            cairo_scale(cr, dc->deviceScale, dc->deviceScale);
+            cairo_reset_clip(cr);
+            dc->drawClip.reset();
+            dc->cairoClipKnown = false;
             if (dc->deviceClip) ClipToRects(cr, *dc->deviceClip, 0, 0);
             if (dc->st.clip) ClipToRects(cr, *dc->st.clip, dc->originX, dc->originY);
         }
@@ -117,6 +134,8 @@ CallClip::CallClip(DeviceContext* dc, cairo_t* cr, const RECT& r) : dc_(dc), cr_
 
 CallClip::~CallClip() {
     cairo_restore(cr_);
+    // A clip Cairo was given meanwhile is undone with the rest.
+    dc_->cairoClipKnown = false;
     dc_->callClip = outer_;
 }
 
@@ -214,6 +233,24 @@ static std::vector<RECT> Intersect(const std::vector<RECT>& a, const std::vector
 }
 
 std::shared_ptr<std::vector<RECT>> EffectiveClip(DeviceContext* dc) {
+    if (dc->st.clip && dc->st.clip->size() <= 1 && dc->deviceClip) {
+        // One rectangle (a control painted in its parent's device context)
+        // cut by each piece of the visible area.
+        // The pieces are in bands from the top: those above are passed
+        // over and the walk ends at the first below.
+        auto out = std::make_shared<std::vector<RECT>>();
+        if (dc->st.clip->empty()) return out;
+        const RECT& c = dc->st.clip->front();
+        const RECT u{c.left + dc->originX, c.top + dc->originY, c.right + dc->originX, c.bottom + dc->originY};
+        for (const RECT& d : *dc->deviceClip) {
+            if (d.top >= u.bottom) break;
+            if (d.bottom <= u.top) continue;
+            const RECT r{std::max(d.left, u.left), std::max(d.top, u.top), std::min(d.right, u.right),
+                         std::min(d.bottom, u.bottom)};
+            if (r.left < r.right && r.top < r.bottom) out->push_back(r);
+        }
+        return out;
+    }
     std::shared_ptr<std::vector<RECT>> user;
     if (dc->st.clip) {
         user = std::make_shared<std::vector<RECT>>(*dc->st.clip);

@@ -78,6 +78,9 @@ struct DeviceContext {
     std::vector<std::shared_ptr<GdiObject>> keep; // objects owned while playing a metafile
 
     bool clipDirty = true;
+    // Whether Cairo's clip is drawClip (set by PrepareTarget and not reset
+    // behind its back since).
+    bool cairoClipKnown = false;
     // What BeginDraw clipped Cairo to, in surface pixels (null: the whole
     // surface), and a rectangle in device pixels a drawing call clips itself
     // to for its length (CallClip): what is written into the pixels straight

@@ -99,33 +99,38 @@ Line StripPrefix(const std::string& s, UINT format) {
             i += 1 + n;
             continue;
         }
-        out.text += s[i++];
+        // The run up to the next prefix at once.
+        const std::size_t amp = s.find('&', i);
+        const std::size_t end = amp == std::string::npos ? s.size() : amp;
+        out.text.append(s, i, end - i);
+        i = end;
     }
     return out;
 }
 
 std::vector<std::string> SplitParagraphs(const std::string& text, UINT format) {
     std::vector<std::string> out;
+    // Runs between line ends are copied whole.
     if (format & DT_SINGLELINE) {
         std::string s;
-        for (char c : text)
-            if (c != '\r' && c != '\n') s += c;
-        out.push_back(s);
+        for (std::size_t i = 0; i < text.size();) {
+            const std::size_t end = std::min(text.find_first_of("\r\n", i), text.size());
+            s.append(text, i, end - i);
+            i = end + 1;
+        }
+        out.push_back(std::move(s));
         return out;
     }
-    std::string cur;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r' || c == '\n') {
-            out.push_back(cur);
-            cur.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            cur += c;
+    for (std::size_t i = 0;;) {
+        const std::size_t end = text.find_first_of("\r\n", i);
+        if (end == std::string::npos) {
+            out.push_back(text.substr(i));
+            return out;
         }
+        out.push_back(text.substr(i, end - i));
+        i = end + 1;
+        if (text[end] == '\r' && i < text.size() && text[i] == '\n') ++i;
     }
-    out.push_back(cur);
-    return out;
 }
 
 // Greedy breaking at blanks; a word wider than the line stays whole.
@@ -240,9 +245,9 @@ int DrawTextEx(HDC hdc, const std::string& text, RECT* rect, UINT format, DRAWTE
     for (const std::string& para : SplitParagraphs(text, fmt)) {
         Line stripped = StripPrefix(para, fmt);
         if ((fmt & DT_WORDBREAK) && !(fmt & DT_SINGLELINE)) {
-            for (Line& l : BreakWords(stripped, lay, limit)) lines.push_back(l);
+            for (Line& l : BreakWords(stripped, lay, limit)) lines.push_back(std::move(l));
         } else {
-            lines.push_back(stripped);
+            lines.push_back(std::move(stripped));
         }
     }
     if (fmt & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS)) {

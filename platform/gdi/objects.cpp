@@ -168,6 +168,7 @@ void AttachBitmap(DeviceContext* dc, HBITMAP bmp) {
     dc->width = b->width;
     dc->height = b->height;
     dc->clipDirty = true;
+    dc->cairoClipKnown = false;
 }
 
 } // namespace

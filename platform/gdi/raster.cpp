@@ -139,6 +139,7 @@ void Blit(DeviceContext* dc, RECT d, bool flipX, bool flipY, cairo_surface_t* sr
             cairo_paint_with_alpha(cr, constAlpha / 255.0);
             cairo_reset_clip(cr);
             dc->clipDirty = true;
+            dc->cairoClipKnown = false;
         } else {
             cairo_fill(cr);
         }

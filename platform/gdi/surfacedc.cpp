@@ -1,11 +1,12 @@
 #include "platform/gdi/surfacedc.h"
 
 #include "platform/gdi/devicecontext.h"
+#include "platform/gdi/liveobjects.h"
 #include "platform/region.h"
 
 namespace tv::win {
 
-HDC CreateSurfaceDC(cairo_surface_t* surface, int originX, int originY, HRGN deviceClip) {
+HDC CreateSurfaceDC(cairo_surface_t* surface, int originX, int originY, const RegionObject* deviceClip) {
     auto* dc = new DeviceContext(DCKind::Surface);
     dc->surface = surface;
     dc->cr = cairo_create(surface);
@@ -16,7 +17,8 @@ HDC CreateSurfaceDC(cairo_surface_t* surface, int originX, int originY, HRGN dev
         dc->height = cairo_image_surface_get_height(surface) - originY;
     }
     if (deviceClip) {
-        dc->deviceClip = std::make_shared<std::vector<RECT>>(RegionRects(deviceClip));
+        dc->deviceClip =
+            std::make_shared<std::vector<RECT>>(LiveObject(deviceClip) ? deviceClip->rects : std::vector<RECT>{});
         RECT box = deviceClip->Box();
         dc->width = box.right - originX;
         dc->height = box.bottom - originY;

@@ -13,7 +13,7 @@ namespace tv::win {
 // (originX, originY) in surface pixels. `deviceClip` (surface pixels, copied)
 // limits every drawing; nullptr means the whole surface. The surface must
 // outlive the device context.
-HDC CreateSurfaceDC(cairo_surface_t* surface, int originX, int originY, HRGN deviceClip);
+HDC CreateSurfaceDC(cairo_surface_t* surface, int originX, int originY, const RegionObject* deviceClip);
 void DeleteSurfaceDC(HDC dc);
 
 // The window a device context draws for (WindowFromDC, in dc.h, answers it).

@@ -212,6 +212,7 @@ int StartDoc(HDC dc, const DOCINFO& info) {
     dc->surface = s;
     dc->cr = cairo_create(s);
     dc->clipDirty = true;
+    dc->cairoClipKnown = false;
     job->inDoc = true;
     job->pages = 0;
     job->pageDirty = false;

@@ -25,16 +25,38 @@ void AndRect(RegionObject& rgn, const RECT& r) {
     CombineRgn(&rgn, &rgn, x.get(), RGN_AND);
 }
 
+// A rectangle as the bands of a region (CreateRectRgn's).
+std::vector<RECT> RectBands(const RECT& r) {
+    const RECT n{std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+                 std::max(r.top, r.bottom)};
+    if (n.left == n.right || n.top == n.bottom) return {};
+    return {n};
+}
+
+void OffsetBands(std::vector<RECT>& bands, int dx, int dy) {
+    for (RECT& r : bands) OffsetRect(&r, dx, dy);
+}
+
+RECT BandsBox(const std::vector<RECT>& bands) {
+    if (bands.empty()) return {};
+    RECT box{bands.front().left, bands.front().top, bands.front().right, bands.back().bottom};
+    for (const RECT& r : bands) {
+        box.left = std::min(box.left, r.left);
+        box.right = std::max(box.right, r.right);
+    }
+    return box;
+}
+
 // The shape of a window on the screen: its rectangle cut by its region.
-Rgn ScreenShape(const Window* w) {
+// Painting works out its areas as band lists, without region objects.
+std::vector<RECT> ShapeBands(const Window* w) {
     RECT r = ScreenWindowRect(w);
     if (w->windowRgn) {
-        Rgn s(new RegionObject(*w->windowRgn));
-        OffsetRgn(s.get(), r.left, r.top);
-        AndRect(*s, r);
-        return s;
+        std::vector<RECT> s = w->windowRgn->rects;
+        OffsetBands(s, r.left, r.top);
+        return CombineRects(s, RectBands(r), RGN_AND);
     }
-    return MakeRgn(r);
+    return RectBands(r);
 }
 
 std::map<HDC, HWND>& OpenDCs() {
@@ -43,8 +65,7 @@ std::map<HDC, HWND>& OpenDCs() {
 }
 
 HDC MakeDC(Window* w, const RegionObject& clip, POINT origin) {
-    RegionObject copy(clip);
-    HDC dc = CreateSurfaceDC(D().surface, origin.x, origin.y, &copy);
+    HDC dc = CreateSurfaceDC(D().surface, origin.x, origin.y, &clip);
     if (dc) SetDCWindow(dc, w);
     if (dc) OpenDCs()[dc] = w;
     return dc;
@@ -91,14 +112,13 @@ COLORREF BrushColor(HBRUSH brush, COLORREF fallback) {
     return fallback;
 }
 
-std::unique_ptr<RegionObject> VisibleRegion(Window* w, bool clientOnly, bool clipChildren, bool clipSiblings) {
+namespace {
+
+std::vector<RECT> VisibleBands(Window* w, bool clientOnly, bool clipChildren, bool clipSiblings) {
     auto& d = D();
-    if (!ReallyVisible(w)) return Rgn(new RegionObject);
-    Rgn rgn = MakeRgn(clientOnly ? ScreenClientRect(w) : ScreenWindowRect(w));
-    if (w->windowRgn) {
-        Rgn s = ScreenShape(w);
-        CombineRgn(rgn.get(), rgn.get(), s.get(), RGN_AND);
-    }
+    if (!ReallyVisible(w)) return {};
+    std::vector<RECT> rgn = RectBands(clientOnly ? ScreenClientRect(w) : ScreenWindowRect(w));
+    if (w->windowRgn) rgn = CombineRects(rgn, ShapeBands(w), RGN_AND);
     for (Window* x = w; x->parent; x = x->parent) {
         Window* p = x->parent;
         bool clipSib = x == w ? (clipSiblings || IsTopLevel(x)) : ((x->style & WS_CLIPSIBLINGS) || IsTopLevel(x));
@@ -106,25 +126,28 @@ std::unique_ptr<RegionObject> VisibleRegion(Window* w, bool clientOnly, bool cli
             for (Window* s : p->children) {
                 if (s == x) break;
                 if (!(s->style & WS_VISIBLE)) continue;
-                Rgn sh = ScreenShape(s);
-                CombineRgn(rgn.get(), rgn.get(), sh.get(), RGN_DIFF);
+                rgn = CombineRects(rgn, ShapeBands(s), RGN_DIFF);
             }
         }
         if (p != d.desktopWnd) {
-            AndRect(*rgn, ScreenClientRect(p));
-            if (p->windowRgn) {
-                Rgn sh = ScreenShape(p);
-                CombineRgn(rgn.get(), rgn.get(), sh.get(), RGN_AND);
-            }
+            rgn = CombineRects(rgn, RectBands(ScreenClientRect(p)), RGN_AND);
+            if (p->windowRgn) rgn = CombineRects(rgn, ShapeBands(p), RGN_AND);
         }
     }
     if (clipChildren) {
         for (Window* c : w->children) {
             if (!(c->style & WS_VISIBLE)) continue;
-            Rgn sh = ScreenShape(c);
-            CombineRgn(rgn.get(), rgn.get(), sh.get(), RGN_DIFF);
+            rgn = CombineRects(rgn, ShapeBands(c), RGN_DIFF);
         }
     }
+    return rgn;
+}
+
+} // namespace
+
+std::unique_ptr<RegionObject> VisibleRegion(Window* w, bool clientOnly, bool clipChildren, bool clipSiblings) {
+    Rgn rgn(new RegionObject);
+    rgn->rects = VisibleBands(w, clientOnly, clipChildren, clipSiblings);
     return rgn;
 }
 
@@ -279,8 +302,7 @@ void Validate(Window* w, const RegionObject* clientArea, bool children) {
     w->paintValidated = true;
     if (w->updateRgn) {
         if (!clientArea) {
-            Rgn c = MakeRgn(w->client);
-            CombineRgn(w->updateRgn.get(), w->updateRgn.get(), c.get(), RGN_DIFF);
+            w->updateRgn->rects = CombineRects(w->updateRgn->rects, RectBands(w->client), RGN_DIFF);
         } else {
             Rgn a(new RegionObject(*clientArea));
             OffsetRgn(a.get(), w->client.left, w->client.top);
@@ -450,15 +472,16 @@ HDC BeginPaint(HWND wnd, PAINTSTRUCT* ps) {
     }
     POINT wo = WindowOrigin(w);
     POINT co = ClientOrigin(w);
-    Rgn update(w->updateRgn ? new RegionObject(*w->updateRgn) : new RegionObject);
-    AndRect(*update, w->client);
-    if (w->internalPaint && update->rects.empty()) update = MakeRgn(w->client);
-    RECT box = update->Box();
+    std::vector<RECT> update =
+        CombineRects(w->updateRgn ? w->updateRgn->rects : std::vector<RECT>{}, RectBands(w->client), RGN_AND);
+    if (w->internalPaint && update.empty()) update = RectBands(w->client);
+    RECT box = BandsBox(update);
     OffsetRect(&box, -w->client.left, -w->client.top);
     ps->rcPaint = box;
-    OffsetRgn(update.get(), wo.x, wo.y);
-    w->paintClip = VisibleRegion(w, true, (w->style & WS_CLIPCHILDREN) != 0, (w->style & WS_CLIPSIBLINGS) != 0);
-    CombineRgn(w->paintClip.get(), w->paintClip.get(), update.get(), RGN_AND);
+    OffsetBands(update, wo.x, wo.y);
+    w->paintClip.reset(new RegionObject);
+    w->paintClip->rects = CombineRects(
+        VisibleBands(w, true, (w->style & WS_CLIPCHILDREN) != 0, (w->style & WS_CLIPSIBLINGS) != 0), update, RGN_AND);
     Validate(w, nullptr, false);
     ps->hdc = MakeDC(w, *w->paintClip, co);
     ps->fErase = FALSE;

@@ -4,6 +4,7 @@
 #include "gdi/canvas.h"
 #include "platform/gdi/clipping.h"
 #include "platform/gdi/mapping.h"
+#include "platform/gdi/raster.h"
 #include "platform/gdi/shapes.h"
 #include "platform/gdi/text.h"
 
@@ -287,6 +288,131 @@ TEST(SurfaceDC, DrawsAtItsOriginInsideTheDeviceClip) {
     EXPECT_EQ(px(39, 24), 0xFF0000u);
     EXPECT_EQ(px(40, 24), 0u);
     EXPECT_EQ(px(39, 25), 0u);
+    DeleteSurfaceDC(dc);
+    cairo_surface_destroy(screen);
+}
+
+// The union is made at once from the rectangles' edges: random lists of
+// overlapping, touching and empty rectangles must leave the clip the
+// rectangles excluded one by one leave.
+TEST(Clipping, ExcludingRandomRectanglesAtOnceMatchesExcludingEachInTurn) {
+    unsigned seed = 12345;
+    auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % unsigned(n));
+    };
+    for (int run = 0; run < 300; ++run) {
+        std::vector<RECT> rects(std::size_t(1 + next(14)));
+        for (RECT& r : rects) {
+            // A coarse grid makes edges meet and rectangles touch often.
+            const int x = next(12) * 4 - 4, y = next(12) * 4 - 4;
+            r = RECT{x, y, x + next(6) * 4, y + next(6) * 4};
+        }
+        Canvas once(40, 40), each(40, 40);
+        if (run % 3 == 1)
+            for (HDC dc : {once.dc(), each.dc()}) ExcludeClipRect(dc, 6, 6, 18, 30); // a complex clip to start from
+        const int got = ExcludeClipRects(once.dc(), rects);
+        int want = 0;
+        for (const RECT& r : rects) want = ExcludeClipRect(each.dc(), r.left, r.top, r.right, r.bottom);
+        EXPECT_EQ(got, want) << "run " << run;
+        HRGN a = CreateRectRgn(0, 0, 0, 0), b = CreateRectRgn(0, 0, 0, 0);
+        GetClipRgn(once.dc(), a);
+        GetClipRgn(each.dc(), b);
+        EXPECT_TRUE(EqualRgn(a, b)) << "run " << run;
+        DeleteObject(a);
+        DeleteObject(b);
+    }
+}
+
+// A window's children are painted one after another into its device
+// context: each moves the origin, narrows the clip to its rectangle and
+// puts it back. Over a visible area cut into several bands (a window with
+// children and siblings over it), each fill must land exactly in its
+// rectangle's part of that area, however the clip came back to what Cairo
+// already held.
+TEST(SurfaceDC, ChildrenPaintedInTurnKeepInsideTheVisibleArea) {
+    constexpr int kW = 60, kH = 40, kOx = 7, kOy = 3;
+    cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kW, kH);
+    HRGN visible = CreateRectRgn(kOx, kOy, kOx + 50, kOy + 34);
+    HRGN hole = CreateRectRgn(kOx + 10, kOy + 8, kOx + 30, kOy + 14);
+    CombineRgn(visible, visible, hole, RGN_DIFF);
+    SetRectRgn(hole, kOx + 20, kOy + 20, kOx + 60, kOy + 26);
+    CombineRgn(visible, visible, hole, RGN_DIFF);
+    ASSERT_GT(RegionRects(visible).size(), 3u);
+    HDC dc = CreateSurfaceDC(screen, kOx, kOy, visible);
+    struct Child {
+        RECT r; // in the window's client area
+        COLORREF color;
+    };
+    const std::vector<Child> children{{{2, 2, 16, 12}, kRed},         {{12, 6, 40, 24}, kBlue},
+                                      {{-5, 18, 12, 40}, kRed},       {{25, 0, 55, 10}, RGB(0, 160, 0)},
+                                      {{30, 28, 45, 36}, kBlue},      {{0, 0, 0, 9}, kRed},
+                                      {{12, 6, 40, 24}, RGB(9, 9, 9)}};
+    std::vector<std::uint32_t> want(kW * kH, 0);
+    for (int pass = 0; pass < 2; ++pass)
+        for (const Child& c : children) {
+            const int saved = SaveDC(dc);
+            POINT org;
+            GetViewportOrgEx(dc, &org);
+            SetViewportOrgEx(dc, org.x + c.r.left, org.y + c.r.top, nullptr);
+            IntersectClipRect(dc, 0, 0, c.r.right - c.r.left, c.r.bottom - c.r.top);
+            if (pass == 1) {
+                // The same clip again, as another object, and a blend that
+                // resets Cairo's clip behind the device context's back.
+                const int again = SaveDC(dc);
+                IntersectClipRect(dc, 1, 1, 2, 2);
+                RestoreDC(dc, again);
+                IntersectClipRect(dc, -100, -100, 100, 100);
+                Canvas src(4, 4, RGB(1, 2, 3));
+                AlphaBlend(dc, -50, -50, 200, 200, src.dc(), 0, 0, 4, 4, BLENDFUNCTION{AC_SRC_OVER, 0, 255, 0});
+            }
+            HBRUSH b = CreateSolidBrush(c.color);
+            RECT all{-100, -100, 100, 100};
+            if (pass == 0) {
+                FillRect(dc, &all, b); // written into the pixels
+            } else {
+                // Filled through Cairo, after the blend reset its clip.
+                HPEN p = CreatePen(PS_SOLID, 1, c.color);
+                HGDIOBJ oldPen = SelectObject(dc, p), oldBrush = SelectObject(dc, b);
+                Rectangle(dc, all.left, all.top, all.right, all.bottom);
+                SelectObject(dc, oldPen);
+                SelectObject(dc, oldBrush);
+                DeleteObject(p);
+            }
+            DeleteObject(b);
+            RestoreDC(dc, saved);
+            const std::uint32_t rgb = (GetRValue(c.color) << 16) | (GetGValue(c.color) << 8) | GetBValue(c.color);
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x)
+                    if (PtInRegion(visible, x, y) && x >= kOx + c.r.left && x < kOx + c.r.right && y >= kOy + c.r.top &&
+                        y < kOy + c.r.bottom)
+                        want[std::size_t(y * kW + x)] = rgb;
+        }
+    // Back to the window's own clip: a fill covers the whole visible area.
+    cairo_surface_flush(screen);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const std::uint32_t got =
+                reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(screen) +
+                                                       std::ptrdiff_t(y) * cairo_image_surface_get_stride(screen))[x] &
+                0xFFFFFF;
+            ASSERT_EQ(got, want[std::size_t(y * kW + x)]) << x << "," << y;
+        }
+    FillAll(dc, kWhite);
+    cairo_surface_flush(screen);
+    int white = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            white +=
+                (reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(screen) +
+                                                        std::ptrdiff_t(y) * cairo_image_surface_get_stride(screen))[x] &
+                 0xFFFFFF) == 0xFFFFFF;
+    int area = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) area += PtInRegion(visible, x, y) ? 1 : 0;
+    EXPECT_EQ(white, area);
+    DeleteObject(hole);
+    DeleteObject(visible);
     DeleteSurfaceDC(dc);
     cairo_surface_destroy(screen);
 }
