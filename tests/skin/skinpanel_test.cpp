@@ -47,6 +47,14 @@ protected:
         p->SkinData()->UpdateIndexes();
         return p;
     }
+    // The panel painted over a red picture of 120 x 60 at 24 bits.
+    static void PaintOverRed(TsPanel* p, TBitmap& target) {
+        target.SetPixelFormat(pf24bit);
+        target.SetSize(120, 60);
+        target.Canvas()->Brush()->SetColor(clRed);
+        target.Canvas()->FillRect(win::RECT{0, 0, 120, 60});
+        p->PaintSkinned(target.Canvas()->Handle(), false);
+    }
     int outerSection = -1;
     TForm* form = nullptr;
 };
@@ -110,11 +118,7 @@ TEST_F(SkinPanelTest, ALabelOnThePanelStandsOnThePanelsSkin) {
     label->SetBounds(10, 10, 60, 20);
     label->Font()->SetColor(clBlack);
     TBitmap target;
-    target.SetPixelFormat(pf24bit);
-    target.SetSize(120, 60);
-    target.Canvas()->Brush()->SetColor(clRed);
-    target.Canvas()->FillRect(win::RECT{0, 0, 120, 60});
-    p->PaintSkinned(target.Canvas()->Handle(), false);
+    PaintOverRed(p, target);
     EXPECT_EQ(Px(&target, 5, 5), TColor(0x00FF00)) << "the panel around the label";
     EXPECT_EQ(Px(&target, 65, 25), TColor(0x00FF00)) << "the panel's skin under the label, not a hole";
     bool ink = false;
@@ -177,11 +181,7 @@ TEST_F(SkinPanelTest, AControlLeftInTheKeyColourIsNotCopied) {
     label(8, 40, clSkinKey);
     label(35, 3, clYellow);
     TBitmap target;
-    target.SetPixelFormat(pf24bit);
-    target.SetSize(120, 60);
-    target.Canvas()->Brush()->SetColor(clRed);
-    target.Canvas()->FillRect(win::RECT{0, 0, 120, 60});
-    p->PaintSkinned(target.Canvas()->Handle(), false);
+    PaintOverRed(p, target);
     EXPECT_EQ(Px(&target, 5, 5), TColor(0x00FF00));
     EXPECT_EQ(Px(&target, 12, 44), clRed) << "left out, not the key colour";
     EXPECT_EQ(Px(&target, 40, 8), clYellow);
