@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/probedtable.h"
+
 namespace tv::win {
 
 template <class Value>
@@ -120,19 +122,6 @@ private:
         for (std::uint32_t i = head_; i != kNil; i = entries_[i].older) Place(i);
     }
 
-    // Empties a slot, moving back the entries after it that probed past it.
-    void Erase(std::size_t hole) {
-        const std::size_t mask = table_.size() - 1;
-        for (std::size_t s = (hole + 1) & mask; table_[s].entry != kNil; s = (s + 1) & mask) {
-            const std::size_t home = table_[s].hash & mask;
-            if (((hole - home) & mask) < ((s - home) & mask)) {
-                table_[hole] = table_[s];
-                hole = s;
-            }
-        }
-        table_[hole].entry = kNil;
-    }
-
     std::uint32_t NewEntry() {
         if (!free_.empty()) {
             const std::uint32_t i = free_.back();
@@ -148,7 +137,9 @@ private:
         const std::size_t mask = table_.size() - 1;
         std::size_t s = e.hash & mask;
         while (table_[s].entry != i) s = (s + 1) & mask;
-        Erase(s);
+        EraseProbed(
+            table_, s, [](const Slot& x) { return x.entry == kNil; },
+            [mask](const Slot& x) { return std::size_t(x.hash) & mask; });
         Unlink(i);
         used_ -= e.bytes;
         --count_;

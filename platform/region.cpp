@@ -166,15 +166,7 @@ int RegionObject::Complexity() const {
     return rects.size() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
-RECT RegionObject::Box() const {
-    if (rects.empty()) return {};
-    RECT box{INT32_MAX, rects.front().top, INT32_MIN, rects.back().bottom};
-    for (auto& r : rects) {
-        box.left = std::min(box.left, r.left);
-        box.right = std::max(box.right, r.right);
-    }
-    return box;
-}
+RECT RegionObject::Box() const { return BandsBox(rects); }
 
 bool RegionObject::Contains(int x, int y) const {
     for (auto& r : rects) {
@@ -182,6 +174,27 @@ bool RegionObject::Contains(int x, int y) const {
         if (y < r.bottom && x >= r.left && x < r.right) return true;
     }
     return false;
+}
+
+std::vector<RECT> RectBands(const RECT& r) { return RectList(r.left, r.top, r.right, r.bottom); }
+
+void OffsetBands(std::vector<RECT>& bands, int dx, int dy) {
+    for (RECT& r : bands) {
+        r.left += dx;
+        r.right += dx;
+        r.top += dy;
+        r.bottom += dy;
+    }
+}
+
+RECT BandsBox(const std::vector<RECT>& bands) {
+    if (bands.empty()) return {};
+    RECT box{INT32_MAX, bands.front().top, INT32_MIN, bands.back().bottom};
+    for (const RECT& r : bands) {
+        box.left = std::min(box.left, r.left);
+        box.right = std::max(box.right, r.right);
+    }
+    return box;
 }
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom) {
@@ -355,12 +368,7 @@ std::vector<RECT> CombineRects(const std::vector<RECT>& a, const std::vector<REC
 
 int OffsetRgn(HRGN rgn, int dx, int dy) {
     if (!LiveObject(rgn)) return ERROR;
-    for (auto& r : rgn->rects) {
-        r.left += dx;
-        r.right += dx;
-        r.top += dy;
-        r.bottom += dy;
-    }
+    OffsetBands(rgn->rects, dx, dy);
     return rgn->Complexity();
 }
 

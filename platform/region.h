@@ -51,6 +51,11 @@ int CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode);
 // objects, for the clips of the drawing layer; `mode` is RGN_AND, RGN_OR,
 // RGN_XOR or RGN_DIFF.
 std::vector<RECT> CombineRects(const std::vector<RECT>& a, const std::vector<RECT>& b, int mode);
+// A rectangle as banded rectangles (CreateRectRgn's: corners put in order,
+// nothing when it is empty), a band list moved, and its bounding box.
+std::vector<RECT> RectBands(const RECT& r);
+void OffsetBands(std::vector<RECT>& bands, int dx, int dy);
+RECT BandsBox(const std::vector<RECT>& bands);
 int OffsetRgn(HRGN rgn, int dx, int dy);
 BOOL PtInRegion(HRGN rgn, int x, int y);
 BOOL RectInRegion(HRGN rgn, const RECT* rc);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/probedtable.h"
+
 namespace tv::win {
 
 class PointerSet {
@@ -33,15 +35,8 @@ public:
         std::size_t hole = Home(p);
         for (; slots_[hole] != p; hole = (hole + 1) & mask_)
             if (!slots_[hole]) return;
-        // The addresses after it that probed past it move back into the hole.
-        for (std::size_t s = (hole + 1) & mask_; slots_[s]; s = (s + 1) & mask_) {
-            const std::size_t home = Home(slots_[s]);
-            if (((hole - home) & mask_) < ((s - home) & mask_)) {
-                slots_[hole] = slots_[s];
-                hole = s;
-            }
-        }
-        slots_[hole] = nullptr;
+        EraseProbed(
+            slots_, hole, [](const void* x) { return !x; }, [this](const void* x) { return Home(x); });
         --count_;
     }
 

@@ -25,28 +25,6 @@ void AndRect(RegionObject& rgn, const RECT& r) {
     CombineRgn(&rgn, &rgn, x.get(), RGN_AND);
 }
 
-// A rectangle as the bands of a region (CreateRectRgn's).
-std::vector<RECT> RectBands(const RECT& r) {
-    const RECT n{std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
-                 std::max(r.top, r.bottom)};
-    if (n.left == n.right || n.top == n.bottom) return {};
-    return {n};
-}
-
-void OffsetBands(std::vector<RECT>& bands, int dx, int dy) {
-    for (RECT& r : bands) OffsetRect(&r, dx, dy);
-}
-
-RECT BandsBox(const std::vector<RECT>& bands) {
-    if (bands.empty()) return {};
-    RECT box{bands.front().left, bands.front().top, bands.front().right, bands.back().bottom};
-    for (const RECT& r : bands) {
-        box.left = std::min(box.left, r.left);
-        box.right = std::max(box.right, r.right);
-    }
-    return box;
-}
-
 // The shape of a window on the screen: its rectangle cut by its region.
 // Painting works out its areas as band lists, without region objects.
 std::vector<RECT> ShapeBands(const Window* w) {
