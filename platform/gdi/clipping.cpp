@@ -81,18 +81,6 @@ static int ClipRect(HDC hdc, const char* name, int l, int t, int r, int b, int m
     if (!dc) return ERROR;
     CallScope scope(dc, name, [&] { return CallRecord{Args(l, t, r, b), [=](HDC x) { self(x, l, t, r, b); }}; });
     const RECT d = RectToDevice(dc, RECT{l, t, r, b});
-    if (mode == RGN_AND && (!dc->st.clip || dc->st.clip->size() <= 1)) {
-        // A rectangle within no clip or one rectangle (a control painted in
-        // its parent's device context): their intersection.
-        const RECT within =
-            dc->st.clip ? (dc->st.clip->empty() ? RECT{} : dc->st.clip->front()) : DeviceRects(dc).front();
-        RECT both;
-        auto clip = std::make_shared<std::vector<RECT>>();
-        if (IntersectRect(&both, &within, &d)) clip->push_back(both);
-        dc->st.clip = std::move(clip);
-        dc->clipDirty = true;
-        return Complexity(dc);
-    }
     std::vector<RECT> rect;
     if (d.left < d.right && d.top < d.bottom) rect.push_back(d);
     return CombineClip(dc, rect, mode);
