@@ -517,13 +517,13 @@ void FbStatement::OpenReadOnly() {
     hasRow_ = false;
 }
 
-bool FbStatement::Fetch() {
-    if (!cursor_) return false;
+// Fetches the cursor's next row into `message`: the engine's answer. A
+// failure ends the statement and is thrown.
+int FbStatement::FetchInto(unsigned char* message) {
     Status& st = status_;
     st.Clear();
-    int r = cursor_->fetchNext(&st, row_.data());
+    const int r = cursor_->fetchNext(&st, message);
     if (st.Failed()) {
-        hasRow_ = false;
         try {
             db_.Check(st);
         } catch (...) {
@@ -531,43 +531,38 @@ bool FbStatement::Fetch() {
             throw;
         }
     }
-    hasRow_ = r == Firebird::IStatus::RESULT_OK;
+    return r;
+}
+
+// Blobs read belong to the row that was current.
+void FbStatement::ForgetBlobs() {
     if (blobsRead_) {
         blobs_.assign(columns_.size(), std::nullopt);
         blobsRead_ = false;
     }
+}
+
+bool FbStatement::Fetch() {
+    if (!cursor_) return false;
+    hasRow_ = false;
+    hasRow_ = FetchInto(row_.data()) == Firebird::IStatus::RESULT_OK;
+    ForgetBlobs();
     return hasRow_;
 }
 
 std::size_t FbStatement::FetchMessages(unsigned char* into, std::size_t count) {
-    std::size_t fetched = 0;
     hasRow_ = false;
     if (!cursor_) return 0;
-    Status& st = status_;
     const std::size_t length = row_.size();
-    for (; fetched < count; ++fetched) {
-        st.Clear();
-        const int r = cursor_->fetchNext(&st, into + fetched * length);
-        if (st.Failed()) {
-            try {
-                db_.Check(st);
-            } catch (...) {
-                Finish(false);
-                throw;
-            }
-        }
-        if (r != Firebird::IStatus::RESULT_OK) break;
-    }
+    std::size_t fetched = 0;
+    while (fetched < count && FetchInto(into + fetched * length) == Firebird::IStatus::RESULT_OK) ++fetched;
     return fetched;
 }
 
 void FbStatement::SetRow(const unsigned char* message) {
     std::memcpy(row_.data(), message, row_.size());
     hasRow_ = true;
-    if (blobsRead_) {
-        blobs_.assign(columns_.size(), std::nullopt);
-        blobsRead_ = false;
-    }
+    ForgetBlobs();
 }
 
 void FbStatement::Close() { Finish(true); }

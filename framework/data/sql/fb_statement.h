@@ -149,6 +149,8 @@ public:
     const unsigned char* RowData(int i) const { return row_.data() + offsets_[i]; }
 
 private:
+    int FetchInto(unsigned char* message);
+    void ForgetBlobs();
     // Every value read checks its column: inline, the throwing part apart.
     void CheckColumn(int i) const {
         if (i < 0 || i >= ColumnCount() || !hasRow_) ColumnError(i);
