@@ -373,15 +373,19 @@ void Panel(cairo_t* cr, Box x, Rgb face, Rgb behind) {
         for (int cy : {x.t, x.b - 1}) Fill(cr, cx, cy, cx + 1, cy + 1, behind);
 }
 
+// A drop-down button's arrow, centred in `in`, as tall as a quarter of it.
+void DownArrow(cairo_t* cr, Box in) {
+    const int n = std::max(1, (std::min(in.r - in.l, in.b - in.t) + 1) / 4);
+    const int ax = in.l + (in.r - in.l) / 2, ay = in.t + (in.b - in.t) / 2;
+    for (int i = 0; i < n; ++i) Fill(cr, ax - i, ay + n / 2 - i, ax + i + 1, ay + n / 2 - i + 1, kBlack);
+}
+
 // A push button's raised face, for a combo box's drop-down button, with
 // its arrow of three rows.
 void DropButton(cairo_t* cr, Box x) {
     Fill(cr, x.l, x.t, x.r, x.b, kFace);
     Raised(cr, x, true);
-    const Box in = x.Inset(2);
-    const int n = std::max(1, (std::min(in.r - in.l, in.b - in.t) + 1) / 4);
-    const int ax = in.l + (in.r - in.l) / 2, ay = in.t + (in.b - in.t) / 2;
-    for (int i = 0; i < n; ++i) Fill(cr, ax - i, ay + n / 2 - i, ax + i + 1, ay + n / 2 - i + 1, kBlack);
+    DownArrow(cr, x.Inset(2));
 }
 
 // A flat editor's box: a shadow line over a light one, white inside, and
@@ -393,10 +397,7 @@ void FlatBox(cairo_t* cr, Box x) {
     const Box b{x.r - 11, x.t + 2, x.r - 2, x.t + 16};
     Fill(cr, b.l, b.t, b.r, b.b, kFace);
     Ring(cr, b, kWhite, kShadow);
-    const Box in = b.Inset(1);
-    const int n = std::max(1, (std::min(in.r - in.l, in.b - in.t) + 1) / 4);
-    const int ax = in.l + (in.r - in.l) / 2, ay = in.t + (in.b - in.t) / 2;
-    for (int i = 0; i < n; ++i) Fill(cr, ax - i, ay + n / 2 - i, ax + i + 1, ay + n / 2 - i + 1, kBlack);
+    DownArrow(cr, b.Inset(1));
 }
 
 // An edit's box: sunken, white inside.
