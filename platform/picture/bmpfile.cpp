@@ -81,9 +81,8 @@ HBITMAP ReadBmp(const BYTE* data, std::size_t size) {
             continue;
         }
         for (int x = 0; x < w; ++x) {
-            if (bpp == 24 || bpp == 32) {
-                const BYTE* p = src + x * (bpp / 8);
-                std::memcpy(dst + x * (alpha ? 4 : 3), p, alpha ? 4 : 3);
+            if (bpp == 32) { // without alpha: the fourth byte is left out
+                std::memcpy(dst + x * 3, src + x * 4, 3);
                 continue;
             }
             unsigned index;
