@@ -3,6 +3,7 @@
 // height holding sorted, non-overlapping horizontal spans). The window system
 // uses them for invalid areas, visible areas and window shapes; device
 // contexts clip with them.
+#include <algorithm>
 #include <vector>
 
 #include "platform/wintypes.h"
@@ -56,6 +57,20 @@ std::vector<RECT> CombineRects(const std::vector<RECT>& a, const std::vector<REC
 std::vector<RECT> RectBands(const RECT& r);
 void OffsetBands(std::vector<RECT>& bands, int dx, int dy);
 RECT BandsBox(const std::vector<RECT>& bands);
+// Whether a rectangle of the banded `rects`, offset by (dx, dy), meets `r` in
+// a part for which `then` holds (given that part). The walk passes over the
+// bands above `r` and ends at the first below it.
+template <class Then>
+bool BandsMeet(const std::vector<RECT>& rects, const RECT& r, LONG dx, LONG dy, Then&& then) {
+    for (const RECT& c : rects) {
+        if (c.top + dy >= r.bottom) break;
+        if (c.bottom + dy <= r.top) continue;
+        const RECT m{std::max(r.left, c.left + dx), std::max(r.top, c.top + dy), std::min(r.right, c.right + dx),
+                     std::min(r.bottom, c.bottom + dy)};
+        if (m.left < m.right && m.top < m.bottom && then(m)) return true;
+    }
+    return false;
+}
 int OffsetRgn(HRGN rgn, int dx, int dy);
 BOOL PtInRegion(HRGN rgn, int x, int y);
 BOOL RectInRegion(HRGN rgn, const RECT* rc);

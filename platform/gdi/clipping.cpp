@@ -210,21 +210,6 @@ int GetClipRgn(HDC hdc, HRGN rgn) {
     return 1;
 }
 
-// Whether a rectangle of `rects`, offset by (dx, dy), meets `r` in a part for
-// which `then` holds (given that part). Clips are banded from the top: the
-// walk passes over the bands above `r` and ends at the first below it.
-template <class Then>
-static bool Meets(const std::vector<RECT>& rects, const RECT& r, LONG dx, LONG dy, Then&& then) {
-    for (const RECT& c : rects) {
-        if (c.top + dy >= r.bottom) break;
-        if (c.bottom + dy <= r.top) continue;
-        const RECT m{std::max(r.left, c.left + dx), std::max(r.top, c.top + dy), std::min(r.right, c.right + dx),
-                     std::min(r.bottom, c.bottom + dy)};
-        if (m.left < m.right && m.top < m.bottom && then(m)) return true;
-    }
-    return false;
-}
-
 BOOL RectVisible(HDC hdc, const RECT* rect) {
     DeviceContext* dc = Dc(hdc);
     if (!dc || !rect) return FALSE;
@@ -238,9 +223,9 @@ BOOL RectVisible(HDC hdc, const RECT* rect) {
     // met without making their intersection.
     OffsetRect(&d, dc->originX, dc->originY);
     auto inUser = [&](const RECT& m) {
-        return !dc->st.clip || Meets(*dc->st.clip, m, dc->originX, dc->originY, [](const RECT&) { return true; });
+        return !dc->st.clip || BandsMeet(*dc->st.clip, m, dc->originX, dc->originY, [](const RECT&) { return true; });
     };
-    return dc->deviceClip ? Meets(*dc->deviceClip, d, 0, 0, inUser) : inUser(d);
+    return dc->deviceClip ? BandsMeet(*dc->deviceClip, d, 0, 0, inUser) : inUser(d);
 }
 
 bool ClipIsEmpty(HDC hdc) {
@@ -250,7 +235,7 @@ bool ClipIsEmpty(HDC hdc) {
     if (dc->deviceClip && dc->deviceClip->empty()) return true;
     if (!dc->st.clip || !dc->deviceClip) return false;
     for (const RECT& c : *dc->deviceClip)
-        if (Meets(*dc->st.clip, c, dc->originX, dc->originY, [](const RECT&) { return true; })) return false;
+        if (BandsMeet(*dc->st.clip, c, dc->originX, dc->originY, [](const RECT&) { return true; })) return false;
     return true;
 }
 

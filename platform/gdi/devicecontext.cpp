@@ -52,9 +52,8 @@ static void ClipToRects(cairo_t* cr, const std::vector<RECT>& rects, double dx, 
 }
 
 static bool SameRects(const std::vector<RECT>& a, const std::vector<RECT>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const RECT& x, const RECT& y) {
-        return x.left == y.left && x.top == y.top && x.right == y.right && x.bottom == y.bottom;
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const RECT& x, const RECT& y) { return EqualRect(&x, &y); });
 }
 
 cairo_t* PrepareTarget(DeviceContext* dc) {
@@ -236,19 +235,14 @@ std::shared_ptr<std::vector<RECT>> EffectiveClip(DeviceContext* dc) {
     if (dc->st.clip && dc->st.clip->size() <= 1 && dc->deviceClip) {
         // One rectangle (a control painted in its parent's device context)
         // cut by each piece of the visible area.
-        // The pieces are in bands from the top: those above are passed
-        // over and the walk ends at the first below.
         auto out = std::make_shared<std::vector<RECT>>();
         if (dc->st.clip->empty()) return out;
         const RECT& c = dc->st.clip->front();
         const RECT u{c.left + dc->originX, c.top + dc->originY, c.right + dc->originX, c.bottom + dc->originY};
-        for (const RECT& d : *dc->deviceClip) {
-            if (d.top >= u.bottom) break;
-            if (d.bottom <= u.top) continue;
-            const RECT r{std::max(d.left, u.left), std::max(d.top, u.top), std::min(d.right, u.right),
-                         std::min(d.bottom, u.bottom)};
-            if (r.left < r.right && r.top < r.bottom) out->push_back(r);
-        }
+        BandsMeet(*dc->deviceClip, u, 0, 0, [&out](const RECT& piece) {
+            out->push_back(piece);
+            return false;
+        });
         return out;
     }
     std::shared_ptr<std::vector<RECT>> user;
