@@ -12,7 +12,9 @@
 //              Cairo and Pango: one layout kept per control, its text set
 //              only when it changed (as the station keeps its laid-out texts),
 //              the picture (PNG or JPEG) decoded once per scan, each control's
-//              rectangle filled first
+//              rectangle filled first, the code scanned drawn selected as the
+//              station shows it; each painting runs right after a look-up of
+//              its scan
 //   bench_station_bench DEMO [scans] [data|bare|whole|paint] [--first-articles]
 // Naming one side runs only that side (for a profiler such as callgrind;
 // paint runs the whole scan and the bare painting). The codes scanned are
