@@ -1,6 +1,7 @@
 #include "platform/gdi/fonts.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>
@@ -345,6 +346,19 @@ bool LayoutInkWithin(const TextLayout& t, const DeviceFont& font, double x, doub
     const double upper = top + ink.y / double(PANGO_SCALE), lower = upper + ink.height / double(PANGO_SCALE);
     return std::floor(left) - 1 >= r.left && std::floor(upper) - 1 >= r.top && std::ceil(right) + 1 <= r.right &&
            std::ceil(lower) + 1 <= r.bottom;
+}
+
+bool LayoutInkInsideClip(const DeviceContext* dc, const TextLayout& t, const DeviceFont& font, double x, double y) {
+    if (dc->deviceScale != 1 || dc->clipDirty) return false;
+    RECT bound{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
+    if (dc->callClip) bound = *dc->callClip;
+    if (!dc->drawClip) return LayoutInkWithin(t, font, x, y, bound);
+    for (const RECT& c : *dc->drawClip) {
+        const RECT r{std::max(bound.left, c.left - dc->originX), std::max(bound.top, c.top - dc->originY),
+                     std::min(bound.right, c.right - dc->originX), std::min(bound.bottom, c.bottom - dc->originY)};
+        if (LayoutInkWithin(t, font, x, y, r)) return true;
+    }
+    return false;
 }
 
 void DrawTextAt(DeviceContext* dc, const DeviceFont& font, double x, double y, std::string_view text, bool rtl,

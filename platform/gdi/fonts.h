@@ -59,6 +59,10 @@ inline double LayoutWidth(const TextLayout& t) { return t.logical.width / double
 // rectangle (device pixels), a pixel clear of its edges: a clip to it would
 // change nothing.
 bool LayoutInkWithin(const TextLayout& t, const DeviceFont& font, double x, double y, const RECT& r);
+// Whether it lies so within one rectangle of the device context's clip and
+// within the CallClip in force, once BeginDraw has run: Cairo may draw it
+// unclipped.
+bool LayoutInkInsideClip(const DeviceContext* dc, const TextLayout& t, const DeviceFont& font, double x, double y);
 
 // Draws the text with its cell's top-left corner at (x, y) in device pixels,
 // in the device context's text colour (no background).

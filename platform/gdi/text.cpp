@@ -66,7 +66,7 @@ static void OutputText(DeviceContext* dc, int x, int y, UINT options, const RECT
     else if (align & TA_BOTTOM)
         py -= font.height;
 
-    cairo_t* cr = BeginDraw(dc);
+    cairo_t* cr = BeginDraw(dc, false);
     if (!cr) return;
     RECT dr{};
     if (rect) dr = RectToDevice(dc, *rect);
@@ -82,7 +82,13 @@ static void OutputText(DeviceContext* dc, int x, int y, UINT options, const RECT
           (!layout || LayoutInkWithin(*layout, font, px, py, dr))))
         clip.emplace(dc, cr, dr);
     if (paintsBox) FillDeviceRect(dc, box, dc->st.bkColor);
-    if (layout) DrawLayoutAt(dc, font, px, py, *layout, cr);
+    if (layout) {
+        if (LayoutInkInsideClip(dc, *layout, font, px, py))
+            UnclipCairo(dc, cr);
+        else
+            ClipCairo(dc, cr);
+        DrawLayoutAt(dc, font, px, py, *layout, cr);
+    }
     clip.reset();
     if (align & TA_UPDATECP) {
         double nx = origin + ((align & TA_CENTER) == TA_CENTER ? 0 : (align & TA_RIGHT) ? -width : width), ny = py;
