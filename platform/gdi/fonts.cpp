@@ -344,8 +344,11 @@ bool LayoutInkWithin(const TextLayout& t, const DeviceFont& font, double x, doub
     const double top = y + (font.ascent - t.baseline);
     const double left = x + ink.x / double(PANGO_SCALE), right = left + ink.width / double(PANGO_SCALE);
     const double upper = top + ink.y / double(PANGO_SCALE), lower = upper + ink.height / double(PANGO_SCALE);
-    return std::floor(left) - 1 >= r.left && std::floor(upper) - 1 >= r.top && std::ceil(right) + 1 <= r.right &&
-           std::ceil(lower) + 1 <= r.bottom;
+    // Cairo puts each glyph's pixels at its position rounded to a whole
+    // pixel, each covering its ink rounded out: less than half a pixel beyond
+    // the ink either way, then rounded out.
+    return std::floor(left - 0.5) >= r.left && std::floor(upper - 0.5) >= r.top && std::ceil(right + 0.5) <= r.right &&
+           std::ceil(lower + 0.5) <= r.bottom;
 }
 
 bool LayoutInkInsideClip(const DeviceContext* dc, const TextLayout& t, const DeviceFont& font, double x, double y) {

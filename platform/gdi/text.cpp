@@ -174,6 +174,7 @@ BOOL ExtTextOutCells(HDC hdc, const TextCell* cells, std::size_t count) {
         FillRowsAcross(dc, *rows, fills.data(), fills.size());
     else
         for (const ColouredRect& f : fills) FillDeviceRect(dc, f.r, f.color);
+    bool inside = true;
     for (std::size_t i = 0; i < count; ++i) {
         const TextCell& c = cells[i];
         Placed& p = placed[i];
@@ -186,9 +187,15 @@ BOOL ExtTextOutCells(HDC hdc, const TextCell* cells, std::size_t count) {
         p.x = std::round(p.x);
         p.y = std::round(p.y);
         p.clip = p.layout && !ClipWithin(dc, p.dr) && !LayoutInkWithin(*p.layout, font, p.x, p.y, p.dr);
+        inside = inside && (!p.layout || (!p.clip && LayoutInkInsideClip(dc, *p.layout, font, p.x, p.y)));
     }
-    // The texts as DrawLayoutAt draws them, Cairo set up once for all.
-    cr = BeginDraw(dc);
+    // The texts as DrawLayoutAt draws them, Cairo set up once for all, and
+    // unclipped when the clip would change none of their pixels.
+    cr = BeginDraw(dc, false);
+    if (inside)
+        UnclipCairo(dc, cr);
+    else
+        ClipCairo(dc, cr);
     {
         const DeviceTextScope texts(dc, cr);
         for (std::size_t i = 0; i < count; ++i) {

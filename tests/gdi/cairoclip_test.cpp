@@ -147,6 +147,27 @@ void Hatch(HDC dc, RECT r) {
     DeleteObject(brush);
 }
 
+struct Cell {
+    RECT rect;
+    int x;
+    const char* text;
+};
+
+void Cells(HDC dc, const std::vector<Cell>& list) {
+    std::vector<TextCell> cells;
+    for (const Cell& c : list) {
+        TextCell t;
+        t.rect = c.rect;
+        t.x = c.x;
+        t.y = c.rect.top + 1;
+        t.text = c.text;
+        t.color = RGB(10, 20, 30);
+        t.background = RGB(250, 240, 10);
+        cells.push_back(t);
+    }
+    ExtTextOutCells(dc, cells.data(), cells.size());
+}
+
 } // namespace
 
 TEST(CairoClip, TextsAndWhatFollowsThemKeepToTheClipsAsWhenDrawnFreeAndCut) {
@@ -220,6 +241,24 @@ TEST(CairoClip, TextsAndWhatFollowsThemKeepToTheClipsAsWhenDrawnFreeAndCut) {
              RECT r{8, 20, 24, 36};
              ExtTextOut(dc, 10, 22, free ? 0 : ETO_CLIPPED, &r, "Panela 1 kg");
          }},
+        // A grid's cells drawn together: their texts inside the clip, then one
+        // crossing it; a line after each.
+        {"cells inside the clip",
+         {},
+         {{0, 0, 30, 40}, {34, 0, 64, 40}},
+         {},
+         [&](HDC dc, bool) {
+             Cells(dc, {{RECT{0, 0, 30, 14}, 2, "Arroz"}, {RECT{34, 0, 64, 14}, 36, "Té"}});
+             Line(dc, 0, 20, 63, 20);
+         }},
+        {"cells over the clip's edge",
+         {{0, 0, 64, 30}},
+         {{0, 0, 30, 40}, {34, 0, 64, 40}},
+         {},
+         [&](HDC dc, bool) {
+             Cells(dc, {{RECT{0, 0, 30, 14}, 2, "Arroz"}, {RECT{0, 16, 64, 38}, 4, "Mercancía importada"}});
+             Line(dc, 0, 14, 63, 14);
+         }},
         // Lines broken at words, the last ones past the rectangle's bottom.
         {"word-broken lines past the bottom",
          {},
@@ -249,4 +288,68 @@ TEST(CairoClip, TextsAndWhatFollowsThemKeepToTheClipsAsWhenDrawnFreeAndCut) {
             }
         }
     }
+}
+
+// Labels whose rectangle is their text's own box, clipped to it as a control
+// is painted: the glyphs' ink comes within a pixel of every edge, at every
+// fraction of a pixel the fonts' bearings and widths give, so whether Cairo
+// may draw them unclipped is decided at the pixel's edge.
+TEST(CairoClip, TextsFillingTheirLabelGiveThePixelsOfTheLabelsClip) {
+    struct Font {
+        int height, weight;
+        bool italic;
+        const char* face;
+    };
+    const Font fonts[] = {{-11, FW_NORMAL, false, "Arial"},
+                          {-13, FW_BOLD, false, "Arial"},
+                          {-16, FW_NORMAL, true, "Arial"},
+                          {-12, FW_NORMAL, false, "DejaVu Sans Mono"},
+                          {-14, FW_BOLD, true, "DejaVu Math TeX Gyre"}};
+    const char* texts[] = {"AVJjy", "Wj", "fijl", "Ñandú",        "Çé",    "7700000360175",
+                           "(%)",   "Ýý", "x",    "Tallyvo «01»", "gjpqy", "ÁÉÍ"};
+    const UINT aligns[] = {DT_LEFT, DT_CENTER, DT_RIGHT};
+    const UINT valigns[] = {DT_TOP, DT_VCENTER, DT_BOTTOM};
+    int drawn = 0;
+    for (const Font& f : fonts) {
+        HFONT font = CreateFont(f.height, 0, 0, 0, f.weight, f.italic, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, f.face);
+        for (const char* text : texts) {
+            for (UINT align : aligns) {
+                for (UINT valign : valigns) {
+                    std::vector<std::uint32_t> results[2];
+                    RECT label{};
+                    for (int way = 0; way < 2; ++way) {
+                        cairo_surface_t* s = Striped(kW * 2, kH);
+                        HDC dc = CreateSurfaceDC(s, kOriginX, kOriginY, nullptr);
+                        HGDIOBJ old = SelectObject(dc, font);
+                        SetBkMode(dc, TRANSPARENT);
+                        SetTextColor(dc, RGB(10, 20, 30));
+                        RECT r{7, 5, 7, 5};
+                        DrawText(dc, text, &r, DT_SINGLELINE | DT_CALCRECT);
+                        label = r;
+                        if (way == 0) IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
+                        DrawText(dc, text, &r, DT_SINGLELINE | align | valign | (way == 1 ? DT_NOCLIP : 0));
+                        SelectObject(dc, old);
+                        DeleteSurfaceDC(dc);
+                        results[way] = Pixels(s);
+                        cairo_surface_destroy(s);
+                    }
+                    // The free drawing kept inside the label, the rest as before.
+                    cairo_surface_t* s = Striped(kW * 2, kH);
+                    const std::vector<std::uint32_t> before = Pixels(s);
+                    cairo_surface_destroy(s);
+                    std::vector<std::uint32_t> want = before;
+                    for (std::size_t i = 0; i < want.size(); ++i) {
+                        const int x = int(i) % (kW * 2) - kOriginX, y = int(i) / (kW * 2) - kOriginY;
+                        if (x >= label.left && x < label.right && y >= label.top && y < label.bottom)
+                            want[i] = results[1][i];
+                    }
+                    drawn += results[1] != before;
+                    EXPECT_EQ(results[0], want)
+                        << f.face << " " << f.height << " \"" << text << "\" " << align << " " << valign;
+                }
+            }
+        }
+        DeleteObject(font);
+    }
+    EXPECT_GT(drawn, 400);
 }
