@@ -259,6 +259,18 @@ TEST(CairoClip, TextsAndWhatFollowsThemKeepToTheClipsAsWhenDrawnFreeAndCut) {
              Cells(dc, {{RECT{0, 0, 30, 14}, 2, "Arroz"}, {RECT{0, 16, 64, 38}, 4, "Mercancía importada"}});
              Line(dc, 0, 14, 63, 14);
          }},
+        // An underlined prefix character is underlined over its whole advance,
+        // beyond its ink: the clip cuts the underline where it cuts no glyph.
+        {"underlined prefix, clip in its left bearing",
+         {},
+         {{5, 0, 64, 40}},
+         {},
+         [&](HDC dc, bool) {
+             for (int i = 0; i < 3; ++i) {
+                 RECT r{4 - i, 2 + 12 * i, 60, 14 + 12 * i};
+                 DrawText(dc, i == 0 ? "&1" : i == 1 ? "&Il" : "&T", &r, DT_SINGLELINE | DT_NOCLIP);
+             }
+         }},
         // Lines broken at words, the last ones past the rectangle's bottom.
         {"word-broken lines past the bottom",
          {},
@@ -305,8 +317,10 @@ TEST(CairoClip, TextsFillingTheirLabelGiveThePixelsOfTheLabelsClip) {
                           {-16, FW_NORMAL, true, "Arial"},
                           {-12, FW_NORMAL, false, "DejaVu Sans Mono"},
                           {-14, FW_BOLD, true, "DejaVu Math TeX Gyre"}};
-    const char* texts[] = {"AVJjy", "Wj", "fijl", "Ñandú",        "Çé",    "7700000360175",
-                           "(%)",   "Ýý", "x",    "Tallyvo «01»", "gjpqy", "ÁÉÍ"};
+    const char* texts[] = {"AVJjy", "Wj", "fijl", "Ñandú", "Çé", "7700000360175", "(%)", "Ýý", "x", "Tallyvo «01»",
+                           "gjpqy", "ÁÉÍ",
+                           // An underlined prefix character reaches as far as its advance.
+                           "&lápiz", "&Jugo", "Ca&jj", "&1", "&Wj", "Ven&ta", "&f", "A&j"};
     const UINT aligns[] = {DT_LEFT, DT_CENTER, DT_RIGHT};
     const UINT valigns[] = {DT_TOP, DT_VCENTER, DT_BOTTOM};
     int drawn = 0;
