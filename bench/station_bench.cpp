@@ -424,13 +424,14 @@ int main(int argc, char** argv) {
             const std::string& c = codes[i];
             const ScanView& v = views[i];
             pictures += !v.picture.empty();
-            // Each painting follows a look-up of its scan, as at a till: the
-            // station's its own (inside whole), the bare painting the bare
-            // look-up, run again untimed where the station's painting would
-            // otherwise have warmed the caches for it.
+            // Each painting follows its own side's look-up of the scan, as at
+            // a till: the station's inside whole, the bare painting the bare
+            // look-up, run again untimed (after the station's painting it
+            // would otherwise find the caches warm with the same texts).
             if (i % 2) {
                 tBare.push_back(bare(c));
                 tData.push_back(data(c));
+                bare(c);
                 tBarePaint.push_back(barePaint(v));
                 tWhole.push_back(whole(c));
                 tPaint.push_back(lastPainting);
