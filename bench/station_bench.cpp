@@ -12,7 +12,9 @@
 //              Cairo and Pango: one layout kept per control, its text set
 //              only when it changed (as the station keeps its laid-out texts),
 //              the picture (PNG or JPEG) decoded once per scan, each control's
-//              rectangle filled first
+//              rectangle filled first, the code scanned drawn selected as the
+//              station shows it; each painting runs right after a look-up of
+//              its scan
 //   bench_station_bench DEMO [scans] [data|bare|whole|paint] [--first-articles]
 // Naming one side runs only that side (for a profiler such as callgrind;
 // paint runs the whole scan and the bare painting). The codes scanned are
@@ -99,6 +101,7 @@ struct ScanView {
         TAlignment alignment;
         bool wrap;
         std::string text;
+        bool selected = false; // shown selected (the bar-code edit after a scan)
     };
     std::vector<Text> texts;
     win::RECT place{};
@@ -163,7 +166,9 @@ cairo_surface_t* DecodePicture(const std::string& bytes) {
 // place as the station stretches (nearest pixel).
 class BareScanPainter {
 public:
-    BareScanPainter(int width, int height) {
+    // The highlight's colours are the desktop's, as the station paints a selection.
+    BareScanPainter(int width, int height, win::COLORREF highlight, win::COLORREF highlightText)
+        : highlight_(highlight), highlightText_(highlightText) {
         surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
         cr_ = cairo_create(surface_);
         ctx_ = pango_cairo_create_context(cr_);
@@ -210,7 +215,19 @@ public:
                 pango_layout_get_pixel_size(layout, &lw, &lh);
                 x += t.alignment == taRightJustify ? w - lw : (w - lw) / 2;
             }
-            cairo_set_source_rgb(cr_, 0, 0, 0);
+            if (t.selected) {
+                // The highlight behind the text, the text in its colour: the
+                // station shows the code scanned selected, for the next scan
+                // to replace it.
+                int lw = 0, lh = 0;
+                pango_layout_get_pixel_size(layout, &lw, &lh);
+                SetColor(highlight_);
+                cairo_rectangle(cr_, x, t.r.top, lw, lh);
+                cairo_fill(cr_);
+                SetColor(highlightText_);
+            } else {
+                cairo_set_source_rgb(cr_, 0, 0, 0);
+            }
             cairo_move_to(cr_, x, t.r.top);
             pango_cairo_show_layout(cr_, layout);
             cairo_restore(cr_);
@@ -239,10 +256,14 @@ public:
     }
 
 private:
+    void SetColor(win::COLORREF c) {
+        cairo_set_source_rgb(cr_, win::GetRValue(c) / 255.0, win::GetGValue(c) / 255.0, win::GetBValue(c) / 255.0);
+    }
     struct Kept {
         PangoLayout* layout;
         std::string text;
     };
+    win::COLORREF highlight_, highlightText_;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
     PangoContext* ctx_ = nullptr;
@@ -345,13 +366,16 @@ int main(int argc, char** argv) {
                 } else {
                     t.text = static_cast<TWinControl*>(c)->Text();
                 }
+                if (c == consulta->Edit1)
+                    t.selected = consulta->Edit1->Focused() && !t.text.empty() && consulta->Edit1->SelText() == t.text;
                 v.texts.push_back(std::move(t));
             }
             v.place = FormRect(picture);
             if (TField* f = picture->Field()) v.picture = f->AsString();
             return v;
         };
-        BareScanPainter painter(consulta->ClientWidth(), consulta->ClientHeight());
+        BareScanPainter painter(consulta->ClientWidth(), consulta->ClientHeight(),
+                                win::GetSysColor(win::COLOR_HIGHLIGHT), win::GetSysColor(win::COLOR_HIGHLIGHTTEXT));
         auto barePaint = [&](const ScanView& v) {
             auto t0 = bench::Clock::now();
             painter.Paint(v);
@@ -400,9 +424,14 @@ int main(int argc, char** argv) {
             const std::string& c = codes[i];
             const ScanView& v = views[i];
             pictures += !v.picture.empty();
+            // Each painting follows its own side's look-up of the scan, as at
+            // a till: the station's inside whole, the bare painting the bare
+            // look-up, run again untimed (after the station's painting it
+            // would otherwise find the caches warm with the same texts).
             if (i % 2) {
                 tBare.push_back(bare(c));
                 tData.push_back(data(c));
+                bare(c);
                 tBarePaint.push_back(barePaint(v));
                 tWhole.push_back(whole(c));
                 tPaint.push_back(lastPainting);
@@ -411,6 +440,7 @@ int main(int argc, char** argv) {
                 tBare.push_back(bare(c));
                 tWhole.push_back(whole(c));
                 tPaint.push_back(lastPainting);
+                bare(c);
                 tBarePaint.push_back(barePaint(v));
             }
         }

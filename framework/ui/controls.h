@@ -131,6 +131,8 @@ public:
     // --- placement ---
     TWinControl* Parent() const { return parent_; }
     virtual void SetParent(TWinControl* parent);
+    // Whether this is a TWinControl: painting asks it of every child.
+    bool IsWinControl() const { return winControl_; }
     int Left() const { return left_; }
     int Top() const { return top_; }
     int Width() const { return width_; }
@@ -347,6 +349,7 @@ protected:
 
 private:
     friend class TWinControl;
+    bool winControl_ = false;
     TAlign align_ = alNone;
     TAnchors anchors_{akLeft, akTop};
     bool visible_ = true;

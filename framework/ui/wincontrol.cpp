@@ -71,6 +71,7 @@ TWinControl* TWinControl::FindControl(HWND wnd) {
 }
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {
+    winControl_ = true;
     defProc_ = [](HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProc(w, m, wp, lp); };
 }
 
@@ -84,6 +85,7 @@ TWinControl::~TWinControl() {
     DestroyHandle();
     // Children that are not owned by this control lose their parent.
     while (!controls_.empty()) controls_.back()->SetParent(nullptr);
+    winControl_ = false;
 }
 
 void TWinControl::Publish(TPublisher& p) {
@@ -617,11 +619,10 @@ void TWinControl::PaintHandler(Message& msg) {
         // Graphic children are painted on top of the window's own painting;
         // where one covers its whole rectangle, the window need not paint.
         std::vector<RECT> covered;
-        // The type is asked last: it costs more than the other tests.
         for (TControl* c : controls_) {
-            if (!c->Visible() || !c->PaintsWholeRect()) continue;
+            if (!c->Visible() || c->IsWinControl() || !c->PaintsWholeRect()) continue;
             const RECT r{c->Left(), c->Top(), c->Left() + c->Width(), c->Top() + c->Height()};
-            if (RectVisible(dc, &r) && !dynamic_cast<TWinControl*>(c)) covered.push_back(r);
+            if (RectVisible(dc, &r)) covered.push_back(r);
         }
         // Where they cover all that is to be painted (labels whose texts
         // changed), the window has nothing left to paint.
@@ -643,9 +644,9 @@ void TWinControl::PaintWindow(HDC dc) {
 
 void TWinControl::PaintControls(HDC dc, TControl* first) {
     for (TControl* c : std::vector<TControl*>(controls_)) {
-        if (!c->Visible()) continue;
+        if (!c->Visible() || c->IsWinControl()) continue;
         RECT r = c->BoundsRect();
-        if (!RectVisible(dc, &r) || dynamic_cast<TWinControl*>(c)) continue;
+        if (!RectVisible(dc, &r)) continue;
         int saved = SaveDC(dc);
         POINT org;
         GetViewportOrgEx(dc, &org);
@@ -667,8 +668,10 @@ void TWinControl::PaintTo(HDC dc, int x, int y) {
     Message m{WM_PAINT, reinterpret_cast<WPARAM>(dc), 0, 0};
     Dispatch(m);
     for (TControl* c : controls_) {
-        auto* w = dynamic_cast<TWinControl*>(c);
-        if (w && w->Visible()) w->PaintTo(dc, w->Left(), w->Top());
+        if (c->IsWinControl() && c->Visible()) {
+            auto* w = static_cast<TWinControl*>(c);
+            w->PaintTo(dc, w->Left(), w->Top());
+        }
     }
     RestoreDC(dc, saved);
 }

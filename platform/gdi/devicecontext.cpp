@@ -71,32 +71,59 @@ cairo_t* PrepareTarget(DeviceContext* dc) {
             // in a window that its children cut up mostly gets one rectangle,
             // which Cairo draws through fastest.
             std::shared_ptr<std::vector<RECT>> clip = EffectiveClip(dc);
-            // The clip Cairo already holds is not set again: resetting it
-            // and the transformation would drop the font Cairo scaled.
-            const bool same = dc->cairoClipKnown &&
-                              (clip == dc->drawClip || (clip && dc->drawClip && SameRects(*clip, *dc->drawClip)));
+            const bool same = clip == dc->drawClip || (clip && dc->drawClip && SameRects(*clip, *dc->drawClip));
             if (!same) {
-                cairo_identity_matrix(cr);
-                cairo_reset_clip(cr);
-                if (clip) ClipToRects(cr, *clip, 0, 0);
+                dc->drawClip = std::move(clip);
+                dc->cairoClipKnown = !dc->drawClip && !dc->callClip && dc->cairoUnclipped;
             }
-            dc->drawClip = std::move(clip);
-            dc->cairoClipKnown = true;
         } else {
-            cairo_identity_matrix(cr);
-            cairo_scale(cr, dc->deviceScale, dc->deviceScale);
-            cairo_reset_clip(cr);
             dc->drawClip.reset();
             dc->cairoClipKnown = false;
-            if (dc->deviceClip) ClipToRects(cr, *dc->deviceClip, 0, 0);
-            if (dc->st.clip) ClipToRects(cr, *dc->st.clip, dc->originX, dc->originY);
         }
         dc->clipDirty = false;
     }
     return cr;
 }
 
-cairo_t* BeginDraw(DeviceContext* dc) {
+void ClipCairo(DeviceContext* dc, cairo_t* cr) {
+    if (dc->cairoClipKnown) return;
+    // Cairo's transformation is kept where it can be: setting it, even back
+    // to the same, drops the font Cairo scaled for the text before.
+    cairo_matrix_t now;
+    cairo_get_matrix(cr, &now);
+    const bool shifted = dc->deviceScale == 1 && now.xx == 1 && now.yy == 1 && now.xy == 0 && now.yx == 0;
+    if (!shifted) {
+        cairo_identity_matrix(cr);
+        if (dc->deviceScale != 1) cairo_scale(cr, dc->deviceScale, dc->deviceScale);
+    }
+    // Surface pixels as Cairo takes them now.
+    const double dx = shifted ? -now.x0 : 0, dy = shifted ? -now.y0 : 0;
+    cairo_reset_clip(cr);
+    if (dc->deviceScale == 1) {
+        if (dc->drawClip) ClipToRects(cr, *dc->drawClip, dx, dy);
+    } else {
+        if (dc->deviceClip) ClipToRects(cr, *dc->deviceClip, dx, dy);
+        if (dc->st.clip) ClipToRects(cr, *dc->st.clip, dc->originX + dx, dc->originY + dy);
+    }
+    if (const std::optional<RECT>& r = dc->callClip) {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, r->left + dc->originX + dx, r->top + dc->originY + dy, r->right - r->left,
+                        r->bottom - r->top);
+        cairo_clip(cr);
+    }
+    if (!shifted) cairo_set_matrix(cr, &now);
+    dc->cairoClipKnown = true;
+    dc->cairoUnclipped = !dc->callClip && (dc->deviceScale == 1 ? !dc->drawClip : !dc->deviceClip && !dc->st.clip);
+}
+
+void UnclipCairo(DeviceContext* dc, cairo_t* cr) {
+    if (dc->cairoUnclipped) return;
+    cairo_reset_clip(cr);
+    dc->cairoUnclipped = true;
+    dc->cairoClipKnown = !dc->callClip && (dc->deviceScale == 1 ? !dc->drawClip : !dc->deviceClip && !dc->st.clip);
+}
+
+cairo_t* BeginDraw(DeviceContext* dc, bool clipped) {
     cairo_t* cr = PrepareTarget(dc);
     if (!cr) return nullptr;
     // A transformation set again, even the same, drops the font Cairo scaled
@@ -112,6 +139,7 @@ cairo_t* BeginDraw(DeviceContext* dc) {
         if (s != 1) cairo_scale(cr, s, s);
         cairo_translate(cr, dc->originX, dc->originY);
     }
+    if (clipped) ClipCairo(dc, cr);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     cairo_set_line_width(cr, 1);
@@ -121,6 +149,7 @@ cairo_t* BeginDraw(DeviceContext* dc) {
 }
 
 CallClip::CallClip(DeviceContext* dc, cairo_t* cr, const RECT& r) : dc_(dc), cr_(cr), outer_(dc->callClip) {
+    ClipCairo(dc, cr);
     cairo_save(cr);
     cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
     cairo_clip(cr);
@@ -133,8 +162,9 @@ CallClip::CallClip(DeviceContext* dc, cairo_t* cr, const RECT& r) : dc_(dc), cr_
 
 CallClip::~CallClip() {
     cairo_restore(cr_);
-    // A clip Cairo was given meanwhile is undone with the rest.
+    // A clip Cairo was given or lost meanwhile is undone with the rest.
     dc_->cairoClipKnown = false;
+    dc_->cairoUnclipped = false;
     dc_->callClip = outer_;
 }
 

@@ -78,9 +78,15 @@ struct DeviceContext {
     std::vector<std::shared_ptr<GdiObject>> keep; // objects owned while playing a metafile
 
     bool clipDirty = true;
-    // Whether Cairo's clip is drawClip (set by PrepareTarget and not reset
-    // behind its back since).
+    // Whether Cairo's clip is the device context's (drawClip within the
+    // CallClip in force; on a scaled context its clip in points), as
+    // BeginDraw last set it and nothing reset behind its back since. Cairo is
+    // clipped only when it draws: what is written straight into the pixels
+    // keeps to drawClip by itself.
     bool cairoClipKnown = false;
+    // Whether Cairo holds no clip at all (a text drawn where the clip would
+    // change no pixel).
+    bool cairoUnclipped = false;
     // What BeginDraw clipped Cairo to, in surface pixels (null: the whole
     // surface), and a rectangle in device pixels a drawing call clips itself
     // to for its length (CallClip): what is written into the pixels straight
@@ -107,16 +113,26 @@ std::unordered_set<DeviceContext*>& LiveDeviceContexts();
 DeviceContext* Dc(HDC dc);
 
 // The Cairo context with the target ready (a memory device context's bitmap
-// taken for writing) and its clip up to date, without the drawing state
-// BeginDraw sets: for work written straight into the pixels.
+// taken for writing) and drawClip up to date, without the drawing state
+// BeginDraw sets and with Cairo's own clip left as it was: for work written
+// straight into the pixels.
 cairo_t* PrepareTarget(DeviceContext* dc);
 
 // The Cairo context ready for drawing in device pixels (origin and clip
-// applied), or null when the device context has nothing to draw on.
-cairo_t* BeginDraw(DeviceContext* dc);
+// applied), or null when the device context has nothing to draw on. Without
+// `clipped`, Cairo's clip is left as it is for the caller to settle with
+// ClipCairo or UnclipCairo before it draws.
+cairo_t* BeginDraw(DeviceContext* dc, bool clipped = true);
+
+// Clips Cairo to the device context's clip (and the CallClip in force) when
+// it does not hold it already.
+void ClipCairo(DeviceContext* dc, cairo_t* cr);
+// Takes every clip off Cairo, for drawing that lies inside the clip anyway;
+// a CallClip in force gets its clip back when it ends.
+void UnclipCairo(DeviceContext* dc, cairo_t* cr);
 
 // Clips Cairo to a rectangle of device pixels for the length of a drawing
-// call, on top of the device context's clip.
+// call, on top of the device context's clip (set first when Cairo lacks it).
 class CallClip {
 public:
     CallClip(DeviceContext* dc, cairo_t* cr, const RECT& r);

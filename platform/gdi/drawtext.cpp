@@ -283,7 +283,7 @@ int DrawTextEx(HDC hdc, const std::string& text, RECT* rect, UINT format, DRAWTE
         else if (fmt & DT_BOTTOM)
             offset = dr.bottom - dr.top - total;
     }
-    cairo_t* cr = BeginDraw(dc);
+    cairo_t* cr = BeginDraw(dc, false);
     if (!cr) return heightLogical;
     std::optional<CallClip> clip;
     if (!(fmt & DT_NOCLIP) && !ClipWithin(dc, dr)) clip.emplace(dc, cr, dr);
@@ -307,9 +307,14 @@ int DrawTextEx(HDC hdc, const std::string& text, RECT* rect, UINT format, DRAWTE
         x = std::round(x);
         if (opaque && !l.text.empty())
             FillDeviceRect(dc, RECT{LONG(x), LONG(y), LONG(x + std::ceil(w)), LONG(y + lineHeight)}, dc->st.bkColor);
-        if (layout)
+        if (layout) {
+            // A label's text mostly lies inside the clip: Cairo need not clip it.
+            if (LayoutInkInsideClip(dc, *layout, font, x, y))
+                UnclipCairo(dc, cr);
+            else
+                ClipCairo(dc, cr);
             DrawLayoutAt(dc, font, x, y, *layout, cr);
-        else
+        } else
             lay.Draw(dc, x, y, l, rtl);
         y += lineHeight;
     }

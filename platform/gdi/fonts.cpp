@@ -1,6 +1,7 @@
 #include "platform/gdi/fonts.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>
@@ -343,8 +344,24 @@ bool LayoutInkWithin(const TextLayout& t, const DeviceFont& font, double x, doub
     const double top = y + (font.ascent - t.baseline);
     const double left = x + ink.x / double(PANGO_SCALE), right = left + ink.width / double(PANGO_SCALE);
     const double upper = top + ink.y / double(PANGO_SCALE), lower = upper + ink.height / double(PANGO_SCALE);
-    return std::floor(left) - 1 >= r.left && std::floor(upper) - 1 >= r.top && std::ceil(right) + 1 <= r.right &&
-           std::ceil(lower) + 1 <= r.bottom;
+    // Cairo puts each glyph's pixels at its position rounded to a whole
+    // pixel, each covering its ink rounded out: less than half a pixel beyond
+    // the ink either way, then rounded out.
+    return std::floor(left - 0.5) >= r.left && std::floor(upper - 0.5) >= r.top && std::ceil(right + 0.5) <= r.right &&
+           std::ceil(lower + 0.5) <= r.bottom;
+}
+
+bool LayoutInkInsideClip(const DeviceContext* dc, const TextLayout& t, const DeviceFont& font, double x, double y) {
+    if (dc->deviceScale != 1 || dc->clipDirty) return false;
+    RECT bound{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
+    if (dc->callClip) bound = *dc->callClip;
+    if (!dc->drawClip) return LayoutInkWithin(t, font, x, y, bound);
+    for (const RECT& c : *dc->drawClip) {
+        const RECT r{std::max(bound.left, c.left - dc->originX), std::max(bound.top, c.top - dc->originY),
+                     std::min(bound.right, c.right - dc->originX), std::min(bound.bottom, c.bottom - dc->originY)};
+        if (LayoutInkWithin(t, font, x, y, r)) return true;
+    }
+    return false;
 }
 
 void DrawTextAt(DeviceContext* dc, const DeviceFont& font, double x, double y, std::string_view text, bool rtl,

@@ -55,10 +55,13 @@ double TextWidth(const DeviceFont& font, std::string_view text);
 // Width of a layout made by MakeLayout, in device pixels.
 inline double LayoutWidth(const TextLayout& t) { return t.logical.width / double(PANGO_SCALE); }
 
-// Whether all a layout drawn by DrawLayoutAt at (x, y) inks lies within the
-// rectangle (device pixels), a pixel clear of its edges: a clip to it would
-// change nothing.
+// Whether all the pixels a layout drawn by DrawLayoutAt at (x, y) inks lie
+// within the rectangle (device pixels): a clip to it would change nothing.
 bool LayoutInkWithin(const TextLayout& t, const DeviceFont& font, double x, double y, const RECT& r);
+// Whether it lies so within one rectangle of the device context's clip and
+// within the CallClip in force, once BeginDraw has run: Cairo may draw it
+// unclipped.
+bool LayoutInkInsideClip(const DeviceContext* dc, const TextLayout& t, const DeviceFont& font, double x, double y);
 
 // Draws the text with its cell's top-left corner at (x, y) in device pixels,
 // in the device context's text colour (no background).

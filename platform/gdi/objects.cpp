@@ -169,6 +169,7 @@ void AttachBitmap(DeviceContext* dc, HBITMAP bmp) {
     dc->height = b->height;
     dc->clipDirty = true;
     dc->cairoClipKnown = false;
+    dc->cairoUnclipped = true;
 }
 
 } // namespace

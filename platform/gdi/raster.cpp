@@ -138,8 +138,8 @@ void Blit(DeviceContext* dc, RECT d, bool flipX, bool flipY, cairo_surface_t* sr
             cairo_clip(cr);
             cairo_paint_with_alpha(cr, constAlpha / 255.0);
             cairo_reset_clip(cr);
-            dc->clipDirty = true;
             dc->cairoClipKnown = false;
+            dc->cairoUnclipped = true;
         } else {
             cairo_fill(cr);
         }

@@ -27,6 +27,7 @@ HDC CreateRecordingDC(int width, int height) {
     auto* dc = new DeviceContext(DCKind::Recording);
     dc->surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(width, 0), std::max(height, 0));
     dc->cr = cairo_create(dc->surface);
+    dc->cairoUnclipped = true;
     cairo_set_source_rgb(dc->cr, 1, 1, 1);
     cairo_paint(dc->cr);
     dc->width = width;

@@ -10,6 +10,7 @@ HDC CreateSurfaceDC(cairo_surface_t* surface, int originX, int originY, const Re
     auto* dc = new DeviceContext(DCKind::Surface);
     dc->surface = surface;
     dc->cr = cairo_create(surface);
+    dc->cairoUnclipped = true;
     dc->originX = originX;
     dc->originY = originY;
     if (cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE) {

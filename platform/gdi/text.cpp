@@ -66,7 +66,7 @@ static void OutputText(DeviceContext* dc, int x, int y, UINT options, const RECT
     else if (align & TA_BOTTOM)
         py -= font.height;
 
-    cairo_t* cr = BeginDraw(dc);
+    cairo_t* cr = BeginDraw(dc, false);
     if (!cr) return;
     RECT dr{};
     if (rect) dr = RectToDevice(dc, *rect);
@@ -82,7 +82,13 @@ static void OutputText(DeviceContext* dc, int x, int y, UINT options, const RECT
           (!layout || LayoutInkWithin(*layout, font, px, py, dr))))
         clip.emplace(dc, cr, dr);
     if (paintsBox) FillDeviceRect(dc, box, dc->st.bkColor);
-    if (layout) DrawLayoutAt(dc, font, px, py, *layout, cr);
+    if (layout) {
+        if (LayoutInkInsideClip(dc, *layout, font, px, py))
+            UnclipCairo(dc, cr);
+        else
+            ClipCairo(dc, cr);
+        DrawLayoutAt(dc, font, px, py, *layout, cr);
+    }
     clip.reset();
     if (align & TA_UPDATECP) {
         double nx = origin + ((align & TA_CENTER) == TA_CENTER ? 0 : (align & TA_RIGHT) ? -width : width), ny = py;
@@ -168,6 +174,7 @@ BOOL ExtTextOutCells(HDC hdc, const TextCell* cells, std::size_t count) {
         FillRowsAcross(dc, *rows, fills.data(), fills.size());
     else
         for (const ColouredRect& f : fills) FillDeviceRect(dc, f.r, f.color);
+    bool inside = true;
     for (std::size_t i = 0; i < count; ++i) {
         const TextCell& c = cells[i];
         Placed& p = placed[i];
@@ -180,9 +187,15 @@ BOOL ExtTextOutCells(HDC hdc, const TextCell* cells, std::size_t count) {
         p.x = std::round(p.x);
         p.y = std::round(p.y);
         p.clip = p.layout && !ClipWithin(dc, p.dr) && !LayoutInkWithin(*p.layout, font, p.x, p.y, p.dr);
+        inside = inside && (!p.layout || (!p.clip && LayoutInkInsideClip(dc, *p.layout, font, p.x, p.y)));
     }
-    // The texts as DrawLayoutAt draws them, Cairo set up once for all.
-    cr = BeginDraw(dc);
+    // The texts as DrawLayoutAt draws them, Cairo set up once for all, and
+    // unclipped when the clip would change none of their pixels.
+    cr = BeginDraw(dc, false);
+    if (inside)
+        UnclipCairo(dc, cr);
+    else
+        ClipCairo(dc, cr);
     {
         const DeviceTextScope texts(dc, cr);
         for (std::size_t i = 0; i < count; ++i) {

@@ -61,6 +61,7 @@ void SetScreenSize(int width, int height) {
     MakeSurface(d);
     d.desktopWnd->rect = {0, 0, width, height};
     d.desktopWnd->client = {0, 0, width, height};
+    GeometryChanged();
     auto tops = d.desktopWnd->children;
     for (Window* w : tops)
         if (w != d.appWnd) FollowParentArea(w);
@@ -104,6 +105,7 @@ void ResetDesktop() {
         d.height = 768;
         MakeSurface(d);
         d.desktopWnd->rect = d.desktopWnd->client = {0, 0, 1024, 768};
+        GeometryChanged();
     }
     d.workArea = {0, 0, d.width, d.height};
     ResetSystemSettings();

@@ -88,6 +88,10 @@ struct Window {
     bool ncActive = false;
     bool paintValidated = false;
     std::unique_ptr<RegionObject> paintClip; // screen coordinates, between BeginPaint and EndPaint
+    // The client's visible area as BeginPaint clips it (screen coordinates),
+    // good while the desktop's geometry count is still visibleGeometry.
+    std::vector<RECT> visibleBands;
+    std::uint64_t visibleGeometry = 0;
 };
 
 struct RawInput {
@@ -168,10 +172,17 @@ struct DesktopState {
     int nextHookId = 1;
     int lockedUpdate = 0;
     HWND lockWindow = nullptr;
+    // Counts the changes of any window's place, size, z-order, visibility,
+    // style, shape or parent and of the screen's size: what a visible area
+    // kept between paints depends on.
+    std::uint64_t geometry = 1;
 };
 
 DesktopState& D();
 void EnsureDesktop();
+// Every writer of a window's rect, client, style, order, parent or region
+// calls this: kept visible areas are worked out again.
+inline void GeometryChanged() { ++D().geometry; }
 
 // Live, not yet destroyed (or being destroyed but still answering).
 inline Window* W(HWND h) { return (h && D().live.count(h)) ? h : nullptr; }

@@ -4,6 +4,7 @@
 #include "platform/window/paint.h"
 
 #include <algorithm>
+#include <cassert>
 #include <map>
 
 #include "platform/backend/backend.h"
@@ -121,6 +122,26 @@ std::vector<RECT> VisibleBands(Window* w, bool clientOnly, bool clipChildren, bo
     return rgn;
 }
 
+[[maybe_unused]] bool SameBands(const std::vector<RECT>& a, const std::vector<RECT>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const RECT& x, const RECT& y) {
+        return x.left == y.left && x.top == y.top && x.right == y.right && x.bottom == y.bottom;
+    });
+}
+
+// The client's visible area as painting clips it. Between two scans of a
+// station nothing moves, so the area is kept until the geometry changes.
+const std::vector<RECT>& PaintVisibleBands(Window* w) {
+    const bool clipChildren = (w->style & WS_CLIPCHILDREN) != 0, clipSiblings = (w->style & WS_CLIPSIBLINGS) != 0;
+    if (w->visibleGeometry != D().geometry) {
+        w->visibleBands = VisibleBands(w, true, clipChildren, clipSiblings);
+        w->visibleGeometry = D().geometry;
+    }
+    // A writer of the geometry that forgot to say so shows here, in the
+    // checked builds the tests run.
+    assert(SameBands(w->visibleBands, VisibleBands(w, true, clipChildren, clipSiblings)));
+    return w->visibleBands;
+}
+
 } // namespace
 
 std::unique_ptr<RegionObject> VisibleRegion(Window* w, bool clientOnly, bool clipChildren, bool clipSiblings) {
@@ -212,15 +233,29 @@ bool NeedsPaint(const Window* w) {
     return w->ncDirty || w->internalPaint || (w->updateRgn && !w->updateRgn->rects.empty());
 }
 
-Window* NextWindowToPaint(Window* root, Window* filter) {
-    if (!root) return nullptr;
-    bool inFilter = !filter || root == filter || IsChild(filter, root);
-    if (inFilter && NeedsPaint(root)) return root;
-    for (Window* c : root->children) {
+namespace {
+
+// The walk below a really visible window: `inFilter` (the window is the
+// filter or a child of it) and `suspended` are the window's own, found from its
+// parent's, so that no descendant is asked again by walking up.
+Window* NextBelow(Window* w, Window* filter, bool inFilter, bool suspended) {
+    if (inFilter && !suspended && w->rect.Width() > 0 && w->rect.Height() > 0 &&
+        (w->ncDirty || w->internalPaint || (w->updateRgn && !w->updateRgn->rects.empty())))
+        return w;
+    for (Window* c : w->children) {
         if (!(c->style & WS_VISIBLE)) continue;
-        if (Window* w = NextWindowToPaint(c, filter)) return w;
+        const bool in = !filter || c == filter || (inFilter && (c->style & WS_CHILD));
+        if (Window* p = NextBelow(c, filter, in, suspended || c->redrawOff)) return p;
     }
     return nullptr;
+}
+
+} // namespace
+
+Window* NextWindowToPaint(Window* root, Window* filter) {
+    if (!root || !ReallyVisible(root)) return nullptr;
+    bool inFilter = !filter || root == filter || IsChild(filter, root);
+    return NextBelow(root, filter, inFilter, RedrawSuspended(root));
 }
 
 void PaintWindowNow(Window* w) {
@@ -280,7 +315,15 @@ void Validate(Window* w, const RegionObject* clientArea, bool children) {
     w->paintValidated = true;
     if (w->updateRgn) {
         if (!clientArea) {
-            w->updateRgn->rects = CombineRects(w->updateRgn->rects, RectBands(w->client), RGN_DIFF);
+            const RECT& c = w->client;
+            auto& u = w->updateRgn->rects;
+            // Mostly the update lies in the client: nothing of it is left.
+            if (std::all_of(u.begin(), u.end(), [&](const RECT& r) {
+                    return c.left <= r.left && c.top <= r.top && r.right <= c.right && r.bottom <= c.bottom;
+                }))
+                u.clear();
+            else
+                u = CombineRects(u, RectBands(c), RGN_DIFF);
         } else {
             Rgn a(new RegionObject(*clientArea));
             OffsetRgn(a.get(), w->client.left, w->client.top);
@@ -458,8 +501,7 @@ HDC BeginPaint(HWND wnd, PAINTSTRUCT* ps) {
     ps->rcPaint = box;
     OffsetBands(update, wo.x, wo.y);
     w->paintClip.reset(new RegionObject);
-    w->paintClip->rects = CombineRects(
-        VisibleBands(w, true, (w->style & WS_CLIPCHILDREN) != 0, (w->style & WS_CLIPSIBLINGS) != 0), update, RGN_AND);
+    w->paintClip->rects = CombineRects(PaintVisibleBands(w), update, RGN_AND);
     Validate(w, nullptr, false);
     ps->hdc = MakeDC(w, *w->paintClip, co);
     ps->fErase = FALSE;

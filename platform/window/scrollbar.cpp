@@ -107,6 +107,7 @@ void SetShown(Window* w, int bar, bool show) {
     DWORD style = show ? (w->style | bits) : (w->style & ~bits);
     if (style == w->style) return;
     w->style = style;
+    GeometryChanged();
     SetWindowPos(w, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 

@@ -28,6 +28,7 @@ constexpr size_t kGraveyardSize = 4096;
 void Bury(Window* w) {
     auto& d = D();
     d.live.erase(w);
+    GeometryChanged();
     w->dead = true;
     w->children.clear();
     w->procs.clear();
@@ -48,6 +49,7 @@ void Bury(Window* w) {
 
 void Unlink(Window* w) {
     if (!w->parent) return;
+    GeometryChanged();
     auto& c = w->parent->children;
     c.erase(std::remove(c.begin(), c.end(), w), c.end());
 }
@@ -55,6 +57,7 @@ void Unlink(Window* w) {
 // Inserts a window in its parent's z-order: top-most windows stay above the
 // others.
 void LinkOnTop(Window* w) {
+    GeometryChanged();
     auto& c = w->parent->children;
     if (w->exStyle & WS_EX_TOPMOST || !IsTopLevel(w)) {
         c.insert(c.begin(), w);
@@ -79,6 +82,7 @@ Window* NewDesktopWindow() {
     w->style = WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
     w->rect = {0, 0, d.width, d.height};
     w->client = w->rect;
+    GeometryChanged();
     w->procs.push_back({cls->proc, nullptr});
     w->created = true;
     d.live.insert(w);
@@ -239,6 +243,7 @@ HWND CreateWindowEx(DWORD exStyle, const std::string& className, const std::stri
         int cy = std::clamp<int>(w->rect.Height(), std::min<int>(mmi.ptMinTrackSize.y, mmi.ptMaxTrackSize.y),
                                  std::max<int>(mmi.ptMinTrackSize.y, mmi.ptMaxTrackSize.y));
         if (width > 0 || height > 0) w->rect = {x, y, x + cx, y + cy};
+        GeometryChanged();
     }
 
     if (!Send(w, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
@@ -247,6 +252,7 @@ HWND CreateWindowEx(DWORD exStyle, const std::string& className, const std::stri
     }
     if (!W(w)) return nullptr;
     w->client = CalcClientRect(w, w->rect);
+    GeometryChanged();
     if (!W(w)) return nullptr;
     if (Send(w, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
         if (W(w)) DestroyWindow(w);
@@ -522,6 +528,10 @@ LONG_PTR SetWindowLongPtr(HWND wnd, int index, LONG_PTR value) {
         Send(w, WM_STYLECHANGING, WPARAM(index), reinterpret_cast<LPARAM>(&ss));
         if (!W(w)) return 0;
         field = ss.styleNew;
+        // The bits a control reads alone (an edit made read-only whenever a
+        // record is shown) move nothing: only those of the visible areas count.
+        if (index == GWL_STYLE && ((ss.styleOld ^ ss.styleNew) & (WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN)))
+            GeometryChanged();
         Send(w, WM_STYLECHANGED, WPARAM(index), reinterpret_cast<LPARAM>(&ss));
         return LONG_PTR(ss.styleOld);
     }

@@ -178,6 +178,7 @@ BOOL AdjustWindowRect(RECT* rc, DWORD style, BOOL menu) { return AdjustWindowRec
 namespace {
 
 void ChangeZOrder(Window* w, HWND after) {
+    GeometryChanged();
     auto& c = w->parent->children;
     if (after == HWND_TOPMOST)
         w->exStyle |= WS_EX_TOPMOST;
@@ -326,6 +327,7 @@ BOOL SetWindowPos(HWND wnd, HWND insertAfter, int x, int y, int cx, int cy, UINT
     }
     if (flags & SWP_SHOWWINDOW) w->style |= WS_VISIBLE;
     if (flags & SWP_HIDEWINDOW) w->style &= ~WS_VISIBLE;
+    GeometryChanged();
 
     if (w->client.Width() == oldClient.Width() && w->client.Height() == oldClient.Height()) flags |= SWP_NOCLIENTSIZE;
     if (w->rect.left + w->client.left == oldRect.left + oldClient.left &&
@@ -415,6 +417,7 @@ BOOL ShowWindow(HWND wnd, int cmd) {
         if (!W(w)) return wasVisible;
         bool wasMinimized = (w->style & WS_MINIMIZE) != 0;
         w->style = (w->style & ~WS_MINIMIZE) | WS_MAXIMIZE;
+        GeometryChanged();
         SetWindowPos(w, HWND_TOP, r.left, r.top, r.Width(), r.Height(), SWP_SHOWWINDOW | SWP_FRAMECHANGED | act);
         if (wasMinimized && W(w)) FocusRestored(w);
         return wasVisible;
@@ -425,6 +428,7 @@ BOOL ShowWindow(HWND wnd, int cmd) {
         if (!showMsg(true)) return wasVisible;
         SaveNormal(w);
         w->style = (w->style & ~WS_MAXIMIZE) | WS_MINIMIZE;
+        GeometryChanged();
         int cw = GetSystemMetrics(SM_CXMINIMIZED), ch = GetSystemMetrics(SM_CYMINIMIZED);
         int slot = MinimizedSlot(w);
         int ph = IsTopLevel(w) ? d.workArea.bottom : w->parent->client.Height();
@@ -449,6 +453,7 @@ BOOL ShowWindow(HWND wnd, int cmd) {
             if (!showMsg(true)) return wasVisible;
             bool wasMinimized = (w->style & WS_MINIMIZE) != 0;
             w->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
+            GeometryChanged();
             RECT r = w->hasNormalRect ? w->normalRect : w->rect;
             // The screen may have shrunk since: the window comes back where it can be seen.
             if (!child) r = KeptInArea(r, d.workArea);
@@ -515,6 +520,7 @@ int SetWindowRgn(HWND wnd, HRGN rgn, BOOL redraw) {
     RECT oldScreen = ScreenWindowRect(w);
     bool visible = ReallyVisible(w);
     w->windowRgn.reset(rgn);
+    GeometryChanged();
     // The change is announced like a frame change, so the window can react
     // to its new shape.
     WINDOWPOS wp{w,

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "fixture.h"
 #include "platform/gdi/clipping.h"
@@ -208,4 +210,101 @@ TEST_F(DesktopTest, HidingAndMovingRepaintWhatWasUnder) {
     ProcessPendingMessages();
     EXPECT_GE(Count(back, WM_PAINT), 1u);
     EXPECT_EQ(Pixel(60, 60), kWhite);
+}
+
+// Painting keeps a window's visible area from one paint to the next: every
+// change of the windows around it must reach it. After each change (done in
+// turn, each changing what shows) the window paints, alone on a cleared
+// screen, exactly the pixels a fresh working-out of its visible area gives.
+TEST_F(DesktopTest, PaintingFollowsEveryChangeOfWhatShows) {
+    HWND top = Make(WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 20, 20, 400, 300);
+    HWND other = Make(WS_POPUP | WS_VISIBLE, 500, 20, 200, 200);
+    HWND w = Make(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 20, 20, 300, 200, top);
+    HWND sib = Make(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 200, 100, 150, 150, top);
+    HWND kid = Make(WS_CHILD | WS_VISIBLE, 10, 10, 60, 40, w);
+    HBRUSH mark = CreateSolidBrush(RGB(200, 0, 0));
+    hook = [&](HWND h, UINT m, WPARAM, LPARAM, LRESULT& r) {
+        if (h != w || m != WM_PAINT) return false;
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(h, &ps);
+        RECT all{-2000, -2000, 2000, 2000};
+        FillRect(dc, &all, mark);
+        EndPaint(h, &ps);
+        r = 0;
+        return true;
+    };
+    std::vector<RECT> before;
+    auto check = [&](const char* what) {
+        UpdateAllWindows();
+        cairo_surface_t* s = GetDesktopSurface();
+        cairo_t* cr = cairo_create(s);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        InvalidateRect(w, nullptr, FALSE);
+        UpdateWindow(w);
+        DWORD style = DWORD(GetWindowLong(w, GWL_STYLE));
+        std::unique_ptr<RegionObject> fresh(
+            GetVisibleRegion(w, true, (style & WS_CLIPCHILDREN) != 0, (style & WS_CLIPSIBLINGS) != 0));
+        cairo_surface_flush(s);
+        const unsigned char* data = cairo_image_surface_get_data(s);
+        const int stride = cairo_image_surface_get_stride(s);
+        auto marked = [&](int x, int y) {
+            return (reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride)[x] & 0xFFFFFF) ==
+                   0xC80000;
+        };
+        // The area's rectangles do not overlap: what is marked inside them and
+        // what is marked at all tell both kinds of wrong pixels.
+        long all = 0, inside = 0, area = 0;
+        for (int y = 0; y < ScreenHeight(); ++y)
+            for (int x = 0; x < ScreenWidth(); ++x) all += marked(x, y);
+        for (const RECT& r : fresh->rects) {
+            area += long(r.Width()) * r.Height();
+            for (int y = std::max(0, int(r.top)); y < std::min(ScreenHeight(), int(r.bottom)); ++y)
+                for (int x = std::max(0, int(r.left)); x < std::min(ScreenWidth(), int(r.right)); ++x)
+                    inside += marked(x, y);
+        }
+        EXPECT_EQ(all - inside, 0) << what << ": painted where it does not show";
+        EXPECT_EQ(area - inside, 0) << what << ": not painted where it shows";
+        const bool same = std::equal(before.begin(), before.end(), fresh->rects.begin(), fresh->rects.end(),
+                                     [](const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE; });
+        EXPECT_FALSE(same) << what << ": the change should have changed what shows";
+        before = fresh->rects;
+    };
+    const UINT keep = SWP_NOACTIVATE | SWP_NOZORDER;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"first paint", [] {}},
+        {"a sibling above moved", [&] { SetWindowPos(sib, nullptr, 150, 50, 0, 0, keep | SWP_NOSIZE); }},
+        {"a sibling above resized", [&] { SetWindowPos(sib, nullptr, 0, 0, 100, 250, keep | SWP_NOMOVE); }},
+        {"the sibling hidden", [&] { ShowWindow(sib, SW_HIDE); }},
+        {"the sibling shown", [&] { ShowWindow(sib, SW_SHOWNA); }},
+        {"the window raised over it",
+         [&] { SetWindowPos(w, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE); }},
+        {"the window lowered under it",
+         [&] { SetWindowPos(w, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE); }},
+        {"a child moved", [&] { SetWindowPos(kid, nullptr, 100, 80, 0, 0, keep | SWP_NOSIZE); }},
+        {"scrolled with its children",
+         [&] { ScrollWindowEx(w, 30, 20, nullptr, nullptr, nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE); }},
+        {"the child given to the parent", [&] { SetParent(kid, top); }},
+        {"the child given back", [&] { SetParent(kid, w); }},
+        {"the sibling's shape", [&] { SetWindowRgn(sib, CreateEllipticRgn(0, 0, 100, 250), TRUE); }},
+        {"the window's style",
+         [&] { SetWindowLong(w, GWL_STYLE, GetWindowLong(w, GWL_STYLE) & ~LONG_PTR(WS_CLIPSIBLINGS)); }},
+        {"the style again", [&] { SetWindowLong(w, GWL_STYLE, GetWindowLong(w, GWL_STYLE) | WS_CLIPSIBLINGS); }},
+        {"the sibling destroyed", [&] { DestroyWindow(sib); }},
+        {"the top-level window moved", [&] { SetWindowPos(top, nullptr, 60, 80, 0, 0, keep | SWP_NOSIZE); }},
+        {"the parent resized", [&] { SetWindowPos(top, nullptr, 0, 0, 250, 180, keep | SWP_NOMOVE); }},
+        {"another top-level window over it",
+         [&] { SetWindowPos(other, HWND_TOP, 200, 150, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE); }},
+        {"the parent maximised", [&] { ShowWindow(top, SW_SHOWMAXIMIZED); }},
+        {"the screen resized", [&] { SetScreenSize(300, 220); }},
+    };
+    for (const auto& c : changes) {
+        c.change();
+        check(c.what);
+    }
+    DeleteObject(mark);
 }
