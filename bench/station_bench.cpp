@@ -13,8 +13,7 @@
 //              only when it changed (as the station keeps its laid-out texts),
 //              the picture (PNG or JPEG) decoded once per scan, each control's
 //              rectangle filled first, the code scanned drawn selected as the
-//              station shows it; each painting runs right after a look-up of
-//              its scan
+//              station shows it
 //   bench_station_bench DEMO [scans] [data|bare|whole|paint] [--first-articles]
 // Naming one side runs only that side (for a profiler such as callgrind;
 // paint runs the whole scan and the bare painting). The codes scanned are
@@ -424,14 +423,9 @@ int main(int argc, char** argv) {
             const std::string& c = codes[i];
             const ScanView& v = views[i];
             pictures += !v.picture.empty();
-            // Each painting follows its own side's look-up of the scan, as at
-            // a till: the station's inside whole, the bare painting the bare
-            // look-up, run again untimed (after the station's painting it
-            // would otherwise find the caches warm with the same texts).
             if (i % 2) {
                 tBare.push_back(bare(c));
                 tData.push_back(data(c));
-                bare(c);
                 tBarePaint.push_back(barePaint(v));
                 tWhole.push_back(whole(c));
                 tPaint.push_back(lastPainting);
@@ -440,7 +434,6 @@ int main(int argc, char** argv) {
                 tBare.push_back(bare(c));
                 tWhole.push_back(whole(c));
                 tPaint.push_back(lastPainting);
-                bare(c);
                 tBarePaint.push_back(barePaint(v));
             }
         }
