@@ -309,10 +309,7 @@ int DrawTextEx(HDC hdc, const std::string& text, RECT* rect, UINT format, DRAWTE
             FillDeviceRect(dc, RECT{LONG(x), LONG(y), LONG(x + std::ceil(w)), LONG(y + lineHeight)}, dc->st.bkColor);
         if (layout) {
             // A label's text mostly lies inside the clip: Cairo need not clip it.
-            if (LayoutInkInsideClip(dc, *layout, font, x, y))
-                UnclipCairo(dc, cr);
-            else
-                ClipCairo(dc, cr);
+            ClipCairoForLayout(dc, cr, *layout, font, x, y);
             DrawLayoutAt(dc, font, x, y, *layout, cr);
         } else
             lay.Draw(dc, x, y, l, rtl);

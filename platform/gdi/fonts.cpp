@@ -364,6 +364,14 @@ bool LayoutInkInsideClip(const DeviceContext* dc, const TextLayout& t, const Dev
     return false;
 }
 
+void ClipCairoForLayout(DeviceContext* dc, cairo_t* cr, const TextLayout& t, const DeviceFont& font, double x,
+                        double y) {
+    if (LayoutInkInsideClip(dc, t, font, x, y))
+        UnclipCairo(dc, cr);
+    else
+        ClipCairo(dc, cr);
+}
+
 void DrawTextAt(DeviceContext* dc, const DeviceFont& font, double x, double y, std::string_view text, bool rtl,
                 int underlineFrom, int underlineTo) {
     if (text.empty()) return;

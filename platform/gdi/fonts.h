@@ -62,6 +62,10 @@ bool LayoutInkWithin(const TextLayout& t, const DeviceFont& font, double x, doub
 // within the CallClip in force, once BeginDraw has run: Cairo may draw it
 // unclipped.
 bool LayoutInkInsideClip(const DeviceContext* dc, const TextLayout& t, const DeviceFont& font, double x, double y);
+// Clips Cairo for drawing the layout at (x, y), or takes its clip off where
+// the clip would change no pixel.
+void ClipCairoForLayout(DeviceContext* dc, cairo_t* cr, const TextLayout& t, const DeviceFont& font, double x,
+                        double y);
 
 // Draws the text with its cell's top-left corner at (x, y) in device pixels,
 // in the device context's text colour (no background).

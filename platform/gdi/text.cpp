@@ -83,10 +83,7 @@ static void OutputText(DeviceContext* dc, int x, int y, UINT options, const RECT
         clip.emplace(dc, cr, dr);
     if (paintsBox) FillDeviceRect(dc, box, dc->st.bkColor);
     if (layout) {
-        if (LayoutInkInsideClip(dc, *layout, font, px, py))
-            UnclipCairo(dc, cr);
-        else
-            ClipCairo(dc, cr);
+        ClipCairoForLayout(dc, cr, *layout, font, px, py);
         DrawLayoutAt(dc, font, px, py, *layout, cr);
     }
     clip.reset();

@@ -20,6 +20,8 @@
 #include "platform/region.h"
 
 using namespace tv::win;
+using gditest::StripedSurface;
+using gditest::SurfacePixels;
 
 namespace {
 
@@ -48,28 +50,6 @@ bool In(const std::vector<RECT>& rects, int x, int y) {
     return false;
 }
 
-cairo_surface_t* Striped(int w, int h) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s));
-    const int stride = cairo_image_surface_get_stride(s) / 4;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            data[y * stride + x] =
-                0xFF000000u | std::uint32_t(x * 3) << 16 | std::uint32_t(y * 6) << 8 | std::uint32_t((x + y) * 2);
-    cairo_surface_mark_dirty(s);
-    return s;
-}
-
-std::vector<std::uint32_t> Pixels(cairo_surface_t* s) {
-    cairo_surface_flush(s);
-    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-    const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s));
-    const int stride = cairo_image_surface_get_stride(s) / 4;
-    std::vector<std::uint32_t> out;
-    for (int y = 0; y < h; ++y) out.insert(out.end(), data + y * stride, data + y * stride + w);
-    return out;
-}
-
 int Scale(Target t) { return t == Target::Scaled ? 2 : 1; }
 
 // The pixels after the case's drawing (none when `draw` is false), with the
@@ -95,7 +75,7 @@ std::vector<std::uint32_t> Drawn(Target target, const Case& c, bool clipped, boo
         run(canvas.dc());
         for (COLORREF p : canvas.Pixels()) out.push_back(p);
     } else if (target == Target::Surface) {
-        cairo_surface_t* s = Striped(kW, kH);
+        cairo_surface_t* s = StripedSurface(CAIRO_FORMAT_ARGB32, kW, kH);
         HRGN device = clipped && !c.deviceClip.empty()
                           ? CreateRgnFromRects(c.deviceClip.data(), int(c.deviceClip.size()))
                           : nullptr;
@@ -103,10 +83,10 @@ std::vector<std::uint32_t> Drawn(Target target, const Case& c, bool clipped, boo
         if (device) DeleteObject(device);
         run(dc);
         DeleteSurfaceDC(dc);
-        out = Pixels(s);
+        out = SurfacePixels(s);
         cairo_surface_destroy(s);
     } else {
-        cairo_surface_t* s = Striped(kW * 2, kH * 2);
+        cairo_surface_t* s = StripedSurface(CAIRO_FORMAT_ARGB32, kW * 2, kH * 2);
         auto* dc = new DeviceContext(DCKind::Printer);
         dc->surface = s;
         dc->cr = cairo_create(s);
@@ -116,7 +96,7 @@ std::vector<std::uint32_t> Drawn(Target target, const Case& c, bool clipped, boo
         dc->technology = DT_RASPRINTER;
         run(dc);
         delete dc;
-        out = Pixels(s);
+        out = SurfacePixels(s);
         cairo_surface_destroy(s);
     }
     DeleteObject(font);
@@ -332,7 +312,7 @@ TEST(CairoClip, TextsFillingTheirLabelGiveThePixelsOfTheLabelsClip) {
                     std::vector<std::uint32_t> results[2];
                     RECT label{};
                     for (int way = 0; way < 2; ++way) {
-                        cairo_surface_t* s = Striped(kW * 2, kH);
+                        cairo_surface_t* s = StripedSurface(CAIRO_FORMAT_ARGB32, kW * 2, kH);
                         HDC dc = CreateSurfaceDC(s, kOriginX, kOriginY, nullptr);
                         HGDIOBJ old = SelectObject(dc, font);
                         SetBkMode(dc, TRANSPARENT);
@@ -344,12 +324,12 @@ TEST(CairoClip, TextsFillingTheirLabelGiveThePixelsOfTheLabelsClip) {
                         DrawText(dc, text, &r, DT_SINGLELINE | align | valign | (way == 1 ? DT_NOCLIP : 0));
                         SelectObject(dc, old);
                         DeleteSurfaceDC(dc);
-                        results[way] = Pixels(s);
+                        results[way] = SurfacePixels(s);
                         cairo_surface_destroy(s);
                     }
                     // The free drawing kept inside the label, the rest as before.
-                    cairo_surface_t* s = Striped(kW * 2, kH);
-                    const std::vector<std::uint32_t> before = Pixels(s);
+                    cairo_surface_t* s = StripedSurface(CAIRO_FORMAT_ARGB32, kW * 2, kH);
+                    const std::vector<std::uint32_t> before = SurfacePixels(s);
                     cairo_surface_destroy(s);
                     std::vector<std::uint32_t> want = before;
                     for (std::size_t i = 0; i < want.size(); ++i) {

@@ -9,6 +9,28 @@
 
 namespace gditest {
 
+cairo_surface_t* StripedSurface(cairo_format_t format, int width, int height) {
+    cairo_surface_t* s = cairo_image_surface_create(format, width, height);
+    auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s));
+    const int stride = cairo_image_surface_get_stride(s) / 4;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            data[y * stride + x] =
+                0xFF000000u | std::uint32_t(x * 3) << 16 | std::uint32_t(y * 6) << 8 | std::uint32_t((x + y) * 2);
+    cairo_surface_mark_dirty(s);
+    return s;
+}
+
+std::vector<std::uint32_t> SurfacePixels(cairo_surface_t* s) {
+    cairo_surface_flush(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s));
+    const int stride = cairo_image_surface_get_stride(s) / 4;
+    std::vector<std::uint32_t> out;
+    for (int y = 0; y < h; ++y) out.insert(out.end(), data + y * stride, data + y * stride + w);
+    return out;
+}
+
 Canvas::Canvas(int width, int height, COLORREF fill, int bpp) : width_(width), height_(height) {
     bmp_ = CreateDIBitmap(width, height, bpp);
     dc_ = CreateCompatibleDC(nullptr);

@@ -1,6 +1,8 @@
 #pragma once
 // Test helpers: a memory device context on a bitmap of its own, pixel reads,
 // test pictures written with libpng and libjpeg, and running reader programs.
+#include <cairo.h>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,12 @@ private:
     HDC dc_;
     HGDIOBJ old_;
 };
+
+// A Cairo image surface of varied pixels, alpha included, so that each byte
+// tells what a drawing changed.
+cairo_surface_t* StripedSurface(cairo_format_t format, int width, int height);
+// A Cairo image surface's pixels, row by row.
+std::vector<std::uint32_t> SurfacePixels(cairo_surface_t* s);
 
 // Pixels given as RGBA rows from the top.
 void WritePng(const std::string& path, int width, int height, const std::vector<unsigned char>& rgba);

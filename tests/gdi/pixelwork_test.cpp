@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gdi/canvas.h"
 #include "platform/gdi/clipping.h"
 #include "platform/gdi/mapping.h"
 #include "platform/gdi/objects.h"
@@ -18,32 +19,12 @@
 #include "platform/region.h"
 
 using namespace tv::win;
+using gditest::StripedSurface;
+using gditest::SurfacePixels;
 
 namespace {
 
 constexpr int kW = 60, kH = 40;
-
-// A surface of varied pixels, alpha included, so that each byte tells.
-cairo_surface_t* Striped(cairo_format_t format) {
-    cairo_surface_t* s = cairo_image_surface_create(format, kW, kH);
-    auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s));
-    const int stride = cairo_image_surface_get_stride(s) / 4;
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x)
-            data[y * stride + x] =
-                0xFF000000u | std::uint32_t(x * 4) << 16 | std::uint32_t(y * 6) << 8 | std::uint32_t((x + y) * 2);
-    cairo_surface_mark_dirty(s);
-    return s;
-}
-
-std::vector<std::uint32_t> Pixels(cairo_surface_t* s) {
-    cairo_surface_flush(s);
-    const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s));
-    const int stride = cairo_image_surface_get_stride(s) / 4;
-    std::vector<std::uint32_t> out;
-    for (int y = 0; y < kH; ++y) out.insert(out.end(), data + y * stride, data + y * stride + kW);
-    return out;
-}
 
 // The device clip (surface pixels) and the clip region (device pixels) the
 // cases draw under: together four separate rectangles.
@@ -54,7 +35,7 @@ constexpr int kOriginX = 5, kOriginY = 3;
 struct SurfaceDc {
     cairo_surface_t* surface;
     HDC dc;
-    explicit SurfaceDc(cairo_format_t format) : surface(Striped(format)) {
+    explicit SurfaceDc(cairo_format_t format) : surface(StripedSurface(format, kW, kH)) {
         HRGN device = CreateRgnFromRects(kDeviceClip.data(), int(kDeviceClip.size()));
         dc = CreateSurfaceDC(surface, kOriginX, kOriginY, device);
         DeleteObject(device);
@@ -89,7 +70,7 @@ TEST(PixelWork, SolidFillsGiveCairosOwnPixelsInsideBothClips) {
             FillRect(target.dc, &fill, brush);
             DeleteObject(brush);
 
-            cairo_surface_t* want = Striped(format);
+            cairo_surface_t* want = StripedSurface(format, kW, kH);
             cairo_t* cr = cairo_create(want);
             cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
             for (const RECT& d : kDeviceClip)
@@ -106,7 +87,8 @@ TEST(PixelWork, SolidFillsGiveCairosOwnPixelsInsideBothClips) {
                     cairo_restore(cr);
                 }
             cairo_destroy(cr);
-            EXPECT_EQ(Pixels(target.surface), Pixels(want)) << format << " " << fill.left << "," << fill.top;
+            EXPECT_EQ(SurfacePixels(target.surface), SurfacePixels(want))
+                << format << " " << fill.left << "," << fill.top;
             cairo_surface_destroy(want);
         }
     }
@@ -119,9 +101,9 @@ TEST(PixelWork, TheFocusRectangleInvertsEveryOtherFramePixelTheClipsLetThrough) 
     for (cairo_format_t format : {CAIRO_FORMAT_ARGB32, CAIRO_FORMAT_RGB24}) {
         for (const RECT& f : frames) {
             SurfaceDc target(format);
-            const std::vector<std::uint32_t> before = Pixels(target.surface);
+            const std::vector<std::uint32_t> before = SurfacePixels(target.surface);
             DrawFocusRect(target.dc, &f);
-            const std::vector<std::uint32_t> after = Pixels(target.surface);
+            const std::vector<std::uint32_t> after = SurfacePixels(target.surface);
             for (int y = 0; y < kH; ++y)
                 for (int x = 0; x < kW; ++x) {
                     const int dx = x - kOriginX, dy = y - kOriginY;
@@ -138,7 +120,7 @@ TEST(PixelWork, TheFocusRectangleInvertsEveryOtherFramePixelTheClipsLetThrough) 
                         << format << " frame " << f.left << "," << f.top << " at " << x << "," << y;
                 }
             DrawFocusRect(target.dc, &f);
-            EXPECT_EQ(Pixels(target.surface), before);
+            EXPECT_EQ(SurfacePixels(target.surface), before);
         }
     }
 }
@@ -160,7 +142,7 @@ TEST(PixelWork, ClippedTextsGiveThePixelsOfTheSameClipMadeByTheDeviceContext) {
     for (const Case& c : cases) {
         std::vector<std::uint32_t> results[2];
         for (int way = 0; way < 2; ++way) {
-            cairo_surface_t* s = Striped(CAIRO_FORMAT_RGB24);
+            cairo_surface_t* s = StripedSurface(CAIRO_FORMAT_RGB24, kW, kH);
             HDC dc = CreateSurfaceDC(s, 0, 0, nullptr);
             HFONT font = CreateFont(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
             HGDIOBJ old = SelectObject(dc, font);
@@ -176,7 +158,7 @@ TEST(PixelWork, ClippedTextsGiveThePixelsOfTheSameClipMadeByTheDeviceContext) {
             SelectObject(dc, old);
             DeleteObject(font);
             DeleteSurfaceDC(dc);
-            results[way] = Pixels(s);
+            results[way] = SurfacePixels(s);
             cairo_surface_destroy(s);
         }
         EXPECT_EQ(results[0], results[1]) << c.text;
@@ -185,15 +167,15 @@ TEST(PixelWork, ClippedTextsGiveThePixelsOfTheSameClipMadeByTheDeviceContext) {
 
 // DrawText's background in opaque mode is cut by the rectangle like its text.
 TEST(PixelWork, DrawTextsBackgroundStaysInsideItsRectangle) {
-    cairo_surface_t* s = Striped(CAIRO_FORMAT_ARGB32);
-    const std::vector<std::uint32_t> before = Pixels(s);
+    cairo_surface_t* s = StripedSurface(CAIRO_FORMAT_ARGB32, kW, kH);
+    const std::vector<std::uint32_t> before = SurfacePixels(s);
     HDC dc = CreateSurfaceDC(s, 0, 0, nullptr);
     SetBkMode(dc, OPAQUE);
     SetBkColor(dc, RGB(250, 240, 10));
     RECT r{5, 5, 25, 30};
     DrawText(dc, "Existencia mínima del producto", &r, DT_SINGLELINE);
     DeleteSurfaceDC(dc);
-    const std::vector<std::uint32_t> after = Pixels(s);
+    const std::vector<std::uint32_t> after = SurfacePixels(s);
     int inside = 0;
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {
@@ -221,7 +203,7 @@ TEST(PixelWork, TextsAtAWindowsOriginGiveThePixelsOfTheSameTextsMovedByTheViewpo
     for (const Case& c : cases) {
         std::vector<std::uint32_t> results[2];
         for (int way = 0; way < 2; ++way) {
-            cairo_surface_t* s = Striped(CAIRO_FORMAT_RGB24);
+            cairo_surface_t* s = StripedSurface(CAIRO_FORMAT_RGB24, kW, kH);
             HDC dc = way == 0 ? CreateSurfaceDC(s, c.ox, c.oy, nullptr) : CreateSurfaceDC(s, 0, 0, nullptr);
             if (way == 1) SetViewportOrgEx(dc, c.ox, c.oy, nullptr);
             HFONT font = CreateFont(-13, 0, 0, 0, FW_NORMAL, 0, c.underline, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
@@ -245,7 +227,7 @@ TEST(PixelWork, TextsAtAWindowsOriginGiveThePixelsOfTheSameTextsMovedByTheViewpo
             SelectObject(dc, old);
             DeleteObject(font);
             DeleteSurfaceDC(dc);
-            results[way] = Pixels(s);
+            results[way] = SurfacePixels(s);
             cairo_surface_destroy(s);
         }
         EXPECT_EQ(results[0], results[1]) << c.ox << "," << c.oy << " format " << c.format;
@@ -261,7 +243,7 @@ TEST(PixelWork, DrawTextGivesThePixelsOfItsClipWhateverTheClipsAroundIt) {
         for (bool opaque : {false, true}) {
             std::vector<std::uint32_t> results[2];
             for (int way = 0; way < 2; ++way) {
-                cairo_surface_t* s = Striped(CAIRO_FORMAT_ARGB32);
+                cairo_surface_t* s = StripedSurface(CAIRO_FORMAT_ARGB32, kW, kH);
                 HDC dc = CreateSurfaceDC(s, 2, 1, nullptr);
                 IntersectClipRect(dc, a.left, a.top, a.right, a.bottom);
                 // The reference: the same clip made by the device context itself.
@@ -271,7 +253,7 @@ TEST(PixelWork, DrawTextGivesThePixelsOfItsClipWhateverTheClipsAroundIt) {
                 RECT r = rect;
                 DrawText(dc, "Mercancía importada gjpq", &r, way == 0 ? DT_SINGLELINE : DT_SINGLELINE | DT_NOCLIP);
                 DeleteSurfaceDC(dc);
-                results[way] = Pixels(s);
+                results[way] = SurfacePixels(s);
                 cairo_surface_destroy(s);
             }
             EXPECT_EQ(results[0], results[1]) << a.left << "," << a.top << "," << a.right << "," << a.bottom;
@@ -372,7 +354,7 @@ TEST(PixelWork, CallsAfterOneAnotherGiveThePixelsOfEachCallOnAFreshDeviceContext
                 if (way == 1) DeleteSurfaceDC(dc);
             }
             DeleteObject(font);
-            results[way] = Pixels(target.surface);
+            results[way] = SurfacePixels(target.surface);
         }
         EXPECT_EQ(results[0], results[1]) << format;
     }
@@ -442,7 +424,7 @@ TEST(PixelWork, CellsOfTextGiveThePixelsOfExtTextOutCellByCell) {
                 }
                 SelectObject(dc, old);
                 DeleteObject(font);
-                results[way] = Pixels(target.surface);
+                results[way] = SurfacePixels(target.surface);
             }
             EXPECT_EQ(results[0], results[1]) << format << " setting " << setting;
         }
