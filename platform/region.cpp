@@ -387,13 +387,12 @@ int GetRgnBox(HRGN rgn, RECT* rc) {
     return rgn->Complexity();
 }
 
-BOOL EqualRgn(HRGN a, HRGN b) {
-    if (!LiveObject(a) || !LiveObject(b)) return FALSE;
-    if (a->rects.size() != b->rects.size()) return FALSE;
-    for (size_t i = 0; i < a->rects.size(); ++i)
-        if (!EqualRect(&a->rects[i], &b->rects[i])) return FALSE;
-    return TRUE;
+bool EqualBands(const std::vector<RECT>& a, const std::vector<RECT>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const RECT& x, const RECT& y) { return EqualRect(&x, &y); });
 }
+
+BOOL EqualRgn(HRGN a, HRGN b) { return LiveObject(a) && LiveObject(b) && EqualBands(a->rects, b->rects); }
 
 BOOL SetRectRgn(HRGN rgn, int left, int top, int right, int bottom) {
     if (!LiveObject(rgn)) return FALSE;

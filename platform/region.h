@@ -57,6 +57,8 @@ std::vector<RECT> CombineRects(const std::vector<RECT>& a, const std::vector<REC
 std::vector<RECT> RectBands(const RECT& r);
 void OffsetBands(std::vector<RECT>& bands, int dx, int dy);
 RECT BandsBox(const std::vector<RECT>& bands);
+// Whether two band lists hold the same rectangles in the same order.
+bool EqualBands(const std::vector<RECT>& a, const std::vector<RECT>& b);
 // Whether a rectangle of the banded `rects`, offset by (dx, dy), meets `r` in
 // a part for which `then` holds (given that part). The walk passes over the
 // bands above `r` and ends at the first below it.

@@ -51,9 +51,9 @@ static void ClipToRects(cairo_t* cr, const std::vector<RECT>& rects, double dx, 
     cairo_clip(cr);
 }
 
-static bool SameRects(const std::vector<RECT>& a, const std::vector<RECT>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const RECT& x, const RECT& y) { return EqualRect(&x, &y); });
+// Whether the device context clips nothing (then Cairo unclipped holds its clip).
+static bool ClipsNothing(const DeviceContext* dc) {
+    return !dc->callClip && (dc->deviceScale == 1 ? !dc->drawClip : !dc->deviceClip && !dc->st.clip);
 }
 
 cairo_t* PrepareTarget(DeviceContext* dc) {
@@ -71,10 +71,10 @@ cairo_t* PrepareTarget(DeviceContext* dc) {
             // in a window that its children cut up mostly gets one rectangle,
             // which Cairo draws through fastest.
             std::shared_ptr<std::vector<RECT>> clip = EffectiveClip(dc);
-            const bool same = clip == dc->drawClip || (clip && dc->drawClip && SameRects(*clip, *dc->drawClip));
+            const bool same = clip == dc->drawClip || (clip && dc->drawClip && EqualBands(*clip, *dc->drawClip));
             if (!same) {
                 dc->drawClip = std::move(clip);
-                dc->cairoClipKnown = !dc->drawClip && !dc->callClip && dc->cairoUnclipped;
+                dc->cairoClipKnown = dc->cairoUnclipped && ClipsNothing(dc);
             }
         } else {
             dc->drawClip.reset();
@@ -113,14 +113,14 @@ void ClipCairo(DeviceContext* dc, cairo_t* cr) {
     }
     if (!shifted) cairo_set_matrix(cr, &now);
     dc->cairoClipKnown = true;
-    dc->cairoUnclipped = !dc->callClip && (dc->deviceScale == 1 ? !dc->drawClip : !dc->deviceClip && !dc->st.clip);
+    dc->cairoUnclipped = ClipsNothing(dc);
 }
 
 void UnclipCairo(DeviceContext* dc, cairo_t* cr) {
     if (dc->cairoUnclipped) return;
     cairo_reset_clip(cr);
     dc->cairoUnclipped = true;
-    dc->cairoClipKnown = !dc->callClip && (dc->deviceScale == 1 ? !dc->drawClip : !dc->deviceClip && !dc->st.clip);
+    dc->cairoClipKnown = ClipsNothing(dc);
 }
 
 cairo_t* BeginDraw(DeviceContext* dc, bool clipped) {

@@ -122,12 +122,6 @@ std::vector<RECT> VisibleBands(Window* w, bool clientOnly, bool clipChildren, bo
     return rgn;
 }
 
-[[maybe_unused]] bool SameBands(const std::vector<RECT>& a, const std::vector<RECT>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const RECT& x, const RECT& y) {
-        return x.left == y.left && x.top == y.top && x.right == y.right && x.bottom == y.bottom;
-    });
-}
-
 // The client's visible area as painting clips it. Between two scans of a
 // station nothing moves, so the area is kept until the geometry changes.
 const std::vector<RECT>& PaintVisibleBands(Window* w) {
@@ -138,7 +132,7 @@ const std::vector<RECT>& PaintVisibleBands(Window* w) {
     }
     // A writer of the geometry that forgot to say so shows here, in the
     // checked builds the tests run.
-    assert(SameBands(w->visibleBands, VisibleBands(w, true, clipChildren, clipSiblings)));
+    assert(EqualBands(w->visibleBands, VisibleBands(w, true, clipChildren, clipSiblings)));
     return w->visibleBands;
 }
 
@@ -225,13 +219,17 @@ void AfterGeometryChange(Window* w, const RECT& oldScreen, bool hadVisible) {
     }
 }
 
-bool NeedsPaint(const Window* w) {
-    if (!ReallyVisible(w) || RedrawSuspended(w)) return false;
-    if (w->rect.Width() <= 0 || w->rect.Height() <= 0) {
-        return false;
-    }
+namespace {
+
+// Whether a window that shows has something to paint.
+bool HasPaintDue(const Window* w) {
+    if (w->rect.Width() <= 0 || w->rect.Height() <= 0) return false;
     return w->ncDirty || w->internalPaint || (w->updateRgn && !w->updateRgn->rects.empty());
 }
+
+} // namespace
+
+bool NeedsPaint(const Window* w) { return ReallyVisible(w) && !RedrawSuspended(w) && HasPaintDue(w); }
 
 namespace {
 
@@ -239,9 +237,7 @@ namespace {
 // filter or a child of it) and `suspended` are the window's own, found from its
 // parent's, so that no descendant is asked again by walking up.
 Window* NextBelow(Window* w, Window* filter, bool inFilter, bool suspended) {
-    if (inFilter && !suspended && w->rect.Width() > 0 && w->rect.Height() > 0 &&
-        (w->ncDirty || w->internalPaint || (w->updateRgn && !w->updateRgn->rects.empty())))
-        return w;
+    if (inFilter && !suspended && HasPaintDue(w)) return w;
     for (Window* c : w->children) {
         if (!(c->style & WS_VISIBLE)) continue;
         const bool in = !filter || c == filter || (inFilter && (c->style & WS_CHILD));

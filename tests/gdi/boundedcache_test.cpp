@@ -61,7 +61,9 @@ TEST(BoundedCache, AgreesWithAListInOrderOfUse) {
             Kept* expected = find(key);
             int* got = cache.Find(key);
             ASSERT_EQ(got != nullptr, expected != nullptr) << key;
-            if (got) ASSERT_EQ(*got, expected->value) << key;
+            if (got) {
+                ASSERT_EQ(*got, expected->value) << key;
+            }
             continue;
         }
         const size_t extra = random() % 7 == 0 ? kBudget / 6 : random() % 300;
