@@ -503,20 +503,25 @@ void Paint(HWND wnd, EditState& s, HDC given) {
             if (showSel && a < e) PaintRtlSelection(dc, m, line, a - l.start, e - l.start, x0, y);
             continue;
         }
-        TextOut(dc, x0, y, Utf32ToUtf8(line));
-        if (showSel) {
-            int a = std::clamp(s.buf.SelStart(), l.start, l.end), e = std::clamp(s.buf.SelEnd(), l.start, l.end);
-            if (a < e) {
-                int xa = x0 + m.Width(line.substr(0, size_t(a - l.start)));
-                int xe = x0 + m.Width(line.substr(0, size_t(e - l.start)));
-                RECT sr{xa, y, xe, y + m.LineHeight()};
-                HBRUSH hb = CreateSolidBrush(GetSysColor(COLOR_HIGHLIGHT));
-                FillRect(dc, &sr, hb);
-                DeleteObject(hb);
-                SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
-                TextOut(dc, xa, y, Utf32ToUtf8(line.substr(size_t(a - l.start), size_t(e - a))));
-            }
+        const int a = showSel ? std::clamp(s.buf.SelStart(), l.start, l.end) : l.start;
+        const int e = showSel ? std::clamp(s.buf.SelEnd(), l.start, l.end) : l.start;
+        const std::string drawn = Utf32ToUtf8(line);
+        if (a >= e) {
+            TextOut(dc, x0, y, drawn);
+            continue;
         }
+        const int xa = x0 + m.Width(line.substr(0, size_t(a - l.start)));
+        const int xe = x0 + m.Width(line.substr(0, size_t(e - l.start)));
+        const RECT sr{xa, y, xe, y + m.LineHeight()};
+        // A line selected whole (a code just scanned) is drawn once, in the
+        // highlight's colours, where the highlight covers all its ink.
+        const bool whole = a == l.start && e == l.end;
+        if (!whole || !TextInkWithin(dc, x0, y, drawn, sr)) TextOut(dc, x0, y, drawn);
+        HBRUSH hb = CreateSolidBrush(GetSysColor(COLOR_HIGHLIGHT));
+        FillRect(dc, &sr, hb);
+        DeleteObject(hb);
+        SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+        TextOut(dc, xa, y, whole ? drawn : Utf32ToUtf8(line.substr(size_t(a - l.start), size_t(e - a))));
     }
     if (s.focused) {
         POINT p = PosFromChar(wnd, s, m, s.buf.Caret());

@@ -105,6 +105,17 @@ BOOL TextOut(HDC hdc, int x, int y, const std::string& text) {
     return TRUE;
 }
 
+bool TextInkWithin(HDC hdc, int x, int y, std::string_view text, const RECT& r) {
+    DeviceContext* dc = Dc(hdc);
+    // A recorder keeps every call it was given.
+    if (!dc || dc->recorder || dc->st.textAlign != 0 || dc->st.bkMode == OPAQUE) return false;
+    if (text.empty()) return true;
+    const DeviceFont& font = CurrentDeviceFont(dc);
+    double px = x, py = y;
+    LogicalToDevice(dc, px, py);
+    return LayoutInkWithin(LayoutOf(font, text, false), font, std::round(px), std::round(py), RectToDevice(dc, r));
+}
+
 BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, const std::string& text, const int* dx) {
     DeviceContext* dc = Dc(hdc);
     if (!dc || dx) return FALSE;

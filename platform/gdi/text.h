@@ -62,6 +62,10 @@ UINT SetTextAlign(HDC dc, UINT align);
 UINT GetTextAlign(HDC dc);
 
 BOOL TextOut(HDC dc, int x, int y, const std::string& text);
+// Whether every pixel TextOut(dc, x, y, text) would draw, in the current font
+// with the default alignment and no background, lies inside `r` (logical
+// units): a text a fill of `r` then covers need not be drawn first.
+bool TextInkWithin(HDC dc, int x, int y, std::string_view text, const RECT& r);
 // `rect` may be null; `dx` (character advances) is not supported and must be null.
 BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, const std::string& text, const int* dx = nullptr);
 // One cell of ExtTextOutCells: its rectangle filled with `background`, its

@@ -347,3 +347,59 @@ TEST(CairoClip, TextsFillingTheirLabelGiveThePixelsOfTheLabelsClip) {
     }
     EXPECT_GT(drawn, 400);
 }
+
+// A text said to lie inside a rectangle puts no pixel outside it, so that a
+// fill of the rectangle drawn next covers it whole (an edit's line selected
+// whole is drawn once, in the highlight's colours). Its own box, the
+// highlight an edit fills behind a selected line, holds a scanned code.
+TEST(CairoClip, ATextSaidInsideARectangleDrawsNothingOutsideIt) {
+    struct Font {
+        int height, weight;
+        bool italic;
+        const char* face;
+    };
+    const Font fonts[] = {{-11, FW_NORMAL, false, "Arial"},
+                          {-13, FW_BOLD, false, "Arial"},
+                          {-16, FW_NORMAL, true, "Arial"},
+                          {-12, FW_NORMAL, false, "DejaVu Sans Mono"},
+                          {-14, FW_BOLD, true, "DejaVu Math TeX Gyre"}};
+    const char* texts[] = {"7700000360175", "AVJjy", "Wj", "fijl", "Ñandú", "gjpqy", "ÁÉÍ", "x", "(%)", "1"};
+    int inside = 0, outside = 0;
+    for (const Font& f : fonts) {
+        HFONT font = CreateFont(f.height, 0, 0, 0, f.weight, f.italic, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, f.face);
+        for (const char* text : texts) {
+            for (int x = 4; x < 6; ++x) {
+                cairo_surface_t* s = StripedSurface(CAIRO_FORMAT_ARGB32, kW * 2, kH);
+                const std::vector<std::uint32_t> before = SurfacePixels(s);
+                HDC dc = CreateSurfaceDC(s, kOriginX, kOriginY, nullptr);
+                HGDIOBJ old = SelectObject(dc, font);
+                SetBkMode(dc, TRANSPARENT);
+                SetTextColor(dc, RGB(10, 20, 30));
+                SIZE size{};
+                GetTextExtentPoint32(dc, text, &size);
+                const RECT box{x, 5, x + size.cx, 5 + size.cy};
+                const bool said = TextInkWithin(dc, x, 5, text, box);
+                TextOut(dc, x, 5, text);
+                SelectObject(dc, old);
+                DeleteSurfaceDC(dc);
+                const std::vector<std::uint32_t> after = SurfacePixels(s);
+                cairo_surface_destroy(s);
+                bool spilled = false;
+                for (std::size_t i = 0; i < after.size(); ++i) {
+                    const int px = int(i) % (kW * 2) - kOriginX, py = int(i) / (kW * 2) - kOriginY;
+                    if ((px < box.left || px >= box.right || py < box.top || py >= box.bottom) && after[i] != before[i])
+                        spilled = true;
+                }
+                if (said) EXPECT_FALSE(spilled) << f.face << " " << f.height << " \"" << text << "\" at " << x;
+                inside += said;
+                outside += spilled;
+                if (f.height == -11 && std::string(text) == "7700000360175")
+                    EXPECT_TRUE(said) << "a scanned code in a plain font lies inside its own box";
+            }
+        }
+        DeleteObject(font);
+    }
+    // Both answers come up: the test sees texts whose ink leaves their box.
+    EXPECT_GT(inside, 10);
+    EXPECT_GT(outside, 5);
+}
