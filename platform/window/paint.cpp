@@ -38,6 +38,31 @@ std::vector<RECT> ShapeBands(const Window* w) {
     return RectBands(r);
 }
 
+// Whether a rectangle lies inside bands (rows of rectangles sharing their
+// top and bottom, sorted): each row it crosses holds it in one rectangle, and
+// the rows follow each other without a gap.
+bool BandsHold(const std::vector<RECT>& bands, const RECT& r) {
+    LONG y = r.top;
+    for (std::size_t i = 0; i < bands.size() && y < r.bottom;) {
+        const LONG top = bands[i].top, bottom = bands[i].bottom;
+        bool holds = false;
+        for (; i < bands.size() && bands[i].top == top; ++i)
+            holds = holds || (bands[i].left <= r.left && r.right <= bands[i].right);
+        if (bottom <= y) continue;
+        if (top > y || !holds) return false;
+        y = bottom;
+    }
+    return y >= r.bottom;
+}
+
+// Bands met with other bands (RGN_AND). Where the others hold all the bands
+// (an update inside the client, labels inside the visible area), the bands
+// are the answer as they are.
+std::vector<RECT> AndBands(std::vector<RECT> bands, const std::vector<RECT>& with) {
+    if (std::all_of(bands.begin(), bands.end(), [&with](const RECT& r) { return BandsHold(with, r); })) return bands;
+    return CombineRects(bands, with, RGN_AND);
+}
+
 std::map<HDC, HWND>& OpenDCs() {
     static std::map<HDC, HWND> dcs;
     return dcs;
@@ -489,15 +514,14 @@ HDC BeginPaint(HWND wnd, PAINTSTRUCT* ps) {
     }
     POINT wo = WindowOrigin(w);
     POINT co = ClientOrigin(w);
-    std::vector<RECT> update =
-        CombineRects(w->updateRgn ? w->updateRgn->rects : std::vector<RECT>{}, RectBands(w->client), RGN_AND);
+    std::vector<RECT> update = AndBands(w->updateRgn ? w->updateRgn->rects : std::vector<RECT>{}, RectBands(w->client));
     if (w->internalPaint && update.empty()) update = RectBands(w->client);
     RECT box = BandsBox(update);
     OffsetRect(&box, -w->client.left, -w->client.top);
     ps->rcPaint = box;
     OffsetBands(update, wo.x, wo.y);
     w->paintClip.reset(new RegionObject);
-    w->paintClip->rects = CombineRects(PaintVisibleBands(w), update, RGN_AND);
+    w->paintClip->rects = AndBands(update, PaintVisibleBands(w));
     Validate(w, nullptr, false);
     ps->hdc = MakeDC(w, *w->paintClip, co);
     ps->fErase = FALSE;
