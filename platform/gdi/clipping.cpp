@@ -41,13 +41,17 @@ bool SimpleClip(const DeviceContext* dc) { return !dc->st.clip || dc->st.clip->s
 // without a sweep of the bands.
 int AndClip(DeviceContext* dc, const RECT* b) {
     const RECT whole = dc->st.clip ? (dc->st.clip->empty() ? RECT{} : dc->st.clip->front()) : DeviceRect(dc);
-    auto result = std::make_shared<std::vector<RECT>>();
+    // The clip of the child before, given back by RestoreDC, is held by
+    // nothing else now: it takes the new rectangle, with no allocation.
+    std::shared_ptr<std::vector<RECT>>& spare = dc->spareClip;
+    if (!spare || spare.use_count() != 1) spare = std::make_shared<std::vector<RECT>>();
+    spare->clear();
     if (b) {
         const RECT r{std::max(whole.left, b->left), std::max(whole.top, b->top), std::min(whole.right, b->right),
                      std::min(whole.bottom, b->bottom)};
-        if (r.left < r.right && r.top < r.bottom) result->push_back(r);
+        if (r.left < r.right && r.top < r.bottom) spare->push_back(r);
     }
-    dc->st.clip = std::move(result);
+    dc->st.clip = spare;
     dc->clipDirty = true;
     return Complexity(dc);
 }
