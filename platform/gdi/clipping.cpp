@@ -107,7 +107,6 @@ static int ClipRect(HDC hdc, const char* name, int l, int t, int r, int b, int m
     CallScope scope(dc, name, [&] { return CallRecord{Args(l, t, r, b), [=](HDC x) { self(x, l, t, r, b); }}; });
     const RECT d = RectToDevice(dc, RECT{l, t, r, b});
     const bool empty = d.left >= d.right || d.top >= d.bottom;
-    if (mode == RGN_AND && SimpleClip(dc)) return AndClip(dc, empty ? nullptr : &d);
     std::vector<RECT> rect;
     if (!empty) rect.push_back(d);
     return CombineClip(dc, rect, mode);
@@ -221,8 +220,15 @@ bool ClipCoveredBy(HDC hdc, const std::vector<RECT>& rects) {
     return true;
 }
 
-int IntersectClipRect(HDC dc, int l, int t, int r, int b) {
-    return ClipRect(dc, "IntersectClipRect", l, t, r, b, RGN_AND, IntersectClipRect);
+int IntersectClipRect(HDC hdc, int l, int t, int r, int b) {
+    // Each child painted in its parent's device context makes this call: on
+    // a context that records nothing and a clip of at most one rectangle, it
+    // is met at once.
+    if (DeviceContext* dc = Dc(hdc); dc && !dc->recorder && SimpleClip(dc)) {
+        const RECT d = RectToDevice(dc, RECT{l, t, r, b});
+        return AndClip(dc, d.left < d.right && d.top < d.bottom ? &d : nullptr);
+    }
+    return ClipRect(hdc, "IntersectClipRect", l, t, r, b, RGN_AND, IntersectClipRect);
 }
 int ExcludeClipRect(HDC dc, int l, int t, int r, int b) {
     return ClipRect(dc, "ExcludeClipRect", l, t, r, b, RGN_DIFF, ExcludeClipRect);

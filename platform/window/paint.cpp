@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cassert>
 #include <map>
+#include <utility>
 
 #include "platform/backend/backend.h"
 #include "platform/gdi/surfacedc.h"
@@ -521,7 +522,7 @@ HDC BeginPaint(HWND wnd, PAINTSTRUCT* ps) {
     ps->rcPaint = box;
     OffsetBands(update, wo.x, wo.y);
     w->paintClip.reset(new RegionObject);
-    w->paintClip->rects = AndBands(update, PaintVisibleBands(w));
+    w->paintClip->rects = AndBands(std::move(update), PaintVisibleBands(w));
     Validate(w, nullptr, false);
     ps->hdc = MakeDC(w, *w->paintClip, co);
     ps->fErase = FALSE;
