@@ -637,6 +637,10 @@ void TWinControl::PaintHandler(Message& msg) {
         // paint their whole rectangle cover it, the window need not paint.
         std::vector<TControl*> shown;
         std::vector<RECT> covered;
+        if (!controls_.empty()) {
+            shown.reserve(controls_.size());
+            covered.reserve(controls_.size());
+        }
         for (TControl* c : controls_) {
             if (!c->Visible() || c->IsWinControl()) continue;
             const RECT r{c->Left(), c->Top(), c->Left() + c->Width(), c->Top() + c->Height()};

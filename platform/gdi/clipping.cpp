@@ -185,11 +185,13 @@ bool ClipCoveredBy(HDC hdc, const std::vector<RECT>& rects) {
     // covered when the union of the rectangles over it is the piece itself.
     std::vector<RECT> over;
     auto covered = [&](const RECT& piece) {
-        over.clear();
-        for (const RECT& d : device) {
-            // Mostly one rectangle holds the piece whole (a label's own).
+        // Mostly one rectangle holds the piece whole (a label's own): that is
+        // looked for first, without working out any overlap.
+        for (const RECT& d : device)
             if (d.left <= piece.left && d.top <= piece.top && piece.right <= d.right && piece.bottom <= d.bottom)
                 return true;
+        over.clear();
+        for (const RECT& d : device) {
             const RECT x{std::max(piece.left, d.left), std::max(piece.top, d.top), std::min(piece.right, d.right),
                          std::min(piece.bottom, d.bottom)};
             if (x.left < x.right && x.top < x.bottom) over.push_back(x);
