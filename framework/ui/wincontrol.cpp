@@ -632,9 +632,9 @@ void TWinControl::PaintHandler(Message& msg) {
             Message erase{WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0, 0};
             Dispatch(erase);
         }
-        // The graphic children that show in the update, found once: they are
-        // painted on top of the window's own painting, and where those that
-        // paint their whole rectangle cover it, the window need not paint.
+        // Graphic children are painted on top of the window's own painting;
+        // where those that paint their whole rectangle cover all of it, the
+        // window need not paint.
         std::vector<TControl*> shown;
         std::vector<RECT> covered;
         if (!controls_.empty()) {
@@ -648,17 +648,22 @@ void TWinControl::PaintHandler(Message& msg) {
             shown.push_back(c);
             if (c->PaintsWholeRect()) covered.push_back(r);
         }
-        // Labels whose texts changed cover all that is to be painted: that is
-        // asked without cutting them out of the clip first.
-        if (covered.empty() || !ClipCoveredBy(dc, covered)) {
+        if (!covered.empty() && ClipCoveredBy(dc, covered)) {
+            // Labels whose texts changed cover all that is to be painted
+            // (asked without cutting them out of the clip): the window does
+            // not paint, and the children found are painted, but for one
+            // hidden by the painting of another.
+            for (TControl* c : shown)
+                if (c->Visible()) PaintGraphicChild(dc, c);
+        } else {
             int saved = SaveDC(dc);
             ExcludeClipRects(dc, covered);
             if (covered.empty() || !ClipIsEmpty(dc)) PaintWindow(dc);
             RestoreDC(dc, saved);
+            // The window's own painting may have added, moved or freed
+            // children: they are found again.
+            PaintControls(dc, nullptr);
         }
-        // A child hidden by the painting before it is left out.
-        for (TControl* c : shown)
-            if (c->Visible()) PaintGraphicChild(dc, c);
     } catch (...) {
         if (!msg.WParam) EndPaint(handle_, &ps);
         throw;
