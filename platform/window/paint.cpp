@@ -64,6 +64,24 @@ std::vector<RECT> AndBands(std::vector<RECT> bands, const std::vector<RECT>& wit
     return CombineRects(bands, with, RGN_AND);
 }
 
+// The region of a painting, kept from one painting to the next: each window
+// painted would make and free one otherwise.
+std::unique_ptr<RegionObject>& Spare() {
+    static auto* spare = new std::unique_ptr<RegionObject>; // outlives static destruction
+    return *spare;
+}
+
+Rgn SpareRegion() {
+    if (Rgn& spare = Spare()) return std::move(spare);
+    return Rgn(new RegionObject);
+}
+
+void KeepSpareRegion(Rgn rgn) {
+    if (!rgn || Spare()) return;
+    rgn->rects.clear();
+    Spare() = std::move(rgn);
+}
+
 std::map<HDC, HWND>& OpenDCs() {
     static std::map<HDC, HWND> dcs;
     return dcs;
@@ -521,7 +539,7 @@ HDC BeginPaint(HWND wnd, PAINTSTRUCT* ps) {
     OffsetRect(&box, -w->client.left, -w->client.top);
     ps->rcPaint = box;
     OffsetBands(update, wo.x, wo.y);
-    w->paintClip.reset(new RegionObject);
+    w->paintClip = SpareRegion();
     w->paintClip->rects = AndBands(std::move(update), PaintVisibleBands(w));
     Validate(w, nullptr, false);
     ps->hdc = MakeDC(w, *w->paintClip, co);
@@ -535,7 +553,7 @@ HDC BeginPaint(HWND wnd, PAINTSTRUCT* ps) {
 
 BOOL EndPaint(HWND wnd, const PAINTSTRUCT* ps) {
     if (ps && ps->hdc) ReleaseDC(wnd, ps->hdc);
-    if (Window* w = W(wnd)) w->paintClip.reset();
+    if (Window* w = W(wnd)) KeepSpareRegion(std::move(w->paintClip));
     return TRUE;
 }
 
