@@ -194,5 +194,44 @@ TEST_F(CoveredPaintTest, ARecordingOfACoveredPanelKeepsItsClipCalls) {
     EXPECT_LT(excluded, labelClip);
 }
 
+// A panel whose own painting frees one of its labels (a tidy-up in its
+// painting): the labels left are painted, and nothing of the one gone is read.
+class ShedPanel : public TPanel {
+public:
+    using TPanel::TPanel;
+    TControl* shed = nullptr;
+
+protected:
+    void Paint() override {
+        TPanel::Paint();
+        delete std::exchange(shed, nullptr);
+    }
+};
+
+TEST_F(CoveredPaintTest, APanelThatFreesALabelWhilePaintingPaintsTheOthers) {
+    auto* shedding = new ShedPanel(form);
+    shedding->SetBounds(140, 80, 110, 60);
+    shedding->SetColor(RGB(0, 0, 128));
+    shedding->SetParent(panel);
+    auto makeLabel = [&](int left, COLORREF color) {
+        auto* l = new TLabel(form);
+        l->SetAutoSize(false);
+        l->SetBounds(left, 5, 40, 20);
+        l->SetColor(color);
+        l->SetCaption("");
+        l->SetParent(shedding);
+        return l;
+    };
+    TLabel* gone = makeLabel(5, RGB(200, 0, 0));
+    TLabel* kept = makeLabel(60, RGB(0, 200, 0));
+    Application->ProcessMessages();
+    EXPECT_EQ(ScreenAt(gone, 5, 5), RGB(200, 0, 0));
+    shedding->shed = gone;
+    shedding->Invalidate();
+    EXPECT_EQ(ScreenAt(kept, 5, 5), RGB(0, 200, 0));
+    EXPECT_EQ(ScreenAt(shedding, 10, 10), RGB(0, 0, 128));
+    EXPECT_EQ(shedding->shed, nullptr);
+}
+
 } // namespace
 } // namespace tvtest
