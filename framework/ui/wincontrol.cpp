@@ -605,6 +605,23 @@ void TWinControl::GetChildren(const TGetChildProc& proc, TComponent* root) {
 
 // --- painting ----------------------------------------------------------------------
 
+namespace {
+
+// A graphic child painted in its parent's device context: its own origin and
+// clip for the length of its painting, the context's state kept around it.
+void PaintGraphicChild(HDC dc, TControl* c) {
+    int saved = SaveDC(dc);
+    POINT org;
+    GetViewportOrgEx(dc, &org);
+    SetViewportOrgEx(dc, org.x + c->Left(), org.y + c->Top(), nullptr);
+    IntersectClipRect(dc, 0, 0, c->Width(), c->Height());
+    Message m{WM_PAINT, reinterpret_cast<WPARAM>(dc), 0, 0};
+    c->Dispatch(m);
+    RestoreDC(dc, saved);
+}
+
+} // namespace
+
 void TWinControl::PaintHandler(Message& msg) {
     HDC dc = reinterpret_cast<HDC>(msg.WParam);
     PAINTSTRUCT ps;
@@ -615,21 +632,38 @@ void TWinControl::PaintHandler(Message& msg) {
             Message erase{WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0, 0};
             Dispatch(erase);
         }
-        int saved = SaveDC(dc);
         // Graphic children are painted on top of the window's own painting;
-        // where one covers its whole rectangle, the window need not paint.
+        // where those that paint their whole rectangle cover all of it, the
+        // window need not paint.
+        std::vector<TControl*> shown;
         std::vector<RECT> covered;
-        for (TControl* c : controls_) {
-            if (!c->Visible() || c->IsWinControl() || !c->PaintsWholeRect()) continue;
-            const RECT r{c->Left(), c->Top(), c->Left() + c->Width(), c->Top() + c->Height()};
-            if (RectVisible(dc, &r)) covered.push_back(r);
+        if (!controls_.empty()) {
+            shown.reserve(controls_.size());
+            covered.reserve(controls_.size());
         }
-        // Where they cover all that is to be painted (labels whose texts
-        // changed), the window has nothing left to paint.
-        ExcludeClipRects(dc, covered);
-        if (covered.empty() || !ClipIsEmpty(dc)) PaintWindow(dc);
-        RestoreDC(dc, saved);
-        PaintControls(dc, nullptr);
+        for (TControl* c : controls_) {
+            if (!c->Visible() || c->IsWinControl()) continue;
+            const RECT r{c->Left(), c->Top(), c->Left() + c->Width(), c->Top() + c->Height()};
+            if (!RectVisible(dc, &r)) continue;
+            shown.push_back(c);
+            if (c->PaintsWholeRect()) covered.push_back(r);
+        }
+        if (!covered.empty() && ClipCoveredBy(dc, covered)) {
+            // Labels whose texts changed cover all that is to be painted
+            // (asked without cutting them out of the clip): the window does
+            // not paint, and the children found are painted, but for one
+            // hidden by the painting of another.
+            for (TControl* c : shown)
+                if (c->Visible()) PaintGraphicChild(dc, c);
+        } else {
+            int saved = SaveDC(dc);
+            ExcludeClipRects(dc, covered);
+            if (covered.empty() || !ClipIsEmpty(dc)) PaintWindow(dc);
+            RestoreDC(dc, saved);
+            // The window's own painting may have added, moved or freed
+            // children: they are found again.
+            PaintControls(dc, nullptr);
+        }
     } catch (...) {
         if (!msg.WParam) EndPaint(handle_, &ps);
         throw;
@@ -646,15 +680,7 @@ void TWinControl::PaintControls(HDC dc, TControl* first) {
     for (TControl* c : std::vector<TControl*>(controls_)) {
         if (!c->Visible() || c->IsWinControl()) continue;
         RECT r = c->BoundsRect();
-        if (!RectVisible(dc, &r)) continue;
-        int saved = SaveDC(dc);
-        POINT org;
-        GetViewportOrgEx(dc, &org);
-        SetViewportOrgEx(dc, org.x + c->Left(), org.y + c->Top(), nullptr);
-        IntersectClipRect(dc, 0, 0, c->Width(), c->Height());
-        Message m{WM_PAINT, reinterpret_cast<WPARAM>(dc), 0, 0};
-        c->Dispatch(m);
-        RestoreDC(dc, saved);
+        if (RectVisible(dc, &r)) PaintGraphicChild(dc, c);
     }
 }
 

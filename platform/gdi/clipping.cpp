@@ -14,10 +14,10 @@ namespace {
 std::unique_ptr<RegionObject, RegionDeleter> Owned(HRGN r) { return std::unique_ptr<RegionObject, RegionDeleter>(r); }
 
 // The whole device, for combining with "no clip region".
-std::vector<RECT> DeviceRects(DeviceContext* dc) {
-    int w = dc->width > 0 ? dc->width : 1 << 20, h = dc->height > 0 ? dc->height : 1 << 20;
-    return {RECT{0, 0, w, h}};
+RECT DeviceRect(const DeviceContext* dc) {
+    return RECT{0, 0, dc->width > 0 ? dc->width : 1 << 20, dc->height > 0 ? dc->height : 1 << 20};
 }
+std::vector<RECT> DeviceRects(DeviceContext* dc) { return {DeviceRect(dc)}; }
 
 // The clips a device context keeps are a region's own bands: they make the
 // region again as they are, without a union of every rectangle.
@@ -33,9 +33,34 @@ int Complexity(DeviceContext* dc) {
     return dc->st.clip->size() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
+// Whether AndClip can meet the clip with a rectangle: the clip is at most one.
+bool SimpleClip(const DeviceContext* dc) { return !dc->st.clip || dc->st.clip->size() <= 1; }
+
+// A clip of at most one rectangle met with one (`b`, device pixels; null for
+// none): a child painted in its parent's device context. Their overlap, made
+// without a sweep of the bands.
+int AndClip(DeviceContext* dc, const RECT* b) {
+    const RECT whole = dc->st.clip ? (dc->st.clip->empty() ? RECT{} : dc->st.clip->front()) : DeviceRect(dc);
+    // The clip of the child before, given back by RestoreDC, is held by
+    // nothing else now: it takes the new rectangle, with no allocation.
+    std::shared_ptr<std::vector<RECT>>& spare = dc->spareClip;
+    if (!spare || spare.use_count() != 1) spare = std::make_shared<std::vector<RECT>>();
+    spare->clear();
+    if (b) {
+        const RECT r{std::max(whole.left, b->left), std::max(whole.top, b->top), std::min(whole.right, b->right),
+                     std::min(whole.bottom, b->bottom)};
+        if (r.left < r.right && r.top < r.bottom) spare->push_back(r);
+    }
+    dc->st.clip = spare;
+    dc->clipDirty = true;
+    return Complexity(dc);
+}
+
 // Combines the clip region with bands of device pixels (a control painted
 // or excluded, for each one): on the band lists, without region objects.
 int CombineClip(DeviceContext* dc, const std::vector<RECT>& bands, int mode) {
+    if (mode == RGN_AND && bands.size() <= 1 && SimpleClip(dc))
+        return AndClip(dc, bands.empty() ? nullptr : &bands.front());
     std::vector<RECT> result =
         dc->st.clip ? CombineRects(*dc->st.clip, bands, mode) : CombineRects(DeviceRects(dc), bands, mode);
     dc->st.clip = std::make_shared<std::vector<RECT>>(std::move(result));
@@ -81,8 +106,9 @@ static int ClipRect(HDC hdc, const char* name, int l, int t, int r, int b, int m
     if (!dc) return ERROR;
     CallScope scope(dc, name, [&] { return CallRecord{Args(l, t, r, b), [=](HDC x) { self(x, l, t, r, b); }}; });
     const RECT d = RectToDevice(dc, RECT{l, t, r, b});
+    const bool empty = d.left >= d.right || d.top >= d.bottom;
     std::vector<RECT> rect;
-    if (d.left < d.right && d.top < d.bottom) rect.push_back(d);
+    if (!empty) rect.push_back(d);
     return CombineClip(dc, rect, mode);
 }
 
@@ -147,8 +173,64 @@ int ExcludeClipRects(HDC hdc, const std::vector<RECT>& rects) {
     return CombineClip(dc, Union(device.data(), device.data() + device.size()), RGN_DIFF);
 }
 
-int IntersectClipRect(HDC dc, int l, int t, int r, int b) {
-    return ClipRect(dc, "IntersectClipRect", l, t, r, b, RGN_AND, IntersectClipRect);
+bool ClipCoveredBy(HDC hdc, const std::vector<RECT>& rects) {
+    DeviceContext* dc = Dc(hdc);
+    if (!dc || dc->recorder || rects.empty()) return false;
+    if ((dc->st.clip && dc->st.clip->empty()) || (dc->deviceClip && dc->deviceClip->empty())) return true;
+    std::vector<RECT> device;
+    device.reserve(rects.size());
+    for (const RECT& r : rects) device.push_back(RectToDevice(dc, r));
+    // Each piece drawing can reach (the clip region, or the device without
+    // one, met with each band of the visible area, in device pixels) is
+    // covered when the union of the rectangles over it is the piece itself.
+    std::vector<RECT> over;
+    auto covered = [&](const RECT& piece) {
+        // Mostly one rectangle holds the piece whole (a label's own): that is
+        // looked for first, without working out any overlap.
+        for (const RECT& d : device)
+            if (d.left <= piece.left && d.top <= piece.top && piece.right <= d.right && piece.bottom <= d.bottom)
+                return true;
+        over.clear();
+        for (const RECT& d : device) {
+            const RECT x{std::max(piece.left, d.left), std::max(piece.top, d.top), std::min(piece.right, d.right),
+                         std::min(piece.bottom, d.bottom)};
+            if (x.left < x.right && x.top < x.bottom) over.push_back(x);
+        }
+        if (over.empty()) return false;
+        const std::vector<RECT> u = Union(over.data(), over.data() + over.size());
+        return u.size() == 1 && EqualRect(&u.front(), &piece);
+    };
+    auto userCovered = [&](const RECT& d) { // `d` in device pixels
+        if (!dc->st.clip) {
+            const RECT all = DeviceRect(dc);
+            const RECT x{std::max(all.left, d.left), std::max(all.top, d.top), std::min(all.right, d.right),
+                         std::min(all.bottom, d.bottom)};
+            return x.left >= x.right || x.top >= x.bottom || covered(x);
+        }
+        for (const RECT& c : *dc->st.clip) {
+            const RECT x{std::max(c.left, d.left), std::max(c.top, d.top), std::min(c.right, d.right),
+                         std::min(c.bottom, d.bottom)};
+            if (x.left < x.right && x.top < x.bottom && !covered(x)) return false;
+        }
+        return true;
+    };
+    if (!dc->deviceClip) return userCovered(RECT{-(1 << 30), -(1 << 30), 1 << 30, 1 << 30});
+    for (const RECT& v : *dc->deviceClip) {
+        const RECT d{v.left - dc->originX, v.top - dc->originY, v.right - dc->originX, v.bottom - dc->originY};
+        if (!userCovered(d)) return false;
+    }
+    return true;
+}
+
+int IntersectClipRect(HDC hdc, int l, int t, int r, int b) {
+    // Each child painted in its parent's device context makes this call: on
+    // a context that records nothing and a clip of at most one rectangle, it
+    // is met at once.
+    if (DeviceContext* dc = Dc(hdc); dc && !dc->recorder && SimpleClip(dc)) {
+        const RECT d = RectToDevice(dc, RECT{l, t, r, b});
+        return AndClip(dc, d.left < d.right && d.top < d.bottom ? &d : nullptr);
+    }
+    return ClipRect(hdc, "IntersectClipRect", l, t, r, b, RGN_AND, IntersectClipRect);
 }
 int ExcludeClipRect(HDC dc, int l, int t, int r, int b) {
     return ClipRect(dc, "ExcludeClipRect", l, t, r, b, RGN_DIFF, ExcludeClipRect);

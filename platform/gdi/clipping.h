@@ -25,6 +25,11 @@ BOOL RectVisible(HDC dc, const RECT* rect);
 // Whether nothing drawn through the device context can reach a pixel: its
 // clip region and the part of the surface it may draw on meet nowhere.
 bool ClipIsEmpty(HDC dc);
+// Whether the rectangles (logical) cover all that drawing through the device
+// context can reach, so that ExcludeClipRects of them would leave ClipIsEmpty
+// true: asked without changing the clip. No rectangles, or a recording device
+// context, answer false (a recorder is to be given the calls themselves).
+bool ClipCoveredBy(HDC dc, const std::vector<RECT>& rects);
 BOOL PtVisible(HDC dc, int x, int y);
 
 } // namespace tv::win

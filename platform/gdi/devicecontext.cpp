@@ -56,6 +56,27 @@ static bool ClipsNothing(const DeviceContext* dc) {
     return !dc->callClip && (dc->deviceScale == 1 ? !dc->drawClip : !dc->deviceClip && !dc->st.clip);
 }
 
+namespace {
+
+// Whether the clip region is at most one rectangle over a visible area (a
+// control painted in its parent's device context).
+bool OneRectClip(const DeviceContext* dc) { return dc->st.clip && dc->st.clip->size() <= 1 && dc->deviceClip; }
+
+// The clip in effect when OneRectClip: the rectangle cut by each piece of
+// the visible area, in surface pixels, into `out`.
+void PiecesOfOneRect(const DeviceContext* dc, std::vector<RECT>& out) {
+    out.clear();
+    if (dc->st.clip->empty()) return;
+    const RECT& c = dc->st.clip->front();
+    const RECT u{c.left + dc->originX, c.top + dc->originY, c.right + dc->originX, c.bottom + dc->originY};
+    BandsMeet(*dc->deviceClip, u, 0, 0, [&out](const RECT& piece) {
+        out.push_back(piece);
+        return false;
+    });
+}
+
+} // namespace
+
 cairo_t* PrepareTarget(DeviceContext* dc) {
     if (!dc) return nullptr;
     if (dc->kind == DCKind::Memory) {
@@ -70,11 +91,27 @@ cairo_t* PrepareTarget(DeviceContext* dc) {
             // One clip of whole pixels, their intersection: a control drawn
             // in a window that its children cut up mostly gets one rectangle,
             // which Cairo draws through fastest.
-            std::shared_ptr<std::vector<RECT>> clip = EffectiveClip(dc);
-            const bool same = clip == dc->drawClip || (clip && dc->drawClip && EqualBands(*clip, *dc->drawClip));
-            if (!same) {
-                dc->drawClip = std::move(clip);
-                dc->cairoClipKnown = dc->cairoUnclipped && ClipsNothing(dc);
+            if (OneRectClip(dc)) {
+                // Each child painted in its parent's context (a new clip per
+                // child): the pieces are made in a buffer kept for it, and
+                // go into the vector of the clip before when nothing else
+                // holds it, so that no clip is allocated and freed per child.
+                static thread_local std::vector<RECT> pieces;
+                PiecesOfOneRect(dc, pieces);
+                if (!dc->drawClip || !EqualBands(pieces, *dc->drawClip)) {
+                    if (dc->drawClip && dc->drawClip.use_count() == 1)
+                        dc->drawClip->swap(pieces);
+                    else
+                        dc->drawClip = std::make_shared<std::vector<RECT>>(pieces);
+                    dc->cairoClipKnown = dc->cairoUnclipped && ClipsNothing(dc);
+                }
+            } else {
+                std::shared_ptr<std::vector<RECT>> clip = EffectiveClip(dc);
+                const bool same = clip == dc->drawClip || (clip && dc->drawClip && EqualBands(*clip, *dc->drawClip));
+                if (!same) {
+                    dc->drawClip = std::move(clip);
+                    dc->cairoClipKnown = dc->cairoUnclipped && ClipsNothing(dc);
+                }
             }
         } else {
             dc->drawClip.reset();
@@ -262,17 +299,9 @@ static std::vector<RECT> Intersect(const std::vector<RECT>& a, const std::vector
 }
 
 std::shared_ptr<std::vector<RECT>> EffectiveClip(DeviceContext* dc) {
-    if (dc->st.clip && dc->st.clip->size() <= 1 && dc->deviceClip) {
-        // One rectangle (a control painted in its parent's device context)
-        // cut by each piece of the visible area.
+    if (OneRectClip(dc)) {
         auto out = std::make_shared<std::vector<RECT>>();
-        if (dc->st.clip->empty()) return out;
-        const RECT& c = dc->st.clip->front();
-        const RECT u{c.left + dc->originX, c.top + dc->originY, c.right + dc->originX, c.bottom + dc->originY};
-        BandsMeet(*dc->deviceClip, u, 0, 0, [&out](const RECT& piece) {
-            out->push_back(piece);
-            return false;
-        });
+        PiecesOfOneRect(dc, *out);
         return out;
     }
     std::shared_ptr<std::vector<RECT>> user;

@@ -43,7 +43,9 @@ struct DCState {
     POINT windowOrg, viewportOrg;
     SIZE windowExt{1, 1}, viewportExt{1, 1};
     Scale2D world;
-    std::shared_ptr<std::vector<RECT>> clip; // device coordinates; null: no clip region
+    // Device coordinates; null: no clip region. A clip held by a state or a
+    // saved state is never changed in place: the same pointer is the same clip.
+    std::shared_ptr<std::vector<RECT>> clip;
 };
 
 struct DeviceContext {
@@ -55,6 +57,9 @@ struct DeviceContext {
     DCKind kind;
     DCState st;
     std::vector<DCState> saved;
+    // A clip of one rectangle made by IntersectClipRect, kept for the next
+    // one: reused only once no state holds it any more.
+    std::shared_ptr<std::vector<RECT>> spareClip;
 
     // Target. Surface DCs borrow it; memory DCs take it from the selected bitmap.
     cairo_surface_t* surface = nullptr;

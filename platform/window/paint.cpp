@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cassert>
 #include <map>
+#include <utility>
 
 #include "platform/backend/backend.h"
 #include "platform/gdi/surfacedc.h"
@@ -36,6 +37,49 @@ std::vector<RECT> ShapeBands(const Window* w) {
         return CombineRects(s, RectBands(r), RGN_AND);
     }
     return RectBands(r);
+}
+
+// Whether a rectangle lies inside bands (rows of rectangles sharing their
+// top and bottom, sorted): each row it crosses holds it in one rectangle, and
+// the rows follow each other without a gap.
+bool BandsHold(const std::vector<RECT>& bands, const RECT& r) {
+    LONG y = r.top;
+    for (std::size_t i = 0; i < bands.size() && y < r.bottom;) {
+        const LONG top = bands[i].top, bottom = bands[i].bottom;
+        bool holds = false;
+        for (; i < bands.size() && bands[i].top == top; ++i)
+            holds = holds || (bands[i].left <= r.left && r.right <= bands[i].right);
+        if (bottom <= y) continue;
+        if (top > y || !holds) return false;
+        y = bottom;
+    }
+    return y >= r.bottom;
+}
+
+// Bands met with other bands (RGN_AND). Where the others hold all the bands
+// (an update inside the client, labels inside the visible area), the bands
+// are the answer as they are.
+std::vector<RECT> AndBands(std::vector<RECT> bands, const std::vector<RECT>& with) {
+    if (std::all_of(bands.begin(), bands.end(), [&with](const RECT& r) { return BandsHold(with, r); })) return bands;
+    return CombineRects(bands, with, RGN_AND);
+}
+
+// The region of a painting, kept from one painting to the next: each window
+// painted would make and free one otherwise.
+std::unique_ptr<RegionObject>& Spare() {
+    static auto* spare = new std::unique_ptr<RegionObject>; // outlives static destruction
+    return *spare;
+}
+
+Rgn SpareRegion() {
+    if (Rgn& spare = Spare()) return std::move(spare);
+    return Rgn(new RegionObject);
+}
+
+void KeepSpareRegion(Rgn rgn) {
+    if (!rgn || Spare()) return;
+    rgn->rects.clear();
+    Spare() = std::move(rgn);
 }
 
 std::map<HDC, HWND>& OpenDCs() {
@@ -489,15 +533,14 @@ HDC BeginPaint(HWND wnd, PAINTSTRUCT* ps) {
     }
     POINT wo = WindowOrigin(w);
     POINT co = ClientOrigin(w);
-    std::vector<RECT> update =
-        CombineRects(w->updateRgn ? w->updateRgn->rects : std::vector<RECT>{}, RectBands(w->client), RGN_AND);
+    std::vector<RECT> update = AndBands(w->updateRgn ? w->updateRgn->rects : std::vector<RECT>{}, RectBands(w->client));
     if (w->internalPaint && update.empty()) update = RectBands(w->client);
     RECT box = BandsBox(update);
     OffsetRect(&box, -w->client.left, -w->client.top);
     ps->rcPaint = box;
     OffsetBands(update, wo.x, wo.y);
-    w->paintClip.reset(new RegionObject);
-    w->paintClip->rects = CombineRects(PaintVisibleBands(w), update, RGN_AND);
+    w->paintClip = SpareRegion();
+    w->paintClip->rects = AndBands(std::move(update), PaintVisibleBands(w));
     Validate(w, nullptr, false);
     ps->hdc = MakeDC(w, *w->paintClip, co);
     ps->fErase = FALSE;
@@ -510,7 +553,7 @@ HDC BeginPaint(HWND wnd, PAINTSTRUCT* ps) {
 
 BOOL EndPaint(HWND wnd, const PAINTSTRUCT* ps) {
     if (ps && ps->hdc) ReleaseDC(wnd, ps->hdc);
-    if (Window* w = W(wnd)) w->paintClip.reset();
+    if (Window* w = W(wnd)) KeepSpareRegion(std::move(w->paintClip));
     return TRUE;
 }
 

@@ -102,6 +102,10 @@ TEST(Clipping, ClipStepsGiveTheRegionsCombineRgnMakes) {
         {{RGN_AND, {12, 3, 8, 20}}, {RGN_XOR, {0, 0, 10, 10}}, {RGN_AND, {3, 3, 3, 9}}},
         {{RGN_DIFF, {-5, -5, 100, 100}}, {RGN_OR, {1, 1, 4, 4}}, {RGN_AND, {2, 2, 9, 9}}},
         {{RGN_AND, {0, 0, 40, 40}}, {RGN_AND, {38, 38, 60, 60}}, {RGN_DIFF, {39, 39, 40, 40}}},
+        // Met with nothing, then again: an empty clip stays empty.
+        {{RGN_AND, {0, 0, 10, 10}}, {RGN_AND, {20, 20, 30, 30}}, {RGN_AND, {1, 1, 5, 5}}},
+        {{RGN_AND, {4, 4, 20, 20}}, {RGN_AND, {9, 9, 9, 15}}, {RGN_OR, {0, 0, 3, 3}}, {RGN_AND, {1, 1, 2, 40}}},
+        {{RGN_AND, {-30, 5, 100, 6}}, {RGN_AND, {10, -4, 11, 80}}},
     };
     const POINT origins[] = {{0, 0}, {7, -3}, {-11, 4}};
     for (const POINT& org : origins)
@@ -414,5 +418,62 @@ TEST(SurfaceDC, ChildrenPaintedInTurnKeepInsideTheVisibleArea) {
     DeleteObject(hole);
     DeleteObject(visible);
     DeleteSurfaceDC(dc);
+    cairo_surface_destroy(screen);
+}
+
+// Whether rectangles cover all a device context can draw on is answered
+// without touching its clip: the answer must be the one excluding them and
+// asking ClipIsEmpty gives, over visible areas cut into bands, with and
+// without a clip region of the caller and under a moved origin.
+TEST(Clipping, CoveringRectanglesAnswerAsExcludingThemWould) {
+    constexpr int kOx = 5, kOy = 4;
+    cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 60, 50);
+    unsigned seed = 777;
+    auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % unsigned(n));
+    };
+    int answers[2] = {0, 0};
+    for (int run = 0; run < 400; ++run) {
+        // A visible area of a few rectangles on a coarse grid, as the update
+        // of labels whose texts changed.
+        HRGN visible = CreateRectRgn(0, 0, 0, 0);
+        for (int k = 1 + next(4); k > 0; --k) {
+            const int x = kOx + next(8) * 5, y = kOy + next(8) * 5;
+            HRGN piece = CreateRectRgn(x, y, x + 5 + next(3) * 5, y + 5 + next(3) * 5);
+            CombineRgn(visible, visible, piece, RGN_OR);
+            DeleteObject(piece);
+        }
+        // Rectangles over it, in the client's coordinates; some miss it,
+        // some touch each other, some are empty.
+        std::vector<RECT> rects(std::size_t(next(6)));
+        for (RECT& r : rects) {
+            const int x = next(9) * 5 - 5, y = next(9) * 5 - 5;
+            r = RECT{x, y, x + next(5) * 5, y + next(5) * 5};
+        }
+        const int clip = run % 4; // none, a rectangle, a rectangle with a hole, nothing at all
+        const int dx = run % 3 == 2 ? 3 : 0;
+        HDC asked = CreateSurfaceDC(screen, kOx, kOy, visible), cut = CreateSurfaceDC(screen, kOx, kOy, visible);
+        for (HDC dc : {asked, cut}) {
+            SetViewportOrgEx(dc, dx, 0, nullptr);
+            if (clip == 1 || clip == 2) IntersectClipRect(dc, 2, 3, 33, 28);
+            if (clip == 2) ExcludeClipRect(dc, 10, 10, 20, 15);
+            if (clip == 3) IntersectClipRect(dc, 0, 0, 0, 0);
+        }
+        HRGN before = CreateRectRgn(0, 0, 0, 0), after = CreateRectRgn(0, 0, 0, 0);
+        const int had = GetClipRgn(asked, before);
+        const bool got = ClipCoveredBy(asked, rects);
+        ExcludeClipRects(cut, rects);
+        const bool want = !rects.empty() && ClipIsEmpty(cut);
+        EXPECT_EQ(got, want) << "run " << run;
+        ++answers[got];
+        EXPECT_EQ(GetClipRgn(asked, after), had) << "run " << run;
+        if (had == 1) EXPECT_TRUE(EqualRgn(before, after)) << "the clip is left as it was, run " << run;
+        for (HRGN r : {before, after, visible}) DeleteObject(r);
+        DeleteSurfaceDC(asked);
+        DeleteSurfaceDC(cut);
+    }
+    EXPECT_GT(answers[0], 50);
+    EXPECT_GT(answers[1], 50);
     cairo_surface_destroy(screen);
 }

@@ -107,3 +107,14 @@ TEST(RecordingDC, LogsShapesStatesAndMappingsWithTheirArguments) {
     DeleteDC(dc);
     DeleteObject(green);
 }
+
+// A recording is to be given the clip calls themselves: asked whether
+// rectangles cover it, it answers no, and it records nothing for the asking.
+TEST(RecordingDC, IsNeverCoveredWithoutTheCallsThatWouldSaySo) {
+    HDC dc = CreateRecordingDC(120, 40);
+    IntersectClipRect(dc, 0, 0, 50, 20);
+    EXPECT_FALSE(ClipCoveredBy(dc, {RECT{-10, -10, 200, 200}}));
+    ASSERT_EQ(GetRecordedCalls(dc).size(), 1u);
+    EXPECT_EQ(GetRecordedCalls(dc)[0].Line(), "IntersectClipRect(0, 0, 50, 20)");
+    DeleteDC(dc);
+}
