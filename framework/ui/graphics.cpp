@@ -282,8 +282,8 @@ TCanvas::~TCanvas() {
     delete brush_;
 }
 
-HDC TCanvas::Handle() {
-    if (!dc_) CreateHandle();
+HDC TCanvas::MakeHandle() {
+    CreateHandle();
     if (!dc_) throw EInvalidOperation("Canvas does not allow drawing");
     return dc_;
 }
@@ -302,16 +302,6 @@ void TCanvas::DeselectHandles() {
     }
     oldFont_ = oldPen_ = oldBrush_ = nullptr;
     fontValid_ = penValid_ = brushValid_ = false;
-}
-
-void TCanvas::Lock() {
-    lock_.lock();
-    ++lockCount_;
-}
-
-void TCanvas::Unlock() {
-    --lockCount_;
-    lock_.unlock();
 }
 
 void TCanvas::RequiredState(bool font, bool pen, bool brush) {
@@ -339,13 +329,6 @@ void TCanvas::RequiredState(bool font, bool pen, bool brush) {
         SetBkMode(dc, brush_->Style() == bsSolid ? OPAQUE : TRANSPARENT);
         brushValid_ = true;
     }
-}
-
-void TCanvas::Changing() {
-    if (OnChanging) OnChanging(this);
-}
-void TCanvas::Changed() {
-    if (OnChange) OnChange(this);
 }
 
 void TCanvas::MoveTo(int x, int y) {

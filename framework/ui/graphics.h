@@ -173,7 +173,8 @@ public:
     TCanvas();
     ~TCanvas() override;
 
-    win::HDC Handle();
+    // The handle, made when missing (a control's canvas makes it itself).
+    win::HDC Handle() { return dc_ ? dc_ : MakeHandle(); }
     void SetHandle(win::HDC dc);
     bool HandleAllocated() const { return dc_ != nullptr; }
 
@@ -185,8 +186,14 @@ public:
     void SetBrush(TBrush* v) { brush_->Assign(v); }
 
     // Drawing threads take the lock; the main thread's drawing is unaffected.
-    void Lock();
-    void Unlock();
+    void Lock() {
+        lock_.lock();
+        ++lockCount_;
+    }
+    void Unlock() {
+        --lockCount_;
+        lock_.unlock();
+    }
     int LockCount() const { return lockCount_; }
 
     void MoveTo(int x, int y);
@@ -226,12 +233,17 @@ protected:
     virtual void CreateHandle() {}
     // Puts the canvas's objects into the device context before drawing.
     void RequiredState(bool font, bool pen, bool brush);
-    void Changing();
-    void Changed();
+    void Changing() {
+        if (OnChanging) OnChanging(this);
+    }
+    void Changed() {
+        if (OnChange) OnChange(this);
+    }
     void DeselectHandles();
     win::HDC dc_ = nullptr;
 
 private:
+    win::HDC MakeHandle();
     TFont* font_;
     TPen* pen_;
     TBrush* brush_;

@@ -27,7 +27,7 @@ public:
     Layouter(const DeviceFont& font, UINT format, double tabWidth) : font_(font), format_(format), tab_(tabWidth) {}
 
     // Width of a line, tabs going to the next stop when they are expanded.
-    double Width(std::string_view s) const {
+    [[gnu::noinline]] double Width(std::string_view s) const {
         if (!(format_ & DT_EXPANDTABS) || s.find('\t') == std::string_view::npos) return TextWidth(font_, s);
         double x = 0;
         std::size_t start = 0;
@@ -41,23 +41,22 @@ public:
     }
 
     // Draws the segments between tabs; (x, y) is the cell's top-left corner.
-    void Draw(DeviceContext* dc, double x, double y, const Line& line, bool rtl) const {
-        const std::string& s = line.text;
-        if (!(format_ & DT_EXPANDTABS) || s.find('\t') == std::string::npos) {
-            DrawTextAt(dc, font_, x, y, s, rtl, line.underline, line.underline + line.underlineLen);
+    [[gnu::noinline]] void Draw(DeviceContext* dc, double x, double y, std::string_view s, int underline,
+                                int underlineLen, bool rtl) const {
+        if (!(format_ & DT_EXPANDTABS) || s.find('\t') == std::string_view::npos) {
+            DrawTextAt(dc, font_, x, y, s, rtl, underline, underline + underlineLen);
             return;
         }
         double at = 0;
         std::size_t start = 0;
         while (true) {
             std::size_t tab = s.find('\t', start);
-            std::string seg = s.substr(start, tab == std::string::npos ? s.npos : tab - start);
+            std::string_view seg = s.substr(start, tab == std::string_view::npos ? s.npos : tab - start);
             int ul = -1;
-            if (line.underline >= int(start) && line.underline < int(start + seg.size()))
-                ul = line.underline - int(start);
-            DrawTextAt(dc, font_, std::round(x + at), y, seg, rtl, ul, ul < 0 ? -1 : ul + line.underlineLen);
+            if (underline >= int(start) && underline < int(start + seg.size())) ul = underline - int(start);
+            DrawTextAt(dc, font_, std::round(x + at), y, seg, rtl, ul, ul < 0 ? -1 : ul + underlineLen);
             at += TextWidth(font_, seg);
-            if (tab == std::string::npos) return;
+            if (tab == std::string_view::npos) return;
             at = (std::floor(at / tab_) + 1) * tab_;
             start = tab + 1;
         }
@@ -211,36 +210,18 @@ void PathEllipsis(Line& line, const Layouter& lay, double limit) {
     if (lay.Width(line.text) > limit + 1e-6) EndEllipsis(line, lay, limit);
 }
 
-} // namespace
+// Whether the text holds no line end, nor a prefix character when prefixes
+// are read: a byte at a time, the texts being short.
+bool OneLineAsGiven(std::string_view text, bool prefixes) {
+    for (const char c : text)
+        if (c == '\r' || c == '\n' || (c == '&' && prefixes)) return false;
+    return true;
+}
 
-int DrawTextEx(HDC hdc, const std::string& text, RECT* rect, UINT format, DRAWTEXTPARAMS* params) {
-    DeviceContext* dc = Dc(hdc);
-    if (!dc || !rect) return 0;
-    DRAWTEXTPARAMS p = params ? *params : DRAWTEXTPARAMS{};
-    RECT rc = *rect;
-    bool hasParams = params != nullptr;
-    // Measuring draws nothing: it is not kept in a metafile.
-    bool measuring = (format & DT_CALCRECT) != 0;
-    CallScope scope(dc, "DrawTextEx", [&] {
-        return CallRecord{Args(text, rc, format), measuring ? std::function<void(HDC)>() : [=](HDC t) {
-                              RECT r = rc;
-                              DRAWTEXTPARAMS q = p;
-                              DrawTextEx(t, text, &r, format, hasParams ? &q : nullptr);
-                          }};
-    });
-
-    const DeviceFont& font = CurrentDeviceFont(dc);
-    double sx = std::abs(ScaleX(dc));
-    double tabWidth = (p.iTabLength > 0 ? p.iTabLength : 8) * double(font.aveCharWidth);
-    if ((format & DT_TABSTOP) && (format >> 8 & 0xFF)) tabWidth = double(format >> 8 & 0xFF) * font.aveCharWidth;
-    UINT fmt = (format & DT_TABSTOP) ? (format & ~0xFF00u) : format;
-    Layouter lay(font, fmt, std::max(1.0, tabWidth));
-
-    RECT dr = RectToDevice(dc, rc);
-    double left = dr.left + p.iLeftMargin * sx, right = dr.right - p.iRightMargin * sx;
-    double limit = std::max(0.0, right - left);
-    int lineHeight = font.height + ((fmt & DT_EXTERNALLEADING) ? font.externalLeading : 0);
-
+// The lines of a text that is not drawn as it is given: its paragraphs with
+// the prefixes taken out, broken at blanks and shortened as the format asks.
+// Out of line, so that a plain text's call runs through compact code.
+[[gnu::noinline]] std::vector<Line> BreakLines(const std::string& text, UINT fmt, const Layouter& lay, double limit) {
     std::vector<Line> lines;
     for (const std::string& para : SplitParagraphs(text, fmt)) {
         Line stripped = StripPrefix(para, fmt);
@@ -258,14 +239,64 @@ int DrawTextEx(HDC hdc, const std::string& text, RECT* rect, UINT format, DRAWTE
                 EndEllipsis(l, lay, limit);
         }
     }
-    double total = double(lineHeight) * double(lines.size());
+    return lines;
+}
+
+// What a recorder keeps of the call (measuring draws nothing: it is not kept
+// in a metafile); only a recorder asks for it.
+[[gnu::noinline, gnu::cold]] CallRecord DrawTextRecord(const std::string& text, const RECT& rc, UINT format,
+                                                       const DRAWTEXTPARAMS& p, bool hasParams) {
+    return CallRecord{Args(text, rc, format), (format & DT_CALCRECT) ? std::function<void(HDC)>() : [=](HDC t) {
+                          RECT r = rc;
+                          DRAWTEXTPARAMS q = p;
+                          DrawTextEx(t, text, &r, format, hasParams ? &q : nullptr);
+                      }};
+}
+
+} // namespace
+
+int DrawTextEx(HDC hdc, const std::string& text, RECT* rect, UINT format, DRAWTEXTPARAMS* params) {
+    DeviceContext* dc = Dc(hdc);
+    if (!dc || !rect) return 0;
+    DRAWTEXTPARAMS p = params ? *params : DRAWTEXTPARAMS{};
+    RECT rc = *rect;
+    CallScope scope(dc, "DrawTextEx", [&] { return DrawTextRecord(text, rc, format, p, params != nullptr); });
+
+    const DeviceFont& font = CurrentDeviceFont(dc);
+    double sx = std::abs(ScaleX(dc));
+    double tabWidth = (p.iTabLength > 0 ? p.iTabLength : 8) * double(font.aveCharWidth);
+    if ((format & DT_TABSTOP) && (format >> 8 & 0xFF)) tabWidth = double(format >> 8 & 0xFF) * font.aveCharWidth;
+    UINT fmt = (format & DT_TABSTOP) ? (format & ~0xFF00u) : format;
+    Layouter lay(font, fmt, std::max(1.0, tabWidth));
+
+    RECT dr = RectToDevice(dc, rc);
+    double left = dr.left + p.iLeftMargin * sx, right = dr.right - p.iRightMargin * sx;
+    double limit = std::max(0.0, right - left);
+    int lineHeight = font.height + ((fmt & DT_EXTERNALLEADING) ? font.externalLeading : 0);
+
+    // A text of one line with no prefix to read, neither broken nor shortened,
+    // is drawn as it is given: nothing is split or copied.
+    const bool plain = !(((fmt & DT_WORDBREAK) && !(fmt & DT_SINGLELINE)) ||
+                         (fmt & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS))) &&
+                       OneLineAsGiven(text, (fmt & DT_NOPREFIX) == 0);
+    std::vector<Line> lines;
+    if (!plain) lines = BreakLines(text, fmt, lay, limit);
+    struct LineRef {
+        std::string_view text;
+        int underline, underlineLen;
+    };
+    const std::size_t count = plain ? 1 : lines.size();
+    auto lineAt = [&](std::size_t i) {
+        return plain ? LineRef{text, -1, 0} : LineRef{lines[i].text, lines[i].underline, lines[i].underlineLen};
+    };
+    double total = double(lineHeight) * double(count);
     if (params) params->uiLengthDrawn = UINT(text.size());
 
     double sy = std::abs(ScaleY(dc));
     LONG heightLogical = LONG(std::ceil(total / sy - 1e-6));
     if (fmt & DT_CALCRECT) {
         double widest = 0;
-        for (const Line& l : lines) widest = std::max(widest, lay.Width(l.text));
+        for (std::size_t i = 0; i < count; ++i) widest = std::max(widest, lay.Width(lineAt(i).text));
         // With word breaking the width stays unless a word is wider.
         double needed = std::ceil(widest - 1e-6) / sx + p.iLeftMargin + p.iRightMargin;
         LONG width = LONG(std::ceil(needed - 1e-6));
@@ -290,15 +321,18 @@ int DrawTextEx(HDC hdc, const std::string& text, RECT* rect, UINT format, DRAWTE
     bool rtl = (fmt & DT_RTLREADING) != 0;
     double y = top + offset;
     const bool opaque = dc->st.bkMode == OPAQUE;
-    for (const Line& l : lines) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const LineRef l = lineAt(i);
         // One layout measures the line (only when its place or background needs
-        // the width) and draws it; a right-to-left line is measured as written.
-        std::shared_ptr<const TextLayout> layout;
-        const bool tabs = (fmt & DT_EXPANDTABS) && l.text.find('\t') != std::string::npos;
-        if (!tabs && !l.text.empty()) layout = MakeLayout(font, l.text, rtl, l.underline, l.underline + l.underlineLen);
-        double w = 0;
-        if ((fmt & (DT_CENTER | DT_RIGHT)) || (opaque && !l.text.empty()))
-            w = layout && !rtl ? LayoutWidth(*layout) : lay.Width(l.text);
+        // the width) and draws it; a right-to-left line is measured as written,
+        // before its layout is taken (valid until the next look-up).
+        const bool tabs = (fmt & DT_EXPANDTABS) && l.text.find('\t') != std::string_view::npos;
+        const bool shaped = !tabs && !l.text.empty();
+        const bool measured = (fmt & (DT_CENTER | DT_RIGHT)) || (opaque && !l.text.empty());
+        double w = measured && (rtl || !shaped) ? lay.Width(l.text) : 0;
+        const TextLayout* layout =
+            shaped ? &LayoutOf(font, l.text, rtl, l.underline, l.underline + l.underlineLen) : nullptr;
+        if (measured && layout && !rtl) w = LayoutWidth(*layout);
         double x = left;
         if (fmt & DT_CENTER)
             x = left + std::floor((limit - w) / 2);
@@ -312,7 +346,7 @@ int DrawTextEx(HDC hdc, const std::string& text, RECT* rect, UINT format, DRAWTE
             ClipCairoForLayout(dc, cr, *layout, font, x, y);
             DrawLayoutAt(dc, font, x, y, *layout, cr);
         } else
-            lay.Draw(dc, x, y, l, rtl);
+            lay.Draw(dc, x, y, l.text, l.underline, l.underlineLen, rtl);
         y += lineHeight;
     }
     clip.reset();

@@ -287,6 +287,20 @@ std::shared_ptr<const TextLayout> NewLayout(const DeviceFont& font, std::string_
     return std::make_shared<const TextLayout>(layout);
 }
 
+// A new layout put into the cache under `key` (or kept aside when too large):
+// out of line, since a look-up that finds its layout runs far more often.
+[[gnu::noinline]] const CachedLayout& PutLayout(const std::string& key, const DeviceFont& font, std::string_view text,
+                                                bool rtl, int underlineFrom, int underlineTo) {
+    LastLayout& last = Last();
+    CachedLayout made{NewLayout(font, text, rtl, underlineFrom, underlineTo), font.desc};
+    last.entry = nullptr;
+    last.unkept = CachedLayout{};
+    const CachedLayout* entry = LayoutCache().Put(key, made, kLayoutBytes + text.size() * kLayoutBytesPerTextByte);
+    if (entry) return *entry;
+    last.unkept = std::move(made);
+    return last.unkept;
+}
+
 // The cache's entry for the text in the font, made when missing; valid until
 // the next look-up.
 const CachedLayout& FindLayout(const DeviceFont& font, std::string_view text, bool rtl, int underlineFrom,
@@ -295,18 +309,8 @@ const CachedLayout& FindLayout(const DeviceFont& font, std::string_view text, bo
     LastLayout& last = Last();
     const std::string& key = LayoutKey(font, text, rtl, underlineFrom, underlineTo);
     if (last.entry && last.key == key) return *last.entry;
-    auto& cache = LayoutCache();
-    const CachedLayout* entry = cache.Find(key);
-    if (!entry) {
-        CachedLayout made{NewLayout(font, text, rtl, underlineFrom, underlineTo), font.desc};
-        last.entry = nullptr;
-        last.unkept = CachedLayout{};
-        entry = cache.Put(key, made, kLayoutBytes + text.size() * kLayoutBytesPerTextByte);
-        if (!entry) {
-            last.unkept = std::move(made);
-            entry = &last.unkept;
-        }
-    }
+    const CachedLayout* entry = LayoutCache().Find(key);
+    if (!entry) entry = &PutLayout(key, font, text, rtl, underlineFrom, underlineTo);
     last.key = key;
     last.entry = entry;
     return *entry;
@@ -328,8 +332,9 @@ std::shared_ptr<const TextLayout> MakeLayout(const DeviceFont& font, std::string
     return FindLayout(font, text, rtl, underlineFrom, underlineTo).layout;
 }
 
-const TextLayout& LayoutOf(const DeviceFont& font, std::string_view text, bool rtl) {
-    return *FindLayout(font, text, rtl, -1, -1).layout;
+const TextLayout& LayoutOf(const DeviceFont& font, std::string_view text, bool rtl, int underlineFrom,
+                           int underlineTo) {
+    return *FindLayout(font, text, rtl, underlineFrom, underlineTo).layout;
 }
 
 double TextWidth(const DeviceFont& font, std::string_view text) {

@@ -49,7 +49,8 @@ std::shared_ptr<const TextLayout> MakeLayout(const DeviceFont& font, std::string
                                              int underlineFrom = -1, int underlineTo = -1);
 // The same layout without a share of it: valid until the next layout is made
 // or looked up (the caller draws or measures it at once).
-const TextLayout& LayoutOf(const DeviceFont& font, std::string_view text, bool rtl = false);
+const TextLayout& LayoutOf(const DeviceFont& font, std::string_view text, bool rtl = false, int underlineFrom = -1,
+                           int underlineTo = -1);
 // Width of the text in device pixels.
 double TextWidth(const DeviceFont& font, std::string_view text);
 // Width of a layout made by MakeLayout, in device pixels.

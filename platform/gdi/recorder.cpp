@@ -13,8 +13,6 @@ CallScope::CallScope(DeviceContext* dc, const char* name, std::string args, std:
     dc_->callDepth++;
 }
 
-CallScope::~CallScope() { dc_->callDepth--; }
-
 std::string FormatArg(int v) { return std::to_string(v); }
 std::string FormatArg(unsigned v) {
     char buf[16];

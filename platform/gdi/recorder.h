@@ -40,18 +40,24 @@ public:
     // the screen formats no arguments and copies nothing for a replay.
     template <class Record, class = std::enable_if_t<std::is_invocable_r_v<CallRecord, Record>>>
     CallScope(DeviceContext* dc, const char* name, Record&& record) : dc_(dc) {
-        if (dc_->recorder && dc_->callDepth == 0) {
-            CallRecord r = record();
-            captured_ = dc_->recorder->Capture(dc_, MetaRecord{name, std::move(r.args), std::move(r.play)});
-        }
+        if (dc_->recorder && dc_->callDepth == 0) [[unlikely]]
+            Capture(name, record);
         dc_->callDepth++;
     }
-    ~CallScope();
+    ~CallScope() { dc_->callDepth--; }
     CallScope(const CallScope&) = delete;
     CallScope& operator=(const CallScope&) = delete;
     bool Captured() const { return captured_; }
 
 private:
+    // The record is made out of line, apart from the drawing code: a call on
+    // the screen runs none of it, and its code stays out of the way.
+    template <class Record>
+    [[gnu::noinline, gnu::cold]] void Capture(const char* name, Record& record) {
+        CallRecord r = record();
+        captured_ = dc_->recorder->Capture(dc_, MetaRecord{name, std::move(r.args), std::move(r.play)});
+    }
+
     DeviceContext* dc_;
     bool captured_ = false;
 };

@@ -229,19 +229,22 @@ BOOL Ellipse(HDC hdc, int l, int t, int r, int b) {
     return TRUE;
 }
 
+// What a recorder keeps of FillRect: a system colour brush is replayed as that
+// colour's solid brush, any other as a copy. Out of line: only a recorder asks.
+[[gnu::noinline, gnu::cold]] static CallRecord FillRectRecord(const RECT& rc, HBRUSH brush, COLORREF color, bool sys) {
+    auto kept = sys ? nullptr : CloneObject(brush);
+    return CallRecord{
+        Args(rc) + ", " + (sys ? "sys " + FormatColor(color) : DescribeObject(brush)),
+        [rc, kept, brush, sys](HDC t) { FillRect(t, &rc, sys ? brush : static_cast<HBRUSH>(kept.get())); }};
+}
+
 int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     DeviceContext* dc = Dc(hdc);
     if (!dc || !rect || !IsBrushHandle(brush)) return FALSE;
     RECT rc = *rect;
-    // A system colour brush is replayed as that colour's solid brush.
     COLORREF color = BrushColor(brush);
     bool sys = reinterpret_cast<std::uintptr_t>(brush) <= 64;
-    CallScope scope(dc, "FillRect", [&] {
-        auto kept = sys ? nullptr : CloneObject(brush);
-        return CallRecord{
-            Args(rc) + ", " + (sys ? "sys " + FormatColor(color) : DescribeObject(brush)),
-            [rc, kept, brush, sys](HDC t) { FillRect(t, &rc, sys ? brush : static_cast<HBRUSH>(kept.get())); }};
-    });
+    CallScope scope(dc, "FillRect", [&] { return FillRectRecord(rc, brush, color, sys); });
     if (scope.Captured()) return TRUE;
     RECT d = RectToDevice(dc, rc);
     if (IsNullBrush(brush)) return TRUE;

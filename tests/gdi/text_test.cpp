@@ -396,3 +396,47 @@ TEST(DrawText, RightToLeftReadingMovesTheNeutralCharacters) {
     DrawText(plainR.dc(), "Total", &r, DT_SINGLELINE | DT_RTLREADING);
     EXPECT_EQ(plainL.Pixels(), plainR.Pixels());
 }
+
+// A text with no prefix, line end or shortening to deal with is drawn as it is
+// given; it must come out as the same text that goes through the prefix
+// reading ("&&" read as "&"), whatever the alignment, background and direction.
+TEST(DrawText, ATextDrawnAsGivenMatchesTheSameTextReadForPrefixes) {
+    struct Case {
+        UINT format;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {DT_LEFT, false},
+        {DT_LEFT, true},
+        {DT_CENTER | DT_VCENTER | DT_SINGLELINE, true},
+        {DT_RIGHT | DT_BOTTOM | DT_SINGLELINE, false},
+        {DT_RIGHT | DT_RTLREADING, true},
+        {DT_CENTER | DT_RTLREADING | DT_SINGLELINE, false},
+        {DT_EXPANDTABS, true},
+        {DT_LEFT | DT_NOCLIP, false},
+    };
+    for (const Case& k : cases) {
+        for (const char* text : {"Sal && Cía.\t5", "Precio &&", ""}) {
+            SCOPED_TRACE(::testing::Message() << "format 0x" << std::hex << k.format << " text \"" << text << "\"");
+            std::string given = text;
+            for (std::size_t at = given.find("&&"); at != std::string::npos; at = given.find("&&", at + 1))
+                given.erase(at, 1);
+            // Narrow enough for the longer texts to run past the rectangle.
+            TextCanvas read(160, 60), asGiven(160, 60);
+            for (TextCanvas* c : {&read, &asGiven}) {
+                SetBkMode(c->dc(), k.opaque ? OPAQUE : TRANSPARENT);
+                SetBkColor(c->dc(), RGB(255, 255, 0));
+            }
+            RECT r1{10, 8, 80, 50}, r2 = r1;
+            const int h1 = DrawText(read.dc(), text, &r1, k.format);
+            const int h2 = DrawText(asGiven.dc(), given, &r2, k.format | DT_NOPREFIX);
+            EXPECT_EQ(h1, h2);
+            EXPECT_EQ(read.Pixels(), asGiven.Pixels());
+            RECT c1{0, 0, 1, 1}, c2 = c1;
+            EXPECT_EQ(DrawText(read.dc(), text, &c1, k.format | DT_CALCRECT),
+                      DrawText(asGiven.dc(), given, &c2, k.format | DT_CALCRECT | DT_NOPREFIX));
+            EXPECT_EQ(c1.right, c2.right);
+            EXPECT_EQ(c1.bottom, c2.bottom);
+        }
+    }
+}
