@@ -282,21 +282,29 @@ TEST(CairoClip, TextsAndWhatFollowsThemKeepToTheClipsAsWhenDrawnFreeAndCut) {
     }
 }
 
+namespace {
+
+// Plain, bold, italic, fixed-pitch and bold italic faces of the sweeps below:
+// their bearings and overhangs put ink at every fraction of a pixel.
+struct SweepFont {
+    int height, weight;
+    bool italic;
+    const char* face;
+};
+const SweepFont kSweepFonts[] = {{-11, FW_NORMAL, false, "Arial"},
+                                 {-13, FW_BOLD, false, "Arial"},
+                                 {-16, FW_NORMAL, true, "Arial"},
+                                 {-12, FW_NORMAL, false, "DejaVu Sans Mono"},
+                                 {-14, FW_BOLD, true, "DejaVu Math TeX Gyre"}};
+
+} // namespace
+
 // Labels whose rectangle is their text's own box, clipped to it as a control
 // is painted: the glyphs' ink comes within a pixel of every edge, at every
 // fraction of a pixel the fonts' bearings and widths give, so whether Cairo
 // may draw them unclipped is decided at the pixel's edge.
 TEST(CairoClip, TextsFillingTheirLabelGiveThePixelsOfTheLabelsClip) {
-    struct Font {
-        int height, weight;
-        bool italic;
-        const char* face;
-    };
-    const Font fonts[] = {{-11, FW_NORMAL, false, "Arial"},
-                          {-13, FW_BOLD, false, "Arial"},
-                          {-16, FW_NORMAL, true, "Arial"},
-                          {-12, FW_NORMAL, false, "DejaVu Sans Mono"},
-                          {-14, FW_BOLD, true, "DejaVu Math TeX Gyre"}};
+    const auto& fonts = kSweepFonts;
     const char* texts[] = {"AVJjy", "Wj", "fijl", "Ñandú", "Çé", "7700000360175", "(%)", "Ýý", "x", "Tallyvo «01»",
                            "gjpqy", "ÁÉÍ",
                            // An underlined prefix character reaches as far as its advance.
@@ -304,7 +312,7 @@ TEST(CairoClip, TextsFillingTheirLabelGiveThePixelsOfTheLabelsClip) {
     const UINT aligns[] = {DT_LEFT, DT_CENTER, DT_RIGHT};
     const UINT valigns[] = {DT_TOP, DT_VCENTER, DT_BOTTOM};
     int drawn = 0;
-    for (const Font& f : fonts) {
+    for (const SweepFont& f : fonts) {
         HFONT font = CreateFont(f.height, 0, 0, 0, f.weight, f.italic, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, f.face);
         for (const char* text : texts) {
             for (UINT align : aligns) {
@@ -353,19 +361,10 @@ TEST(CairoClip, TextsFillingTheirLabelGiveThePixelsOfTheLabelsClip) {
 // whole is drawn once, in the highlight's colours). Its own box, the
 // highlight an edit fills behind a selected line, holds a scanned code.
 TEST(CairoClip, ATextSaidInsideARectangleDrawsNothingOutsideIt) {
-    struct Font {
-        int height, weight;
-        bool italic;
-        const char* face;
-    };
-    const Font fonts[] = {{-11, FW_NORMAL, false, "Arial"},
-                          {-13, FW_BOLD, false, "Arial"},
-                          {-16, FW_NORMAL, true, "Arial"},
-                          {-12, FW_NORMAL, false, "DejaVu Sans Mono"},
-                          {-14, FW_BOLD, true, "DejaVu Math TeX Gyre"}};
+    const auto& fonts = kSweepFonts;
     const char* texts[] = {"7700000360175", "AVJjy", "Wj", "fijl", "Ñandú", "gjpqy", "ÁÉÍ", "x", "(%)", "1"};
     int inside = 0, outside = 0;
-    for (const Font& f : fonts) {
+    for (const SweepFont& f : fonts) {
         HFONT font = CreateFont(f.height, 0, 0, 0, f.weight, f.italic, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, f.face);
         for (const char* text : texts) {
             for (int x = 4; x < 6; ++x) {
