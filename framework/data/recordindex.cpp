@@ -109,6 +109,14 @@ void TRecordIndex::Order(const std::vector<TClientRow*>* base, std::vector<TClie
     for (; i < n && keyed; ++i) {
         if (i == kSampleRows && n > 2 * kSampleRows)
             keys.Bytes().reserve(keys.Bytes().size() / kSampleRows * n * 9 / 8 + 4096);
+        // The rows and their values lie apart in memory: those a few rows on
+        // are fetched ahead, so that their misses overlap this row's work.
+        {
+            const std::vector<TClientRow*>& ahead = base ? *base : rows;
+            if (i + 16 < n) __builtin_prefetch(ahead[i + 16]);
+            if (i + 8 < n)
+                if (const Variant* values = ahead[i + 8]->values.data()) __builtin_prefetch(values + keys_[0].slot);
+        }
         TClientRow* const row = base ? (*base)[i] : rows[i];
         if (base) {
             if (row->deleted) continue;
