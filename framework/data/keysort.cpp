@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace tv {
 
@@ -53,23 +54,25 @@ constexpr std::ptrdiff_t kRadixGroup = 512;
 bool ChunkLess(const Entry& a, const Entry& b) { return a.chunk != b.chunk ? a.chunk < b.chunk : a.left < b.left; }
 bool SameChunk(const Entry& a, const Entry& b) { return a.chunk == b.chunk && a.left == b.left; }
 
-// Sorts on (chunk, left) by their nine digits, the least significant first
-// (the count left, then the chunk's bytes from its last), each a stable
-// distribution; a digit the same in every entry is skipped. `scratch` has
-// room for the entries.
-void RadixSort(Entry* first, Entry* last, Entry* scratch) {
+// Sorts on (chunk, left) by their digits, the least significant first (the
+// count left, then the chunk's digits of `Bits` bits from its last), each a
+// stable distribution; a digit the same in every entry is skipped. `counts`
+// is zeros, an array of buckets per digit; `scratch` has room for the entries.
+template <int Bits, class Counts>
+void RadixSortBy(Entry* first, Entry* last, Entry* scratch, Counts& counts) {
+    constexpr int kDigits = (64 + Bits - 1) / Bits;
+    constexpr std::uint64_t kMask = (std::uint64_t{1} << Bits) - 1;
     const auto n = static_cast<std::uint32_t>(last - first);
-    std::array<std::array<std::uint32_t, 256>, 9> counts{};
     for (const Entry* e = first; e != last; ++e) {
         ++counts[0][e->left];
-        for (int b = 0; b < 8; ++b) ++counts[b + 1][(e->chunk >> (8 * b)) & 0xFF];
+        for (int b = 0; b < kDigits; ++b) ++counts[b + 1][(e->chunk >> (Bits * b)) & kMask];
     }
     auto digit = [](const Entry& e, int d) {
-        return d == 0 ? e.left : static_cast<std::uint32_t>((e.chunk >> (8 * (d - 1))) & 0xFF);
+        return d == 0 ? e.left : static_cast<std::uint32_t>((e.chunk >> (Bits * (d - 1))) & kMask);
     };
     Entry *from = first, *to = scratch;
-    for (int d = 0; d < 9; ++d) {
-        std::array<std::uint32_t, 256>& at = counts[static_cast<std::size_t>(d)];
+    for (int d = 0; d <= kDigits; ++d) {
+        auto& at = counts[static_cast<std::size_t>(d)];
         if (at[digit(*from, d)] == n) continue;
         std::uint32_t sum = 0;
         for (std::uint32_t& c : at) sum += std::exchange(c, sum);
@@ -77,6 +80,20 @@ void RadixSort(Entry* first, Entry* last, Entry* scratch) {
         std::swap(from, to);
     }
     if (from != first) std::copy(from, from + n, first);
+}
+
+// Large groups take digits of eleven bits (six passes at most over the chunk
+// instead of eight), whose wider counts pay only over many entries.
+constexpr std::ptrdiff_t kWideRadixGroup = 16384;
+
+void RadixSort(Entry* first, Entry* last, Entry* scratch) {
+    if (last - first >= kWideRadixGroup) {
+        std::vector<std::array<std::uint32_t, 2048>> counts(7);
+        RadixSortBy<11>(first, last, scratch, counts);
+    } else {
+        std::array<std::array<std::uint32_t, 256>, 9> counts{};
+        RadixSortBy<8>(first, last, scratch, counts);
+    }
 }
 
 } // namespace

@@ -70,6 +70,7 @@ TEST(KeySortTest, OrdersAsTheKeysCompare) {
         {3000, 2, {false, false}, std::string("\x00\xFF", 2), 19, 7},
         {3000, 3, {true, false, true}, edges, 10, 11},
         {5000, 2, {false, true}, "ab", 40, 0},
+        {20000, 2, {true, false}, edges, 20, 13}, // large groups take wider digits
     };
     std::mt19937 random(20261211);
     for (const Case& c : cases) {
