@@ -421,9 +421,12 @@ void TCustomClientDataSet::BuildIndex() {
 void TCustomClientDataSet::RebuildView() {
     view_.clear();
     view_.reserve(base_.size());
-    const bool limited = ViewLimited();
+    if (!ViewLimited()) {
+        index_.SortLive(base_, view_);
+        return;
+    }
     for (TClientRow* r : base_)
-        if (limited ? RowVisible(r) : !r->deleted) view_.push_back(r);
+        if (RowVisible(r)) view_.push_back(r);
     if (!index_.Empty()) index_.Sort(view_);
 }
 

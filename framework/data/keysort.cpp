@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace tv {
 
@@ -53,23 +54,25 @@ constexpr std::ptrdiff_t kRadixGroup = 512;
 bool ChunkLess(const Entry& a, const Entry& b) { return a.chunk != b.chunk ? a.chunk < b.chunk : a.left < b.left; }
 bool SameChunk(const Entry& a, const Entry& b) { return a.chunk == b.chunk && a.left == b.left; }
 
-// Sorts on (chunk, left) by their nine digits, the least significant first
-// (the count left, then the chunk's bytes from its last), each a stable
-// distribution; a digit the same in every entry is skipped. `scratch` has
-// room for the entries.
-void RadixSort(Entry* first, Entry* last, Entry* scratch) {
+// Sorts on (chunk, left) by their digits, the least significant first (the
+// count left, then the chunk's digits of `Bits` bits from its last), each a
+// stable distribution; a digit the same in every entry is skipped. `counts`
+// is zeros, an array of buckets per digit; `scratch` has room for the entries.
+template <int Bits, class Counts>
+void RadixSortBy(Entry* first, Entry* last, Entry* scratch, Counts& counts) {
+    constexpr int kDigits = (64 + Bits - 1) / Bits;
+    constexpr std::uint64_t kMask = (std::uint64_t{1} << Bits) - 1;
     const auto n = static_cast<std::uint32_t>(last - first);
-    std::array<std::array<std::uint32_t, 256>, 9> counts{};
     for (const Entry* e = first; e != last; ++e) {
         ++counts[0][e->left];
-        for (int b = 0; b < 8; ++b) ++counts[b + 1][(e->chunk >> (8 * b)) & 0xFF];
+        for (int b = 0; b < kDigits; ++b) ++counts[b + 1][(e->chunk >> (Bits * b)) & kMask];
     }
     auto digit = [](const Entry& e, int d) {
-        return d == 0 ? e.left : static_cast<std::uint32_t>((e.chunk >> (8 * (d - 1))) & 0xFF);
+        return d == 0 ? e.left : static_cast<std::uint32_t>((e.chunk >> (Bits * (d - 1))) & kMask);
     };
     Entry *from = first, *to = scratch;
-    for (int d = 0; d < 9; ++d) {
-        std::array<std::uint32_t, 256>& at = counts[static_cast<std::size_t>(d)];
+    for (int d = 0; d <= kDigits; ++d) {
+        auto& at = counts[static_cast<std::size_t>(d)];
         if (at[digit(*from, d)] == n) continue;
         std::uint32_t sum = 0;
         for (std::uint32_t& c : at) sum += std::exchange(c, sum);
@@ -77,6 +80,20 @@ void RadixSort(Entry* first, Entry* last, Entry* scratch) {
         std::swap(from, to);
     }
     if (from != first) std::copy(from, from + n, first);
+}
+
+// Large groups take digits of eleven bits (six passes at most over the chunk
+// instead of eight), whose wider counts pay only over many entries.
+constexpr std::ptrdiff_t kWideRadixGroup = 16384;
+
+void RadixSort(Entry* first, Entry* last, Entry* scratch) {
+    if (last - first >= kWideRadixGroup) {
+        std::vector<std::array<std::uint32_t, 2048>> counts(7);
+        RadixSortBy<11>(first, last, scratch, counts);
+    } else {
+        std::array<std::array<std::uint32_t, 256>, 9> counts{};
+        RadixSortBy<8>(first, last, scratch, counts);
+    }
 }
 
 } // namespace
@@ -105,11 +122,36 @@ public:
                 return;
             }
             if (last - first <= kSmallGroup) {
-                std::sort(first, last,
-                          [&](const Entry& a, const Entry& b) { return Less(a.row, b.row, field, depth); });
+                // An insertion sort: most of these groups have two or three rows.
+                for (Entry* e = first + 1; e != last; ++e) {
+                    const Entry x = *e;
+                    Entry* to = e;
+                    for (; to != first && Less(x.row, to[-1].row, field, depth); --to) *to = to[-1];
+                    *to = x;
+                }
                 return;
             }
-            for (Entry* e = first; e != last; ++e) Load(*e, field, depth);
+            bool same = true;
+            Load(*first, field, depth);
+            for (Entry* e = first + 1; e != last; ++e) {
+                Load(*e, field, depth);
+                same &= SameChunk(*e, *first);
+            }
+            if (same) {
+                // The whole group ties here, as rows whose keys are the same
+                // text do: the bytes all of them share are skipped at once.
+                const std::uint32_t left = descending_[field] ? kLeftMore - first->left : first->left;
+                if (left != kLeftMore) {
+                    ++field;
+                    depth = 0;
+                } else if (const std::size_t shared = SharedChunks(first, last, field, depth + 8); shared == kAllSame) {
+                    ++field;
+                    depth = 0;
+                } else {
+                    depth += 8 + 8 * shared;
+                }
+                continue;
+            }
             if (last - first >= kRadixGroup)
                 RadixSort(first, last, scratch_.get() + (first - entries_));
             else
@@ -146,6 +188,41 @@ public:
     }
 
 private:
+    static constexpr std::size_t kAllSame = ~std::size_t{0};
+
+    // How many whole chunks from `depth` on every row's key of `field` shares
+    // with the first row's and goes on past (so that the rows would tie on
+    // each of them, bytes and count left alike); kAllSame when the keys are
+    // all the same from `depth` to their end. Every key has bytes past `depth`.
+    std::size_t SharedChunks(const Entry* first, const Entry* last, std::size_t field, std::size_t depth) const {
+        const std::size_t at0 = first->row * fields_ + field;
+        const char* const ref = bytes_ + starts_[at0] + depth;
+        const std::size_t refSize = starts_[at0 + 1] - starts_[at0] - depth;
+        std::size_t chunks = (refSize - 1) / 8;
+        bool allSame = true;
+        for (const Entry* e = first + 1; e != last; ++e) {
+            const std::size_t at = e->row * fields_ + field;
+            const char* const key = bytes_ + starts_[at] + depth;
+            const std::size_t size = starts_[at + 1] - starts_[at] - depth;
+            // Only as far as it could still matter: the chunks found so far,
+            // or the whole key while all the keys may be the same.
+            const std::size_t n = allSame ? std::min(size, refSize) : std::min({size, refSize, 8 * chunks});
+            std::size_t common = 0;
+            while (common < n) {
+                const std::uint64_t diff = LoadBigEndian(key + common) ^ LoadBigEndian(ref + common);
+                if (diff != 0) {
+                    common = std::min(n, common + static_cast<std::size_t>(std::countl_zero(diff)) / 8);
+                    break;
+                }
+                common = std::min(n, common + 8);
+            }
+            allSame = allSame && common == size && size == refSize;
+            chunks = std::min({chunks, common / 8, (size - 1) / 8});
+            if (chunks == 0 && !allSame) return 0;
+        }
+        return allSame ? kAllSame : chunks;
+    }
+
     void Load(Entry& e, std::size_t field, std::size_t depth) const {
         const std::size_t at = e.row * fields_ + field;
         std::uint64_t chunk = 0;
@@ -192,6 +269,7 @@ private:
 };
 
 std::vector<std::uint32_t> TRowKeys::Sort(const std::vector<bool>& descending) {
+    if (fields_ > 0) rows_ = (starts_.size() - 1) / fields_;
     // Eight bytes can be read from the start of any key's remainder.
     bytes_.append(8, '\0');
     const auto entries = std::make_unique_for_overwrite<Entry[]>(rows_);

@@ -13,6 +13,7 @@ namespace tv {
 // The keys of rows × fields, row by row, all in one buffer.
 class TRowKeys {
 public:
+    // Room for up to `rows` rows; the rows are those whose keys are in.
     TRowKeys(std::size_t rows, std::size_t fields);
 
     // The next key is appended to Bytes() and closed with EndKey, or is a null.
@@ -23,7 +24,7 @@ public:
         starts_.push_back(bytes_.size());
     }
 
-    // Row numbers (0 to rows - 1) in the order of their keys, once every row's
+    // Row numbers (0 to rows - 1) in the order of their keys, once each row's
     // keys are in.
     std::vector<std::uint32_t> Sort(const std::vector<bool>& descending);
 

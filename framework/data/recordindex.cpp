@@ -80,17 +80,57 @@ bool AppendKey(std::string& out, const Variant& v, KeyKind kind, bool caseInsens
 } // namespace
 
 void TRecordIndex::Sort(std::vector<TClientRow*>& rows) const {
-    if (keys_.empty()) return;
+    if (!keys_.empty()) Order(nullptr, rows);
+}
+
+void TRecordIndex::SortLive(const std::vector<TClientRow*>& base, std::vector<TClientRow*>& rows) const {
+    rows.clear();
+    if (keys_.empty()) {
+        for (TClientRow* r : base)
+            if (!r->deleted) rows.push_back(r);
+        return;
+    }
+    Order(&base, rows);
+}
+
+void TRecordIndex::Order(const std::vector<TClientRow*>* base, std::vector<TClientRow*>& rows) const {
     // Each value's key is computed once, all keys in one buffer, while each
-    // field's values are of one kind.
-    const std::size_t n = rows.size(), k = keys_.size();
+    // field's values are of one kind. Rows picked from `base` are picked in
+    // the same pass, so that each row is read from memory once.
+    const std::size_t n = base ? base->size() : rows.size(), k = keys_.size();
     TRowKeys keys(n, k);
     keys.Bytes().reserve(n * k * 16);
     std::vector<KeyKind> kinds(k, KeyKind::Unknown);
     bool keyed = true;
-    for (std::size_t i = 0; i < n && keyed; ++i)
+    // The room is reserved again from the first rows' keys, so that the
+    // buffer is not grown (and copied) a few times over on the way.
+    constexpr std::size_t kSampleRows = 64;
+    std::size_t i = 0;
+    for (; i < n && keyed; ++i) {
+        if (i == kSampleRows && n > 2 * kSampleRows)
+            keys.Bytes().reserve(keys.Bytes().size() / kSampleRows * n * 9 / 8 + 4096);
+        // The rows and their values lie apart in memory: those a few rows on
+        // are fetched ahead, so that their misses overlap this row's work.
+        {
+            const std::vector<TClientRow*>& ahead = base ? *base : rows;
+            if (i + 16 < n) __builtin_prefetch(ahead[i + 16]);
+            if (i + 8 < n)
+                if (const Variant* values = ahead[i + 8]->values.data()) __builtin_prefetch(values + keys_[0].slot);
+        }
+        TClientRow* const row = base ? (*base)[i] : rows[i];
+        if (base) {
+            if (row->deleted) continue;
+            rows.push_back(row);
+        }
+        const Variant* const values = row->values.data();
         for (std::size_t j = 0; j < k; ++j) {
-            const Variant& v = rows[i]->values[static_cast<std::size_t>(keys_[j].slot)];
+            const Variant& v = values[static_cast<std::size_t>(keys_[j].slot)];
+            // The common case first: a text where the field's values are texts.
+            if (v.VarType() == varString && kinds[j] == KeyKind::Text) {
+                AppendCollationKey(keys.Bytes(), v.TextView(), !keys_[j].caseInsensitive);
+                keys.EndKey();
+                continue;
+            }
             if (v.IsNull() || v.IsEmpty()) {
                 keys.AddNull();
                 continue;
@@ -103,7 +143,11 @@ void TRecordIndex::Sort(std::vector<TClientRow*>& rows) const {
             }
             keys.EndKey();
         }
+    }
     if (!keyed) {
+        if (base)
+            for (; i < n; ++i)
+                if (!(*base)[i]->deleted) rows.push_back((*base)[i]);
         std::stable_sort(rows.begin(), rows.end(),
                          [this](const TClientRow* a, const TClientRow* b) { return CompareKeys(*a, *b) < 0; });
         return;
@@ -111,8 +155,8 @@ void TRecordIndex::Sort(std::vector<TClientRow*>& rows) const {
     std::vector<bool> descending(k);
     for (std::size_t j = 0; j < k; ++j) descending[j] = keys_[j].descending;
     const std::vector<std::uint32_t> order = keys.Sort(descending);
-    std::vector<TClientRow*> sorted(n);
-    for (std::size_t i = 0; i < n; ++i) sorted[i] = rows[order[i]];
+    std::vector<TClientRow*> sorted(order.size());
+    for (std::size_t r = 0; r < order.size(); ++r) sorted[r] = rows[order[r]];
     rows.swap(sorted);
 }
 

@@ -32,11 +32,17 @@ public:
     // Sorts rows into this order. The rows come in the default order (as the
     // view is built from it), which rows whose keys tie keep.
     void Sort(std::vector<TClientRow*>& rows) const;
+    // Puts the rows of `base` (the default order) that are not deleted into
+    // `rows`, in this order.
+    void SortLive(const std::vector<TClientRow*>& base, std::vector<TClientRow*>& rows) const;
     // Position of `row` in sorted `rows`, -1 when it is not there; `insertAt`
     // receives where it belongs.
     int Find(const std::vector<TClientRow*>& rows, const TClientRow* row, int* insertAt = nullptr) const;
 
 private:
+    // Sorts `rows`, or first picks them from `base` when it is given.
+    void Order(const std::vector<TClientRow*>* base, std::vector<TClientRow*>& rows) const;
+
     std::vector<TIndexKeyField> keys_;
 };
 

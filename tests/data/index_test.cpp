@@ -165,8 +165,10 @@ namespace {
 // pointer: a null value), sorted by every kind of index, must come in the
 // order the comparison of the stored field values gives, ties in the order
 // rows were added, and rows must be found again by their bookmarks (the
-// index's binary search) at their places.
-void ExpectIndexOrderAsRowComparison(const std::vector<std::pair<const char*, const char*>>& texts) {
+// index's binary search) at their places. With `deleteSome`, some rows (the
+// first among them) are deleted first, the change log kept, and are left out.
+void ExpectIndexOrderAsRowComparison(const std::vector<std::pair<const char*, const char*>>& texts,
+                                     bool deleteSome = false) {
     TComponent owner(nullptr);
     auto* data = new TClientDataSet(&owner);
     const std::string letters = "NFCLVAB";
@@ -197,6 +199,15 @@ void ExpectIndexOrderAsRowComparison(const std::vector<std::pair<const char*, co
         rows.push_back(std::move(stored));
     }
     data->EnableControls();
+    // Rows deleted after the log is merged stay in the data, marked, for the
+    // change log to send.
+    if (deleteSome) data->MergeChangeLog();
+    auto deleted = [&](int i) { return deleteSome && (i % 7 == 0 || i % 11 == 5); };
+    for (int i = 0; i < count; ++i)
+        if (deleted(i)) {
+            ASSERT_TRUE(data->Locate("I", i, {}));
+            data->Delete();
+        }
     struct Case {
         const char* fields;
         TIndexOptions options;
@@ -218,8 +229,9 @@ void ExpectIndexOrderAsRowComparison(const std::vector<std::pair<const char*, co
         data->SetIndexName(name);
         auto listed = [](const char* names, char f) { return std::string(names).find(f) != std::string::npos; };
         const bool allDesc = c.options.Contains(ixDescending);
-        std::vector<int> expected(static_cast<std::size_t>(count));
-        std::iota(expected.begin(), expected.end(), 0);
+        std::vector<int> expected;
+        for (int i = 0; i < count; ++i)
+            if (!deleted(i)) expected.push_back(i);
         std::stable_sort(expected.begin(), expected.end(), [&](int x, int y) {
             for (const char* f = c.fields; *f; ++f) {
                 if (*f == ';') continue;
@@ -265,10 +277,12 @@ TEST(IndexOrderTest, SortingAgreesWithTheRowByRowComparison) {
     ExpectIndexOrderAsRowComparison(rows);
 }
 
-TEST(IndexOrderTest, LargeSortsAgreeWithTheRowByRowComparison) {
-    // Enough rows that groups of ties are sorted in several rounds, on keys
-    // that differ only far in, only in their accents or case, or only in their
-    // length, and on texts whose case-sensitive keys begin one another.
+namespace {
+
+// Enough rows that groups of ties are sorted in several rounds, on keys that
+// differ only far in, only in their accents or case, or only in their length,
+// and on texts whose case-sensitive keys begin one another.
+std::vector<std::pair<const char*, const char*>> LargeRows(std::vector<std::string>& texts) {
     const char* const heads[] = {"",
                                  "Aceite de oliva extra virgen ",
                                  "ACEITE DE OLIVA EXTRA VIRGEN ",
@@ -283,7 +297,6 @@ TEST(IndexOrderTest, LargeSortsAgreeWithTheRowByRowComparison) {
                                  "€",
                                  "zz"};
     const char* const tails[] = {"", "1", "10", "9", " ", "a", "Á", "\x80"};
-    std::vector<std::string> texts;
     for (const char* h : heads)
         for (const char* t : tails) texts.push_back(std::string(h) + t);
     std::vector<std::pair<const char*, const char*>> rows;
@@ -291,7 +304,21 @@ TEST(IndexOrderTest, LargeSortsAgreeWithTheRowByRowComparison) {
     for (std::size_t i = 0; i < 1500; ++i)
         rows.emplace_back(i % 53 == 0 ? nullptr : texts[(i * 37) % m].c_str(),
                           i % 71 == 0 ? nullptr : texts[(i * 11 + 5) % m].c_str());
-    ExpectIndexOrderAsRowComparison(rows);
+    return rows;
+}
+
+} // namespace
+
+TEST(IndexOrderTest, LargeSortsAgreeWithTheRowByRowComparison) {
+    std::vector<std::string> texts;
+    ExpectIndexOrderAsRowComparison(LargeRows(texts));
+}
+
+TEST(IndexOrderTest, DeletedRowsAreLeftOutOfEveryIndex) {
+    // The live rows are picked out as their keys are computed, and also when
+    // a field's mixed kinds leave the order to the row comparison part way.
+    std::vector<std::string> texts;
+    ExpectIndexOrderAsRowComparison(LargeRows(texts), true);
 }
 
 TEST(IndexOrderTest, TiesFollowTheDefaultOrderOfInsertedRows) {
