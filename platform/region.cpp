@@ -274,8 +274,21 @@ HRGN CreatePolygonRgn(const POINT* pts, int count, int fillMode) {
 
 namespace {
 
-bool Inside(const RECT& in, const RECT& out) {
-    return out.left <= in.left && out.top <= in.top && in.right <= out.right && in.bottom <= out.bottom;
+// Whether a rectangle lies inside bands (rows of rectangles sharing their
+// top and bottom, sorted): each row it crosses holds it in one rectangle, and
+// the rows follow each other without a gap.
+bool BandsHold(const std::vector<RECT>& bands, const RECT& r) {
+    LONG y = r.top;
+    for (std::size_t i = 0; i < bands.size() && y < r.bottom;) {
+        const LONG top = bands[i].top, bottom = bands[i].bottom;
+        bool holds = false;
+        for (; i < bands.size() && bands[i].top == top; ++i)
+            holds = holds || (bands[i].left <= r.left && r.right <= bands[i].right);
+        if (bottom <= y) continue;
+        if (top > y || !holds) return false;
+        y = bottom;
+    }
+    return y >= r.bottom;
 }
 
 bool Disjoint(const RECT& a, const RECT& b) {
@@ -307,15 +320,15 @@ bool CombineAtOnce(const std::vector<RECT>& a, const std::vector<RECT>& b, int m
             RECT r;
             return IntersectRect(&r, &a[0], &b[0]) ? one(r) : none();
         }
-        if (b.size() == 1 && std::all_of(a.begin(), a.end(), [&](const RECT& r) { return Inside(r, boxB); }))
-            return take(a);
-        if (a.size() == 1 && std::all_of(b.begin(), b.end(), [&](const RECT& r) { return Inside(r, boxA); }))
-            return take(b);
+        // One side inside the other (an update inside a client area or a
+        // visible area): the answer is that side as it is.
+        if (std::all_of(a.begin(), a.end(), [&](const RECT& r) { return BandsHold(b, r); })) return take(a);
+        if (std::all_of(b.begin(), b.end(), [&](const RECT& r) { return BandsHold(a, r); })) return take(b);
         return false;
     case RGN_OR:
-        if (b.size() == 1 && std::any_of(a.begin(), a.end(), [&](const RECT& r) { return Inside(boxB, r); }))
+        if (b.size() == 1 && std::any_of(a.begin(), a.end(), [&](const RECT& r) { return RectInside(boxB, r); }))
             return take(a);
-        if (a.size() == 1 && std::any_of(b.begin(), b.end(), [&](const RECT& r) { return Inside(boxA, r); }))
+        if (a.size() == 1 && std::any_of(b.begin(), b.end(), [&](const RECT& r) { return RectInside(boxA, r); }))
             return take(b);
         if (a.size() == 1 && b.size() == 1) {
             // Side by side in one band, or one above the other with the same sides.
@@ -330,7 +343,7 @@ bool CombineAtOnce(const std::vector<RECT>& a, const std::vector<RECT>& b, int m
     case RGN_DIFF:
         if (b.size() == 1) {
             if (std::all_of(a.begin(), a.end(), [&](const RECT& r) { return Disjoint(r, boxB); })) return take(a);
-            if (std::all_of(a.begin(), a.end(), [&](const RECT& r) { return Inside(r, boxB); })) return none();
+            if (std::all_of(a.begin(), a.end(), [&](const RECT& r) { return RectInside(r, boxB); })) return none();
         }
         return false;
     default: return false;
@@ -434,6 +447,11 @@ BOOL InflateRect(RECT* rc, int dx, int dy) {
     rc->bottom += dy;
     return TRUE;
 }
+
+bool RectInside(const RECT& in, const RECT& out) {
+    return out.left <= in.left && out.top <= in.top && in.right <= out.right && in.bottom <= out.bottom;
+}
+
 BOOL IntersectRect(RECT* d, const RECT* a, const RECT* b) {
     if (!d || !a || !b) return FALSE;
     RECT r{std::max(a->left, b->left), std::max(a->top, b->top), std::min(a->right, b->right),

@@ -96,6 +96,8 @@ BOOL PtInRect(const RECT* rc, POINT pt);
 BOOL OffsetRect(RECT* rc, int dx, int dy);
 BOOL InflateRect(RECT* rc, int dx, int dy);
 BOOL IntersectRect(RECT* dest, const RECT* a, const RECT* b);
+// Whether `in` lies wholly inside `out` (an empty `in` too, where it stands).
+bool RectInside(const RECT& in, const RECT& out);
 BOOL UnionRect(RECT* dest, const RECT* a, const RECT* b);
 BOOL SubtractRect(RECT* dest, const RECT* a, const RECT* b);
 BOOL CopyRect(RECT* dest, const RECT* src);

@@ -46,11 +46,8 @@ int AndClip(DeviceContext* dc, const RECT* b) {
     std::shared_ptr<std::vector<RECT>>& spare = dc->spareClip;
     if (!spare || spare.use_count() != 1) spare = std::make_shared<std::vector<RECT>>();
     spare->clear();
-    if (b) {
-        const RECT r{std::max(whole.left, b->left), std::max(whole.top, b->top), std::min(whole.right, b->right),
-                     std::min(whole.bottom, b->bottom)};
-        if (r.left < r.right && r.top < r.bottom) spare->push_back(r);
-    }
+    RECT r;
+    if (b && IntersectRect(&r, &whole, b)) spare->push_back(r);
     dc->st.clip = spare;
     dc->clipDirty = true;
     return Complexity(dc);
@@ -188,30 +185,23 @@ bool ClipCoveredBy(HDC hdc, const std::vector<RECT>& rects) {
         // Mostly one rectangle holds the piece whole (a label's own): that is
         // looked for first, without working out any overlap.
         for (const RECT& d : device)
-            if (d.left <= piece.left && d.top <= piece.top && piece.right <= d.right && piece.bottom <= d.bottom)
-                return true;
+            if (RectInside(piece, d)) return true;
         over.clear();
-        for (const RECT& d : device) {
-            const RECT x{std::max(piece.left, d.left), std::max(piece.top, d.top), std::min(piece.right, d.right),
-                         std::min(piece.bottom, d.bottom)};
-            if (x.left < x.right && x.top < x.bottom) over.push_back(x);
-        }
+        RECT x;
+        for (const RECT& d : device)
+            if (IntersectRect(&x, &piece, &d)) over.push_back(x);
         if (over.empty()) return false;
         const std::vector<RECT> u = Union(over.data(), over.data() + over.size());
         return u.size() == 1 && EqualRect(&u.front(), &piece);
     };
     auto userCovered = [&](const RECT& d) { // `d` in device pixels
+        RECT x;
         if (!dc->st.clip) {
             const RECT all = DeviceRect(dc);
-            const RECT x{std::max(all.left, d.left), std::max(all.top, d.top), std::min(all.right, d.right),
-                         std::min(all.bottom, d.bottom)};
-            return x.left >= x.right || x.top >= x.bottom || covered(x);
+            return !IntersectRect(&x, &all, &d) || covered(x);
         }
-        for (const RECT& c : *dc->st.clip) {
-            const RECT x{std::max(c.left, d.left), std::max(c.top, d.top), std::min(c.right, d.right),
-                         std::min(c.bottom, d.bottom)};
-            if (x.left < x.right && x.top < x.bottom && !covered(x)) return false;
-        }
+        for (const RECT& c : *dc->st.clip)
+            if (IntersectRect(&x, &c, &d) && !covered(x)) return false;
         return true;
     };
     if (!dc->deviceClip) return userCovered(RECT{-(1 << 30), -(1 << 30), 1 << 30, 1 << 30});

@@ -77,9 +77,7 @@ static void OutputText(DeviceContext* dc, int x, int y, UINT options, const RECT
     // where it would change no pixel.
     std::optional<CallClip> clip;
     if (clipped && !ClipWithin(dc, dr) &&
-        !((!paintsBox ||
-           (box.left >= dr.left && box.top >= dr.top && box.right <= dr.right && box.bottom <= dr.bottom)) &&
-          (!layout || LayoutInkWithin(*layout, font, px, py, dr))))
+        !((!paintsBox || RectInside(box, dr)) && (!layout || LayoutInkWithin(*layout, font, px, py, dr))))
         clip.emplace(dc, cr, dr);
     if (paintsBox) FillDeviceRect(dc, box, dc->st.bkColor);
     if (layout) {

@@ -39,31 +39,6 @@ std::vector<RECT> ShapeBands(const Window* w) {
     return RectBands(r);
 }
 
-// Whether a rectangle lies inside bands (rows of rectangles sharing their
-// top and bottom, sorted): each row it crosses holds it in one rectangle, and
-// the rows follow each other without a gap.
-bool BandsHold(const std::vector<RECT>& bands, const RECT& r) {
-    LONG y = r.top;
-    for (std::size_t i = 0; i < bands.size() && y < r.bottom;) {
-        const LONG top = bands[i].top, bottom = bands[i].bottom;
-        bool holds = false;
-        for (; i < bands.size() && bands[i].top == top; ++i)
-            holds = holds || (bands[i].left <= r.left && r.right <= bands[i].right);
-        if (bottom <= y) continue;
-        if (top > y || !holds) return false;
-        y = bottom;
-    }
-    return y >= r.bottom;
-}
-
-// Bands met with other bands (RGN_AND). Where the others hold all the bands
-// (an update inside the client, labels inside the visible area), the bands
-// are the answer as they are.
-std::vector<RECT> AndBands(std::vector<RECT> bands, const std::vector<RECT>& with) {
-    if (std::all_of(bands.begin(), bands.end(), [&with](const RECT& r) { return BandsHold(with, r); })) return bands;
-    return CombineRects(bands, with, RGN_AND);
-}
-
 // The region of a painting, kept from one painting to the next: each window
 // painted would make and free one otherwise.
 std::unique_ptr<RegionObject>& Spare() {
@@ -205,14 +180,13 @@ void InvalidateWindowRect(Window* w, RECT r, bool erase, bool frame, bool childr
     if (!w->updateRgn || w->updateRgn->rects.empty()) {
         if (!w->updateRgn) w->updateRgn.reset(new RegionObject);
         w->updateRgn->rects.assign(1, r);
-    } else if (std::none_of(w->updateRgn->rects.begin(), w->updateRgn->rects.end(), [&](const RECT& u) {
-                   return u.left <= r.left && u.top <= r.top && r.right <= u.right && r.bottom <= u.bottom;
-               })) {
+    } else if (std::none_of(w->updateRgn->rects.begin(), w->updateRgn->rects.end(),
+                            [&](const RECT& u) { return RectInside(r, u); })) {
         Rgn a = MakeRgn(r);
         CombineRgn(w->updateRgn.get(), w->updateRgn.get(), a.get(), RGN_OR);
     }
     const RECT& c = w->client;
-    if (frame && !(c.left <= r.left && c.top <= r.top && r.right <= c.right && r.bottom <= c.bottom)) w->ncDirty = true;
+    if (frame && !RectInside(r, c)) w->ncDirty = true;
     if (erase) w->eraseDirty = true;
     if (!children) return;
     for (Window* child : w->children) {
@@ -355,15 +329,7 @@ void Validate(Window* w, const RegionObject* clientArea, bool children) {
     w->paintValidated = true;
     if (w->updateRgn) {
         if (!clientArea) {
-            const RECT& c = w->client;
-            auto& u = w->updateRgn->rects;
-            // Mostly the update lies in the client: nothing of it is left.
-            if (std::all_of(u.begin(), u.end(), [&](const RECT& r) {
-                    return c.left <= r.left && c.top <= r.top && r.right <= c.right && r.bottom <= c.bottom;
-                }))
-                u.clear();
-            else
-                u = CombineRects(u, RectBands(c), RGN_DIFF);
+            w->updateRgn->rects = CombineRects(w->updateRgn->rects, RectBands(w->client), RGN_DIFF);
         } else {
             Rgn a(new RegionObject(*clientArea));
             OffsetRgn(a.get(), w->client.left, w->client.top);
@@ -533,14 +499,15 @@ HDC BeginPaint(HWND wnd, PAINTSTRUCT* ps) {
     }
     POINT wo = WindowOrigin(w);
     POINT co = ClientOrigin(w);
-    std::vector<RECT> update = AndBands(w->updateRgn ? w->updateRgn->rects : std::vector<RECT>{}, RectBands(w->client));
+    std::vector<RECT> update =
+        CombineRects(w->updateRgn ? w->updateRgn->rects : std::vector<RECT>{}, RectBands(w->client), RGN_AND);
     if (w->internalPaint && update.empty()) update = RectBands(w->client);
     RECT box = BandsBox(update);
     OffsetRect(&box, -w->client.left, -w->client.top);
     ps->rcPaint = box;
     OffsetBands(update, wo.x, wo.y);
     w->paintClip = SpareRegion();
-    w->paintClip->rects = AndBands(std::move(update), PaintVisibleBands(w));
+    w->paintClip->rects = CombineRects(update, PaintVisibleBands(w), RGN_AND);
     Validate(w, nullptr, false);
     ps->hdc = MakeDC(w, *w->paintClip, co);
     ps->fErase = FALSE;

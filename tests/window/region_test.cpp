@@ -178,6 +178,12 @@ TEST(Region, EveryModeKeepsEachPixelsMembershipAndTheBandedForm) {
     shapes.push_back(Rgn(CreatePolygonRgn(star, 5, ALTERNATE)));
     RECT scattered[] = {{0, 0, 3, 3}, {6, 0, 9, 3}, {3, 3, 6, 6}, {0, 10, 20, 12}, {8, 5, 30, 11}};
     shapes.push_back(Rgn(CreateRgnFromRects(scattered, 5)));
+    // Held by the scattered shape across several of its bands, and one that
+    // crosses a gap between two of its rectangles.
+    RECT held[] = {{1, 1, 2, 2}, {3, 4, 5, 5}, {10, 6, 25, 11}, {0, 10, 8, 11}};
+    shapes.push_back(Rgn(CreateRgnFromRects(held, 4)));
+    RECT acrossGap[] = {{1, 1, 2, 2}, {2, 2, 7, 3}};
+    shapes.push_back(Rgn(CreateRgnFromRects(acrossGap, 2)));
     const struct {
         int mode;
         bool (*keep)(bool, bool);
