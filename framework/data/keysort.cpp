@@ -140,11 +140,11 @@ public:
             if (same) {
                 // The whole group ties here, as rows whose keys are the same
                 // text do: the bytes all of them share are skipped at once.
+                // Keys that end here, or are the same to their end, go on
+                // with the next field.
                 const std::uint32_t left = descending_[field] ? kLeftMore - first->left : first->left;
-                if (left != kLeftMore) {
-                    ++field;
-                    depth = 0;
-                } else if (const std::size_t shared = SharedChunks(first, last, field, depth + 8); shared == kAllSame) {
+                const std::size_t shared = left == kLeftMore ? SharedChunks(first, last, field, depth + 8) : kAllSame;
+                if (shared == kAllSame) {
                     ++field;
                     depth = 0;
                 } else {
