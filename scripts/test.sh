@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the test configuration (sanitizers on) and runs the whole suite.
+# Builds the test configuration (sanitizers on) and runs the whole suite, or the
+# part of it that the arguments, given to CTest, choose (-R NAME_REGEX, -L desktop).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Run by root, Debian's Firebird (the suite's server, the tests' embedded
@@ -49,4 +50,4 @@ for s in scripts/services/*.sh; do
 done
 
 cd "$BUILD"
-ctest --output-on-failure -j"$(nproc)" --timeout 600
+ctest --output-on-failure -j"$(nproc)" --timeout 600 "$@"
