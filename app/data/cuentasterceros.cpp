@@ -12,6 +12,7 @@
 #include "framework/data/fields_string.h"
 #include "framework/data/provider.h"
 #include "framework/data/sql/sqlquery.h"
+#include "framework/data/sql/sqlstoredproc.h"
 
 namespace tv::app {
 

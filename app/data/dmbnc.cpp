@@ -106,6 +106,8 @@ void Tfdmbnc::Loaded() {
         {TOperaciones, "SELECT * FROM CONCILIACION_OPERACIONES"},
         {TCuentasbanco, "SELECT * FROM CUENTAS_BANCO ORDER BY CUBA_CODCTA"},
     });
+    // The datasets the stored form keeps whole (the interfaces' upkeep) go on the company connection.
+    enlace_conexion(this, tallyvo);
 }
 
 bool Tfdmbnc::DevolucionesPorCuenta() {

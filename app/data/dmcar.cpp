@@ -67,6 +67,8 @@ void Tfdmcar::Loaded() {
         {SBuscaiddoc, "BUSCA_ID_DOC_CARTERA"},
     });
     enlace_tablas({{TGrupocartera, "SELECT * FROM GRUPO_CARTERA"}, {TComisiones, "SELECT * FROM COMISIONES_PUNTOS"}});
+    // The datasets the stored form keeps whole (the interfaces' upkeep) go on the company connection.
+    enlace_conexion(this, fdm->Tallyvo);
 }
 
 bool Tfdmcar::valide_doc_cartera(const std::string& nit, int tipo, const std::string& prefijo,

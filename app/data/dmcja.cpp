@@ -62,6 +62,8 @@ void Tfdmcja::Loaded() {
         {TCajas, "SELECT * FROM CAJAS"},
     });
     enlace_consulta(QConsolfp, PConsolfp, CConsolfp, tallyvo, false, "SELECT * FROM CONSOLIDE_FORMASP");
+    // The datasets the stored form keeps whole (the interfaces' upkeep) go on the company connection.
+    enlace_conexion(this, tallyvo);
 }
 
 Currency Tfdmcja::efectivo_caja(int caja, Currency monto, TDateTime fecha) {

@@ -47,6 +47,8 @@ void Tfdmcmp::Loaded() {
     Csugerido->FieldDefs().Add("Sugerido", ftFMTBcd, 4, false);
     Csugerido->FieldDefs()[2].SetPrecision(15);
     Csugerido->FieldDefs().Add("Unidad", ftString, 8, false);
+    // The datasets the stored form keeps whole (the interfaces' upkeep) go on the company connection.
+    enlace_conexion(this, fdm->Tallyvo);
 }
 
 int Tfdmcmp::abre_interfaz(int tipo, const std::string& prefijo, bool preguntar) {

@@ -62,6 +62,8 @@ void Tfdmcxp::Loaded() {
          "4"},
     });
     enlace_procedimientos({{SContanotacr, "CONTABIL_NOTACRPR"}});
+    // The datasets the stored form keeps whole (the interfaces' upkeep) go on the company connection.
+    enlace_conexion(this, fdm->Tallyvo);
 }
 
 bool Tfdmcxp::valide_doc_cxpagar(const std::string& nit, int tipo, const std::string& prefijo,

@@ -61,6 +61,8 @@ void Tfdmfact::Loaded() {
         {TPuntoequilibrio, "SELECT * FROM PUNTO_EQUILIBRIO"},
         {TRutas, "SELECT * FROM RUTAS_ENTREGA"},
     });
+    // The datasets the stored form keeps whole (the interfaces' upkeep) go on the company connection.
+    enlace_conexion(this, tallyvo);
 }
 
 std::string Tfdmfact::nombre_copia(int, int copia) {

@@ -49,6 +49,8 @@ void TfdmInv::Loaded() {
         {TMaquinas, "SELECT * FROM ENSAMBLE_MAQUINA"},
         {TOperarios, "SELECT * FROM ENSAMBLE_OPERARIO"},
     });
+    // The datasets the stored form keeps whole (the interfaces' upkeep) go on the company connection.
+    enlace_conexion(this, fdm->Tallyvo);
 }
 
 int TfdmInv::abre_interfaz(int tipo, const std::string& prefijo, bool preguntar) {

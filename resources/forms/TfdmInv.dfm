@@ -15,6 +15,21 @@ object fdmInv: TfdmInv
   end
   object DInterfaces: TDataSource
   end
+  object TInterfaz: TSQLQuery
+    SQL.Strings = (
+      'SELECT * FROM INTERFAZ_INVENTARIO')
+  end
+  object DInterfaz: TDataSource
+    DataSet = TInterfaz
+  end
+  object TInterfazctas: TSQLQuery
+    DataSource = DInterfaz
+    SQL.Strings = (
+      'SELECT * FROM INTERFAZ_INVENTARIO_CTAS WHERE ININ_ID = :ININ_ID')
+  end
+  object SPIdInterfaz: TSQLStoredProc
+    StoredProcName = 'CAMBIE_ID_INTINVENTARIO'
+  end
   object SContainv: TSQLQuery
   end
   object PContainv: TDataSetProvider

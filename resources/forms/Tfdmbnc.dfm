@@ -21,6 +21,21 @@ object fdmbnc: Tfdmbnc
   end
   object DInterfaces: TDataSource
   end
+  object TInterfaz: TSQLQuery
+    SQL.Strings = (
+      'SELECT * FROM INTERFAZ_BANCOS')
+  end
+  object DInterfaz: TDataSource
+    DataSet = TInterfaz
+  end
+  object TInterfazctas: TSQLQuery
+    DataSource = DInterfaz
+    SQL.Strings = (
+      'SELECT * FROM INTERFAZ_BANCOS_CTAS WHERE INBA_ID = :INBA_ID')
+  end
+  object SPIdInterfaz: TSQLStoredProc
+    StoredProcName = 'CAMBIE_ID_INTERBANCO'
+  end
   object SContaBanco: TSQLQuery
   end
   object PContabanco: TDataSetProvider

@@ -67,6 +67,21 @@ object fdmcar: Tfdmcar
   end
   object DInterfaces: TDataSource
   end
+  object TInterfaz: TSQLQuery
+    SQL.Strings = (
+      'SELECT * FROM INTERFAZ_CARTERA')
+  end
+  object DInterfaz: TDataSource
+    DataSet = TInterfaz
+  end
+  object TInterfazctas: TSQLQuery
+    DataSource = DInterfaz
+    SQL.Strings = (
+      'SELECT * FROM INTERFAZ_CARTERA_CTAS WHERE INCA_ID = :INCA_ID')
+  end
+  object SPIdInterfaz: TSQLStoredProc
+    StoredProcName = 'CAMBIE_ID_INTERCARTERA'
+  end
   object QContand: TSQLQuery
   end
   object PContand: TDataSetProvider

@@ -13,6 +13,21 @@ object fdmcmp: Tfdmcmp
   end
   object DInterfaces: TDataSource
   end
+  object TInterfaz: TSQLQuery
+    SQL.Strings = (
+      'SELECT * FROM INTERFAZ_COMPRAS')
+  end
+  object DInterfaz: TDataSource
+    DataSet = TInterfaz
+  end
+  object TInterfazctas: TSQLQuery
+    DataSource = DInterfaz
+    SQL.Strings = (
+      'SELECT * FROM INTERFAZ_COMPRAS_CTAS WHERE INCO_ID = :INCO_ID')
+  end
+  object SPIdInterfaz: TSQLStoredProc
+    StoredProcName = 'CAMBIE_ID_INTERCOMPRA'
+  end
   object SContacmp: TSQLQuery
   end
   object PContacmp: TDataSetProvider

@@ -71,6 +71,21 @@ object fdmcxp: Tfdmcxp
   end
   object DInterfaces: TDataSource
   end
+  object TInterfaz: TSQLQuery
+    SQL.Strings = (
+      'SELECT * FROM INTERFAZ_CXPAGAR')
+  end
+  object DInterfaz: TDataSource
+    DataSet = TInterfaz
+  end
+  object TInterfazctas: TSQLQuery
+    DataSource = DInterfaz
+    SQL.Strings = (
+      'SELECT * FROM INTERFAZ_CXPAGAR_CTAS WHERE INCP_ID = :INCP_ID')
+  end
+  object SPIdInterfaz: TSQLStoredProc
+    StoredProcName = 'CAMBIE_ID_INTERCXPAGAR'
+  end
   object QContanotdb: TSQLQuery
   end
   object PContanotdb: TDataSetProvider

@@ -15,6 +15,21 @@ object fdmfact: Tfdmfact
   end
   object DInterfaces: TDataSource
   end
+  object TInterfaz: TSQLQuery
+    SQL.Strings = (
+      'SELECT * FROM INTERFAZ_VENTAS')
+  end
+  object DInterfaz: TDataSource
+    DataSet = TInterfaz
+  end
+  object TInterfazctas: TSQLQuery
+    DataSource = DInterfaz
+    SQL.Strings = (
+      'SELECT * FROM INTERFAZ_VENTAS_CTAS WHERE INVE_ID = :INVE_ID')
+  end
+  object SPIdInterfaz: TSQLStoredProc
+    StoredProcName = 'CAMBIE_ID_INTERVTA'
+  end
   object QContafactura: TSQLQuery
   end
   object PContafactura: TDataSetProvider

@@ -163,6 +163,41 @@ const Componente kComponentes[] = {
     {"fdmcnt", "QCierterc", "TSQLQuery", "SELECT * FROM CIERRE_TERCEROS", nullptr},
     {"fdmcnt", "QCieranual", "TSQLQuery", "SELECT * FROM CIERRE_ANUAL", nullptr},
     {"fdmcnt", "QTipocomp", "TSQLQuery", "SELECT * FROM TIPO_COMPROBANTE ORDER BY TICO_COD", nullptr},
+    // The upkeep of each document module's accounting interfaces.
+    {"fdmInv", "TInterfaz", "TSQLQuery", "SELECT * FROM INTERFAZ_INVENTARIO", nullptr},
+    {"fdmInv", "DInterfaz", "TDataSource", nullptr, "TInterfaz"},
+    {"fdmInv", "TInterfazctas", "TSQLQuery", "SELECT * FROM INTERFAZ_INVENTARIO_CTAS WHERE ININ_ID = :ININ_ID",
+     "DInterfaz"},
+    {"fdmInv", "SPIdInterfaz", "TSQLStoredProc", "CAMBIE_ID_INTINVENTARIO", nullptr},
+    {"fdmcmp", "TInterfaz", "TSQLQuery", "SELECT * FROM INTERFAZ_COMPRAS", nullptr},
+    {"fdmcmp", "DInterfaz", "TDataSource", nullptr, "TInterfaz"},
+    {"fdmcmp", "TInterfazctas", "TSQLQuery", "SELECT * FROM INTERFAZ_COMPRAS_CTAS WHERE INCO_ID = :INCO_ID",
+     "DInterfaz"},
+    {"fdmcmp", "SPIdInterfaz", "TSQLStoredProc", "CAMBIE_ID_INTERCOMPRA", nullptr},
+    {"fdmfact", "TInterfaz", "TSQLQuery", "SELECT * FROM INTERFAZ_VENTAS", nullptr},
+    {"fdmfact", "DInterfaz", "TDataSource", nullptr, "TInterfaz"},
+    {"fdmfact", "TInterfazctas", "TSQLQuery", "SELECT * FROM INTERFAZ_VENTAS_CTAS WHERE INVE_ID = :INVE_ID",
+     "DInterfaz"},
+    {"fdmfact", "SPIdInterfaz", "TSQLStoredProc", "CAMBIE_ID_INTERVTA", nullptr},
+    {"fdmcar", "TInterfaz", "TSQLQuery", "SELECT * FROM INTERFAZ_CARTERA", nullptr},
+    {"fdmcar", "DInterfaz", "TDataSource", nullptr, "TInterfaz"},
+    {"fdmcar", "TInterfazctas", "TSQLQuery", "SELECT * FROM INTERFAZ_CARTERA_CTAS WHERE INCA_ID = :INCA_ID",
+     "DInterfaz"},
+    {"fdmcar", "SPIdInterfaz", "TSQLStoredProc", "CAMBIE_ID_INTERCARTERA", nullptr},
+    {"fdmcxp", "TInterfaz", "TSQLQuery", "SELECT * FROM INTERFAZ_CXPAGAR", nullptr},
+    {"fdmcxp", "DInterfaz", "TDataSource", nullptr, "TInterfaz"},
+    {"fdmcxp", "TInterfazctas", "TSQLQuery", "SELECT * FROM INTERFAZ_CXPAGAR_CTAS WHERE INCP_ID = :INCP_ID",
+     "DInterfaz"},
+    {"fdmcxp", "SPIdInterfaz", "TSQLStoredProc", "CAMBIE_ID_INTERCXPAGAR", nullptr},
+    {"fdmcja", "TInterfaz", "TSQLQuery", "SELECT * FROM INTERFAZ_CAJA", nullptr},
+    {"fdmcja", "DInterfaz", "TDataSource", nullptr, "TInterfaz"},
+    {"fdmcja", "TInterfazctas", "TSQLQuery", "SELECT * FROM INTERFAZ_CAJA_CTAS WHERE INCJ_ID = :INCJ_ID", "DInterfaz"},
+    {"fdmcja", "SPIdInterfaz", "TSQLStoredProc", "CAMBIE_ID_INTERCAJA", nullptr},
+    {"fdmbnc", "TInterfaz", "TSQLQuery", "SELECT * FROM INTERFAZ_BANCOS", nullptr},
+    {"fdmbnc", "DInterfaz", "TDataSource", nullptr, "TInterfaz"},
+    {"fdmbnc", "TInterfazctas", "TSQLQuery", "SELECT * FROM INTERFAZ_BANCOS_CTAS WHERE INBA_ID = :INBA_ID",
+     "DInterfaz"},
+    {"fdmbnc", "SPIdInterfaz", "TSQLStoredProc", "CAMBIE_ID_INTERBANCO", nullptr},
 };
 
 // The stored fields of a dataset, in order, each as NAME:KIND: S<size> a
@@ -295,6 +330,9 @@ TEST_F(FormasModulos, DesignTimeDatasetsComeWithTheirTextsAndLinks) {
         EXPECT_EQ(c->ClassName(), k.clase);
         EXPECT_EQ(Texto(c), k.texto ? k.texto : "");
         EXPECT_EQ(Enlace(c), k.enlace ? k.enlace : "");
+        // A text off the company connection would escape the check that it prepares there.
+        if (auto* d = dynamic_cast<TCustomSQLDataSet*>(c); d && k.texto && *k.texto)
+            EXPECT_EQ(d->SQLConnection(), fdm->Tallyvo);
     }
     // The provider of the documents' cost lets its client dataset send its own text.
     auto* p = static_cast<TDataSetProvider*>(Modulo("fdmArt")->FindComponent("PCostodoc"));

@@ -1,6 +1,9 @@
 // The document datasets of the business modules.
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/data/dmbnc.h"
 #include "app/data/dmcar.h"
@@ -88,6 +91,64 @@ TEST_F(Documentos, AnInvoiceOpensWithItsLinesAndNewIdsComeFromTheServer) {
     nuevo->ExecProc();
     EXPECT_GT(primero, 1);
     EXPECT_EQ(nuevo->Params().ParamByName("ID").AsInteger(), primero + 1);
+}
+
+// Each document module keeps its accounting interfaces: a new one takes the id
+// the server issues, past those the company already has, and the accounts
+// shown are those of the interface the user stands on.
+TEST_F(Documentos, EveryModuleKeepsItsInterfacesWithTheirAccounts) {
+    struct Caso {
+        TSQLQuery* interfaces;
+        TSQLQuery* cuentas;
+        TSQLStoredProc* nuevo_id;
+        std::string tabla, columnas; // the columns' four-letter prefix
+    } casos[] = {
+        {fdmInv->TInterfaz, fdmInv->TInterfazctas, fdmInv->SPIdInterfaz, "INTERFAZ_INVENTARIO", "ININ"},
+        {fdmcmp->TInterfaz, fdmcmp->TInterfazctas, fdmcmp->SPIdInterfaz, "INTERFAZ_COMPRAS", "INCO"},
+        {fdmfact->TInterfaz, fdmfact->TInterfazctas, fdmfact->SPIdInterfaz, "INTERFAZ_VENTAS", "INVE"},
+        {fdmcar->TInterfaz, fdmcar->TInterfazctas, fdmcar->SPIdInterfaz, "INTERFAZ_CARTERA", "INCA"},
+        {fdmcxp->TInterfaz, fdmcxp->TInterfazctas, fdmcxp->SPIdInterfaz, "INTERFAZ_CXPAGAR", "INCP"},
+        {fdmcja->TInterfaz, fdmcja->TInterfazctas, fdmcja->SPIdInterfaz, "INTERFAZ_CAJA", "INCJ"},
+        {fdmbnc->TInterfaz, fdmbnc->TInterfazctas, fdmbnc->SPIdInterfaz, "INTERFAZ_BANCOS", "INBA"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tabla);
+        const std::string clave = c.columnas + "_ID";
+        const int mayor = std::stoi(Valor("select coalesce(max(" + clave + "), 0) from " + c.tabla));
+        c.nuevo_id->ExecProc();
+        const int primera = c.nuevo_id->Params().ParamByName("ID").AsInteger();
+        c.nuevo_id->ExecProc();
+        const int segunda = c.nuevo_id->Params().ParamByName("ID").AsInteger();
+        EXPECT_GT(primera, mayor);
+        EXPECT_EQ(segunda, primera + 1);
+        for (int id : {primera, segunda})
+            Sql("insert into " + c.tabla + " (" + clave + ", " + c.columnas + "_NOMBRE, TIDO_COD, PREF_PRE) values (" +
+                std::to_string(id) + ", 'Interfaz " + std::to_string(id) + "', 11, '0000')");
+        const struct {
+            int id, item;
+            const char* cuenta;
+        } cuentas[] = {{primera, 1, "110505"}, {primera, 2, "413505"}, {segunda, 1, "130505"}};
+        for (const auto& k : cuentas)
+            Sql("insert into " + c.tabla + "_CTAS values (" + std::to_string(k.id) + ", " + std::to_string(k.item) +
+                ", '" + k.cuenta + "', 'TOTAL', 'D')");
+
+        c.interfaces->Open();
+        c.cuentas->Open();
+        const std::pair<int, std::vector<std::string>> esperadas[] = {{segunda, {"130505"}},
+                                                                      {primera, {"110505", "413505"}}};
+        for (const auto& [id, esperada] : esperadas) {
+            ASSERT_TRUE(c.interfaces->Locate(clave, Variant(id), {}));
+            std::vector<std::string> leidas;
+            for (c.cuentas->First(); !c.cuentas->Eof(); c.cuentas->Next()) {
+                EXPECT_EQ(c.cuentas->FieldByName(clave)->AsInteger(), id);
+                leidas.push_back(c.cuentas->FieldByName("CUEN_COD")->AsString());
+            }
+            std::sort(leidas.begin(), leidas.end());
+            EXPECT_EQ(leidas, esperada) << id;
+        }
+        c.cuentas->Close();
+        c.interfaces->Close();
+    }
 }
 
 TEST_F(Documentos, TablesReadWholeAndTheBankNumberingUnderItsType) {
