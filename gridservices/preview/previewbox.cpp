@@ -178,7 +178,12 @@ void TPreviewBox::AlignControls(TControl* control, RECT& rect) {
 
 void TPreviewBox::Notification(TComponent* component, TOperation operation) {
     TScrollBox::Notification(component, operation);
-    if (operation == opRemove && component == printComponent_) printComponent_ = nullptr;
+    if (operation != opRemove || !component || component != printComponent_) return;
+    printComponent_ = nullptr;
+    // The set-up handlers the job handed over call into the component.
+    PrinterSetupHandler = nullptr;
+    AfterSetupHandler = nullptr;
+    if (!ComponentState().Contains(csDestroying)) PreviewChanged(this);
 }
 
 void TPreviewBox::PreviewChanged(TObject* sender) {
@@ -189,12 +194,16 @@ void TPreviewBox::OpenPreviewer(TObject* sender) {
     if (OnOpenPreviewer) OnOpenPreviewer(sender);
 }
 
-void TPreviewBox::SetPrintComponent(TComponent* component) {
-    if (component == printComponent_) return;
+bool TPreviewBox::TakePrintComponent(TComponent* component) {
+    if (component == printComponent_) return false;
     if (printComponent_) printComponent_->RemoveFreeNotification(this);
     printComponent_ = component;
     if (component) component->FreeNotification(this);
-    PreviewChanged(this);
+    return true;
+}
+
+void TPreviewBox::SetPrintComponent(TComponent* component) {
+    if (TakePrintComponent(component)) PreviewChanged(this);
 }
 
 void TPreviewBox::InvalidatePage() { page_->Invalidate(); }

@@ -89,6 +89,8 @@ private:
     friend class TPrinterPreview;
     friend class TDrawPanel;
     void PreviewChanged(TObject* sender);
+    // Stores the component without telling anyone; true when it changed.
+    bool TakePrintComponent(TComponent* component);
     void OpenPreviewer(TObject* sender);
     void ScrollTo(bool horz, int pos);
     void UpdateScrollBars();

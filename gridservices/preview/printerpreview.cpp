@@ -131,11 +131,20 @@ void TPrinterPreview::EndDoc() {
         box_->AfterSetupHandler = std::move(afterSetupHandler_);
         setupHandler_ = nullptr;
         afterSetupHandler_ = nullptr;
-        box_->SetPrintComponent(printComponent_);
+        // Told below with the rest: a change raised here would close a window
+        // whose close waits for the job before the previewer shows it again.
+        box_->TakePrintComponent(printComponent_);
         printComponent_ = nullptr;
     }
     OpenPreviewer();
     Changed();
+}
+
+void TPrinterPreview::ForgetPrintComponent(TComponent* component) {
+    if (!component || component != printComponent_) return;
+    printComponent_ = nullptr;
+    setupHandler_ = nullptr;
+    afterSetupHandler_ = nullptr;
 }
 
 void TPrinterPreview::DrawPage(TCanvas* canvas, int n) {

@@ -59,6 +59,8 @@ public:
     void SetPrinterSetupHandler(TNotifyEvent handler) { setupHandler_ = std::move(handler); }
     void SetAfterSetupHandler(TNotifyEvent handler) { afterSetupHandler_ = std::move(handler); }
     void SetPrintComponent(TComponent* component) { printComponent_ = component; }
+    // A component freed before its job ended (or began) leaves nothing pending.
+    void ForgetPrintComponent(TComponent* component);
 
     TPreviewBox* PreviewBox() const { return box_; }
     // The printer the preview measures with and the pages print on.

@@ -40,6 +40,8 @@ TPrintDBGridEh::TPrintDBGridEh(TComponent* owner)
 
 TPrintDBGridEh::~TPrintDBGridEh() {
     if (grid_) grid_->RemoveFreeNotification(this);
+    // The preview outlives this component; a job that never began left it there.
+    if (TPreviewFormEh* preview = PreviewForm()) preview->PreviewEh1->Printer()->ForgetPrintComponent(this);
 }
 
 namespace {

@@ -42,6 +42,9 @@
 #include "gridservices/print/printdbgrideh.h"
 #include "i18n/gnugettext.h"
 #include "platform/backend/headless.h"
+#include "platform/controls/combobox.h"
+#include "platform/controls/comboboxmessages.h"
+#include "platform/controls/listbox.h"
 #include "platform/printer/printers.h"
 #include "platform/window/input.h"
 #include "platform/window/queue.h"
@@ -554,6 +557,99 @@ TEST_F(GridPrintTest, TheDisplaysInputReachesTheWindowWhileThePagesAreMade) {
     EXPECT_FALSE(window->Visible());
 }
 
+// The point of a window's caption where its close button answers.
+win::POINT CaptionCloseButton(TWinControl* window) {
+    win::RECT r;
+    win::GetWindowRect(window->Handle(), &r);
+    for (int y = r.top; y < r.top + 40; ++y)
+        for (int x = r.right - 1; x > r.right - 80; --x)
+            if (win::SendMessage(window->Handle(), win::WM_NCHITTEST, 0, win::MAKELPARAM(x, y)) == win::HTCLOSE)
+                return {x, y};
+    ADD_FAILURE() << "no close button on the caption";
+    return {r.right - 10, r.top + 10};
+}
+
+// Closing the preview while a list's first job in it still makes its pages
+// stops the job, and the window closes once the job has ended: by the keys as
+// by the caption's close button.
+TEST_F(GridPrintTest, ClosingThePreviewDuringAListsFirstJobClosesItWhenTheJobEnds) {
+    Fill(4000); // some fifty pages
+    TPrinterPreview* preview = PrinterPreviewInstance();
+    TPreviewFormEh* window = PreviewForm();
+    TPreviewBox* box = window->PreviewEh1;
+    struct Case {
+        const char* how;
+        std::function<void()> close;
+    } cases[] = {
+        {"Alt+F4", [] { win::QueueKey(win::VK_F4, false, false, true); }},
+        {"the close button",
+         [window] {
+             win::POINT p = CaptionCloseButton(window);
+             win::QueueClick(p.x, p.y);
+         }},
+    };
+    for (const Case& c : cases) {
+        // Each list window has a print component of its own.
+        auto* list = new TPrintDBGridEh(form);
+        list->SetDBGridEh(grid);
+        bool closed = false;
+        std::function<void()> closeWhileRunning = [&] {
+            if (box->PageCount() < 2 || !preview->GetPrinting()) return win::HoldOnDisplay(closeWhileRunning);
+            closed = true;
+            c.close();
+        };
+        win::HoldOnDisplay(closeWhileRunning);
+        list->OpenPreview();
+        ASSERT_TRUE(closed) << c.how;
+        EXPECT_FALSE(preview->GetPrinting()) << c.how;
+        EXPECT_LT(box->PageCount(), 10) << c.how << ": the job went on";
+        EXPECT_EQ(box->PrintComponent(), list) << c.how;
+        EXPECT_FALSE(window->Visible()) << c.how;
+        Application->ProcessMessages();
+        EXPECT_FALSE(window->Visible()) << c.how;
+    }
+}
+
+// The preview outlives the list window that printed into it. Freed with its
+// window, the print component leaves nothing in the preview that calls into
+// it: "Impresora" is disabled and a click on it does nothing. One whose job
+// never began leaves nothing for the next job either.
+TEST_F(GridPrintTest, APrintComponentFreedWithItsWindowLeavesThePreviewNothingOfIt) {
+    Fill(20);
+    auto* list = new TForm(nullptr);
+    auto* print = new TPrintDBGridEh(list);
+    print->SetDBGridEh(grid);
+    print->OpenPreview();
+    TPrinterPreview* preview = PrinterPreviewInstance();
+    TPreviewFormEh* window = PreviewForm();
+    TPreviewBox* box = window->PreviewEh1;
+    ASSERT_TRUE(window->Visible());
+    ASSERT_TRUE(window->tbtPrinterSetupDialog->Enabled());
+    int pages = box->PageCount();
+
+    delete list;
+    EXPECT_EQ(box->PrintComponent(), nullptr);
+    EXPECT_FALSE(box->PrinterSetupHandler);
+    EXPECT_FALSE(window->tbtPrinterSetupDialog->Enabled());
+    TToolButton* setup = window->tbtPrinterSetupDialog;
+    win::POINT p = setup->ClientToScreen({setup->Width() / 2, setup->Height() / 2});
+    win::QueueClick(p.x, p.y);
+    Application->ProcessMessages();
+    EXPECT_TRUE(window->Visible());
+    EXPECT_EQ(box->PageCount(), pages);
+
+    // Without a grid the job never begins.
+    list = new TForm(nullptr);
+    print = new TPrintDBGridEh(list);
+    print->OpenPreview();
+    delete list;
+    preview->BeginDoc();
+    preview->EndDoc();
+    EXPECT_EQ(box->PrintComponent(), nullptr);
+    EXPECT_FALSE(box->PrinterSetupHandler);
+    EXPECT_FALSE(window->tbtPrinterSetupDialog->Enabled());
+}
+
 // A stop request (SIGTERM, the window manager's close: WM_CLOSE to the
 // application's window) read while a button's print job makes its pages ends
 // the job, and the application with it.
@@ -904,6 +1000,91 @@ TEST_F(GridPrintTest, TheQueueChosenInThePageSetUpReceivesTheJob) {
     std::optional<TestCups::Job> job = cups.Finished([&](const TestCups::Job& j) { return j.queue == chosen; });
     ASSERT_TRUE(job) << Shell("lpstat -W all -o");
     EXPECT_EQ(Shell("lpstat -W all -o '" + before + "'"), "");
+    window->Close();
+    Application->ProcessMessages();
+}
+
+// The printer set-up's "Nombre" list, dropped for the first time with the
+// last queue chosen (the daemon's default stands last), shows the queues
+// above it too, as many as fit: dropped with F4 and with a click on its button.
+TEST_F(GridPrintTest, ThePrinterSetUpsListShowsTheOtherQueuesOnItsFirstDrop) {
+    using namespace tv::win;
+    Fill(5);
+    TestCups cups;
+    NEEDS_CUPS(cups);
+    TPrinter* own = PrinterPreviewInstance()->OwnPrinter();
+    own->Refresh();
+    int count = own->Printers()->Count();
+    ASSERT_GE(count, 3) << "the suite's queues";
+    own->SetPrinterIndex(count - 1);
+    std::string last = own->Printers()->Strings(count - 1);
+    printer->OpenPreview();
+    TPreviewFormEh* window = PreviewForm();
+    ASSERT_TRUE(window->Visible());
+
+    struct Case {
+        const char* how;
+        std::function<void(HWND)> drop;
+    } cases[] = {
+        {"F4", [](HWND) { QueueKey(VK_F4); }},
+        {"a click on its button",
+         [](HWND combo) {
+             COMBOBOXINFO ci;
+             combobox::GetComboBoxInfo(combo, ci);
+             POINT p = ClientPointToScreen(combo, (ci.rcButton.left + ci.rcButton.right) / 2,
+                                           (ci.rcButton.top + ci.rcButton.bottom) / 2);
+             QueueClick(p.x, p.y);
+         }},
+    };
+    // What the dropped list shows.
+    struct Seen {
+        int count = -1, current = -1, top = -1, rows = -1;
+        std::string name;
+    };
+    std::vector<Seen> seen(std::size(cases));
+    auto centre = [](TControl* c) { return c->ClientToScreen({c->Width() / 2, c->Height() / 2}); };
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        ScriptStep([&] {
+            POINT p = centre(PageSetupDialog()->bPrinterSetupDialog);
+            QueueClick(p.x, p.y);
+        });
+        // The printer set-up opens with the focus on its list.
+        ScriptStep([&, k] { cases[k].drop(GetFocus()); });
+        ScriptStep([&, k] {
+            HWND combo = GetFocus();
+            if (SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0)) {
+                COMBOBOXINFO ci;
+                combobox::GetComboBoxInfo(combo, ci);
+                RECT r;
+                GetClientRect(ci.hwndList, &r);
+                Seen& s = seen[k];
+                s.count = int(SendMessage(combo, CB_GETCOUNT, 0, 0));
+                s.current = int(SendMessage(combo, CB_GETCURSEL, 0, 0));
+                s.name = GetWindowText(combo);
+                s.top = int(SendMessage(ci.hwndList, LB_GETTOPINDEX, 0, 0));
+                s.rows = r.Height() / int(SendMessage(ci.hwndList, LB_GETITEMHEIGHT, 0, 0));
+            }
+            QueueKey(VK_ESCAPE); // the list
+            QueueKey(VK_ESCAPE); // the printer set-up
+        });
+    }
+    ScriptStep([&] {
+        POINT p = centre(PageSetupDialog()->bCancel);
+        QueueClick(p.x, p.y);
+    });
+    POINT p = centre(window->tbtPrinterSetupDialog);
+    QueueClick(p.x, p.y);
+    Application->ProcessMessages();
+    EXPECT_EQ(PendingScriptSteps(), 0u);
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const Seen& s = seen[k];
+        const char* how = cases[k].how;
+        ASSERT_GT(s.count, 0) << how << ": the list did not drop";
+        EXPECT_EQ(s.name, last) << how;
+        // Other tests' queues may come and go on the shared daemon meanwhile.
+        EXPECT_EQ(s.rows, std::min(s.count, 8)) << how;
+        EXPECT_EQ(s.top, std::min(s.current, s.count - s.rows)) << how << ": top " << s.top << " of " << s.count;
+    }
     window->Close();
     Application->ProcessMessages();
 }

@@ -210,6 +210,40 @@ TEST_F(ComboWindow, ClickOutsideClosesTheListAndAClickOnAnItemPicksIt) {
     EXPECT_EQ(CountCode(c, CBN_SELENDCANCEL), 1u);
 }
 
+// Dropped, the list shows as many items as fit with the current one in view
+// and is never scrolled past its last item, from its first drop on.
+TEST_F(ComboWindow, TheDroppedListShowsTheCurrentItemAndFillsItsRows) {
+    struct Case {
+        int items, current, top;
+    } cases[] = {
+        {4, 3, 0},   // fewer items than rows: all of them
+        {4, -1, 0},  // nothing chosen
+        {12, 2, 2},  // the current one on top
+        {12, 6, 4},  // the last eight rows
+        {12, 11, 4}, // the last item at the bottom
+    };
+    for (const Case& k : cases) {
+        std::string what = std::to_string(k.items) + " items, current " + std::to_string(k.current);
+        HWND c = Child(WC_COMBOBOX, CBS_DROPDOWNLIST | WS_VSCROLL, 20, 20, 160, 24);
+        for (int i = 0; i < k.items; ++i) {
+            std::string item = "Cola " + std::to_string(i);
+            SendMessage(c, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+        }
+        SendMessage(c, CB_SETCURSEL, WPARAM(k.current), 0);
+        SetFocus(c);
+        PressKey(VK_F4);
+        HWND list = List(c);
+        ASSERT_TRUE(IsWindowVisible(list)) << what;
+        RECT r;
+        GetClientRect(list, &r);
+        int rows = r.Height() / int(SendMessage(list, LB_GETITEMHEIGHT, 0, 0));
+        EXPECT_EQ(rows, std::min(k.items, 8)) << what;
+        EXPECT_EQ(SendMessage(list, LB_GETTOPINDEX, 0, 0), k.top) << what;
+        PressKey(VK_ESCAPE);
+        DestroyWindow(c);
+    }
+}
+
 TEST_F(ComboWindow, DropDownWithAnEditTypesAndFollowsTheList) {
     HWND c = Combo(CBS_DROPDOWN);
     SetFocus(c);
