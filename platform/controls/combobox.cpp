@@ -115,25 +115,6 @@ void PlaceList(HWND w, ComboState& s) {
     SetWindowPos(s.list, HWND_TOPMOST, wr.left, y, width, h, SWP_NOACTIVATE);
 }
 
-// The dropped list's top row: the current item at the top, unless that
-// would leave rows empty under the last item.
-int DropTop(ComboState& s) {
-    int count = int(SendMessage(s.list, LB_GETCOUNT, 0, 0));
-    if (count <= 0) return 0;
-    RECT r;
-    GetClientRect(s.list, &r);
-    int room = r.Height(), last = count;
-    while (last > 0) {
-        room -= int(SendMessage(s.list, LB_GETITEMHEIGHT, WPARAM(last - 1), 0));
-        if (room < 0) break;
-        --last;
-    }
-    int lastTop = std::min(last, count - 1);
-    int cur = CurSel(s);
-    int wanted = cur >= 0 ? cur : int(SendMessage(s.list, LB_GETTOPINDEX, 0, 0));
-    return std::clamp(wanted, 0, lastTop);
-}
-
 void DropDown(HWND w, ComboState& s) {
     if (s.dropped || Kind(w) == CBS_SIMPLE) return;
     Notify(w, CBN_DROPDOWN);
@@ -141,7 +122,8 @@ void DropDown(HWND w, ComboState& s) {
     s.selOnDrop = CurSel(s);
     s.dropped = true;
     PlaceList(w, s);
-    SendMessage(s.list, LB_SETTOPINDEX, WPARAM(DropTop(s)), 0);
+    int cur = CurSel(s);
+    if (cur >= 0) SendMessage(s.list, LB_SETTOPINDEX, WPARAM(cur), 0);
     ShowWindow(s.list, SW_SHOWNA);
     SetCapture(w);
     InvalidateRect(w, nullptr, TRUE);

@@ -118,10 +118,19 @@ void UpdateScroll(HWND w, ListState& s) {
     SetScrollInfo(w, SB_VERT, &si, TRUE);
 }
 
+// The furthest top item: the one from which the last items fill the list.
+int MaxTop(HWND w, ListState& s) {
+    int h = ClientHeight(w), top = Count(w, s);
+    while (top > 0) {
+        h -= ItemHeight(w, s, top - 1);
+        if (h < 0) break;
+        --top;
+    }
+    return std::min(top, std::max(0, Count(w, s) - 1));
+}
+
 void SetTop(HWND w, ListState& s, int top) {
-    int maxTop = std::max(0, Count(w, s) - PageSize(w, s));
-    // The page size depends on the top item for variable heights; settle it.
-    top = std::clamp(top, 0, std::max(maxTop, 0));
+    top = std::clamp(top, 0, MaxTop(w, s));
     if (top != s.top) {
         s.top = top;
         InvalidateRect(w, nullptr, TRUE);

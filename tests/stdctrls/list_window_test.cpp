@@ -72,6 +72,23 @@ TEST_F(ListWindow, KeyboardAndMouseSelectAndNotify) {
     EXPECT_EQ(HIWORD(hit), 0);
 }
 
+// A list is never scrolled past the row from which its last items fill it,
+// however far it was scrolled before it grew.
+TEST_F(ListWindow, AGrownListScrolledToItsEndFillsItsRows) {
+    HWND lb = Child(WC_LISTBOX, LBS_NOTIFY | WS_VSCROLL, 10, 10, 150, 60);
+    Add(lb, {"uno", "dos", "tres", "cuatro", "cinco", "seis", "siete", "ocho"});
+    int row = int(SendMessage(lb, LB_GETITEMHEIGHT, 0, 0));
+    SetFocus(lb);
+    PressKey(VK_END);
+    ASSERT_GT(SendMessage(lb, LB_GETTOPINDEX, 0, 0), 0);
+    SetWindowPos(lb, nullptr, 0, 0, 150, 6 * row, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(SendMessage(lb, LB_GETTOPINDEX, 0, 0), 2); // the last six rows
+    EXPECT_EQ(SendMessage(lb, LB_SETTOPINDEX, 7, 0), 0);
+    EXPECT_EQ(SendMessage(lb, LB_GETTOPINDEX, 0, 0), 2);
+    SetWindowPos(lb, nullptr, 0, 0, 150, 12 * row, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(SendMessage(lb, LB_GETTOPINDEX, 0, 0), 0);
+}
+
 TEST_F(ListWindow, ExtendedSelectionTakesRangesAndToggles) {
     HWND lb = Child(WC_LISTBOX, LBS_NOTIFY | LBS_EXTENDEDSEL, 10, 10, 150, 200);
     Add(lb, {"a", "b", "c", "d", "e"});
