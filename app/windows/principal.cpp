@@ -1,5 +1,7 @@
 #include "app/windows/principal.h"
 
+#include <algorithm>
+
 #include "app/data/archivos.h"
 #include "app/data/avisos.h"
 #include "app/data/consultas.h"
@@ -144,6 +146,7 @@ void Tfprincipal::FormActivate(TObject*) {
     if (!primera_activacion) return;
     separador = "/";
     Image1->SetLeft(ClientWidth() - 120);
+    AjusteEncabezado();
 
     TModalResult resultado;
     {
@@ -160,6 +163,24 @@ void Tfprincipal::FormActivate(TObject*) {
         return;
     }
     DespuesDelIngreso();
+}
+
+// The header is drawn for a window 1024 pixels wide. On a narrower screen the
+// logo, 120 pixels from the right edge, would lie over the end of the user's
+// field (at 800 pixels, its last 9): the two fields give up the width that is
+// missing, each in proportion to its own, and the user's caption and field
+// move left with the company's field's end.
+void Tfprincipal::AjusteEncabezado() {
+    constexpr int kSeparacion = 8, kMinimo = 40;
+    const int falta = EUsuario->Left() + EUsuario->Width() + kSeparacion - Image1->Left();
+    const int compania = ECompania->Width(), usuario = EUsuario->Width();
+    const int quita = std::min(falta, compania + usuario - 2 * kMinimo);
+    if (quita <= 0) return;
+    const int deCompania = quita * compania / (compania + usuario);
+    ECompania->SetWidth(compania - deCompania);
+    Label2->SetLeft(Label2->Left() - deCompania);
+    EUsuario->SetLeft(EUsuario->Left() - deCompania);
+    EUsuario->SetWidth(usuario - (quita - deCompania));
 }
 
 void Tfprincipal::DespuesDelIngreso() {

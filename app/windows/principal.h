@@ -68,6 +68,8 @@ public:
 
 private:
     void CreeMenu();
+    // Keeps the header's fields clear of the logo placed at the first activation.
+    void AjusteEncabezado();
     // The road after a confirmed login: reconnect, header, price query.
     void DespuesDelIngreso();
 

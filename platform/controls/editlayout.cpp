@@ -59,13 +59,20 @@ int EditLineOf(const std::vector<EditLine>& lines, int pos) {
 
 int EditCharAtX(std::u32string_view line, const EditMeasure& m, int x) {
     if (x <= 0) return 0;
-    int prev = 0;
-    for (size_t i = 1; i <= line.size(); ++i) {
-        int w = m.Width(line.substr(0, i));
-        if (x < w) return (x - prev < w - x) ? int(i - 1) : int(i);
-        prev = w;
+    // The line's beginnings grow wider with their length: the first one wider
+    // than x is found by halving, a few layouts where one a character cost the
+    // square of the line's length.
+    int lo = 1, hi = int(line.size()) + 1;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (m.Width(line.substr(0, size_t(mid))) > x)
+            hi = mid;
+        else
+            lo = mid + 1;
     }
-    return int(line.size());
+    if (lo > int(line.size())) return int(line.size());
+    const int w = m.Width(line.substr(0, size_t(lo))), prev = m.Width(line.substr(0, size_t(lo - 1)));
+    return (x - prev < w - x) ? lo - 1 : lo;
 }
 
 } // namespace tv::win

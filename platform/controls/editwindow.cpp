@@ -1,6 +1,7 @@
 // The edit window procedure.
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "core/strutils.h"
 #include "platform/clipboard/clipboard.h"
@@ -39,9 +40,10 @@ struct EditState {
     bool tracking = false;
     int leftMargin = 1, rightMargin = 1;
     bool rectSet = false;
-    RECT rect;         // the formatting rectangle, client coordinates
-    int scrollX = 0;   // pixels scrolled off the left
-    int firstLine = 0; // first shown line (several lines)
+    RECT rect;            // the formatting rectangle, client coordinates
+    int scrollX = 0;      // pixels scrolled off the left of the laid-out part of a line
+    int stretchStart = 0; // one long line: where the stretch laid out starts
+    int firstLine = 0;    // first shown line (several lines)
     std::vector<EditLine> lines;
     bool layoutDirty = true;
 };
@@ -75,16 +77,32 @@ RECT FormatRect(HWND wnd, EditState& s) {
     return r;
 }
 
-// What the window shows in place of the text: the password character, and
-// on one line a blank for each character of a line break.
-std::u32string Shown(HWND wnd, EditState& s) {
-    if (Multi(wnd)) return s.buf.Text();
-    if (s.passwordChar) return std::u32string(s.buf.Text().size(), s.passwordChar);
-    std::u32string t = s.buf.Text();
+// A long line of a one-line window is laid out only in a stretch of this many
+// characters around the caret. A megabyte pasted there and laid out whole
+// cost most of a second at every key, and its offsets passed what Pango and
+// Cairo can place, so it was drawn outside the window.
+constexpr int kStretch = 2048;
+
+// What the window shows in place of the characters from `from` to `to`: the
+// password character, and on one line a blank for each character of a line break.
+std::u32string Shown(HWND wnd, const EditState& s, int from, int to) {
+    std::u32string t = s.buf.Text().substr(size_t(from), size_t(to - from));
+    if (Multi(wnd)) return t;
+    if (s.passwordChar) return std::u32string(t.size(), s.passwordChar);
     for (char32_t& c : t)
         if (IsLineBreakChar(c)) c = U' ';
     return t;
 }
+
+// The part of a line that is laid out: the whole line, or the stretch of a
+// long one.
+EditLine LaidPart(HWND wnd, const EditState& s, const EditLine& l) {
+    if (Multi(wnd) || l.end - l.start <= kStretch) return l;
+    const int a = std::clamp(s.stretchStart, l.start, l.end);
+    return {a, std::min(l.end, a + kStretch)};
+}
+
+bool WholeLine(const EditLine& part, const EditLine& l) { return part.start == l.start && part.end == l.end; }
 
 void Layout(HWND wnd, EditState& s, const EditMeasure& m) {
     if (!s.layoutDirty) return;
@@ -99,31 +117,60 @@ int VisibleLines(HWND wnd, EditState& s, const EditMeasure& m) {
     return std::max(1, FormatRect(wnd, s).Height() / m.LineHeight());
 }
 
-// x of the line's start inside the formatting rectangle, by alignment.
-int LineOffset(HWND wnd, EditState& s, const EditMeasure& m, const std::u32string& shown, const EditLine& l) {
+// x of a whole line's start inside the formatting rectangle, by alignment.
+int LineOffset(HWND wnd, EditState& s, const EditMeasure& m, std::u32string_view line) {
     DWORD align = Style(wnd) & (ES_CENTER | ES_RIGHT);
     // A window of a right-to-left control is right aligned unless it says otherwise.
     if (align == 0 && (GetWindowLong(wnd, GWL_EXSTYLE) & WS_EX_RIGHT)) align = ES_RIGHT;
     // A line starting at the left needs no measure (a memo's lines at every paint).
     if (align != ES_RIGHT && align != ES_CENTER) return 0;
     RECT r = FormatRect(wnd, s);
-    int w = m.Width(std::u32string_view(shown).substr(size_t(l.start), size_t(l.end - l.start)));
+    int w = m.Width(line);
     if (align == ES_RIGHT) return std::max(0, r.Width() - w - 1);
     if (align == ES_CENTER) return std::max(0, (r.Width() - w) / 2);
     return 0;
 }
 
+// A line as it is drawn: the part laid out, its characters as shown, and the
+// client place of its left edge. A stretch is wider than the window, so it
+// needs no alignment.
+struct ShownLine {
+    EditLine part;
+    std::u32string text;
+    int x = 0, y = 0;
+};
+
+ShownLine LineShown(HWND wnd, EditState& s, const EditMeasure& m, int li) {
+    const EditLine& l = s.lines[size_t(li)];
+    ShownLine d;
+    d.part = LaidPart(wnd, s, l);
+    d.text = Shown(wnd, s, d.part.start, d.part.end);
+    const RECT r = FormatRect(wnd, s);
+    d.x = r.left + (WholeLine(d.part, l) ? LineOffset(wnd, s, m, d.text) : 0) - s.scrollX;
+    d.y = r.top + (li - s.firstLine) * m.LineHeight();
+    return d;
+}
+
+// The width of the characters from `from` to `to` of a long line, measured a
+// stretch at a time and no further than a client coordinate reaches.
+int WidthAcross(HWND wnd, const EditState& s, const EditMeasure& m, int from, int to) {
+    constexpr long long kFar = 0x10000;
+    long long w = 0;
+    for (int a = from; a < to && w <= kFar; a += kStretch) w += m.Width(Shown(wnd, s, a, std::min(to, a + kStretch)));
+    return int(std::min(w, kFar));
+}
+
 POINT PosFromChar(HWND wnd, EditState& s, const EditMeasure& m, int pos) {
     Layout(wnd, s, m);
-    std::u32string shown = Shown(wnd, s);
-    int li = EditLineOf(s.lines, pos);
-    const EditLine& l = s.lines[size_t(li)];
-    int p = std::min(pos, l.end);
-    RECT r = FormatRect(wnd, s);
-    int x = r.left + LineOffset(wnd, s, m, shown, l) - s.scrollX +
-            XInLine(wnd, m, std::u32string_view(shown).substr(size_t(l.start), size_t(l.end - l.start)), p - l.start);
-    int y = r.top + (li - s.firstLine) * m.LineHeight();
-    return {x, y};
+    const int li = EditLineOf(s.lines, pos);
+    const ShownLine d = LineShown(wnd, s, m, li);
+    const int p = std::min(pos, s.lines[size_t(li)].end);
+    if (p >= d.part.start && p <= d.part.end) return {d.x + XInLine(wnd, m, d.text, p - d.part.start), d.y};
+    // Off the stretch, on the side its characters lie.
+    const bool before = p < d.part.start;
+    const long long gap = before ? WidthAcross(wnd, s, m, p, d.part.start) : WidthAcross(wnd, s, m, d.part.end, p);
+    const long long x = before != ReadsRtl(wnd) ? d.x - gap : d.x + m.Width(d.text) + gap;
+    return {int(std::clamp(x, -32768LL, 32767LL)), d.y};
 }
 
 // A wrapped line ends where the next begins: a position at its end would
@@ -137,16 +184,12 @@ int KeepOnLine(const std::vector<EditLine>& lines, int li, int pos) {
 
 int CharFromPos(HWND wnd, EditState& s, const EditMeasure& m, POINT pt) {
     Layout(wnd, s, m);
-    std::u32string shown = Shown(wnd, s);
     RECT r = FormatRect(wnd, s);
     int li = s.firstLine + (pt.y - r.top) / m.LineHeight();
     if (pt.y < r.top) li = s.firstLine - 1;
     li = std::clamp(li, 0, int(s.lines.size()) - 1);
-    const EditLine& l = s.lines[size_t(li)];
-    int x = pt.x - r.left - LineOffset(wnd, s, m, shown, l) + s.scrollX;
-    return KeepOnLine(
-        s.lines, li,
-        l.start + PosInLine(wnd, m, std::u32string_view(shown).substr(size_t(l.start), size_t(l.end - l.start)), x));
+    const ShownLine d = LineShown(wnd, s, m, li);
+    return KeepOnLine(s.lines, li, d.part.start + PosInLine(wnd, m, d.text, pt.x - d.x));
 }
 
 void Notify(HWND wnd, WORD code) {
@@ -176,19 +219,45 @@ void ScrollCaret(HWND wnd, EditState& s) {
             return;
         }
     }
-    std::u32string shown = Shown(wnd, s);
-    const EditLine& l = s.lines[size_t(EditLineOf(s.lines, s.buf.Caret()))];
-    int lineW = m.Width(std::u32string_view(shown).substr(size_t(l.start), size_t(l.end - l.start)));
-    int caretX = XInLine(wnd, m, std::u32string_view(shown).substr(size_t(l.start), size_t(l.end - l.start)),
-                         s.buf.Caret() - l.start);
-    int w = std::max(1, r.Width() - 1);
+    const int c = s.buf.Caret();
+    const EditLine& l = s.lines[size_t(EditLineOf(s.lines, c))];
+    const bool rtl = ReadsRtl(wnd);
+    const int w = std::max(1, r.Width() - 1);
     int sx = s.scrollX;
-    if (caretX < sx)
-        sx = std::max(0, caretX - w / 4);
-    else if (caretX > sx + w)
-        sx = caretX - w + w / 4;
-    if (lineW <= w) sx = 0;
-    if (sx != s.scrollX) {
+    EditLine part = LaidPart(wnd, s, l);
+    std::u32string text = Shown(wnd, s, part.start, part.end);
+    // Where the caret is to stand in the view when the stretch moves.
+    std::optional<int> stand;
+    if (c < part.start || c > part.end) {
+        // It went off the stretch (Home, End): it comes in from that side.
+        stand = (c < part.start) != rtl ? w / 4 : w - w / 4;
+    } else {
+        const int caretX = XInLine(wnd, m, text, c - part.start);
+        if (caretX < sx)
+            sx = caretX - w / 4;
+        else if (caretX > sx + w)
+            sx = caretX - w + w / 4;
+        // A stretch moves with a caret nearing its inner ends, and before
+        // the view would pass them, where it has no text to show.
+        if (!WholeLine(part, l)) {
+            const bool moreLeft = rtl ? part.end < l.end : part.start > l.start;
+            const bool moreRight = rtl ? part.start > l.start : part.end < l.end;
+            const bool full = part.end - part.start >= kStretch;
+            if ((part.start > l.start && c - part.start < kStretch / 4) || (full && part.end - c < kStretch / 4) ||
+                (moreLeft && sx < 0) || (moreRight && sx + w > m.Width(text)))
+                stand = caretX - sx;
+        }
+    }
+    if (stand) {
+        s.stretchStart = std::max(l.start, c - kStretch / 2);
+        part = LaidPart(wnd, s, l);
+        text = Shown(wnd, s, part.start, part.end);
+        sx = XInLine(wnd, m, text, c - part.start) - *stand;
+    }
+    // The line's own left edge stays at the view's; a line that fits is not scrolled.
+    if (rtl ? part.end == l.end : part.start == l.start) sx = std::max(0, sx);
+    if (WholeLine(part, l) && m.Width(text) <= w) sx = 0;
+    if (sx != s.scrollX || stand) {
         s.scrollX = sx;
         Notify(wnd, EN_HSCROLL);
     }
@@ -296,14 +365,9 @@ void MoveVertically(HWND wnd, EditState& s, int lines, bool extend) {
     POINT p = PosFromChar(wnd, s, m, s.buf.Caret());
     int li = EditLineOf(s.lines, s.buf.Caret()) + lines;
     li = std::clamp(li, 0, int(s.lines.size()) - 1);
-    RECT r = FormatRect(wnd, s);
     // Aimed at the wanted line directly: it may be out of view.
-    const EditLine& l = s.lines[size_t(li)];
-    std::u32string shown = Shown(wnd, s);
-    int x = p.x - r.left - LineOffset(wnd, s, m, shown, l) + s.scrollX;
-    int pos =
-        l.start + PosInLine(wnd, m, std::u32string_view(shown).substr(size_t(l.start), size_t(l.end - l.start)), x);
-    s.buf.MoveTo(KeepOnLine(s.lines, li, pos), extend);
+    const ShownLine d = LineShown(wnd, s, m, li);
+    s.buf.MoveTo(KeepOnLine(s.lines, li, d.part.start + PosInLine(wnd, m, d.text, p.x - d.x)), extend);
 }
 
 void KeyDown(HWND wnd, EditState& s, int vk) {
@@ -321,11 +385,11 @@ void KeyDown(HWND wnd, EditState& s, int vk) {
         } else {
             EditMeasure m(s.font);
             Layout(wnd, s, m);
-            std::u32string shown = Shown(wnd, s);
-            const EditLine& l = s.lines[size_t(EditLineOf(s.lines, b.Caret()))];
-            std::u32string_view line = std::u32string_view(shown).substr(size_t(l.start), size_t(l.end - l.start));
-            int pos = l.start + TextCarets(m.Dc(), line, true).Step(b.Caret() - l.start, left ? -1 : 1);
-            // Past the line's end the step goes on to the next line, past its start to the previous one.
+            const ShownLine d = LineShown(wnd, s, m, EditLineOf(s.lines, b.Caret()));
+            const EditLine& l = d.part;
+            int pos = l.start + TextCarets(m.Dc(), d.text, true).Step(b.Caret() - l.start, left ? -1 : 1);
+            // Past the line's end the step goes on to the next line, past its
+            // start to the previous one (and past a stretch's to the next stretch).
             if (pos == b.Caret() && left && pos == l.end)
                 pos = b.CharRight(pos);
             else if (pos == b.Caret() && !left && pos == l.start)
@@ -487,15 +551,14 @@ void Paint(HWND wnd, EditState& s, HDC given) {
     int saved = SaveDC(dc);
     IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
     SetBkMode(dc, TRANSPARENT);
-    std::u32string shown = Shown(wnd, s);
     bool showSel = s.buf.HasSelection() && (s.focused || (Style(wnd) & ES_NOHIDESEL));
     bool rtl = ReadsRtl(wnd);
     int vis = VisibleLines(wnd, s, m) + 1;
     for (int li = s.firstLine; li < int(s.lines.size()) && li < s.firstLine + vis; ++li) {
-        const EditLine& l = s.lines[size_t(li)];
-        std::u32string_view line = std::u32string_view(shown).substr(size_t(l.start), size_t(l.end - l.start));
-        int x0 = r.left + LineOffset(wnd, s, m, shown, l) - s.scrollX;
-        int y = r.top + (li - s.firstLine) * m.LineHeight();
+        const ShownLine d = LineShown(wnd, s, m, li);
+        const EditLine& l = d.part;
+        const std::u32string_view line = d.text;
+        const int x0 = d.x, y = d.y;
         SetTextColor(dc, text);
         if (rtl) {
             ExtTextOut(dc, x0, y, ETO_RTLREADING, nullptr, Utf32ToUtf8(line));
@@ -541,6 +604,7 @@ void SetTextFrom(HWND wnd, EditState& s, const char* text) {
     s.buf.SetText(Utf8ToUtf32(text ? text : ""));
     s.modified = false;
     s.scrollX = 0;
+    s.stretchStart = 0;
     s.firstLine = 0;
     s.layoutDirty = true;
     ScrollCaret(wnd, s);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>
 #include <map>
@@ -260,8 +261,11 @@ LastLayout& Last() {
     return last;
 }
 
+std::uint64_t g_laidOut = 0;
+
 std::shared_ptr<const TextLayout> NewLayout(const DeviceFont& font, std::string_view text, bool rtl, int underlineFrom,
                                             int underlineTo) {
+    g_laidOut += text.size();
     PangoLayout* layout = pango_layout_new(TextContext());
     pango_layout_set_font_description(layout, font.desc.get());
     std::string s;
@@ -336,6 +340,8 @@ const TextLayout& LayoutOf(const DeviceFont& font, std::string_view text, bool r
                            int underlineTo) {
     return *FindLayout(font, text, rtl, underlineFrom, underlineTo).layout;
 }
+
+std::uint64_t TextBytesLaidOut() { return g_laidOut; }
 
 double TextWidth(const DeviceFont& font, std::string_view text) {
     if (text.empty()) return 0;

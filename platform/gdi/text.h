@@ -1,6 +1,7 @@
 #pragma once
 // Text output and measuring, laid out by Pango with fonts found by fontconfig.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,11 @@ struct OUTLINETEXTMETRIC {
     UINT otmsStrikeoutSize = 0;
     int otmsStrikeoutPosition = 0;
 };
+
+// The bytes of text laid out so far (a layout found among those kept costs
+// nothing): what a control's drawing and measuring of a key cost, which tests
+// weigh where a time would depend on the machine's load.
+std::uint64_t TextBytesLaidOut();
 
 UINT SetTextAlign(HDC dc, UINT align);
 UINT GetTextAlign(HDC dc);

@@ -597,6 +597,64 @@ def journey_minimise_restore(st):
         raise Failure("la lectura tras restaurar se perdió")
 
 
+def isql_texts(db, sql):
+    """The lines a query's text column gives, in UTF-8."""
+    out = subprocess.run(["isql-fb", "-q", "-ch", "UTF8", "-user", "SYSDBA", "-password", suite_server("sysdba"),
+                          suite_server("entry") + ":" + db], input="SET HEADING OFF;\n" + sql + "\n",
+                         capture_output=True, text=True, timeout=60)
+    if out.returncode != 0:
+        raise Failure("isql: " + out.stderr)
+    return [line.strip() for line in out.stdout.splitlines() if line.strip()]
+
+
+def screen_row(st, x, y, w):
+    """The colours (red, green, blue) of a row of pixels."""
+    data = pixels(st, x, y, w, 1)
+    return [(data[i + 2], data[i + 1], data[i]) for i in range(0, len(data), 4)]
+
+
+def journey_header(st):
+    """The main window's header as the cashier sees it once the price query
+    is minimised: "Compañia:" and "Usuario:" with the company's and the
+    user's names, each field ending on the panel's own colour before the next
+    caption or the logo, and none of it on the logo's rectangle."""
+    into_price_query(st)
+    st.click(*QUERY_MINIMISE)
+    company = isql_texts(st.company, "select conf_valor from configuracion where conf_modulo = 'GENERAL' and "
+                                     "conf_categoria = 'GENERAL' and conf_propiedad = 'NOMBRE COMPAÑIA';")[0]
+    user = isql_texts(os.path.join(st.app, "datos", "general.fdb"),
+                      "select usua_nombre from usuario where usua_cod = 'CAJERO';")[0]
+    texts = ["Compañia:", company, "Usuario:", user]
+    found = wait_for("la cabecera de la ventana principal",
+                     lambda: (lambda f: all(f) and f)(find_text(st, CONTROL_FONT, texts, (0, 0, W, 120))), 30)
+    shot = st.shot("header")
+    at = dict(zip(texts, found))
+    # A caption's rows: its top and the field's height below it.
+    caption = at["Usuario:"]
+    band = (caption[1] - 8, caption[1] + 16)
+    background = screen_row(st, caption[0] - 4, caption[1] + 6, 1)[0]
+    # The logo: the colour most of its right end has, and where that colour
+    # begins on the header's rows.
+    corner = [c for y in range(*band) for c in screen_row(st, W - 70, y, 60) if c != background]
+    if not corner:
+        raise Failure("no se ve el logotipo en la cabecera (vea %s)" % shot)
+    ink = max(set(corner), key=corner.count)
+    logo = min((x for y in range(*band) for x, c in enumerate(screen_row(st, W // 2, y, W - W // 2), W // 2)
+                if c == ink), default=W)
+    for text, limit in ((company, at["Usuario:"][0]), (user, logo)):
+        x, y = at[text]
+        # From the text on: its field, then the panel's own colour, before
+        # the next caption or the logo and with nothing of the logo between.
+        row = screen_row(st, x, y + 6, W - x)
+        end = next((i for i, c in enumerate(row) if c == background), None)
+        if end is None or ink in row[:end] or x + end > limit:
+            raise Failure("el campo de \"%s\" no termina en el panel antes de x=%d (termina en %s; vea %s)" %
+                          (text, limit, "-" if end is None else x + end, shot))
+    for text, (x, y) in at.items():
+        if x >= logo:
+            raise Failure("\"%s\" queda bajo el logotipo, que empieza en x=%d (vea %s)" % (text, logo, shot))
+
+
 def journey_esc_on_list(st):
     before = st.screen.steady(*UNDER_SERVIDOR)
     st.click(*SERVIDOR_ARROW)
@@ -1002,6 +1060,7 @@ JOURNEYS = {
     "focus_click": journey_focus_click,
     "stop_in_box": journey_stop_in_box,
     "placement": journey_placement,
+    "header": journey_header,
 }
 
 

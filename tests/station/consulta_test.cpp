@@ -3,6 +3,7 @@
 // the cashier reads it.
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <malloc.h>
 
 #include "app/data/dm.h"
@@ -18,6 +19,7 @@
 #include "framework/ui/stdctrls/dbmemo.h"
 #include "framework/ui/stdctrls/dbtext.h"
 #include "framework/ui/stdctrls/edit.h"
+#include "pegado.h"
 #include "platform/backend/headless.h"
 #include "platform/window/input.h"
 #include "skin/skinmanager.h"
@@ -264,6 +266,43 @@ TEST_F(Consulta, ThreeThousandCharactersTypedIntoTheBarCodeBoxKeepTheHeapSmall) 
                     crecio);
         EXPECT_LT(crecio, 6.0);
     }
+    EXPECT_TRUE(dichos.empty()) << dichos.front().text;
+}
+
+// A megabyte pasted into the bar-code box (a scanner left sending, a file
+// copied by mistake): the box keeps it whole and draws it inside itself, over
+// nothing of its panel, and each key after it lays out a few thousand
+// characters around the caret, not the megabyte (up to a second a key).
+TEST_F(Consulta, AMegabytePastedIntoTheBarCodeBoxStaysInsideItAndKeysStayLight) {
+    const std::string pegado = estacion::Megabyte();
+    estacion::CopieOtroPrograma(pegado);
+    const auto antes = estacion::Alrededor(q->Panel1, q->Edit1);
+    const std::uint64_t pegar = estacion::Trazado([] { QueueKey('V', false, true); });
+    ASSERT_EQ(q->Edit1->Text(), pegado);
+    EXPECT_TRUE(estacion::Alrededor(q->Panel1, q->Edit1) == antes) << "the code was drawn outside its box";
+    EXPECT_LT(pegar, 8u << 20);
+    struct Tecla {
+        const char* nombre;
+        std::function<void()> cola;
+    };
+    const Tecla teclas[] = {
+        {"End", [] { QueueKey(VK_END); }},
+        {"a digit", [] { QueueText("5"); }},
+        {"Home", [] { QueueKey(VK_HOME); }},
+        {"Right", [] { QueueKey(VK_RIGHT); }},
+        {"Right again", [] { QueueKey(VK_RIGHT); }},
+        {"Backspace", [] { QueueKey(VK_BACK); }},
+        {"Shift+End", [] { QueueKey(VK_END, true); }},
+        {"Delete", [] { QueueKey(VK_DELETE); }},
+    };
+    for (const Tecla& t : teclas) {
+        SCOPED_TRACE(t.nombre);
+        EXPECT_LT(estacion::Trazado(t.cola), 64u << 10);
+        EXPECT_TRUE(estacion::Alrededor(q->Panel1, q->Edit1) == antes);
+    }
+    // What was left of the first code's start: Backspace took its second digit,
+    // Shift+End and Delete the rest.
+    EXPECT_EQ(q->Edit1->Text(), "7");
     EXPECT_TRUE(dichos.empty()) << dichos.front().text;
 }
 

@@ -3,6 +3,7 @@
 // is left, F2 confirms with the audit row and the user context, the price
 // query shows maximised, closing it ends the program.
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "app/data/dm.h"
@@ -28,6 +29,7 @@
 #include "framework/ui/stdctrls/dbtext.h"
 #include "framework/ui/stdctrls/edit.h"
 #include "framework/ui/stdctrls/maskedit.h"
+#include "pegado.h"
 #include "platform/backend/headless.h"
 #include "platform/controls/combobox.h"
 #include "platform/controls/listbox.h"
@@ -578,6 +580,46 @@ TEST_F(Ingreso, TheHandlerBeforeTheMainWindowExistsOnlyLogs) {
     fdm->ENoManejada(nullptr, e);
     EXPECT_EQ(Dichos(), std::vector<std::string>{"Se presento el siguiente error: falla temprana"});
     EXPECT_NE(Lea("ERRORES.TXT").find(",,falla temprana"), std::string::npos);
+}
+
+// A megabyte pasted into each of the login's boxes (the password's shown as
+// stars): kept whole, drawn inside the box over nothing of its panel, and each
+// key after it lays out a few thousand characters, not the megabyte. The
+// cashier then types the right value over it and goes on with Enter.
+TEST_F(Ingreso, AMegabytePastedIntoTheLoginsBoxesStaysInsideThemAndKeysStayLight) {
+    const std::string pegado = estacion::Megabyte();
+    estacion::CopieOtroPrograma(pegado);
+    Tfacceso* f = Abra();
+    f->TUsuario->SetFocus();
+    struct Caso {
+        TEdit* campo;
+        const char* valor;
+    };
+    for (const Caso& c : {Caso{f->TUsuario, "CAJERO"}, Caso{f->TClave, "cajero"}, Caso{f->TCia, "001"}}) {
+        SCOPED_TRACE(c.campo->Name());
+        ASSERT_TRUE(c.campo->Focused());
+        const auto antes = estacion::Alrededor(f->Panel2, c.campo);
+        EXPECT_LT(estacion::Trazado([] { QueueKey('V', false, true); }), 8u << 20);
+        EXPECT_EQ(c.campo->Text(), pegado);
+        EXPECT_TRUE(estacion::Alrededor(f->Panel2, c.campo) == antes) << "the text was drawn outside its box";
+        const std::string valor = c.valor;
+        const std::function<void()> teclas[] = {
+            [] { QueueKey(VK_END); },   [] { QueueText("5"); },    [] { QueueKey(VK_HOME); },
+            [] { QueueKey(VK_RIGHT); }, [] { QueueKey(VK_LEFT); }, [] { QueueKey(VK_END, true); },
+            [&] { QueueText(valor); },
+        };
+        for (const auto& t : teclas) {
+            EXPECT_LT(estacion::Trazado(t), 64u << 10);
+            EXPECT_TRUE(estacion::Alrededor(f->Panel2, c.campo) == antes);
+        }
+        EXPECT_EQ(c.campo->Text(), valor);
+        QueueKey(VK_RETURN);
+        Application->ProcessMessages();
+    }
+    EXPECT_EQ(f->TNomcia->Text().empty(), false);
+    EXPECT_TRUE(f->BitBtn1->Enabled());
+    EXPECT_EQ(Dichos(), std::vector<std::string>{});
+    Libere(f);
 }
 
 } // namespace

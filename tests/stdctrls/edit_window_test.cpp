@@ -1,10 +1,13 @@
 // The edit window class driven through messages and the keyboard.
 #include <climits>
+#include <cstdint>
+#include <functional>
 
 #include "core/strutils.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/editmessages.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/text.h"
 #include "platform/window/paint.h"
 #include "platform/window/styles.h"
 #include "platform/window/sysmetrics.h"
@@ -350,6 +353,111 @@ TEST_F(EditWindow, LongSingleLineScrollsToKeepTheCaretInView) {
     EXPECT_LT(GET_X_LPARAM(SendMessage(e, EM_POSFROMCHAR, 0, 0)), 0); // the start went off the left
     PressKey(VK_HOME);
     EXPECT_GE(GET_X_LPARAM(SendMessage(e, EM_POSFROMCHAR, 0, 0)), 0);
+}
+
+// A megabyte pasted into one line (a scanner left sending, a file copied by
+// mistake): the window still paints only inside itself, shows the text's end
+// by the caret, and a key lays out the few thousand characters around the
+// caret, not the whole text (measured in bytes laid out, not in time).
+TEST_F(EditWindow, AMegabytePastedIntoOneLinePaintsInsideItAndKeysLayOutLittle) {
+    std::string big;
+    while (big.size() < (1u << 20)) big += "7701234567890 ";
+    big += "FIN";
+    for (bool rtl : {false, true}) {
+        SCOPED_TRACE(rtl ? "right to left" : "left to right");
+        HWND e = Single();
+        if (rtl) SetWindowLong(e, GWL_EXSTYLE, GetWindowLong(e, GWL_EXSTYLE) | WS_EX_RTLREADING | WS_EX_RIGHT);
+        SendMessage(e, EM_LIMITTEXT, 0, 0);
+        PutClipboard(big);
+        RECT er;
+        GetWindowRect(e, &er);
+        POINT origin{0, 0};
+        ClientToScreen(host, &origin);
+        OffsetRect(&er, -origin.x, -origin.y);
+        // The host's pixels in a band around the edit, the edit's own left out.
+        auto around = [&] {
+            UpdateWindow(host);
+            UpdateWindow(e);
+            std::vector<COLORREF> v;
+            HDC dc = GetDC(host);
+            for (int y = 0; y < er.bottom + 20; ++y)
+                for (int x = 0; x < 590; ++x)
+                    if (!(x >= er.left && x < er.right && y >= er.top && y < er.bottom))
+                        v.push_back(GetPixel(dc, x, y));
+            ReleaseDC(host, dc);
+            return v;
+        };
+        // Dark pixels (the text's) in the edit's client area between two x.
+        auto ink = [&](int from, int to) {
+            UpdateWindow(e);
+            HDC dc = GetDC(e);
+            int n = 0;
+            for (int y = 2; y < 20; ++y)
+                for (int x = std::max(0, from); x < std::min(to, 200); ++x) {
+                    const COLORREF c = GetPixel(dc, x, y);
+                    n += (c & 0xFF) < 0x80 && ((c >> 8) & 0xFF) < 0x80 && ((c >> 16) & 0xFF) < 0x80;
+                }
+            ReleaseDC(e, dc);
+            return n;
+        };
+        auto x = [&](size_t pos) { return int(GET_X_LPARAM(SendMessage(e, EM_POSFROMCHAR, WPARAM(pos), 0))); };
+        const std::vector<COLORREF> before = around();
+        PressKey('V', false, true);
+        ASSERT_EQ(Text(e).size(), big.size());
+        EXPECT_TRUE(around() == before) << "the text was drawn outside the edit";
+        EXPECT_EQ(GetSel(e).end, DWORD(big.size()));
+        EXPECT_GT(ink(0, 200), 20);
+        if (!rtl) {
+            // The end shows, by the caret.
+            EXPECT_GE(x(big.size() - 3), 0);
+            EXPECT_LT(x(big.size()), 200);
+            EXPECT_GT(ink(x(big.size() - 3), x(big.size())), 5);
+        }
+        struct Key {
+            const char* name;
+            std::function<void()> press;
+        };
+        const Key keys[] = {
+            {"Home", [] { PressKey(VK_HOME); }},
+            {"a letter at the start", [] { TypeText("x"); }},
+            {"Ctrl+Right", [] { PressKey(VK_RIGHT, false, true); }},
+            {"Shift+End", [] { PressKey(VK_END, true); }},
+            {"Left", [] { PressKey(VK_LEFT); }},
+            {"Backspace", [] { PressKey(VK_BACK); }},
+            {"End", [] { PressKey(VK_END); }},
+            {"a letter at the end", [] { TypeText("9"); }},
+            {"Shift+Home", [] { PressKey(VK_HOME, true); }},
+            {"a click in the middle",
+             [&] {
+                 POINT p = ClientPointToScreen(e, 100, 10);
+                 Click(p.x, p.y);
+             }},
+            {"Ctrl+A", [] { PressKey('A', false, true); }},
+        };
+        for (const Key& k : keys) {
+            SCOPED_TRACE(k.name);
+            UpdateWindow(e);
+            const std::uint64_t laid = TextBytesLaidOut();
+            k.press();
+            UpdateWindow(e);
+            EXPECT_LT(TextBytesLaidOut() - laid, 64u << 10);
+            EXPECT_TRUE(around() == before);
+        }
+        const std::string now = Text(e);
+        EXPECT_EQ(now.size(), big.size() + 1);
+        if (!rtl) {
+            EXPECT_EQ(now.substr(0, 16), "x770123456789077");
+            EXPECT_EQ(now.substr(now.size() - 4), "FIN9");
+        }
+        // Home shows the start again.
+        PressKey(VK_HOME);
+        EXPECT_GT(ink(0, 200), 20);
+        if (!rtl) {
+            EXPECT_GE(x(0), 0);
+            EXPECT_LE(x(0), 4);
+        }
+        DestroyWindow(e);
+    }
 }
 
 // The client x of the highlight's pixels on a row: the first and the last.
