@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cairo.h>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -648,10 +649,10 @@ TEST_F(RowModeTest, EveryWayOfScrollingATreePaintsWhatAFullRepaintPaints) {
         const unsigned char* d = cairo_image_surface_get_data(s);
         int stride = cairo_image_surface_get_stride(s);
         POINT o = treeGrid->ClientToScreen({0, 0});
-        std::vector<std::uint32_t> px;
-        for (int y = 0; y < treeGrid->ClientHeight(); ++y)
-            for (int x = 0; x < treeGrid->ClientWidth(); ++x)
-                px.push_back(*reinterpret_cast<const std::uint32_t*>(d + (o.y + y) * stride + (o.x + x) * 4));
+        const int w = treeGrid->ClientWidth(), h = treeGrid->ClientHeight();
+        std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
+        for (int y = 0; y < h; ++y)
+            std::memcpy(&px[static_cast<std::size_t>(y) * w], d + (o.y + y) * stride + o.x * 4, w * 4u);
         return px;
     };
     auto differences = [&](const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
