@@ -287,8 +287,10 @@ public:
     TFont* HintFont();
     // The tree area's width in the first visible column of the current record.
     int GetTreeIndent() const;
-    // The tree area of the current record on any canvas (the cell editor's too).
-    void DrawTreeAreaOn(TCanvas* canvas, TColumnEh* column, win::RECT rect, bool joinRowAbove = true);
+    // The tree area of the current record on any canvas (the cell editor's
+    // too, whose (0, 0) lies at `origin` of the grid's own coordinates).
+    void DrawTreeAreaOn(TCanvas* canvas, TColumnEh* column, win::RECT rect, bool joinRowAbove = true,
+                        win::POINT origin = {0, 0});
     TDataSet* DataSet() const;
     using TCustomGrid::BoxRect;
     using TCustomGrid::InvalidateEditor;
@@ -490,6 +492,7 @@ protected:
     void RowHeightsChanged() override;
     void TimedScroll(TGridScrollDirection direction) override;
     void FontChanged() override;
+    void ScrollData(const TGridCoord& oldTopLeft) override;
     void TopLeftChanged() override;
     bool SelectCell(int col, int row) override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
@@ -636,6 +639,10 @@ private:
     void MemTableTopLeftChanged();
     void MemTableShowCurrent();
     bool MemTableWheel(TShiftState shift, bool down);
+    // The tree's dotted lines (gridtree.cpp): their phase on the screen, and
+    // the pixels rows share with their neighbours after the rows' pixels moved.
+    bool TreeDotPhase();
+    void InvalidateTreeJoins(const win::RECT& area, int dy);
     bool ToolTipsApplyAt(int x, int y);
     void HintShowPause(Message& msg);
     void HintShow(Message& msg);

@@ -50,9 +50,13 @@ void TDBGridInplaceEdit::PaintWindow(HDC dc) {
         // Drawn as the grid draws it, mirrored in a right-to-left grid.
         bool mirrored = Grid()->UseRightToLeftAlignment();
         if (mirrored) MirrorDC(dc, ClientWidth(), ClientHeight(), true);
+        // Where the client stands in the grid's own coordinates: the tree's
+        // dots keep the phase of the grid's.
+        POINT origin = Grid()->ScreenToClient(ClientToScreen({0, 0}));
+        if (mirrored) origin.x = Grid()->ClientWidth() - origin.x - ClientWidth();
         TCanvas canvas;
         canvas.SetHandle(dc);
-        Grid()->DrawTreeAreaOn(&canvas, c, {0, 0, tree, ClientHeight()});
+        Grid()->DrawTreeAreaOn(&canvas, c, {0, 0, tree, ClientHeight()}, true, origin);
         canvas.SetHandle(nullptr);
         if (mirrored) MirrorDC(dc, ClientWidth(), ClientHeight(), false);
     }

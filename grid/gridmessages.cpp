@@ -72,6 +72,7 @@ void TCustomDBGridEh::Scroll(int distance) {
             area.bottom = rows.bottom + rowLine;
         }
         ScrollWindowEx(WindowHandle(), 0, dy, &area, &area, nullptr, nullptr, SW_INVALIDATE);
+        InvalidateTreeJoins(area, dy);
         // The row cut off at the bottom holds no record and shows blank; moved
         // up, its pixels would stand as the top of a record until the next full
         // paint. The row above the uncovered band paints anew.
@@ -104,6 +105,19 @@ bool TCustomDBGridEh::SelectCell(int col, int row) {
     if (dataLink_->Active() && row != Row() && row >= titleRowCount_ && row != ActiveDataRow() + titleRowCount_)
         return false;
     return TCustomGrid::SelectCell(col, row);
+}
+
+void TCustomDBGridEh::ScrollData(const TGridCoord& oldTopLeft) {
+    TCustomGrid::ScrollData(oldTopLeft);
+    if (!HandleAllocated() || oldTopLeft.X != LeftCol() || oldTopLeft.Y == TopRow()) return;
+    TGridDrawInfo info;
+    CalcDrawInfo(info);
+    int moved = 0;
+    for (int r = std::min(oldTopLeft.Y, TopRow()); r < std::max(oldTopLeft.Y, TopRow()); ++r)
+        moved += info.Vert.Span(r);
+    if (moved >= info.Vert.GridExtent - info.Vert.FixedBoundary) return;
+    RECT area{0, info.Vert.FixedBoundary, info.Horz.GridExtent, info.Vert.GridExtent};
+    InvalidateTreeJoins(LogicalRect(area), TopRow() > oldTopLeft.Y ? -moved : moved);
 }
 
 void TCustomDBGridEh::TopLeftChanged() {

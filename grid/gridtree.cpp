@@ -11,6 +11,7 @@
 #include "grid/gridstyle.h"
 #include "platform/window/input.h"
 #include "platform/window/messages.h"
+#include "platform/window/paint.h"
 
 namespace tv {
 
@@ -28,7 +29,8 @@ void TCustomDBGridEh::DrawTreeArea(TColumnEh* column, int row, win::RECT rect, T
     DrawTreeAreaOn(Canvas(), column, rect, row > TopRow());
 }
 
-void TCustomDBGridEh::DrawTreeAreaOn(TCanvas* c, TColumnEh* column, win::RECT rect, bool joinRowAbove) {
+void TCustomDBGridEh::DrawTreeAreaOn(TCanvas* c, TColumnEh* column, win::RECT rect, bool joinRowAbove,
+                                     win::POINT origin) {
     if (!MemTableLink() || !MemTableLink()->TreeViewActive()) return;
     TColor saved = c->Brush()->Color();
     TColor color = column->Color();
@@ -41,9 +43,7 @@ void TCustomDBGridEh::DrawTreeAreaOn(TCanvas* c, TColumnEh* column, win::RECT re
     c->Brush()->SetColor(color);
     bool rowLines = options_.Contains(dgRowLines);
     int lineWidth = rowLines ? GridLineWidth() : 0;
-    // The dots keep their place on the rows as the rows scroll by a whole
-    // row and its line: an odd step shifts them by one on the screen.
-    bool dotPhase = (DefaultRowHeight() + lineWidth) % 2 == 1 && TopRow() % 2 == 1;
+    bool dotPhase = TreeDotPhase() != (((origin.x + origin.y) & 1) != 0);
     int level = MemTableLink()->TreeNodeLevel();
     int nextLevel = MemTableLink()->TreeNodeNextLevel();
     auto box = [&](int i) {
@@ -79,6 +79,48 @@ void TCustomDBGridEh::DrawTreeAreaOn(TCanvas* c, TColumnEh* column, win::RECT re
         c->FillRect({last.right - 1, joinRowAbove ? last.top - 2 : last.top, last.right, last.bottom});
     }
     c->Brush()->SetColor(saved);
+}
+
+// The dots lie on every other pixel of the rows as if every record stood in
+// a row of its own, one under the other: rows whose pixels a scroll moved and
+// rows painted anew meet. A row and its line an odd number of pixels high
+// shift them by one on the screen for every odd number of rows above the
+// first one in view, counted in the data.
+bool TCustomDBGridEh::TreeDotPhase() {
+    int step = DefaultRowHeight() + (options_.Contains(dgRowLines) ? GridLineWidth() : 0);
+    if (step % 2 == 0) return false;
+    int above = TopRow();
+    if (!MemTableRowMode() && dataLink_->Active() && dataLink_->RecordCount() > 0)
+        above = titleRowCount_ + std::max(0, RecNoOfRow(0) - 1);
+    return above % 2 == 1;
+}
+
+// A tree row's line reaches two pixels up, through the row line, into the
+// row above (not the first row in view, under the titles). Where the rows'
+// pixels moved by `dy` inside `area`, whose rows start at its top, the
+// pixels rows share with a neighbour they did not have before repaint: the
+// first moved row reaches into the strip uncovered above it; a row painted
+// in the strip uncovered below reaches above the strip; and a row pushed out
+// at the bottom left its reach in the pixels moved there.
+void TCustomDBGridEh::InvalidateTreeJoins(const win::RECT& area, int dy) {
+    if (dy == 0 || !HandleAllocated() || !options_.Contains(dgRowLines) || !MemTableLink() ||
+        !MemTableLink()->TreeViewActive())
+        return;
+    const int reach = 2;
+    const int step = DefaultRowHeight() + GridLineWidth();
+    auto invalidate = [&](int top, int bottom) {
+        win::RECT band{area.left, std::max<int>(top, area.top), area.right, std::min<int>(bottom, area.bottom)};
+        if (band.bottom > band.top) win::InvalidateRect(WindowHandle(), &band, win::FALSE);
+    };
+    if (dy < 0) {
+        invalidate(area.bottom + dy - reach, area.bottom + dy);
+        return;
+    }
+    invalidate(area.top + dy, area.top + dy + 1);
+    if (step <= 0) return;
+    int height = area.bottom - area.top;
+    int pushedOut = area.top + (height + step - 1) / step * step;
+    invalidate(pushedOut - reach, area.bottom);
 }
 
 bool TCustomDBGridEh::TreeMouseDown(int x, int y, bool checkOnly) {

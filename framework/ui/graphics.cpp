@@ -305,7 +305,7 @@ void TCanvas::DeselectHandles() {
 }
 
 void TCanvas::RequiredState(bool font, bool pen, bool brush) {
-    HDC dc = Handle();
+    HDC dc = dc_ ? dc_ : MakeHandle();
     if (font && !fontValid_) {
         HGDIOBJ old = SelectObject(dc, font_->Handle());
         if (!oldFont_) oldFont_ = old;

@@ -173,8 +173,13 @@ public:
     TCanvas();
     ~TCanvas() override;
 
-    // The handle, made when missing (a control's canvas makes it itself).
-    win::HDC Handle() { return dc_ ? dc_ : MakeHandle(); }
+    // The handle, made when missing (a control's canvas makes it itself),
+    // with the canvas's font, pen and brush put into it: whoever draws on the
+    // handle directly draws with them, not with what the last call left.
+    win::HDC Handle() {
+        RequiredState(true, true, true);
+        return dc_;
+    }
     void SetHandle(win::HDC dc);
     bool HandleAllocated() const { return dc_ != nullptr; }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cairo.h>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -57,6 +58,7 @@ enum TActionKind {
     akDownArrow,
     akUpArrow,
     akPageDownChannel,
+    akPageUpChannel,
     akThumbBottom,
     akThumbTop
 };
@@ -187,6 +189,7 @@ protected:
             case akDownArrow: QueueClick(barX, bar.bottom - 3); break;
             case akUpArrow: QueueClick(barX, bar.top + 3); break;
             case akPageDownChannel: QueueClick(barX, bar.bottom - 20); break;
+            case akPageUpChannel: QueueClick(barX, bar.top + 20); break;
             case akThumbBottom: {
                 POINT t = Thumb(g);
                 QueueDrag(t.x, t.y, t.x, bar.bottom + 40);
@@ -627,6 +630,133 @@ TEST_F(RowModeTest, AScrolledTreePaintsWhatAFullRepaintPaints) {
                                                    << ": first difference at " << firstDifference(scrolled, repainted);
             }
         }
+}
+
+} // namespace tvtest
+
+namespace tvtest {
+
+// However the rows in view move, by the pixels copied and the strip uncovered
+// repainted, or by a repaint of the rows that changed, the tree's lines and
+// dots are those a full repaint draws: for row heights of either parity, with
+// and without row lines, in the row mode and over the data link's buffer
+// (a footer row).
+TEST_F(RowModeTest, EveryWayOfScrollingATreePaintsWhatAFullRepaintPaints) {
+    auto pixels = [&] {
+        UpdateAllWindows();
+        cairo_surface_t* s = GetDesktopSurface();
+        cairo_surface_flush(s);
+        const unsigned char* d = cairo_image_surface_get_data(s);
+        int stride = cairo_image_surface_get_stride(s);
+        POINT o = treeGrid->ClientToScreen({0, 0});
+        const int w = treeGrid->ClientWidth(), h = treeGrid->ClientHeight();
+        std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
+        for (int y = 0; y < h; ++y)
+            std::memcpy(&px[static_cast<std::size_t>(y) * w], d + (o.y + y) * stride + o.x * 4, w * 4u);
+        return px;
+    };
+    auto differences = [&](const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+        int n = 0;
+        std::string first;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i] && n++ == 0)
+                first = std::to_string(i % treeGrid->ClientWidth()) + "," + std::to_string(i / treeGrid->ClientWidth());
+        return n == 0 ? std::string() : std::to_string(n) + " pixels differ, the first at " + first;
+    };
+    // A closed node: the rows counted in the data are the ones shown.
+    tree->SetNodeExpanded(10, false);
+    tree->First();
+    Pump();
+    ASSERT_EQ(Codes(tree).size(), 36u);
+    const int n = treeGrid->VisibleDataRowCount();
+    const std::vector<std::pair<const char*, TAction>> steps = {
+        {"a notch down", Wheel(1)},
+        {"two notches down", Wheel(2)},
+        {"a notch up", Wheel(-1)},
+        {"the wheel past the rows in view", Wheel(n + 1)},
+        {"the wheel back", Wheel(-3)},
+        {"the down arrow", Bar(akDownArrow)},
+        {"the down arrow again", Bar(akDownArrow)},
+        {"the up arrow", Bar(akUpArrow)},
+        {"the channel below the thumb", Bar(akPageDownChannel)},
+        {"the channel above the thumb", Bar(akPageUpChannel)},
+        {"the thumb to the bottom", Bar(akThumbBottom)},
+        {"the thumb to the top", Bar(akThumbTop)},
+        {"Down past the last row in view", Key(VK_DOWN, n + 1)},
+        {"Down once more", Key(VK_DOWN)},
+        {"Up past the first row in view", Key(VK_UP, n + 1)},
+        {"a page down", Key(VK_NEXT)},
+        {"a page up", Key(VK_PRIOR)},
+    };
+    for (int footers : {0, 1})
+        for (bool rowLines : {true, false})
+            for (int height : {0, 17, 18, 19}) {
+                SCOPED_TRACE(std::string(footers ? "a footer row" : "the row mode") + ", rows of " +
+                             (height ? std::to_string(height) : std::string("the default height")) +
+                             (rowLines ? " with row lines" : ""));
+                TDBGridOptions o = treeGrid->Options();
+                treeGrid->SetOptions(rowLines ? o + TDBGridOptions{dgRowLines} : o - TDBGridOptions{dgRowLines});
+                treeGrid->SetRowHeight(height);
+                treeGrid->SetFooterRowCount(footers);
+                Run(treeGrid, CtrlKey(VK_HOME));
+                ASSERT_EQ(treeGrid->MemTableRowMode(), footers == 0);
+                for (const auto& [what, action] : steps) {
+                    Run(treeGrid, action);
+                    std::vector<std::uint32_t> scrolled = pixels();
+                    treeGrid->Invalidate();
+                    std::vector<std::uint32_t> repainted = pixels();
+                    ASSERT_EQ(scrolled.size(), repainted.size());
+                    EXPECT_EQ(differences(scrolled, repainted), "")
+                        << what << ", record " << tree->FieldByName("CODIGO")->AsInteger() << ", top row "
+                        << treeGrid->TopRow();
+                }
+            }
+}
+
+} // namespace tvtest
+
+namespace tvtest {
+
+// The cell editor draws the tree area of the current row itself: its dots lie
+// where the grid's own dots lie, on rows of either place and reading either way.
+TEST_F(RowModeTest, TheCellEditorsTreeDotsAreTheGrids) {
+    auto shot = [&](RECT r) {
+        UpdateAllWindows();
+        cairo_surface_t* s = GetDesktopSurface();
+        cairo_surface_flush(s);
+        const unsigned char* d = cairo_image_surface_get_data(s);
+        int stride = cairo_image_surface_get_stride(s);
+        std::vector<std::uint32_t> px;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) {
+                POINT o = treeGrid->ClientToScreen({x, y});
+                px.push_back(*reinterpret_cast<const std::uint32_t*>(d + o.y * stride + o.x * 4));
+            }
+        return px;
+    };
+    // Rows of 18 and a line: every other row starts on an odd pixel.
+    treeGrid->SetOptions(treeGrid->Options() + TDBGridOptions{dgRowLines});
+    treeGrid->SetRowHeight(18);
+    for (TBiDiMode mode : {bdLeftToRight, bdRightToLeft}) {
+        treeGrid->SetBiDiMode(mode);
+        Run(treeGrid, CtrlKey(VK_HOME));
+        Run(treeGrid, Key(VK_DOWN));
+        for (int record = 2; record <= 5; ++record) {
+            SCOPED_TRACE((mode == bdLeftToRight ? "left to right, record " : "right to left, record ") +
+                         std::to_string(record));
+            ASSERT_EQ(tree->FieldByName("CODIGO")->AsInteger(), record);
+            // The tree area of a second-level row, but the editor's frame.
+            RECT cell = treeGrid->CellRect(1, treeGrid->Row());
+            int left = mode == bdLeftToRight ? cell.left : cell.right - 36;
+            RECT area{left + 2, cell.top + 2, left + 34, cell.bottom - 2};
+            std::vector<std::uint32_t> drawn = shot(area);
+            Run(treeGrid, Key(VK_F2));
+            ASSERT_TRUE(treeGrid->InplaceEditorVisible());
+            EXPECT_TRUE(shot(area) == drawn);
+            Run(treeGrid, Key(VK_ESCAPE));
+            Run(treeGrid, Key(VK_DOWN));
+        }
+    }
 }
 
 } // namespace tvtest

@@ -141,6 +141,8 @@ protected:
     void MoveTopLeft(int left, int top);
     void ClampInView(const TGridCoord& cell);
     TGridCoord CalcMaxTopLeft(const TGridCoord& cell, const TGridDrawInfo& info);
+    // Moves the pixels in view after the top-left cell changed, or invalidates them.
+    virtual void ScrollData(const TGridCoord& oldTopLeft);
     virtual void TopLeftChanged();
     virtual void TimedScroll(TGridScrollDirection direction);
     void UpdateScrollRange();
@@ -222,7 +224,6 @@ private:
     void RowColRange(const TGridAxisDrawInfo& axis, int first, int last, int& start, int& end) const;
     int CellAt(const TGridAxisDrawInfo& axis, int pos) const;
     void SelectionMoved(const TGridRect& old);
-    void ScrollData(const TGridCoord& oldTopLeft);
     void HandleScroll(int bar, Message& msg);
     void MirrorHorzScroll(int& code, int& pos);
     void HandleTimer();
