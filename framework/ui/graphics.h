@@ -177,7 +177,7 @@ public:
     // with the canvas's font, pen and brush put into it: whoever draws on the
     // handle directly draws with them, not with what the last call left.
     win::HDC Handle() {
-        RequiredState(true, true, true);
+        if (!dc_ || !fontValid_ || !penValid_ || !brushValid_) RequiredState(true, true, true);
         return dc_;
     }
     void SetHandle(win::HDC dc);

@@ -454,7 +454,6 @@ bool TGridPrintJob::HasPagesMacro() {
 void TGridPrintJob::ComputeRowHeight() {
     canvas_->Font()->Assign(grid_->Font());
     ApplyPrintFont(canvas_->Font());
-    gridprint::PrepareCanvas(canvas_, true, false, false);
     TEXTMETRIC tm;
     GetTextMetrics(canvas_->Handle(), &tm);
     int line = tm.tmHeight + tm.tmExternalLeading;
@@ -481,7 +480,6 @@ int TGridPrintJob::MeasureSimpleTitles() {
     ApplyPrintFont(canvas_->Font());
     int height = canvas_->TextHeight("Wg") + 2 * cellInset_;
     if (grid_->TitleHeight() > 0 || grid_->TitleLines() > 0) {
-        gridprint::PrepareCanvas(canvas_, true, false, false);
         TEXTMETRIC tm;
         GetTextMetrics(canvas_->Handle(), &tm);
         height = cellInset_ + grid_->TitleLines() * tm.tmHeight + tm.tmExternalLeading +
@@ -550,7 +548,6 @@ int TGridPrintJob::MeasureTitleNode(THeadTreeNode* node) {
                         int(std::lround(4 * scaleY_));
         } else {
             RECT r{0, 0, std::max(1, child->Width - int(std::lround(4 * scaleX_))), 0};
-            gridprint::PrepareCanvas(canvas_, true, false, false);
             DrawText(canvas_->Handle(), caption, &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
             caption_h = (r.bottom - r.top) + int(std::lround(grid_->VTitleMargin() * scaleY_));
         }
@@ -829,7 +826,6 @@ int TGridPrintJob::PrintBand(const TPrintRowCursor& first, const std::vector<int
         if (!counting_ && !lineCounts_.empty()) {
             canvas_->Pen()->SetColor(clBlack);
             canvas_->Pen()->SetWidth(std::max(1, lineWidth_));
-            gridprint::PrepareCanvas(canvas_, false, true, false);
             PolyPolyline(canvas_->Handle(), linePoints_.data(), lineCounts_.data(), DWORD(lineCounts_.size()));
         }
         rowsBottom = y;

@@ -9,18 +9,6 @@ namespace tv::gridprint {
 
 using namespace win;
 
-namespace {
-// Reaches the canvas's own preparation of its device context (font, brush,
-// text colour) for calls that go to the device context directly.
-struct CanvasAccess : TCanvas {
-    using TCanvas::RequiredState;
-};
-} // namespace
-
-void PrepareCanvas(TCanvas* canvas, bool font, bool pen, bool brush) {
-    (canvas->*&CanvasAccess::RequiredState)(font, pen, brush);
-}
-
 int DrawCellText(TCanvas* canvas, RECT box, bool fill, bool rtlReading, bool rtlAlignment, bool measureOnly,
                  int rightMargin, int leftMargin, bool endEllipsis, bool wordWrap, TTextLayout layout,
                  TAlignment alignment, const std::string& text, int verticalInset, int horizontalInset) {
@@ -31,9 +19,8 @@ int DrawCellText(TCanvas* canvas, RECT box, bool fill, bool rtlReading, bool rtl
             alignment = taLeftJustify;
         std::swap(leftMargin, rightMargin);
     }
-    PrepareCanvas(canvas, true, false, true);
-    SetBkMode(canvas->Handle(), TRANSPARENT);
     HDC dc = canvas->Handle();
+    SetBkMode(dc, TRANSPARENT);
     if (measureOnly) {
         RECT r{box.left + horizontalInset, box.top + verticalInset, box.right - horizontalInset,
                box.bottom - verticalInset};
@@ -75,7 +62,6 @@ int DrawCellText(TCanvas* canvas, RECT box, bool fill, bool rtlReading, bool rtl
 }
 
 int TextPixelWidth(TCanvas* canvas, const std::string& text) {
-    PrepareCanvas(canvas, true, false, false);
     RECT r{0, 0, 1, 1};
     DrawText(canvas->Handle(), text, &r, DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
     return r.right - r.left;

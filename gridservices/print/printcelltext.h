@@ -14,9 +14,6 @@ int DrawCellText(TCanvas* canvas, win::RECT box, bool fill, bool rtlReading, boo
                  int rightMargin, int leftMargin, bool endEllipsis, bool wordWrap, TTextLayout layout,
                  TAlignment alignment, const std::string& text, int verticalInset, int horizontalInset);
 
-// Puts the canvas's font, pen or brush into its device context.
-void PrepareCanvas(TCanvas* canvas, bool font, bool pen, bool brush);
-
 // The lines joined by line breaks, without a last one.
 std::string JoinedLines(TStrings* list);
 
