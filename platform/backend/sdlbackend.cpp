@@ -202,6 +202,10 @@ struct SdlBackend::Impl {
     int askedWidth = 0, askedHeight = 0;   // the desktop's size before the window is there
     int openedWidth = 0, openedHeight = 0;
 
+    ~Impl() {
+        if (wakeFd >= 0) ::close(wakeFd);
+    }
+
     void Open(const SdlOptions& options) {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             failure = std::string("No se pudo abrir la pantalla: ") + SDL_GetError();
@@ -494,7 +498,6 @@ SdlBackend::~SdlBackend() {
     // went away): those are taken here first.
     SyncXDisplay(impl_->xDisplay);
     SDL_Quit();
-    if (impl_->wakeFd >= 0) ::close(impl_->wakeFd);
 }
 
 void SdlBackend::WaitForInput(long long timeoutMs) {
