@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,12 +12,17 @@
 #include <mutex>
 #include <pango/pango.h>
 #include <string_view>
+#include <sys/eventfd.h>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 
 #include "core/exceptions.h"
 #include "core/strutils.h"
+#include "platform/backend/xclipboard.h"
 #include "platform/backend/xdisplayguard.h"
+#include "platform/backend/xinputwait.h"
+#include "platform/backend/xlibrary.h"
 #include "platform/backend/xworkarea.h"
 #include "platform/window/cursor.h"
 #include "platform/window/desktop.h"
@@ -156,6 +162,9 @@ void KeepFrameInside(SDL_Window* window) {
 } // namespace
 
 struct SdlBackend::Impl {
+    // Kept loaded until SDL has ended: the display guard's handlers are set
+    // in it before SDL opens the display (xdisplayguard.h).
+    XLibrary x11;
     SDL_Window* window = nullptr;
     // The desktop's pixels as SDL sees them (Cairo's memory, not a copy).
     SDL_Surface* source = nullptr;
@@ -183,10 +192,19 @@ struct SdlBackend::Impl {
     // user's for a moment; the program's thread keeps the C locale meanwhile.
     locale_t pinnedLocale = nullptr;
     COLORREF desktopColour = 0;
-    void* xDisplay = nullptr;            // the X library's, on X11
-    Placement place;                     // where the window starts
-    int askedWidth = 0, askedHeight = 0; // the desktop's size before the window is there
+    void* xDisplay = nullptr; // the X library's, on X11
+    // The connection the work area was read on, open until SDL's is.
+    std::unique_ptr<XWorkArea> workArea;
+    // Made readable by Wake: ends the wait on X11 (xinputwait.h).
+    int wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    std::unique_ptr<XClipboard> clipboard; // made at the first copy, on X11
+    Placement place;                       // where the window starts
+    int askedWidth = 0, askedHeight = 0;   // the desktop's size before the window is there
     int openedWidth = 0, openedHeight = 0;
+
+    ~Impl() {
+        if (wakeFd >= 0) ::close(wakeFd);
+    }
 
     void Open(const SdlOptions& options) {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -204,6 +222,7 @@ struct SdlBackend::Impl {
                       "o no responde)";
             return;
         }
+        // Over SDL's own handler, which it set as it opened the display.
         GuardXDisplay();
         if (Uint32 own = SDL_RegisterEvents(1); own != Uint32(-1)) wakeEvent = own;
         Uint32 flags = SDL_WINDOW_SHOWN;
@@ -224,6 +243,9 @@ struct SdlBackend::Impl {
             return;
         }
         xDisplay = XDisplayOf(window);
+        // The X events of the clipboard's window come through SDL, which
+        // leaves them to it (xclipboard.h).
+        if (xDisplay) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
         if (!options.fullScreen) KeepFrameInside(window);
         // The desktop takes the window's size: the one asked for may not fit
         // the screen, and a window manager may have changed it. The program's
@@ -254,6 +276,7 @@ struct SdlBackend::Impl {
     void Join() {
         opening.join();
         joined = true;
+        workArea.reset();
         if (pinnedLocale) {
             uselocale(LC_GLOBAL_LOCALE);
             freelocale(pinnedLocale);
@@ -279,9 +302,25 @@ struct SdlBackend::Impl {
             ready = true;
             wake = std::exchange(wakeOwed, false);
         }
-        if (wake) PushWake();
+        if (wake && !xDisplay) PushWake();
         if (cursorOwed) ShowCursor(owedCursor);
         return true;
+    }
+
+    // Handles what SDL has read; false when there was nothing.
+    bool HandleQueued() {
+        SDL_Event e;
+        bool any = false;
+        while (SDL_PollEvent(&e)) {
+            Handle(e);
+            any = true;
+        }
+        return any;
+    }
+
+    XClipboard* Clipboard() {
+        if (!clipboard && xDisplay) clipboard = XClipboard::For(window);
+        return clipboard.get();
     }
 
     void PushWake() {
@@ -327,6 +366,9 @@ struct SdlBackend::Impl {
             for (size_t i = 0; i < text.size();) InjectChar(Utf8Next(text, i));
             break;
         }
+        case SDL_SYSWMEVENT:
+            if (clipboard && e.syswm.msg) clipboard->Handle(*e.syswm.msg);
+            break;
         default: break;
         }
     }
@@ -406,12 +448,20 @@ SdlBackend::SdlBackend(const SdlOptions& options) : impl_(std::make_unique<Impl>
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
         throw EOSError(std::string("No se pudo abrir la pantalla: ") + SDL_GetError());
     impl_->desktopColour = GetSysColor(COLOR_DESKTOP);
+    // The display guard's handlers are set before SDL opens the display:
+    // SDL puts back, as it closes its connections at the end, the handler
+    // it found. An error still on its way then (on any connection of SDL's)
+    // goes to them, and not to the X library's, which ends the program.
+    GuardXDisplay();
     impl_->pinnedLocale = newlocale(LC_ALL_MASK, "C", nullptr);
     if (impl_->pinnedLocale) uselocale(impl_->pinnedLocale);
     // The window's size is known before the display is open, so that the
     // desktop has it from the start: a window that does not fit the screen
     // is made smaller, and the program's windows centre on what is seen.
-    if (!options.fullScreen) impl_->place = PlaceWindow(options, XWorkArea());
+    if (!options.fullScreen) {
+        impl_->workArea = std::make_unique<XWorkArea>();
+        impl_->place = PlaceWindow(options, impl_->workArea->Area());
+    }
     impl_->askedWidth = impl_->place.w > 0 ? impl_->place.w : options.width;
     impl_->askedHeight = impl_->place.h > 0 ? impl_->place.h : options.height;
     // Pango reads the process's locale name once, at its first use; the
@@ -439,6 +489,7 @@ SdlBackend::~SdlBackend() {
     // Ending before the display was ever needed: whatever the opening found,
     // there is nothing to say any more; SDL's events still end below.
     if (!impl_->joined) impl_->Join();
+    impl_->clipboard.reset();
     for (auto& [h, c] : impl_->cursors) SDL_FreeCursor(c);
     if (impl_->source) SDL_FreeSurface(impl_->source);
     if (impl_->window) SDL_DestroyWindow(impl_->window);
@@ -452,6 +503,13 @@ SdlBackend::~SdlBackend() {
 void SdlBackend::WaitForInput(long long timeoutMs) {
     impl_->Ready(true);
     if (impl_->presentOwed) impl_->Present();
+    if (impl_->xDisplay) {
+        // On X11 the wait is the backend's own, never SDL's (xinputwait.h).
+        if (impl_->HandleQueued() || timeoutMs == 0) return;
+        WaitForXInput(impl_->xDisplay, impl_->wakeFd, timeoutMs);
+        impl_->HandleQueued();
+        return;
+    }
     SDL_Event e;
     int got = timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, int(timeoutMs));
     if (!got) return;
@@ -460,12 +518,18 @@ void SdlBackend::WaitForInput(long long timeoutMs) {
 }
 
 void SdlBackend::Wake() {
+    if (impl_->wakeFd >= 0) {
+        const std::uint64_t one = 1;
+        ssize_t ignored = ::write(impl_->wakeFd, &one, sizeof one);
+        (void)ignored;
+    }
     {
         std::lock_guard guard(impl_->wakeLock);
         if (!impl_->ready) {
             impl_->wakeOwed = true;
             return;
         }
+        if (impl_->xDisplay) return;
     }
     impl_->PushWake();
 }
@@ -481,6 +545,10 @@ void SdlBackend::CursorChanged(HCURSOR cursor) { impl_->ShowCursor(cursor); }
 
 std::string SdlBackend::ClipboardText() {
     impl_->Ready(true);
+    // Asking SDL would ask this program's own window, which answers only as
+    // the program reads its events: SDL would wait, give up and take the
+    // clipboard itself with no text.
+    if (impl_->clipboard && impl_->clipboard->Owns()) return impl_->clipboard->Text();
     char* text = SDL_GetClipboardText();
     std::string out = text ? text : "";
     SDL_free(text);
@@ -489,7 +557,10 @@ std::string SdlBackend::ClipboardText() {
 
 void SdlBackend::SetClipboardText(const std::string& text) {
     impl_->Ready(true);
-    SDL_SetClipboardText(text.c_str());
+    if (XClipboard* clipboard = impl_->Clipboard())
+        clipboard->Own(text);
+    else
+        SDL_SetClipboardText(text.c_str());
 }
 
 void SdlBackend::SetFullScreen(bool on) {

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
-#include <string_view>
 #include <unistd.h>
+
+#include "platform/backend/xlibrary.h"
 
 namespace tv::win {
 
@@ -52,25 +52,11 @@ int RequestFailed(Display*, XErrorEvent* e) {
     return 0;
 }
 
-// SDL loads the X library itself; the handlers are set through the loaded
-// library, so the program does not link it for these few calls.
-void* LoadedX11(const char* symbol) {
-    void* x11 = ::dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-    if (!x11) return nullptr;
-    void* found = ::dlsym(x11, symbol);
-    ::dlclose(x11); // SDL still holds it
-    return found;
-}
-
 } // namespace
 
 void GuardXDisplay() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (!driver || std::string_view(driver) != "x11") return;
-    if (auto set = reinterpret_cast<XIOErrorHandler (*)(XIOErrorHandler)>(LoadedX11("XSetIOErrorHandler")))
-        set(DisplayLost);
-    if (auto set = reinterpret_cast<XErrorHandler (*)(XErrorHandler)>(LoadedX11("XSetErrorHandler")))
-        set(RequestFailed);
+    if (auto set = XLibrary::Loaded<XIOErrorHandler (*)(XIOErrorHandler)>("XSetIOErrorHandler")) set(DisplayLost);
+    if (auto set = XLibrary::Loaded<XErrorHandler (*)(XErrorHandler)>("XSetErrorHandler")) set(RequestFailed);
 }
 
 void* XDisplayOf(SDL_Window* window) {
@@ -82,8 +68,7 @@ void* XDisplayOf(SDL_Window* window) {
 
 void SyncXDisplay(void* display) {
     if (!display) return;
-    if (auto sync = reinterpret_cast<int (*)(Display*, Bool)>(LoadedX11("XSync")))
-        sync(static_cast<Display*>(display), False);
+    if (auto sync = XLibrary::Loaded<int (*)(Display*, Bool)>("XSync")) sync(static_cast<Display*>(display), False);
 }
 
 } // namespace tv::win

@@ -11,7 +11,10 @@ struct SDL_Window;
 
 namespace tv::win {
 
-// Installs the handlers; does nothing unless SDL's video runs on X11.
+// Installs the handlers in the X library where it is loaded. Installed before
+// SDL opens the display, they are the ones SDL puts back as it ends, and they
+// stay until SDL has closed every connection of its own; installed again
+// after, they replace SDL's.
 void GuardXDisplay();
 
 // The X library's display of an SDL window on X11, else null.
