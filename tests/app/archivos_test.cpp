@@ -291,11 +291,7 @@ TEST(Archivos, ALogOnAFullDiskIsToldAsFull) {
     const std::string ruta = disco + "/ERRORES.TXT";
     anote_error(ruta, "CAJERO", "primero");
     const std::string antes = Lea(ruta);
-    {
-        std::ofstream relleno(disco + "/relleno", std::ios::binary);
-        const std::string bloque(1 << 16, 'r');
-        while (relleno.write(bloque.data(), static_cast<std::streamsize>(bloque.size()))) {}
-    }
+    tvtest::FillFileSystem(disco + "/relleno");
     std::string mensaje;
     try {
         anote_error(ruta, "CAJERO", std::string(5000, 'x'));

@@ -3,8 +3,6 @@
 // a server list that is a pipe. Each is told in Spanish, and the login window
 // stays open for another try. What a test process cannot undo (the client
 // loaded, the lock folder chosen) runs in a process of its own.
-#include <cerrno>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -56,19 +54,6 @@ protected:
     }
 };
 
-// Writes into `ruta` until its disk has no room left.
-void Llene(const std::string& ruta) {
-    const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    ASSERT_GE(fd, 0) << ruta;
-    const std::string bloque(1 << 16, '\0');
-    for (;;) {
-        const ssize_t n = ::write(fd, bloque.data(), bloque.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-    }
-    ::close(fd);
-}
-
 } // namespace
 
 // The lock folder the station chose (under XDG_RUNTIME_DIR) is on a disk with
@@ -92,7 +77,7 @@ TEST_F(Entorno, AFullDiskUnderTheEnginesLockFolderIsToldAndTheLoginGoesOn) {
     const std::string bloqueos = run + "/tallyvo/firebird";
     std::filesystem::create_directories(bloqueos);
     std::filesystem::permissions(bloqueos, std::filesystem::perms::owner_all);
-    Llene(run + "/relleno");
+    tvtest::FillFileSystem(run + "/relleno");
 
     Tfacceso* f = Abra();
     Ingrese("CAJERO", "cajero");

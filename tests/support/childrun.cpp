@@ -58,6 +58,18 @@ std::string WhyNoOwnMounts() {
                                                          : "este sistema no permite espacios de montaje propios";
 }
 
+void FillFileSystem(const std::string& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0) << file << ": " << std::strerror(errno);
+    const std::string block(1 << 16, 'r');
+    for (;;) {
+        const ssize_t n = ::write(fd, block.data(), block.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+    }
+    ::close(fd);
+}
+
 ChildRun RunTestInChild(const ChildOptions& options) {
     ChildRun run;
     const std::string test = CurrentTest();

@@ -40,4 +40,7 @@ ChildRun RunTestInChild(const ChildOptions& options = {});
 // tmpfs); else why not.
 std::string WhyNoOwnMounts();
 
+// Writes `file` until its file system has no room left.
+void FillFileSystem(const std::string& file);
+
 } // namespace tvtest

@@ -112,11 +112,11 @@ const Entries& Load() {
     return entries;
 }
 
-// The embedded engine gives its shared tables (the lock table, the monitoring
-// and user-mapping tables, 1 MiB each) files of their full size in the lock
-// folder and maps them without writing them: on a disk with no room left,
-// the first page it touches ends the process with SIGBUS. Twice what it maps
-// leaves it room to grow them.
+// The embedded engine gives its shared tables (the lock and monitoring tables
+// of each database, the user-mapping table, 1 MiB each) files of their full
+// size in the lock folder and maps them without writing them: on a disk with
+// no room left, the first page it touches ends the process with SIGBUS. The
+// general and a company database take some 5 MiB; 8 leave room to grow.
 constexpr unsigned long long kLockRoom = 8ull << 20;
 
 } // namespace
