@@ -11,10 +11,21 @@
 namespace tv {
 
 FileStoreStatus ReadStoreFile(const std::string& path, std::string& text, std::string& reason) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // A pipe would hold the open until a writer comes, and it or a device
+    // (/dev/zero) would never end: opened without waiting, only a regular
+    // file, as the opened descriptor shows it, is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return FileStoreStatus::Missing;
         reason = std::strerror(errno);
+        return FileStoreStatus::Failed;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        reason = !st.st_mode           ? std::strerror(errno)
+                 : S_ISDIR(st.st_mode) ? std::strerror(EISDIR)
+                                       : "not a regular file";
+        ::close(fd);
         return FileStoreStatus::Failed;
     }
     text.clear();

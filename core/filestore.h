@@ -11,7 +11,8 @@ namespace tv {
 enum class FileStoreStatus { Ok, Missing, Failed };
 
 // Missing when the file does not exist; Failed (with the system's reason in
-// `reason`) when it exists but cannot be read.
+// `reason`) when it exists but cannot be read or is no regular file (a pipe,
+// a device).
 FileStoreStatus ReadStoreFile(const std::string& path, std::string& text, std::string& reason);
 // Creates the folder when `createFolder`; false with the reason on failure.
 bool WriteStoreFile(const std::string& path, std::string_view text, bool createFolder, std::string& reason);

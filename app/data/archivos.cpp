@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,19 +53,62 @@ std::string archivo_aplicacion(const std::string& nombre) {
 }
 
 namespace {
-// The whole file, unless it is larger than any of these files can be; then
-// the user is told what it should have held and nothing is read.
-bool LeaTodo(std::ifstream& f, const std::string& ruta, const char* contenido, std::string& texto) {
-    f.seekg(0, std::ios::end);
-    const auto tamano = static_cast<long long>(f.tellg());
-    f.seekg(0);
-    if (tamano > kMaxBytesArchivo) {
-        muestre_mensaje("El archivo " + ruta + " tiene " + std::to_string(tamano) + " bytes, más de lo que cabe en " +
-                        contenido + "; no se leyó.");
-        return false;
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
     }
-    texto.assign(std::istreambuf_iterator<char>(f), {});
-    return true;
+};
+
+// What stands in a file's place when it is not a regular file.
+const char* Clase(mode_t modo) {
+    if (S_ISFIFO(modo)) return "una tubería";
+    if (S_ISCHR(modo) || S_ISBLK(modo)) return "un dispositivo";
+    if (S_ISDIR(modo)) return "una carpeta";
+    if (S_ISSOCK(modo)) return "un socket";
+    return "un archivo especial";
+}
+
+enum class Lectura { Leido, NoAbre, Rechazado };
+
+// The whole file. A pipe or a device (a FIFO, a link to /dev/zero) never
+// ends, and opening a pipe for reading waits for a writer: the file is opened
+// without waiting, and only what the opened descriptor shows to be a regular
+// file is read, no larger than any of these files can be. Otherwise the user
+// is told what it should have held and nothing is read; a file that cannot be
+// opened is the caller's to tell.
+Lectura LeaTodo(const std::string& ruta, const char* contenido, std::string& texto) {
+    texto.clear();
+    const Descriptor d{::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    struct stat st {};
+    if (d.fd < 0 || ::fstat(d.fd, &st) != 0) return Lectura::NoAbre;
+    if (!S_ISREG(st.st_mode)) {
+        muestre_mensaje("El archivo " + ruta + " es " + Clase(st.st_mode) + ", no un archivo con " + contenido +
+                        "; no se leyó.");
+        return Lectura::Rechazado;
+    }
+    auto demasiado = [&](const std::string& tamano) {
+        muestre_mensaje("El archivo " + ruta + " tiene " + tamano + " bytes, más de lo que cabe en " + contenido +
+                        "; no se leyó.");
+        texto.clear();
+        return Lectura::Rechazado;
+    };
+    if (st.st_size > kMaxBytesArchivo) return demasiado(std::to_string(st.st_size));
+    char bloque[8192];
+    for (;;) {
+        const ssize_t n = ::read(d.fd, bloque, sizeof bloque);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            muestre_mensaje("No se pudo leer el archivo " + ruta + ".");
+            texto.clear();
+            return Lectura::Rechazado;
+        }
+        if (n == 0) return Lectura::Leido;
+        texto.append(bloque, static_cast<std::size_t>(n));
+        // Grown while it was read.
+        if (static_cast<long long>(texto.size()) > kMaxBytesArchivo)
+            return demasiado("más de " + std::to_string(kMaxBytesArchivo));
+    }
 }
 
 // A NUL or another control character would cut or garble the value shown or
@@ -113,9 +153,8 @@ std::vector<std::string> Lineas(const std::string& texto) {
 } // namespace
 
 std::vector<std::string> lea_servidores(const std::string& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
     std::string texto;
-    if (!f || !LeaTodo(f, ruta, "una lista de servidores", texto)) return {};
+    if (LeaTodo(ruta, "una lista de servidores", texto) != Lectura::Leido) return {};
     std::vector<std::string> servidores;
     std::string rechazadas;
     int numero = 0;
@@ -131,14 +170,13 @@ std::vector<std::string> lea_servidores(const std::string& ruta) {
 }
 
 bool lea_ubicacion(const std::string& ruta, std::string& ubicacion) {
-    std::ifstream f(ruta, std::ios::binary);
     ubicacion.clear();
-    if (!f) {
-        muestre_mensaje("No se encontró el archivo de conexión con la base de datos.");
-        return false;
-    }
     std::string texto;
-    if (!LeaTodo(f, ruta, "la ubicación de una base de datos", texto)) return false;
+    switch (LeaTodo(ruta, "la ubicación de una base de datos", texto)) {
+    case Lectura::NoAbre: muestre_mensaje("No se encontró el archivo de conexión con la base de datos."); return false;
+    case Lectura::Rechazado: return false;
+    case Lectura::Leido: break;
+    }
     while (!texto.empty() && (texto.back() == '\n' || texto.back() == '\r')) texto.pop_back();
     if (!EsTexto(texto)) {
         muestre_mensaje("El archivo " + ruta +
@@ -151,13 +189,12 @@ bool lea_ubicacion(const std::string& ruta, std::string& ubicacion) {
 }
 
 bool lea_impresora(const std::string& ruta, const std::string& nombre, std::string& impresora) {
-    std::ifstream f(ruta, std::ios::binary);
-    if (!f) {
-        muestre_mensaje("Error abriendo el archivo" + ruta);
-        return false;
-    }
     std::string texto;
-    if (!LeaTodo(f, ruta, "un mapa de impresoras", texto)) return false;
+    switch (LeaTodo(ruta, "un mapa de impresoras", texto)) {
+    case Lectura::NoAbre: muestre_mensaje("Error abriendo el archivo" + ruta); return false;
+    case Lectura::Rechazado: return false;
+    case Lectura::Leido: break;
+    }
     impresora.clear();
     std::string rechazadas;
     int numero = 0;
@@ -190,10 +227,12 @@ std::string CausaEscritura(int error) {
     }
 }
 
-[[noreturn]] void FalloBitacora(const std::string& ruta, int error) {
+[[noreturn]] void FalloBitacora(const std::string& ruta, const std::string& causa) {
     if (ruta.empty()) throw EInOutError("El error no se anotó en ERRORES.TXT: no hay carpeta de la aplicación.");
-    throw EInOutError("No se pudo escribir el registro de errores " + ruta + ": " + CausaEscritura(error) + ".");
+    throw EInOutError("No se pudo escribir el registro de errores " + ruta + ": " + causa + ".");
 }
+
+[[noreturn]] void FalloBitacora(const std::string& ruta, int error) { FalloBitacora(ruta, CausaEscritura(error)); }
 } // namespace
 
 void anote_error(const std::string& ruta, const std::string& usuario, const std::string& mensaje) {
@@ -203,15 +242,17 @@ void anote_error(const std::string& ruta, const std::string& usuario, const std:
     std::string linea = DateToStr(ahora) + ',' + TimeToStr(ahora) + ',' + usuario + ',' + una_linea + "\n";
 
     if (ruta.empty()) FalloBitacora(ruta, ENOENT);
-    int fd = ::open(ruta.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0 && errno == EACCES) fd = ::open(ruta.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC); // cannot read it back
+    // Opened without waiting: a pipe in the log's place would take lines
+    // until it is full and then hold the station; a device would take them
+    // for nothing. Only a regular file is written.
+    constexpr int kModo = O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = ::open(ruta.c_str(), O_RDWR | O_CREAT | kModo, 0644);
+    if (fd < 0 && errno == EACCES) fd = ::open(ruta.c_str(), O_WRONLY | kModo); // cannot read it back
     if (fd < 0) FalloBitacora(ruta, errno);
-    struct Cierre {
-        int fd;
-        ~Cierre() { ::close(fd); }
-    } cierre{fd};
+    const Descriptor cierre{fd};
     struct stat st {};
     if (::fstat(fd, &st) != 0) FalloBitacora(ruta, errno);
+    if (!S_ISREG(st.st_mode)) FalloBitacora(ruta, std::string("en su lugar hay ") + Clase(st.st_mode));
     const off_t antes = st.st_size;
     // A line torn by an earlier failure ends before this one starts.
     if (char ultimo = 0; antes > 0 && ::pread(fd, &ultimo, 1, antes - 1) == 1 && ultimo != '\n') linea.insert(0, "\n");
@@ -222,7 +263,7 @@ void anote_error(const std::string& ruta, const std::string& usuario, const std:
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             const int error = n < 0 ? errno : ENOSPC;
-            if (escritos > 0 && S_ISREG(st.st_mode)) (void)!::ftruncate(fd, antes);
+            if (escritos > 0) (void)!::ftruncate(fd, antes);
             FalloBitacora(ruta, error);
         }
         escritos += static_cast<std::size_t>(n);

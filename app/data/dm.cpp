@@ -46,10 +46,19 @@ void PrepareConexion(TSQLConnection* c, const std::string& nombre_conexion, cons
     if (trim_char_false) c->Params().SetValues("Trim Char", "False");
 }
 
+// Firebird upper-cases a user name of ASCII letters, but takes one with a
+// letter past them as typed: "muñoz" would never be the user MUÑOZ. A
+// cashier's code logs in whatever its case, as an ASCII one does; a name in
+// quotes is taken exactly, as Firebird takes it.
+std::string UsuarioConexion(const std::string& tecleado) {
+    const bool entre_comillas = !tecleado.empty() && (tecleado[0] == '"' || tecleado[0] == '\'');
+    return entre_comillas ? tecleado : AnsiUpperCase(tecleado);
+}
+
 void Conecte(TSQLConnection* c, const std::string& base, const std::string& usuario, const std::string& clave) {
     c->Close();
     c->Params().SetValues("Database", base);
-    c->Params().SetValues("User_Name", usuario);
+    c->Params().SetValues("User_Name", UsuarioConexion(usuario));
     c->Params().SetValues("Password", clave);
     c->Open();
 }

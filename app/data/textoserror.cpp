@@ -70,6 +70,8 @@ bool es_clave_repetida(const std::string& mensaje) {
 
 std::string texto_error_general(const Exception& e) {
     const auto* fb = dynamic_cast<const EFirebirdError*>(&e);
+    // The client words some failures for a person itself; the log keeps the rest.
+    if (fb && !fb->UserText().empty()) return fb->UserText();
     return texto_error_general(e.Message(), fb ? fb->Table() : std::string());
 }
 

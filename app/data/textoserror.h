@@ -29,7 +29,8 @@ bool es_clave_repetida(const std::string& mensaje);
 // A key violation names the table the failed statement wrote, when it is
 // known (`tabla_sentencia`), else the table the server's message names.
 std::string texto_error_general(const std::string& mensaje, const std::string& tabla_sentencia = {});
-// The same for the exception itself, whose statement the driver may know.
+// The same for the exception itself, whose statement the driver may know; a
+// failure the client words for a person itself reads as the client words it.
 std::string texto_error_general(const Exception& e);
 
 } // namespace tv::app

@@ -1,15 +1,21 @@
 // The station's local files in the application directory the registry names.
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "app/data/archivos.h"
 #include "core/datetime.h"
 #include "core/formatsettings.h"
 #include "core/registry.h"
 #include "tests/support/app/modulos.h"
+#include "tests/support/childrun.h"
+#include "tests/support/hangguard.h"
+#include "tests/support/tempdir.h"
 
 using namespace tv::app;
 using apptest::AvisosGuionados;
@@ -228,7 +234,7 @@ TEST(Archivos, ErrorLogAppendsOneLinePerError) {
     tv::ResetFormatSettings();
     EXPECT_EQ(Lea(ruta), "2026/03/07,14:05:09,,primero\n"
                          "2026/03/07,14:05:09,CAJERO,SQL Server Error: violation segunda línea\n");
-    // A full disk is reported, not taken for success.
+    // A device that takes no line is reported, not taken for success.
     EXPECT_THROW(anote_error("/dev/full", "CAJERO", "sin espacio"), tv::EInOutError);
 }
 
@@ -257,13 +263,6 @@ TEST(Archivos, ALogLineIsWrittenWholeOrNotAtAll) {
                                ": el archivo alcanzó el tamaño máximo permitido.");
     }
     EXPECT_EQ(Lea(ruta), antes);
-    std::string mensaje;
-    try {
-        anote_error("/dev/full", "CAJERO", "sin espacio");
-    } catch (const tv::EInOutError& e) {
-        mensaje = e.Message();
-    }
-    EXPECT_EQ(mensaje, "No se pudo escribir el registro de errores /dev/full: el disco está lleno.");
 
     // A fragment that an older program left keeps its own line.
     Escriba(ruta, antes + "2026/03/07,14:05:09,CAJERO,cortad");
@@ -271,4 +270,85 @@ TEST(Archivos, ALogLineIsWrittenWholeOrNotAtAll) {
     const std::string despues = Lea(ruta);
     EXPECT_EQ(despues.substr(0, antes.size() + 34), antes + "2026/03/07,14:05:09,CAJERO,cortad\n");
     EXPECT_EQ(despues.substr(despues.size() - 18), ",CAJERO,siguiente\n") << despues;
+}
+
+// A log on a disk with no room left (a small tmpfs filled up, in a process of
+// the test's own) is told as a full disk, and keeps what it held.
+TEST(Archivos, ALogOnAFullDiskIsToldAsFull) {
+    if (!tvtest::InChildRun()) {
+        if (const std::string why = tvtest::WhyNoOwnMounts(); !why.empty()) GTEST_SKIP() << why;
+        tvtest::TempDir disco;
+        tvtest::ChildOptions opciones;
+        opciones.env = {"TALLYVO_TEST_DISCO=" + disco.path().string()};
+        opciones.tmpfs = disco.path().string();
+        opciones.tmpfsBytes = 1 << 20;
+        const tvtest::ChildRun hijo = tvtest::RunTestInChild(opciones);
+        if (!hijo.started) GTEST_SKIP() << hijo.Describe();
+        EXPECT_TRUE(hijo.Passed()) << hijo.Describe();
+        return;
+    }
+    const std::string disco = std::getenv("TALLYVO_TEST_DISCO");
+    const std::string ruta = disco + "/ERRORES.TXT";
+    anote_error(ruta, "CAJERO", "primero");
+    const std::string antes = Lea(ruta);
+    tvtest::FillFileSystem(disco + "/relleno");
+    std::string mensaje;
+    try {
+        anote_error(ruta, "CAJERO", std::string(5000, 'x'));
+    } catch (const tv::EInOutError& e) {
+        mensaje = e.Message();
+    }
+    EXPECT_EQ(mensaje, "No se pudo escribir el registro de errores " + ruta + ": el disco está lleno.");
+    EXPECT_EQ(Lea(ruta), antes);
+}
+
+// A pipe or a device in place of one of the station's files (a FIFO, a link to
+// /dev/zero) never ends, and a pipe holds its opening until someone writes:
+// each is refused at once, in Spanish, and the error log is not taken as
+// written.
+TEST(Archivos, FilesThatAreNoRegularFilesAreRefusedAtOnce) {
+    AvisosGuionados avisos;
+    DirectorioAplicacion dir;
+    struct Clase {
+        const char* nombre;
+        std::function<void(const std::string&)> cree;
+        const char* dicha;
+    };
+    const Clase clases[] = {
+        {"tubería", [](const std::string& r) { ASSERT_EQ(mkfifo(r.c_str(), 0600), 0); }, "una tubería"},
+        {"enlace a /dev/zero", [](const std::string& r) { std::filesystem::create_symlink("/dev/zero", r); },
+         "un dispositivo"},
+    };
+    for (const Clase& clase : clases) {
+        SCOPED_TRACE(clase.nombre);
+        const std::string servidores = dir.Ruta("SERVIDORES.cfg"), conexion = dir.Ruta("conexion.cfg"),
+                          impresoras = dir.Ruta("impresoras.cfg"), bitacora = dir.Ruta("ERRORES.TXT");
+        for (const std::string& r : {servidores, conexion, impresoras, bitacora}) {
+            std::filesystem::remove(r);
+            clase.cree(r);
+        }
+        auto no_es = [&](const std::string& ruta, const char* contenido) {
+            return "El archivo " + ruta + " es " + clase.dicha + ", no un archivo con " + contenido + "; no se leyó.";
+        };
+        avisos.mostrados.clear();
+        tvtest::HangGuard guardia(std::string("leer o anotar en archivos que son ") + clase.dicha);
+        EXPECT_TRUE(lea_servidores(servidores).empty());
+        std::string ubicacion = "previa", impresora = "queda";
+        EXPECT_FALSE(lea_ubicacion(conexion, ubicacion));
+        EXPECT_EQ(ubicacion, "");
+        EXPECT_FALSE(lea_impresora(impresoras, "FACTURA", impresora));
+        EXPECT_EQ(impresora, "queda");
+        EXPECT_EQ(avisos.Textos(), (std::vector<std::string>{no_es(servidores, "una lista de servidores"),
+                                                             no_es(conexion, "la ubicación de una base de datos"),
+                                                             no_es(impresoras, "un mapa de impresoras")}));
+        std::string mensaje;
+        try {
+            // More than a pipe holds: each line would be taken until it is full.
+            for (int i = 0; i < 2000; ++i) anote_error(bitacora, "CAJERO", std::string(100, 'x'));
+        } catch (const tv::EInOutError& e) {
+            mensaje = e.Message();
+        }
+        EXPECT_EQ(mensaje,
+                  "No se pudo escribir el registro de errores " + bitacora + ": en su lugar hay " + clase.dicha + ".");
+    }
 }

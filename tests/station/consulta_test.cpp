@@ -23,6 +23,8 @@
 #include "platform/backend/headless.h"
 #include "platform/window/input.h"
 #include "skin/skinmanager.h"
+#include "tests/support/childrun.h"
+#include "tests/support/tempdir.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // Under the address sanitizer its allocator holds the heap.
@@ -232,8 +234,24 @@ TEST_F(Consulta, ALongCodeIsToldWithTheLengthTypedWhateverItsLetters) {
     EXPECT_NE(log.find("expected length 20, actual 120"), std::string::npos) << log;
 }
 
+// The log on a disk with no room left: a small tmpfs filled up, in a process
+// of the test's own.
 TEST_F(Consulta, WhenTheDiskIsFullTheCashierIsToldTheErrorWasNotLogged) {
-    std::filesystem::create_symlink("/dev/full", ArchivoAplicacion("ERRORES.TXT"));
+    if (!tvtest::InChildRun()) {
+        if (const std::string why = tvtest::WhyNoOwnMounts(); !why.empty()) GTEST_SKIP() << why;
+        tvtest::TempDir disco;
+        tvtest::ChildOptions opciones;
+        opciones.env = {"TALLYVO_TEST_DISCO=" + disco.path().string()};
+        opciones.tmpfs = disco.path().string();
+        opciones.tmpfsBytes = 1 << 20;
+        const tvtest::ChildRun hijo = tvtest::RunTestInChild(opciones);
+        if (!hijo.started) GTEST_SKIP() << hijo.Describe();
+        EXPECT_TRUE(hijo.Passed()) << hijo.Describe();
+        return;
+    }
+    const std::string disco = std::getenv("TALLYVO_TEST_DISCO");
+    tvtest::FillFileSystem(disco + "/relleno");
+    std::filesystem::create_symlink(disco + "/ERRORES.TXT", ArchivoAplicacion("ERRORES.TXT"));
     Escanee("0123456789012345678901234");
     ASSERT_EQ(dichos.size(), 1u);
     EXPECT_EQ(dichos[0].text, "El texto es más largo de lo que admite la base de datos (admite 20 caracteres y "

@@ -157,3 +157,69 @@ TEST_F(Servidor, UserCodesWithLettersPastAsciiAreCheckedByTheServer) {
 }
 
 } // namespace
+
+// A user code past ASCII logs in whatever the case it is typed in, as
+// "cajero" logs in as CAJERO: through the server, which checks the password,
+// and through the embedded engine, which connects as the same user.
+TEST_F(Servidor, UserCodesPastAsciiLogInWhateverTheirCase) {
+    struct Usuario {
+        const char *codigo, *nombre;
+    };
+    const Usuario usuarios[] = {{"MUÑOZ", "Ana Muñoz"}, {"PEÑA", "Luis Peña"}, {"JOSÉ", "José Ríos"}};
+    {
+        TSQLConnection c;
+        c.Params().SetText("User_Name=SYSDBA\nPassword=" + sysdba + "\n");
+        c.Params().SetValues("Database", remoto + "/datos/general.fdb");
+        c.Open();
+        for (const Usuario& u : usuarios)
+            c.ExecuteDirect(std::string("create or alter user \"") + u.codigo + "\" password 'añejo' using plugin Srp");
+    }
+    for (const Usuario& u : usuarios) {
+        SqlGeneral(std::string("insert into usuario (usua_cod, usua_nombre) values ('") + u.codigo + "', '" + u.nombre +
+                   "')");
+        Sql(std::string("insert into usuario (user_cod, user_nombre, sucu_id) values ('") + u.codigo + "', '" +
+            u.nombre + "', 1)");
+    }
+    struct Caso {
+        const char* tecleado;
+        const Usuario& usuario;
+    };
+    const Caso casos[] = {{"muñoz", usuarios[0]}, {"Muñoz", usuarios[0]}, {"MUÑOZ", usuarios[0]},
+                          {"peña", usuarios[1]},  {"pEñA", usuarios[1]},  {"PEÑA", usuarios[1]},
+                          {"josé", usuarios[2]},  {"José", usuarios[2]},  {"JOSÉ", usuarios[2]}};
+    const std::string usuario_actual = "select current_user from rdb$database";
+    for (const bool por_servidor : {true, false}) {
+        std::ofstream(ArchivoAplicacion("SERVIDORES.cfg")) << (por_servidor ? remoto : servidor) << "\n";
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.tecleado) + (por_servidor ? " por el servidor" : " en el motor incluido"));
+            dichos.clear();
+            Tfacceso* f = NewForm<Tfacceso>(fprincipal);
+            f->Show();
+            Application->ProcessMessages();
+            f->TUsuario->SetFocus();
+            Application->ProcessMessages();
+            QueueText(c.tecleado);
+            QueueKey(VK_TAB);
+            QueueText("añejo");
+            QueueKey(VK_TAB);
+            Application->ProcessMessages();
+            EXPECT_EQ(Dichos(), std::vector<std::string>{});
+            EXPECT_EQ(f->TNomUsr->Text(), c.usuario.nombre);
+            if (fdm->ConGeneral->Connected())
+                EXPECT_EQ(apptest::PrimeraFila(fdm->ConGeneral, usuario_actual), c.usuario.codigo);
+            QueueText("001");
+            QueueKey(VK_TAB);
+            Application->ProcessMessages();
+            EXPECT_EQ(Dichos(), std::vector<std::string>{});
+            if (fdm->Tallyvo->Connected())
+                EXPECT_EQ(apptest::PrimeraFila(fdm->Tallyvo, usuario_actual), c.usuario.codigo);
+            EXPECT_TRUE(f->BitBtn1->Enabled());
+            QueueKey(VK_F2);
+            Application->ProcessMessages();
+            EXPECT_EQ(fdm->usuario, c.usuario.codigo);
+            f->Hide();
+            Application->ProcessMessages();
+            f->Free();
+        }
+    }
+}

@@ -2,6 +2,7 @@
 // scale), the closing and returns password, the about box and where child
 // windows place themselves.
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "app/data/dm.h"
 #include "app/windows/acercade.h"
@@ -25,6 +26,7 @@
 #include "serial/comport.h"
 #include "serial/comsetup.h"
 #include "serial/comsetupform.h"
+#include "tests/support/hangguard.h"
 
 using namespace tv;
 using namespace tv::app;
@@ -325,3 +327,23 @@ TEST_F(Ventanas, TheMainWindowsStatusBarShowsAndClearsWarnings) {
 }
 
 } // namespace
+
+// A port settings file that is a pipe would hold the window until someone
+// wrote into it: storing is refused, and the pipe stays as it was.
+TEST_F(Ventanas, APortSettingsFileThatIsAPipeIsRefused) {
+    const std::string ruta = ArchivoAplicacion("cnfptocaj.ini");
+    ASSERT_EQ(::mkfifo(ruta.c_str(), 0600), 0);
+    Tfconfigura* f = AbraConfiguracion();
+    TComSetupData::OnShowModal = [](TComSetupData&) { return true; };
+    {
+        tvtest::HangGuard guardia("guardar los ajustes del cajón en una tubería");
+        QueueKey(VK_F4);
+        Application->ProcessMessages();
+    }
+    EXPECT_EQ(Dichos(), std::vector<std::string>{"Se presento el siguiente error: Failed to store settings"});
+    struct stat st {};
+    ASSERT_EQ(::lstat(ruta.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    f->Close();
+    Application->ProcessMessages();
+}

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <vector>
 
@@ -83,10 +84,15 @@ const Entries& Load() {
         // engine's plugin finds the client through its own dependency on it.
         void* library = ::dlopen(TALLYVO_FBCLIENT_SONAME, RTLD_NOW | RTLD_LOCAL);
         if (!library) {
+            // The person is told what to install; the loader's own words
+            // (which file, and why) go with the message to the log.
             const char* why = ::dlerror();
-            throw EFirebirdError(std::string("No se pudo cargar la biblioteca cliente de Firebird (") +
-                                     TALLYVO_FBCLIENT_SONAME + "): " + (why ? why : "motivo desconocido"),
-                                 0);
+            const std::string aviso = "No se pudo cargar la biblioteca cliente de Firebird (" TALLYVO_FBCLIENT_SONAME
+                                      "). Instale el paquete " TALLYVO_FBCLIENT_PACKAGE
+                                      " (sudo apt install " TALLYVO_FBCLIENT_PACKAGE ") y vuelva a intentar.";
+            EFirebirdError e(aviso + "\n" + (why ? why : "motivo desconocido"), 0);
+            e.SetUserText(aviso);
+            throw e;
         }
         Entries e;
         Resolve(library, "fb_get_master_interface", e.master);
@@ -106,7 +112,38 @@ const Entries& Load() {
     return entries;
 }
 
+// The embedded engine gives its shared tables (the lock and monitoring tables
+// of each database, the user-mapping table, 1 MiB each) files of their full
+// size in the lock folder and maps them without writing them: on a disk with
+// no room left, the first page it touches ends the process with SIGBUS. The
+// general and a company database take some 5 MiB; 8 leave room to grow.
+constexpr unsigned long long kLockRoom = 8ull << 20;
+
 } // namespace
+
+void CheckEngineRoom() {
+    Master(); // the lock folder is chosen at the load
+    const char* given = std::getenv("FIREBIRD_LOCK");
+    const std::string folder = given && *given ? given : "/tmp/firebird";
+    // A missing folder is made on the disk of the nearest one there is.
+    std::string there = folder;
+    struct statvfs disk {};
+    while (::statvfs(there.c_str(), &disk) != 0) {
+        if (errno != ENOENT || there == "/" || there == ".") return; // the engine tells of a folder it cannot use
+        const std::size_t slash = there.find_last_of('/');
+        there = slash == std::string::npos ? "." : slash == 0 ? "/" : there.substr(0, slash);
+    }
+    const unsigned long long blocks = geteuid() == 0 ? disk.f_bfree : disk.f_bavail;
+    const unsigned long long room = blocks * disk.f_frsize;
+    if (room >= kLockRoom) return;
+    const std::string texto = "El disco de la carpeta de trabajo de la base de datos, " + folder +
+                              ", está lleno: quedan " + std::to_string(room / 1024) + " KB libres y hacen falta " +
+                              std::to_string(kLockRoom >> 20) +
+                              " MB para abrirla. Libere espacio en ese disco y vuelva a intentar.";
+    EFirebirdError e(texto, 0);
+    e.SetUserText(texto);
+    throw e;
+}
 
 Firebird::IMaster* Master() {
     static Firebird::IMaster* master = Load().master();

@@ -20,6 +20,11 @@ Firebird::IProvider* Provider();
 int Interpret(char* buffer, unsigned size, const std::intptr_t** vector);
 bool AddShutdownCallback(int (*callback)(int reason, int mask, void* arg), int mask, void* arg);
 
+// Before the embedded engine opens a database: raises EFirebirdError, in
+// Spanish and naming the folder, when the disk of the engine's lock folder
+// has no room for the files the engine maps there.
+void CheckEngineRoom();
+
 // Runs `hook` once the library is loaded: now when it already is.
 void WhenClientLoaded(void (*hook)());
 

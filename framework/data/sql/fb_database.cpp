@@ -39,6 +39,10 @@ private:
     locale_t previous_{};
 };
 
+// A database the embedded engine opens: no host before a colon
+// ("host:path", "host/port:path", "inet://host/path").
+bool Embedded(const std::string& database) { return database.find(':') == std::string::npos; }
+
 } // namespace
 
 FbDatabase::~FbDatabase() {
@@ -49,6 +53,7 @@ FbDatabase::~FbDatabase() {
 
 void FbDatabase::Attach(const std::string& database, const ConnectOptions& options, bool create) {
     Close();
+    if (Embedded(database)) CheckEngineRoom();
     Utf8Thread utf8;
     Status st;
     Ref<Firebird::IXpbBuilder> dpb(Util()->getXpbBuilder(&st, Firebird::IXpbBuilder::DPB, nullptr, 0));

@@ -32,11 +32,17 @@ public:
     // which for a refused delete is the one that refers to the deleted row.
     const std::string& Table() const { return table_; }
     void SetTable(std::string table) { table_ = std::move(table); }
+    // What a person is told of a failure the client words itself (a client
+    // library that will not load, a full disk under the engine's lock
+    // folder); the message keeps the details for the log. Empty otherwise.
+    const std::string& UserText() const { return userText_; }
+    void SetUserText(std::string text) { userText_ = std::move(text); }
 
 private:
     std::intptr_t errorCode_;
     bool connectionLost_;
     std::string table_;
+    std::string userText_;
 };
 
 namespace fb {
