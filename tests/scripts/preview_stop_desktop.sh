@@ -3,7 +3,8 @@
 # virtual X display of this test's own, driven with real X input: the list's
 # pop-up menu, "Imprimir", and while the preview still makes its pages, a stop
 # request (SIGTERM). The program must end within a second, with status 0.
-#   ARTICULOS=N (50000) sets the list's length; LIMITE_MS (1000) the time allowed.
+#   ARTICULOS=N (50000) sets the list's length; LIMITE_MS (1000) the time allowed,
+#   from the request to the program's end.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 export TALLYVO_BUILD=${TALLYVO_BUILD:-$root/build/test}
@@ -13,8 +14,10 @@ limite=${LIMITE_MS:-1000}
 tmp=$(mktemp -d)
 xvfb=""
 sample=""
+dog=""
 cleanup() {
   [ -n "$sample" ] && kill -KILL "$sample" 2>/dev/null || true
+  [ -n "$dog" ] && kill "$dog" 2>/dev/null || true
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   [ -n "${KEEP:-}" ] && echo "conservado: $tmp" || rm -rf "$tmp"
 }
@@ -40,53 +43,49 @@ busy() {
 
 "$tools/station_windows_sample" articulos "$tmp/demo" --size 1024x768 </dev/null >"$tmp/salida.log" 2>&1 &
 sample=$!
-listed=""
-for _ in $(seq 1 240); do
-  kill -0 "$sample" 2>/dev/null || break
-  "$tools/screen_text" "Descripción" "Habilitar filtros" >/dev/null 2>&1 && { listed=1; break; }
-  sleep 0.5
-done
-[ -n "$listed" ] || { shot lista; echo "FALLO: la lista de artículos no apareció"; cat "$tmp/salida.log"; exit 1; }
+listed() {
+  kill -0 "$sample" 2>/dev/null || { echo "FALLO: el programa terminó"; cat "$tmp/salida.log"; exit 1; }
+  "$tools/screen_text" "Descripción" "Habilitar filtros" >/dev/null 2>&1
+}
+wait_until "la lista de artículos" listed || { shot lista; cat "$tmp/salida.log"; exit 1; }
 read -r gx gy < <("$tools/screen_text" "Descripción")
-sleep 1
+settled "$sample"
 shot lista
 
 # A data cell of the list, its pop-up menu, and "&Imprimir".
 xdotool mousemove "$gx" $((gy + 30)) click 1
-sleep 1
+settled "$sample"
 xdotool click 3
-sleep 1
+settled "$sample"
 xdotool key i
-building=""
-for _ in $(seq 1 120); do
-  sleep 0.5
+# The preview shows its first pages while the job goes on.
+building() {
+  kill -0 "$sample" 2>/dev/null || { echo "FALLO: el programa terminó"; cat "$tmp/salida.log"; exit 1; }
   shot ahora
-  cmp -s "$tmp/lista.png" "$tmp/ahora.png" && continue
-  # The preview shows its first pages while the job goes on.
-  [ "$(busy)" -ge 4 ] && { building=1; break; }
-done
-[ -n "$building" ] || { shot vista; echo "FALLO: la vista previa no se abrió con el trabajo en curso"; exit 1; }
+  ! cmp -s "$tmp/lista.png" "$tmp/ahora.png" && [ "$(busy)" -ge 4 ]
+}
+wait_until "la vista previa con el trabajo en curso" building || { shot vista; exit 1; }
 sleep 1
 shot vista
 [ "$(busy)" -ge 4 ] || { echo "FALLO: el trabajo terminó antes de la petición de cierre; alárguelo con ARTICULOS"; exit 1; }
 
-start=$(date +%s%N)
+# From the request to the program's end as its parent is told of it: no
+# program started to look (date, awk) counts in the time.
+sleep "$WAIT_BOUND" </dev/null >/dev/null 2>&1 &
+dog=$!
+start=$EPOCHREALTIME
 kill -TERM "$sample"
-ended=""
-for _ in $(seq 1 200); do
-  state=$(awk '{print $3}' "/proc/$sample/stat" 2>/dev/null || echo Z)
-  [ "$state" = Z ] && { ended=1; break; }
-  sleep 0.05
-done
-took=$((($(date +%s%N) - start) / 1000000))
-if [ -z "$ended" ]; then
+status=0
+wait -n -p ended "$sample" "$dog" || status=$?
+end=$EPOCHREALTIME
+if [ "$ended" != "$sample" ]; then
   shot despues
-  echo "FALLO: la petición de cierre no terminó el programa en 10 s mientras hacía las páginas"
+  echo "FALLO: la petición de cierre no terminó el programa en $WAIT_BOUND s mientras hacía las páginas"
   exit 1
 fi
-status=0
-wait "$sample" || status=$?
-sample=""
+kill "$dog" 2>/dev/null || true
+sample="" dog=""
+took=$(((${end//[.,]/} - ${start//[.,]/}) / 1000))
 echo "terminó en $took ms con el estado $status"
 failed=0
 [ "$status" -eq 0 ] || { echo "FALLO: estado $status"; cat "$tmp/salida.log"; failed=1; }

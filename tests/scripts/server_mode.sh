@@ -10,6 +10,7 @@
 # embedded engine's backup and restore as a user who is not the server's.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$root/tests/support/waits.sh"
 [ "$(id -u)" -eq 0 ] || { echo "hace falta root para dar los archivos a la cuenta firebird"; exit 77; }
 tmp=$(mktemp -d)
 chmod 0711 "$tmp"
@@ -51,9 +52,17 @@ bash "$root/scripts/server-mode.sh" --carpeta "$shop" --servidor "$host" --artic
 backups=$tmp/copias
 install -d -m 0700 "$backups"
 export ISC_USER=SYSDBA
-hold() { echo "connect '$host:$shop/datos/001/tallyvo.fdb' user 'CAJERO' password '$TALLYVO_CLAVE_CAJERO'; shell sleep $1;" | isql-fb -q & }
-hold 4
-sleep 1
+# A cashier connected until release: hold returns once the connection stands.
+printf 'touch "%s/conectado"\nwhile [ -e "%s/sostener" ]; do sleep 0.1; done\n' "$tmp" "$tmp" >"$tmp/sostener.sh"
+hold() {
+  rm -f "$tmp/conectado"
+  touch "$tmp/sostener"
+  echo "connect '$host:$shop/datos/001/tallyvo.fdb' user 'CAJERO' password '$TALLYVO_CLAVE_CAJERO'; shell sh $tmp/sostener.sh;" |
+    isql-fb -q -bail &
+  wait_until "la conexión del cajero" test -e "$tmp/conectado" || fail "el cajero no se conectó"
+}
+release() { rm -f "$tmp/sostener"; wait; }
+hold
 (
   umask 077
   cd "$shop"
@@ -61,7 +70,7 @@ sleep 1
     gbak -b "$host:$PWD/$db" "$backups/$(echo "$db" | tr / _)-copia.fbk"
   done
 ) || fail "gbak no copió con un cajero conectado"
-wait
+release
 ls "$backups" | sort | tr '\n' ' ' | grep -qx "datos_001_tallyvo.fdb-copia.fbk datos_002_tallyvo.fdb-copia.fbk datos_general.fdb-copia.fbk " ||
   fail "faltan copias: $(ls "$backups")"
 [ -z "$(find "$backups" -type f ! -perm 0600)" ] || fail "copias abiertas a otros: $(ls -l "$backups")"
@@ -74,12 +83,11 @@ gbak -c "$backups/datos_001_tallyvo.fdb-copia.fbk" "$host:$shop/datos/001/tallyv
 sql CAJERO "$TALLYVO_CLAVE_CAJERO" 001/tallyvo-restaurada.fdb "select count(*) from articulo;" | grep -qw 20 ||
   fail "la base restaurada no se lee"
 # Replacing in place is refused while a station is connected, and works once it left.
-hold 4
-sleep 1
+hold
 gbak -rep "$backups/datos_001_tallyvo.fdb-copia.fbk" "$host:$shop/datos/001/tallyvo.fdb" >"$tmp/rep.log" 2>&1 &&
   fail "gbak -rep reemplazó una base en uso"
 grep -q "might be in use" "$tmp/rep.log" || { cat "$tmp/rep.log"; fail "gbak -rep no dijo que la base está en uso"; }
-wait
+release
 gbak -rep "$backups/datos_001_tallyvo.fdb-copia.fbk" "$host:$shop/datos/001/tallyvo.fdb" || fail "gbak -rep falló sin estaciones"
 sql CAJERO "$TALLYVO_CLAVE_CAJERO" 001/tallyvo.fdb "select count(*) from articulo;" | grep -qw 20 ||
   fail "la base reemplazada no se lee"
