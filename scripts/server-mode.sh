@@ -136,3 +136,5 @@ done
 echo "Listo. Las bases de datos están en $FOLDER/datos, de la cuenta $ACCOUNT."
 echo "En cada estación, agregue a SERVIDORES.cfg la entrada:  <equipo del servidor>:$FOLDER"
 echo "(en este mismo equipo: localhost:$FOLDER). Usuarios: ADMIN y CAJERO con las claves dadas."
+echo "Copias de seguridad cada noche, que guardan las últimas de cada base: «Backups» en"
+echo "/usr/share/doc/tallyvo/administration.md."

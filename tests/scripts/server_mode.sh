@@ -5,9 +5,10 @@
 # closed to others, the chosen passwords log in through the server and
 # others do not, and a second run leaves the databases alone. Then the backup
 # and restore of docs/administration.md, with this server's address: copies
-# taken while a cashier is connected and kept private, a restore the
-# account owns, a replacement refused while a station is connected; and the
-# embedded engine's backup and restore as a user who is not the server's.
+# taken while a cashier is connected and kept private, the guide's nightly
+# line run for more nights than the copies it keeps, a restore the account
+# owns, a replacement refused while a station is connected; and the embedded
+# engine's backup and restore as a user who is not the server's.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/tests/support/waits.sh"
@@ -74,6 +75,36 @@ release
 ls "$backups" | sort | tr '\n' ' ' | grep -qx "datos_001_tallyvo.fdb-copia.fbk datos_002_tallyvo.fdb-copia.fbk datos_general.fdb-copia.fbk " ||
   fail "faltan copias: $(ls "$backups")"
 [ -z "$(find "$backups" -type f ! -perm 0600)" ] || fail "copias abiertas a otros: $(ls -l "$backups")"
+
+# The guide's nightly line as cron runs it, with this test's server, folders
+# and password file, keeping three copies: after five nights only the three
+# newest of each database remain. `date` tells it the night, which names the
+# night's copies.
+line=$(grep '^30 23 \* \* \* root ' "$root/docs/administration.md" | cut -d' ' -f7-)
+[ -n "$line" ] || fail "docs/administration.md no tiene la línea de cron de las copias"
+line=${line//\\%/%}
+line=${line//\/etc\/firebird\/3.0\/SYSDBA.password/$tmp/SYSDBA.password}
+line=${line//\/var\/lib\/firebird\/3.0\/data\/tallyvo/$shop}
+line=${line//\/var\/backups\/tallyvo/$tmp/noches}
+line=${line//localhost:/$host:}
+line=${line//GUARDAR=14;/GUARDAR=3;}
+[[ $line == *"GUARDAR=3;"* ]] || fail "la línea de cron no guarda un número de copias (GUARDAR=14): $line"
+install -d -m 0700 "$tmp/noches" "$tmp/bin"
+printf 'ISC_USER=SYSDBA\nISC_PASSWORD=%s\n' "$ISC_PASSWORD" >"$tmp/SYSDBA.password"
+printf '#!/bin/sh\n[ "$1" = +%%F ] && exec echo "$NOCHE"\nexec /bin/date "$@"\n' >"$tmp/bin/date"
+chmod +x "$tmp/bin/date"
+for night in 01 02 03 04 05; do
+  env -u ISC_USER -u ISC_PASSWORD PATH="$tmp/bin:$PATH" NOCHE=2026-03-$night sh -c "$line" ||
+    fail "la copia de la noche $night falló"
+done
+want=""
+for name in datos_001_tallyvo.fdb datos_002_tallyvo.fdb datos_general.fdb; do
+  for night in 03 04 05; do want="$want $name-2026-03-$night.fbk"; done
+done
+[ "$(ls "$tmp/noches" | sort | xargs)" = "${want# }" ] ||
+  fail "tras cinco noches, guardando tres, quedan: $(ls "$tmp/noches" | xargs)"
+[ -z "$(find "$tmp/noches" -type f \( ! -perm 0600 -o -empty \))" ] ||
+  fail "copias nocturnas vacías o abiertas a otros: $(ls -l "$tmp/noches")"
 
 # A restore into a new file through the server: the account's, and it reads.
 gbak -c "$backups/datos_001_tallyvo.fdb-copia.fbk" "$host:$shop/datos/001/tallyvo-restaurada.fdb" ||
