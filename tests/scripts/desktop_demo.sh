@@ -20,7 +20,7 @@ prepare_demo() {
 
 own_display() { xvfb-run -a -s "-noreset -screen 0 1024x768x24" "$@"; }
 
-# The waits, for the scripts own_display runs too.
-source "$root/tests/support/waits.sh"
-export WAIT_BOUND
-export -f wait_until settled gone
+# The waits; the scripts own_display runs source them again ($WAITS): xvfb-run
+# is a plain sh, which passes no shell functions on.
+export WAITS=$root/tests/support/waits.sh
+source "$WAITS"

@@ -13,6 +13,7 @@ prepare_demo
 
 own_display bash -c '
   set -euo pipefail
+  source "$WAITS"
   window() {
     win=$(xdotool search --name "POS - Tallyvo 2009" 2>/dev/null | head -1 || true)
     [ -n "$win" ] || gone "$station"

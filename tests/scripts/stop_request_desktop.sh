@@ -11,6 +11,7 @@ prepare_demo
 # keys asked.
 own_display bash -c '
   set -euo pipefail
+  source "$WAITS"
   shot() { "$TALLYVO_BUILD/tools/x11_screenshot" "$tmp/$1.png" >/dev/null 2>&1 || true; }
   "$TALLYVO_BUILD/app/tallyvo" --size 1024x768 >"$tmp/estacion.log" 2>&1 &
   station=$!
