@@ -3,12 +3,13 @@
 # administrator runs it, against a Firebird server of this test's own running
 # under the packaged server's account: the databases end up the account's,
 # closed to others, the chosen passwords log in through the server and
-# others do not, and a second run leaves the databases alone. Then the backup
-# and restore of docs/administration.md, with this server's address: copies
-# taken while a cashier is connected and kept private, the guide's nightly
-# line run for more nights than the copies it keeps, a restore the account
-# owns, a replacement refused while a station is connected; and the embedded
-# engine's backup and restore as a user who is not the server's.
+# others do not, its closing hint names the entries with the server's port,
+# and a second run leaves the databases alone. Then the backup and restore of
+# docs/administration.md, with this server's address: copies taken while a
+# cashier is connected and kept private, the guide's nightly line run for more
+# nights than the copies it keeps, a restore the account owns, a replacement
+# refused while a station is connected; and the embedded engine's backup and
+# restore as a user who is not the server's.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/tests/support/waits.sh"
@@ -26,6 +27,10 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 shop=$tmp/tienda
 bash "$root/scripts/server-mode.sh" --carpeta "$shop" --servidor "$host" --articulos 20 </dev/null >"$tmp/log" 2>&1 ||
   { cat "$tmp/log"; fail "server-mode.sh falló"; }
+# The server was named with its port: the entries it hints carry it.
+port=/${host#*/}
+grep -qF "<equipo del servidor>$port:$shop" "$tmp/log" && grep -qF "(desde este equipo: $host:$shop)" "$tmp/log" ||
+  { cat "$tmp/log"; fail "las entradas que sugiere server-mode.sh no llevan el puerto $port del servidor"; }
 
 for f in "$shop" "$shop/datos" "$shop/datos/general.fdb" "$shop/datos/001" "$shop/datos/001/tallyvo.fdb" \
   "$shop/datos/002/tallyvo.fdb"; do
