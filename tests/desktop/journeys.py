@@ -926,6 +926,7 @@ def journey_stop_in_box(st):
         st.shot("still-open")
         raise Failure("la estación siguió abierta %d s tras la petición de cierre con una caja abierta" % TIMEOUT)
     st.proc.wait()
+    print("la estación terminó %.0f ms tras la petición de cierre" % (took * 1000))
     if took > 1.0:
         raise Failure("la estación tardó %.2f s, más de un segundo, en terminar tras la petición de cierre con una "
                       "caja abierta" % took)
