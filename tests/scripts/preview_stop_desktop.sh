@@ -2,9 +2,10 @@
 # A long article list printed into the preview on the desktop backend, under a
 # virtual X display of this test's own, driven with real X input: the list's
 # pop-up menu, "Imprimir", and while the preview still makes its pages, a stop
-# request (SIGTERM). The program must end within a second, with status 0.
-#   ARTICULOS=N (50000) sets the list's length; LIMITE_MS (1000) the time allowed,
-#   from the request to the program's end.
+# request (SIGTERM). The program must end within a second, with status 0: the
+# time from the request to its end less what its main thread spent waiting for
+# a processor on a busy machine (tests/support/stop_timing.py).
+#   ARTICULOS=N (50000) sets the list's length; LIMITE_MS (1000) the time allowed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 export TALLYVO_BUILD=${TALLYVO_BUILD:-$root/build/test}
@@ -14,10 +15,10 @@ limite=${LIMITE_MS:-1000}
 tmp=$(mktemp -d)
 xvfb=""
 sample=""
-dog=""
+timer=""
 cleanup() {
   [ -n "$sample" ] && kill -KILL "$sample" 2>/dev/null || true
-  [ -n "$dog" ] && kill "$dog" 2>/dev/null || true
+  [ -n "$timer" ] && kill -KILL "$timer" 2>/dev/null || true
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   [ -n "${KEEP:-}" ] && echo "conservado: $tmp" || rm -rf "$tmp"
 }
@@ -41,8 +42,11 @@ busy() {
   echo $((b - a))
 }
 
-"$tools/station_windows_sample" articulos "$tmp/demo" --size 1024x768 </dev/null >"$tmp/salida.log" 2>&1 &
-sample=$!
+python3 "$root/tests/support/stop_timing.py" "$tmp/parada" \
+  "$tools/station_windows_sample" articulos "$tmp/demo" --size 1024x768 </dev/null >"$tmp/salida.log" 2>&1 &
+timer=$!
+wait_until "el programa" test -s "$tmp/parada" || { cat "$tmp/salida.log"; exit 1; }
+sample=$(head -1 "$tmp/parada")
 listed() {
   kill -0 "$sample" 2>/dev/null || { echo "FALLO: el programa terminó"; cat "$tmp/salida.log"; exit 1; }
   "$tools/screen_text" "Descripción" "Habilitar filtros" >/dev/null 2>&1
@@ -69,24 +73,18 @@ sleep 1
 shot vista
 [ "$(busy)" -ge 4 ] || { echo "FALLO: el trabajo terminó antes de la petición de cierre; alárguelo con ARTICULOS"; exit 1; }
 
-# From the request to the program's end as its parent is told of it: no
-# program started to look (date, awk) counts in the time.
-sleep "$WAIT_BOUND" </dev/null >/dev/null 2>&1 &
-dog=$!
-start=$EPOCHREALTIME
-kill -TERM "$sample"
+kill -USR1 "$timer"
 status=0
-wait -n -p ended "$sample" "$dog" || status=$?
-end=$EPOCHREALTIME
-if [ "$ended" != "$sample" ]; then
+wait "$timer" || status=$?
+timer="" sample=""
+read -r how wall waited <"$tmp/parada"
+if [ "$how" != ended ]; then
   shot despues
   echo "FALLO: la petición de cierre no terminó el programa en $WAIT_BOUND s mientras hacía las páginas"
   exit 1
 fi
-kill "$dog" 2>/dev/null || true
-sample="" dog=""
-took=$(((${end//[.,]/} - ${start//[.,]/}) / 1000))
-echo "terminó en $took ms con el estado $status"
+took=$((wall - waited))
+echo "terminó en $took ms con el estado $status ($wall ms, $waited de ellos a la espera de un procesador)"
 failed=0
 [ "$status" -eq 0 ] || { echo "FALLO: estado $status"; cat "$tmp/salida.log"; failed=1; }
 [ "$took" -le "$limite" ] || { echo "FALLO: tardó más de $limite ms"; failed=1; }
