@@ -32,14 +32,17 @@ source "$root/tests/scripts/own_display.sh"
 start_own_display
 
 shot() { "$tools/x11_screenshot" "$tmp/$1.png" >/dev/null 2>&1 || true; }
-# Clock ticks of CPU the program used in half a second: a job at work uses
-# most of them, a waiting program none; a loaded machine gives it fewer.
+# How much of half a second, in hundredths, the program's main thread (the
+# one that makes the pages) spent running or ready to run: a job at work
+# nearly all of it, a waiting program none, however busy the machine is.
 busy() {
-  local a b
-  a=$(awk '{print $14 + $15}' "/proc/$sample/stat")
+  local c1 q1 c2 q2 n t1 t2
+  read -r c1 q1 n <"/proc/$sample/schedstat"
+  t1=${EPOCHREALTIME//[.,]/}
   sleep 0.5
-  b=$(awk '{print $14 + $15}' "/proc/$sample/stat")
-  echo $((b - a))
+  read -r c2 q2 n <"/proc/$sample/schedstat"
+  t2=${EPOCHREALTIME//[.,]/}
+  echo $(((c2 + q2 - c1 - q1) / ((t2 - t1) * 10)))
 }
 
 python3 "$root/tests/support/stop_timing.py" "$tmp/parada" \
@@ -66,12 +69,15 @@ xdotool key i
 building() {
   kill -0 "$sample" 2>/dev/null || { echo "FALLO: el programa terminó"; cat "$tmp/salida.log"; exit 1; }
   shot ahora
-  ! cmp -s "$tmp/lista.png" "$tmp/ahora.png" && [ "$(busy)" -ge 4 ]
+  ! cmp -s "$tmp/lista.png" "$tmp/ahora.png" && [ "$(busy)" -ge 50 ]
 }
 wait_until "la vista previa con el trabajo en curso" building || { shot vista; exit 1; }
 sleep 1
 shot vista
-[ "$(busy)" -ge 4 ] || { echo "FALLO: el trabajo terminó antes de la petición de cierre; alárguelo con ARTICULOS"; exit 1; }
+working=$(busy)
+[ "$working" -ge 50 ] ||
+  { echo "FALLO: el trabajo terminó antes de la petición de cierre ($working %); alárguelo con ARTICULOS"; exit 1; }
+echo "el trabajo ocupa el $working % de su hilo"
 
 kill -USR1 "$timer"
 status=0
