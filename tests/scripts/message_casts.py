@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Above the window system, a message's arguments are packed and unpacked by
 typed calls (docs/ui-layer.md, "How a message travels"): a pointer, a handle or a record
-becomes a wParam, an lParam or a result only in a typed-call header, and only
-a message's own handler reads its arguments back, through the header's reader
+becomes a wParam or an lParam only in a typed-call header, and only a
+message's own handler reads its arguments back, through a header's reader
 where one exists. This check reads every source of the folders above the
 window system and fails, naming file and line, on
 
@@ -13,7 +13,7 @@ window system and fails, naming file and line, on
   outside the handler of the message it answers;
 - a message's argument or result cast to a pointer or handle (`msg.LParam`,
   `msg.WParam`, `m.Result`, `lp`, `wp`) outside a handler, or inside one to a
-  record a typed-call header has a reader for (`HintInfoOf`, `NotifyRecord`);
+  record a header has a reader for (`HintInfoOf`, `NotifyRecord`);
 - a result cast to a pointer or handle straight from the send
   (`reinterpret_cast<HWND>(SendMessage(...))`).
 
