@@ -7,6 +7,7 @@
 #include "grid/gridstyle.h"
 #include "grid/gridunit.h"
 #include "grid/plaincells.h"
+#include "platform/controls/controlmessages.h"
 #include "platform/gdi/clipping.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/edges.h"
@@ -130,7 +131,7 @@ bool TCustomDBGridEh::PaintBufferedEh(Message& msg) {
     win::OwnedGdiObject<win::BitmapObject> bitmap(win::CreateCompatibleBitmap(screen, w, h));
     win::OwnedDc memory(win::CreateCompatibleDC(screen));
     win::SelectedObject selected(memory.get(), bitmap.get());
-    Message erase{win::WM_ERASEBKGND, reinterpret_cast<win::WPARAM>(memory.get()), 0, 0};
+    Message erase = win::control::EraseBackgroundMessage(memory.get());
     Dispatch(erase);
     win::IntersectClipRect(memory.get(), ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right, ps.rcPaint.bottom);
     PaintWindow(memory.get());

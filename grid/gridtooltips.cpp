@@ -7,6 +7,7 @@
 #include "framework/data/field.h"
 #include "framework/ui/application.h"
 #include "framework/ui/hintwindow.h"
+#include "framework/ui/uimessagecalls.h"
 #include "grid/dbgrideh.h"
 #include "platform/gdi/text.h"
 #include "platform/window/input.h"
@@ -91,7 +92,7 @@ struct TCustomDBGridEh::TCellToolTipEh {
 };
 
 void TCustomDBGridEh::HintShow(Message& msg) {
-    auto* info = reinterpret_cast<THintInfo*>(msg.LParam);
+    auto* info = HintInfoOf(msg);
     TCustomGrid::Dispatch(msg);
     if (!info || msg.Result != 0) return;
     TCellToolTipEh t;

@@ -9,6 +9,7 @@
 #include "framework/ui/graphics.h"
 #include "framework/ui/menus.h"
 #include "framework/ui/picture.h"
+#include "framework/ui/uimessagecalls.h"
 #include "platform/gdi/clipping.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/mapping.h"
@@ -472,7 +473,7 @@ void TsSkinProvider::PaintForm(HDC dc, bool repaintChildren) {
         SetViewportOrgEx(dc, org.x + only->Left(), org.y + only->Top(), nullptr);
         IntersectClipRect(dc, 0, 0, only->Width(), only->Height());
         if (only->ControlStyle().Contains(csOpaque)) {
-            only->Perform(WM_PAINT, WPARAM(dc), 0);
+            PaintInto(only, dc);
         } else {
             std::unique_ptr<TBitmap> bmp(CreateBmp24(only->Width(), only->Height()));
             if (FrameCache())
@@ -480,7 +481,7 @@ void TsSkinProvider::PaintForm(HDC dc, bool repaintChildren) {
                                RECT{only->Left() + ClientOffsetX(), only->Top() + ClientOffsetY(),
                                     only->Left() + ClientOffsetX() + only->Width(),
                                     only->Top() + ClientOffsetY() + only->Height()});
-            only->Perform(WM_PAINT, WPARAM(bmp->Canvas()->Handle()), 0);
+            PaintInto(only, bmp->Canvas()->Handle());
             BitBlt(dc, 0, 0, bmp->Width(), bmp->Height(), bmp->Canvas()->Handle(), 0, 0, SRCCOPY);
         }
         RestoreDC(dc, saved);
