@@ -73,6 +73,23 @@ win::UINT PlatformOutlineTextMetrics(win::HDC dc, win::UINT size, win::OUTLINETE
     return win::GetOutlineTextMetrics(dc, size, otm);
 }
 
+win::LRESULT PlatformSendMessage(win::HWND wnd, win::UINT msg, win::WPARAM wParam, void* lParam) {
+    return win::SendMessage(wnd, msg, wParam, reinterpret_cast<win::LPARAM>(lParam));
+}
+
+win::LRESULT PlatformSendStringMessage(win::HWND wnd, win::UINT msg, win::WPARAM wParam, const std::string& text) {
+    return win::SendMessage(wnd, msg, wParam, reinterpret_cast<win::LPARAM>(text.c_str()));
+}
+
+std::string PlatformReceiveStringMessage(win::HWND wnd, win::UINT msg, win::WPARAM wParam) {
+    std::vector<char> buffer(4096, 0);
+    const std::uint16_t size = 4096;
+    std::copy_n(reinterpret_cast<const char*>(&size), sizeof size, buffer.data());
+    win::LRESULT n = win::SendMessage(wnd, msg, wParam, reinterpret_cast<win::LPARAM>(buffer.data()));
+    n = std::clamp<win::LRESULT>(n, 0, static_cast<win::LRESULT>(buffer.size()));
+    return std::string(buffer.data(), static_cast<std::size_t>(n));
+}
+
 bool PlatformSystemParameters(win::UINT action, win::UINT param, void* buffer, win::UINT flags) {
     return win::SystemParametersInfo(action, param, buffer, flags) != 0;
 }

@@ -19,7 +19,8 @@ window system and fails, naming file and line, on
 
 A handler is a function or lambda given the message: a `Message&` parameter,
 or a window procedure's `HWND, UINT, WPARAM, LPARAM`. A typed-call header is a
-header named `*messages.h`, `*message.h` or `*messagecalls.h`.
+header named `*messages.h`, `*message.h` or `*messagecalls.h`, and the grid's
+wrappers of the window system's calls (`grid/platformwrappers.cpp`).
 
 Whether a functional cast (`WPARAM(x)`) converts a pointer or a number cannot
 be told from the text alone: the check takes it for a pointer when `x` is
@@ -37,6 +38,9 @@ import sys
 FOLDERS = ("app", "framework", "grid", "editors", "gridservices", "skin", "serial", "i18n", "tools")
 SOURCE_SUFFIXES = (".h", ".cpp")
 TYPED_CALL_HEADER = re.compile(r"(?:messages|message|messagecalls)\.h$")
+# The grid's thin wrappers of the window system's calls are typed calls of
+# their own: passing a string or a pointer in a message is what they are for.
+TYPED_CALL_SOURCES = {"grid/platformwrappers.cpp"}
 
 ARGUMENT_TYPE = r"(?:win::)?(WPARAM|LPARAM)"
 HANDLE_TYPE = r"(?:win::)?H[A-Z][A-Z0-9]*"
@@ -262,6 +266,8 @@ def violations(root):
                     continue
                 path = os.path.join(dirpath, name)
                 rel = os.path.relpath(path, root).replace(os.sep, "/")
+                if rel in TYPED_CALL_SOURCES:
+                    continue
                 out.extend(what for _, what in sorted(check_file(path, rel, found, families)))
     return out
 
