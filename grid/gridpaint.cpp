@@ -3,6 +3,7 @@
 // by region, the row-select focus frame and the flat border.
 #include <algorithm>
 
+#include "framework/ui/grids/mirroreddc.h"
 #include "grid/dbgrideh.h"
 #include "grid/gridstyle.h"
 #include "grid/gridunit.h"
@@ -73,15 +74,7 @@ void TCustomDBGridEh::Paint() {
     TCanvas* c = Canvas();
     // Right to left the whole grid is drawn through a mirrored mapping; what
     // must read the right way round converts back (TUnmirroredScope).
-    bool mirrored = UseRightToLeftAlignment();
-    if (mirrored) SetCanvasRightToLeft(true);
-    struct TRestoreMapping {
-        TCustomDBGridEh* grid;
-        bool on;
-        ~TRestoreMapping() {
-            if (on) grid->SetCanvasRightToLeft(false);
-        }
-    } restore{this, mirrored};
+    TMirroredPaintScope mirror(c->Handle(), ClientWidth(), ClientHeight(), UseRightToLeftAlignment());
     TGridDrawInfo info;
     int footerExtent = 0, frozenExtent = 0;
     ComputeDrawInfo(info, footerExtent, frozenExtent);
