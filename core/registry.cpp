@@ -210,7 +210,7 @@ struct Store {
             ++pos;
             const std::string_view data = line.substr(pos);
             if (data.substr(0, 6) == "dword:") {
-                std::int64_t n;
+                std::int64_t n = 0;
                 if (data.size() != 14 || !TryStrToInt64("$" + std::string(data.substr(6)), n)) damaged();
                 v.type = TRegDataType::rdInteger;
                 v.number = static_cast<int>(static_cast<std::uint32_t>(n));

@@ -56,8 +56,8 @@ public:
     // The state the data gives.
     TCheckBoxState FieldState() const;
 
-    bool ExecuteAction(TBasicAction* action);
-    bool UpdateAction(TBasicAction* action);
+    bool ExecuteAction(TBasicAction* action) override;
+    bool UpdateAction(TBasicAction* action) override;
     void Click() override;
     void Dispatch(Message& msg) override;
 

@@ -129,8 +129,8 @@ public:
     // it there leaves the cell.
     void SetVisible(bool v);
     // An action on the editor, else on its data source.
-    bool ExecuteAction(TBasicAction* action);
-    bool UpdateAction(TBasicAction* action);
+    bool ExecuteAction(TBasicAction* action) override;
+    bool UpdateAction(TBasicAction* action) override;
     TFont* GetEditorFont() override { return Font(); }
     void SetEditorBorderStyle(TBorderStyle style) override { SetBorderStyle(style); }
     void SetEditorFont(TFont* font) override { SetFont(font); }

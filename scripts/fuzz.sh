@@ -32,7 +32,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 OPT="-O2 -gline-tables-only -DNDEBUG"
 CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_FLAGS_RELWITHDEBINFO="$OPT" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$OPT" \
-  -DTALLYVO_SANITIZE=ON -DTALLYVO_FUZZ=ON -DTALLYVO_TESTS=OFF >/dev/null
+  -DTALLYVO_SANITIZE=ON -DTALLYVO_FUZZ=ON -DTALLYVO_WERROR=ON -DTALLYVO_TESTS=OFF >/dev/null
 
 mapfile -t ALL < <(sed -n '/^set(TALLYVO_FUZZ_TARGETS/,/)/p' fuzz/CMakeLists.txt |
   sed -e 's/set(TALLYVO_FUZZ_TARGETS//' -e 's/)//' | tr ' ' '\n' | grep -v '^$')

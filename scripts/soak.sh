@@ -16,7 +16,7 @@ PIECE=${PIECE:-300}
 BUILD=${TALLYVO_TEST_BUILD:-build/test}
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALLYVO_SANITIZE=ON -DTALLYVO_TESTS=ON >/dev/null
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALLYVO_SANITIZE=ON -DTALLYVO_WERROR=ON -DTALLYVO_TESTS=ON >/dev/null
 cmake --build "$BUILD" -j"${JOBS:-4}" --target tallyvo create_demo_db screen_text x11_screenshot
 
 B=$PWD/$BUILD

@@ -17,7 +17,7 @@ BUILD=${TALLYVO_TEST_BUILD:-build/test}
 # Set before building too: test discovery runs the test programs.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALLYVO_SANITIZE=ON -DTALLYVO_TESTS=ON >/dev/null
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALLYVO_SANITIZE=ON -DTALLYVO_WERROR=ON -DTALLYVO_TESTS=ON >/dev/null
 cmake --build "$BUILD" -j"$(nproc)"
 
 # Services the tests need, all of the suite's own and of this build folder's

@@ -331,8 +331,9 @@ TEST_F(FormasModulos, DesignTimeDatasetsComeWithTheirTextsAndLinks) {
         EXPECT_EQ(Texto(c), k.texto ? k.texto : "");
         EXPECT_EQ(Enlace(c), k.enlace ? k.enlace : "");
         // A text off the company connection would escape the check that it prepares there.
-        if (auto* d = dynamic_cast<TCustomSQLDataSet*>(c); d && k.texto && *k.texto)
+        if (auto* d = dynamic_cast<TCustomSQLDataSet*>(c); d && k.texto && *k.texto) {
             EXPECT_EQ(d->SQLConnection(), fdm->Tallyvo);
+        }
     }
     // The provider of the documents' cost lets its client dataset send its own text.
     auto* p = static_cast<TDataSetProvider*>(Modulo("fdmArt")->FindComponent("PCostodoc"));

@@ -389,11 +389,14 @@ TEST(CairoClip, ATextSaidInsideARectangleDrawsNothingOutsideIt) {
                     if ((px < box.left || px >= box.right || py < box.top || py >= box.bottom) && after[i] != before[i])
                         spilled = true;
                 }
-                if (said) EXPECT_FALSE(spilled) << f.face << " " << f.height << " \"" << text << "\" at " << x;
+                if (said) {
+                    EXPECT_FALSE(spilled) << f.face << " " << f.height << " \"" << text << "\" at " << x;
+                }
                 inside += said;
                 outside += spilled;
-                if (f.height == -11 && std::string(text) == "7700000360175")
+                if (f.height == -11 && std::string(text) == "7700000360175") {
                     EXPECT_TRUE(said) << "a scanned code in a plain font lies inside its own box";
+                }
             }
         }
         DeleteObject(font);

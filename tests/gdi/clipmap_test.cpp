@@ -468,7 +468,9 @@ TEST(Clipping, CoveringRectanglesAnswerAsExcludingThemWould) {
         EXPECT_EQ(got, want) << "run " << run;
         ++answers[got];
         EXPECT_EQ(GetClipRgn(asked, after), had) << "run " << run;
-        if (had == 1) EXPECT_TRUE(EqualRgn(before, after)) << "the clip is left as it was, run " << run;
+        if (had == 1) {
+            EXPECT_TRUE(EqualRgn(before, after)) << "the clip is left as it was, run " << run;
+        }
         for (HRGN r : {before, after, visible}) DeleteObject(r);
         DeleteSurfaceDC(asked);
         DeleteSurfaceDC(cut);

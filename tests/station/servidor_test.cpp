@@ -205,14 +205,16 @@ TEST_F(Servidor, UserCodesPastAsciiLogInWhateverTheirCase) {
             Application->ProcessMessages();
             EXPECT_EQ(Dichos(), std::vector<std::string>{});
             EXPECT_EQ(f->TNomUsr->Text(), c.usuario.nombre);
-            if (fdm->ConGeneral->Connected())
+            if (fdm->ConGeneral->Connected()) {
                 EXPECT_EQ(apptest::PrimeraFila(fdm->ConGeneral, usuario_actual), c.usuario.codigo);
+            }
             QueueText("001");
             QueueKey(VK_TAB);
             Application->ProcessMessages();
             EXPECT_EQ(Dichos(), std::vector<std::string>{});
-            if (fdm->Tallyvo->Connected())
+            if (fdm->Tallyvo->Connected()) {
                 EXPECT_EQ(apptest::PrimeraFila(fdm->Tallyvo, usuario_actual), c.usuario.codigo);
+            }
             EXPECT_TRUE(f->BitBtn1->Enabled());
             QueueKey(VK_F2);
             Application->ProcessMessages();
