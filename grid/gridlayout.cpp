@@ -709,7 +709,6 @@ void TCustomDBGridEh::RowHeightsChanged() {
 
 void TCustomDBGridEh::TimedScroll(TGridScrollDirection direction) {
     if (!dataLink_->Active()) return;
-    TDataSet* ds = DataSet();
     if (direction.Contains(sdUp)) {
         dataLink_->MoveBy(FirstShownDataRow() - ActiveDataRow() - 1);
         direction.Exclude(sdUp);
@@ -718,7 +717,6 @@ void TCustomDBGridEh::TimedScroll(TGridScrollDirection direction) {
         dataLink_->MoveBy(LastShownDataRow() + 1 - ActiveDataRow());
         direction.Exclude(sdDown);
     }
-    (void)ds;
     if (!direction.Empty()) TCustomGrid::TimedScroll(direction);
 }
 
