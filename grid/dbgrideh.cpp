@@ -16,6 +16,8 @@
 #include "grid/griddataservice.h"
 #include "grid/gridinplaceedit.h"
 #include "grid/gridstyle.h"
+#include "grid/gridtitlepress.h"
+#include "grid/gridtooltips.h"
 #include "grid/gridunit.h"
 #include "grid/incsearchstate.h"
 #include "grid/inplacefilteredit.h"
@@ -41,10 +43,11 @@ namespace tv {
 // --- construction ---
 
 TCustomDBGridEh::TCustomDBGridEh(TComponent* owner)
-    : TCustomGrid(owner), editor_(std::make_unique<TCellEditStateEh>()),
-      memTable_(std::make_unique<TMemTableStateEh>()), filterRow_(std::make_unique<TFilterRowStateEh>()),
+    : TCustomGrid(owner), titlePress_(std::make_unique<TTitlePressEh>(*this)),
+      toolTips_(std::make_unique<TGridToolTipsEh>(*this)), editor_(std::make_unique<TCellEditStateEh>()),
+      memTable_(std::make_unique<TMemTableStateEh>(*this)), filterRow_(std::make_unique<TFilterRowStateEh>(*this)),
       moving_(std::make_unique<TRecordMoveStateEh>()), shiftSelect_(std::make_unique<TShiftSelectStateEh>()),
-      incSearch_(std::make_unique<TIncSearchStateEh>()), savedRow_(std::make_unique<TSavedRowEh>()) {
+      incSearch_(std::make_unique<TIncSearchStateEh>(*this)), savedRow_(std::make_unique<TSavedRowEh>()) {
     SetScrollBars(ssHorizontal);
     TCustomGrid::SetOptions(
         {goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goColSizing, goColMoving, goEditing, goTabs});
@@ -820,7 +823,7 @@ void TCustomDBGridEh::DefaultHandler(Message& msg) {
 }
 
 void TCustomDBGridEh::Dispatch(Message& msg) {
-    if (DispatchIncSearchKey(msg) || DispatchFilterRowMessage(msg) || DispatchMouseMessage(msg) ||
+    if (incSearch_->DispatchKey(msg) || filterRow_->DispatchPress(msg) || DispatchMouseMessage(msg) ||
         DispatchWindowMessage(msg))
         return;
     if (msg.Msg == win::WM_CHAR) {

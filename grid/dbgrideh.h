@@ -39,13 +39,14 @@ class TDBGridEhStyle;
 
 class TInplaceFilterEditEh;
 struct TCellEditStateEh;
+struct TTitlePressEh;
+class TGridToolTipsEh;
 struct TMemTableStateEh;
 struct TFilterRowStateEh;
 struct TRecordMoveStateEh;
 struct TShiftSelectStateEh;
 struct TIncSearchStateEh;
 struct TSavedRowEh;
-struct THintInfo;
 class IMemTableEh;
 
 class TCustomDBGridEh : public TCustomGrid, public IInplaceEditHolderEh {
@@ -178,7 +179,7 @@ public:
     IMemTableEh* MemTableLink() const;
     bool HasMemTableLink() const;
     // Without footers a memory table gives the grid one row per record
-    // (memtablerows.cpp): the grid scrolls its own rows and reaches a row's
+    // (memtablestate.h): the grid scrolls its own rows and reaches a row's
     // record by its index, not through the data link's buffer.
     bool MemTableRowMode() const;
     void UpdateMemTableLink();
@@ -223,7 +224,6 @@ public:
     void DrawEdgeEh(TCanvas* canvas, win::RECT rect, bool rightSide, bool leftSide, bool sunken, bool pressed);
     void SetCanvasRightToLeft(bool rightToLeft);
     void CancelRowSizing();
-    void UpdateTitlePressState(int x, int y);
     int SelectedIndex() const;
     int GetSelectedIndex() const { return SelectedIndex(); }
     void SetSelectedIndex(int dataCol);
@@ -282,9 +282,6 @@ public:
     int CalcSizingColWidth();
     virtual void SortMarkingChanged();
     bool DataEditAllowed();
-    // Tool tips (gridtooltips.cpp): what a data cell's tip shows, in the hint font.
-    std::string HintCellText(TColumnEh* column);
-    TFont* HintFont();
     // The tree area's width in the first visible column of the current record.
     int GetTreeIndent() const;
     // The tree area of the current record on any canvas (the cell editor's
@@ -519,6 +516,12 @@ protected:
 private:
     friend class TGridDataLinkEh;
     friend class TDBGridColumnsEh;
+    // The parts of one concern each, with their state (docs/data-grid.md).
+    friend struct TMemTableStateEh;
+    friend struct TIncSearchStateEh;
+    friend struct TTitlePressEh;
+    friend class TGridToolTipsEh;
+    friend struct TFilterRowStateEh;
     void TitleFontChanged(TObject*);
     void FooterFontChanged(TObject*);
     void SumListChanged(TObject*);
@@ -541,80 +544,34 @@ private:
     struct TCellPaintEh;
     void PaintIndicatorCell(TCellPaintEh& p);
     void PaintTopTitleCell(TCellPaintEh& p, TColumnEh* column);
-    // What PaintTopTitleCell delegates to, in its order (titlecells.cpp).
+    // What PaintTopTitleCell works out, step by step (titlecells.cpp).
     struct TTitleCellEh;
-    void LayOutTitleCell(TCellPaintEh& p, TColumnEh* column, TTitleCellEh& t);
-    void ReserveSortMarkerRoom(TCellPaintEh& p, TColumnEh* column, TTitleCellEh& t);
-    void FillTitleBackground(TCellPaintEh& p, TColumnEh* column, TTitleCellEh& t);
-    void DrawTitleCaption(TCellPaintEh& p, TColumnEh* column, TTitleCellEh& t);
-    void DrawTitleSortMarker(TCellPaintEh& p, TColumnEh* column, TTitleCellEh& t);
     void PaintDataCell(TCellPaintEh& p, TColumnEh* column);
     void PaintFooterCell(TCellPaintEh& p, TColumnEh* column);
     void DrawAlwaysShownButtons(TCellPaintEh& p, TColumnEh* column, const win::RECT& textRect, TColor background);
     void DrawCheckBoxInCell(const win::RECT& rect, TCheckBoxState state);
-    void DrawIncSearchText(TColumnEh* column, const win::RECT& rect, int dx, int dy, const std::string& text,
-                           bool wordWrap);
     void DrawHeadNode(THeadTreeNode* node, const win::RECT& band, const win::RECT& cell, int col, bool endEllipsis,
                       TGridDrawState state);
     void PaintGridLines(const TGridDrawInfo& info, int footerExtent, int frozenExtent);
     void PaintCells(const TGridDrawInfo& info, int colFrom, int rowFrom, int x0, int y0, int xEnd, int yEnd,
                     bool fixed);
-    // Data cells that nothing but the grid's own drawing shows (plaincells.cpp).
+    // Data cells that nothing but the grid's own drawing shows (plaincells.h).
     struct TPlainCellsEh;
-    bool PreparePlainCells(TPlainCellsEh& plain);
-    bool PaintPlainCell(TPlainCellsEh& plain, int col, int row, const win::RECT& rect, TGridDrawState state);
-    // Draws the plain cells' texts gathered so far.
-    void FlushPlainCells(TPlainCellsEh& plain);
     // GetCellParamsEh's colours, with whether the grid has the focus when
     // the caller knows it.
     bool CellColorsEh(int dataCol, int dataRow, TFont* font, TColor& background, TGridDrawState state,
                       std::optional<bool> focused);
-    bool IncSearchWanted();
-    bool SeekIncSearchMatch(TColumnEh* column, std::string& wanted, int direction);
     // What KeyDown delegates to.
     bool SearchShortcutKey(win::WORD& key, TShiftState shift);
-    bool IncSearchKeyDown(win::WORD key, TShiftState shift);
     void CtrlKeyDown(win::WORD key, TShiftState shift);
     void PlainKeyDown(win::WORD key, TShiftState shift);
     void EmptyCheckOrImageCell();
     void HandleChar(Message& msg);
-    void StartIncSearchTimer();
-    void StopIncSearchTimer();
     bool CanAppendOrInsert() const;
     bool DispatchMouseMessage(Message& msg);
-    bool DispatchFilterRowMessage(Message& msg);
-    bool DispatchIncSearchKey(Message& msg);
-    void FillFilterValueList();
-    void FilterListChosen(bool& accept);
-    void DrawMoveMarker();
     bool DispatchWindowMessage(Message& msg);
-    // The press, zone by zone (gridmouse.cpp; the title button in gridtitlepress.cpp).
-    // A zone answers whether it took the press.
+    // The press, zone by zone (gridpress.h).
     struct TGridPressEh;
-    bool PressWithoutFocus();
-    bool PressDoubleClick(TGridPressEh& p);
-    bool FitOrStepOnDoubleClick(TGridPressEh& p);
-    bool PressFrozenColBorder(TGridPressEh& p);
-    bool PressSizingBorder(TGridPressEh& p);
-    bool PressColumnSelection(TGridPressEh& p);
-    bool PressTitleButton(TGridPressEh& p);
-    bool PressTitleRows(TGridPressEh& p);
-    bool PressOutsideRecords(TGridPressEh& p);
-    bool PressRecord(TGridPressEh& p);
-    void GoToPressedCell(TGridPressEh& p);
-    void SelectCellsByPress(TGridPressEh& p);
-    bool PressSelectsRecords(const TGridPressEh& p) const;
-    void SelectRecordsByPress(TGridPressEh& p);
-    void StartRecordDrag(TGridPressEh& p);
-    void OpenEditorByPress(TGridPressEh& p);
-    void PassPressToEditButtons(TGridPressEh& p);
-    // The title held down and the sort marking it leads to (gridtitlepress.cpp).
-    bool TitlePressTracked() const;
-    void MoveTitlePress(int x, int y);
-    // False when an event handler freed the grid.
-    bool ReleaseTitlePress(TMouseButton& button, TShiftState shift, int x, int y);
-    void EndTitlePress();
-    void ApplyPendingSortMarking();
     bool GridHasCapture() const;
     void PostPendingEdit();
     void EndMouseTracking();
@@ -626,33 +583,10 @@ private:
     void PostDeferredLayout();
     void MoveDataSetBy(int distance);
     void VertScroll(int code, int pos);
-    // The memory-table row path (memtablerows.cpp).
-    void MemTableUpdateRowCount();
-    void MemTableUpdateActive();
-    bool MemTableSetRowCount();
-    bool MemTableFollowCurrent();
-    void RequestMemTableRows();
-    void MemTableUpdateScrollBar();
-    void MemTableScroll(int code);
-    void MemTableFixTopRow();
-    void MemTableScrolled();
-    void MemTableTopLeftChanged();
-    void MemTableShowCurrent();
-    bool MemTableWheel(TShiftState shift, bool down);
     // The tree's dotted lines (gridtree.cpp): their phase on the screen, and
     // the pixels rows share with their neighbours after the rows' pixels moved.
     bool TreeDotPhase();
     void InvalidateTreeJoins(const win::RECT& area, int dy);
-    bool ToolTipsApplyAt(int x, int y);
-    void HintShowPause(Message& msg);
-    void HintShow(Message& msg);
-    // What HintShow delegates to (gridtooltips.cpp).
-    struct TCellToolTipEh;
-    void TitleToolTip(TCellToolTipEh& t, int atY);
-    void DataCellToolTip(TCellToolTipEh& t);
-    void FooterToolTip(TCellToolTipEh& t);
-    bool ToolTipWanted(TCellToolTipEh& t);
-    void PlaceToolTip(THintInfo& info, const TCellToolTipEh& t);
     void HorzScroll(Message& msg);
 
     std::unique_ptr<TGridDataLinkEh> dataLink_;
@@ -665,8 +599,9 @@ private:
     TDBGridEhOptions optionsEh_{dghFixed3D, dghHighlightFocus, dghClearSelection, dghDialogFind};
     int indicatorOffset_ = 1, titleRowCount_ = 1;
     TGridMouseStateEh mouse_;
-    TTitlePressEh titlePress_;
     // The state of one concern each, in a file of its own (docs/data-grid.md).
+    std::unique_ptr<TTitlePressEh> titlePress_;
+    std::unique_ptr<TGridToolTipsEh> toolTips_;
     std::unique_ptr<TCellEditStateEh> editor_;
     std::unique_ptr<TMemTableStateEh> memTable_;
     std::unique_ptr<TFilterRowStateEh> filterRow_;

@@ -26,26 +26,6 @@ TInplaceFilterEditEh* TCustomDBGridEh::FilterEditor() const { return filterRow_-
 int TCustomDBGridEh::FilterColumn() const { return filterRow_->Col; }
 bool TCustomDBGridEh::FilterEditing() const { return filterRow_->Editing; }
 
-namespace {
-
-// The extra items above the values of a filter list, and what each does.
-// The texts are resource strings, which the catalogs translate.
-struct TFilterListItemEh {
-    ResourceString text;
-    int code;
-};
-TV_RESOURCESTRING_ID(SFilterEmpty, 64993, "(Empty)")
-TV_RESOURCESTRING_ID(SFilterNotEmpty, 64994, "(Not empty)")
-TV_RESOURCESTRING_ID(SFilterAll, 64995, "(All)")
-TV_RESOURCESTRING_ID(SFilterClear, 64996, "(Clear filter)")
-TV_RESOURCESTRING_ID(SSortAscending, 64997, "(Order by ascending)")
-TV_RESOURCESTRING_ID(SSortDescending, 64998, "(Order by descending)")
-constexpr TFilterListItemEh kFilterItems[] = {
-    {SFilterEmpty, 1}, {SFilterNotEmpty, 2}, {SFilterAll, 3}, {SFilterClear, 4}};
-constexpr TFilterListItemEh kSortItems[] = {{{0, "-"}, 5}, {SSortAscending, 6}, {SSortDescending, 7}};
-
-} // namespace
-
 void TCustomDBGridEh::CreateFilterEditor() { filterRow_->Editor = new TInplaceFilterEditEh(this); }
 
 bool TCustomDBGridEh::FilterCellEnabled(int dataCol) const {
@@ -195,8 +175,8 @@ void TCustomDBGridEh::FillFilterDropDownList(int dataCol) {
     filterRow_->Editor->Items()->Clear();
     filterRow_->ListCodes.clear();
     if (filter->HasDropDownButton()) {
-        filterRow_->Editor->OnGetItemsList = [this](TObject*) { FillFilterValueList(); };
-        filterRow_->Editor->OnClosingUp = [this](TObject*, bool& accept) { FilterListChosen(accept); };
+        filterRow_->Editor->OnGetItemsList = [this](TObject*) { filterRow_->FillValueList(); };
+        filterRow_->Editor->OnClosingUp = [this](TObject*, bool& accept) { filterRow_->ListChosen(accept); };
         filterRow_->Editor->OnCloseUp = [this](TObject*, bool accept) {
             if (accept && props_.Style && props_.Style->FilterEditCloseUpApplyFilter) ApplyFilter();
         };
@@ -218,62 +198,6 @@ void TCustomDBGridEh::FillFilterDropDownList(int dataCol) {
         filterRow_->Editor->EditButton()->SetVisible(false);
         filterRow_->Editor->SetText(FilterCellText(dataCol));
     }
-}
-
-void TCustomDBGridEh::FillFilterValueList() {
-    if (filterRow_->Col < 0 || filterRow_->Col >= columns_->Count()) return;
-    TColumnEh* column = columns_->Items(filterRow_->Col);
-    TSTColumnFilterEh* filter = column->STFilter();
-    TDatasetFieldValueListEh* values = filter->ValueList();
-    if (!values && filter->ListSource()) values = filter->CreateValueList();
-    TStrings* items = filterRow_->Editor->Items();
-    items->BeginUpdate();
-    items->Clear();
-    filterRow_->ListCodes.clear();
-    if (values)
-        for (int i = 0; i < values->Values()->Count(); ++i) {
-            items->Add(values->Values()->Strings(i));
-            filterRow_->ListCodes.push_back(0);
-        }
-    // Each extra item goes to the top, so they show in the reverse order.
-    auto insert = [&](const TFilterListItemEh& item) {
-        items->Insert(0, LoadResString(item.text));
-        filterRow_->ListCodes.insert(filterRow_->ListCodes.begin(), item.code);
-    };
-    for (const TFilterListItemEh& item : kFilterItems) insert(item);
-    if (optionsEh_.Contains(dghAutoSortMarking) && column->Title()->TitleButton())
-        for (const TFilterListItemEh& item : kSortItems) insert(item);
-    items->EndUpdate();
-}
-
-void TCustomDBGridEh::FilterListChosen(bool& accept) {
-    if (filterRow_->Col < 0 || filterRow_->Col >= columns_->Count()) return;
-    TColumnEh* column = columns_->Items(filterRow_->Col);
-    TSTColumnFilterEh* filter = column->STFilter();
-    TPopupListboxEh* list = filterRow_->Editor->PopupList();
-    filter->StoredListWidth = list->Width();
-    filter->StoredListRows = list->RowCount();
-    int index = list->ItemIndex();
-    if (!accept || index < 0 || index >= static_cast<int>(filterRow_->ListCodes.size())) return;
-    int code = filterRow_->ListCodes[static_cast<std::size_t>(index)];
-    if (code == 0) return;
-    // An extra item does what it says instead of becoming the text.
-    accept = false;
-    switch (code) {
-    case 1: filterRow_->Editor->SetText("=Null"); break;
-    case 2: filterRow_->Editor->SetText("<>Null"); break;
-    case 3: filterRow_->Editor->SetText(""); break;
-    case 4: ClearFilter(); break;
-    default: break;
-    }
-    if (code > 5) {
-        for (int i = 0; i < columns_->Count(); ++i) columns_->Items(i)->Title()->SetSortMarker(smNoneEh);
-        layout_.SortMarkedColumns.Clear();
-        column->Title()->SetSortMarker(code == 6 ? smDownEh : smUpEh);
-    }
-    if (code == 4 || (code >= 1 && code <= 3 && props_.Style && props_.Style->FilterEditCloseUpApplyFilter))
-        ApplyFilter();
-    if (code > 5) SortMarkingChanged();
 }
 
 void TCustomDBGridEh::ApplyFilter() {
@@ -365,29 +289,6 @@ bool TCustomDBGridEh::FilterRowTakesUp(TShiftState shift) {
         if (found >= 0) StartFilterEdit(found);
     } else {
         StartFilterEdit(SelectedIndex());
-    }
-    return true;
-}
-
-bool TCustomDBGridEh::DispatchFilterRowMessage(Message& msg) {
-    bool left = msg.Msg == win::WM_LBUTTONDOWN || msg.Msg == win::WM_LBUTTONDBLCLK;
-    if (!left && msg.Msg != win::WM_RBUTTONDOWN) return false;
-    if (GridDesigning() || !FilterRowVisible()) return false;
-    int x = static_cast<short>(win::LOWORD(msg.LParam)), y = static_cast<short>(win::HIWORD(msg.LParam));
-    TGridCoord cell = MouseCoord(x, y);
-    if (cell.Y != titleRowCount_ - 1 || cell.X < indicatorOffset_) return false;
-    int dataCol = cell.X - indicatorOffset_;
-    if (!FilterCellEnabled(dataCol)) return false;
-    if (optionsEh_.Contains(dghClearSelection) && parts_.Selection->SelectionType() != gstNon)
-        parts_.Selection->Clear();
-    auto alive = Alive();
-    StartFilterEdit(dataCol);
-    if (!*alive) return true;
-    filterRow_->RememberPress(ClientToScreen({x, y}), static_cast<win::DWORD>(win::GetMessageTime()));
-    mouse_.PressPoint = {x, y};
-    if (left && FilterEditorShown()) {
-        win::POINT p = filterRow_->Editor->ScreenToClient(filterRow_->PressPoint);
-        win::SendMessage(filterRow_->Editor->Handle(), win::WM_LBUTTONDOWN, msg.WParam, win::MAKELPARAM(p.x, p.y));
     }
     return true;
 }

@@ -1,16 +1,20 @@
 #pragma once
 // The data grid's filter row: its editor, the cell being edited, the codes
 // behind the value list's extra items, and the last press on a filter cell,
-// which the editor takes once to tell a double click.
+// which the editor takes once to tell a double click; the value list the
+// editor drops down, and a press on a filter cell.
 #include <vector>
 
-#include "platform/wintypes.h"
+#include "framework/ui/controls.h"
 
 namespace tv {
 
+class TCustomDBGridEh;
 class TInplaceFilterEditEh;
 
 struct TFilterRowStateEh {
+    explicit TFilterRowStateEh(TCustomDBGridEh& grid) : grid_(grid) {}
+
     TInplaceFilterEditEh* Editor = nullptr;
     int Col = -1;
     bool Editing = false;
@@ -21,6 +25,16 @@ struct TFilterRowStateEh {
     void RememberPress(win::POINT screenPoint, win::DWORD time);
     // The last press, once: false when none is left.
     bool TakePress(win::POINT& point, win::DWORD& time);
+
+    // The editor's list: the column's values under the extra items.
+    void FillValueList();
+    // An extra item chosen does its work instead of becoming the text.
+    void ListChosen(bool& accept);
+    // A press on a filter cell starts its edit; true when it took the press.
+    bool DispatchPress(Message& msg);
+
+private:
+    TCustomDBGridEh& grid_;
 };
 
 } // namespace tv

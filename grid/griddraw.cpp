@@ -15,6 +15,7 @@
 #include "grid/gridinplaceedit.h"
 #include "grid/gridstyle.h"
 #include "grid/gridunit.h"
+#include "grid/incsearchstate.h"
 #include "grid/platformwrappers.h"
 #include "grid/unmirroredscope.h"
 #include "platform/gdi/clipping.h"
@@ -25,35 +26,6 @@
 #include "platform/window/sysmetrics.h"
 
 namespace tv {
-
-namespace {
-
-// The incremental search shows its prefix on yellow in black.
-constexpr TColor kIncSearchBackground = 0x00FFFF;
-
-win::UINT AlignmentDrawFlags(TAlignment a) {
-    switch (a) {
-    case taRightJustify: return win::DT_RIGHT | win::DT_EXPANDTABS | win::DT_NOPREFIX;
-    case taCenter: return win::DT_CENTER | win::DT_EXPANDTABS | win::DT_NOPREFIX;
-    default: return win::DT_LEFT | win::DT_EXPANDTABS | win::DT_NOPREFIX;
-    }
-}
-
-TAlignment Mirrored(TAlignment a) {
-    return a == taLeftJustify ? taRightJustify : a == taRightJustify ? taLeftJustify : a;
-}
-
-// The first `chars` characters of a UTF-8 text.
-std::string CharPrefix(const std::string& text, std::size_t chars) {
-    std::size_t i = 0;
-    for (std::size_t n = 0; i < text.size() && n < chars; ++n) {
-        ++i;
-        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
-    }
-    return text.substr(0, i);
-}
-
-} // namespace
 
 // --- the pipeline ---
 
@@ -252,7 +224,7 @@ void TCustomDBGridEh::PaintDataCell(TCellPaintEh& p, TColumnEh* column) {
     if (IncSearchActive() && state.Contains(gdSelected) && currentRecord && p.col == Col() &&
         (options_.Contains(dgAlwaysShowSelection) || Focused()) && !GridDesigning() && layout_.Lock == 0 &&
         IsActiveControl())
-        DrawIncSearchText(column, textRect, p.margin, p.vmargin, params->Text, wrap);
+        incSearch_->DrawPrefix(column, textRect, p.margin, p.vmargin, params->Text, wrap);
     // Repeated values read as one block: the line above takes the cell's colour.
     if (duplicate && options_.Contains(dgRowLines)) {
         c->Brush()->SetColor(column->Color());
@@ -462,7 +434,7 @@ void TCustomDBGridEh::WriteCellText(TColumnEh* column, TCanvas* canvas, win::REC
     // The cell lies where the mirrored mapping puts it; its text is not mirrored.
     TUnmirroredScope scope(canvas->Handle(), ClientWidth(), ClientHeight(), rect);
     if (rtl) {
-        alignment = Mirrored(alignment);
+        alignment = MirroredAlignment(alignment);
         std::swap(leftMargin, rightMargin);
     }
     DrawCellText(canvas, rect, fillRect, dx, dy, text, alignment, layout, wordWrap, endEllipsis, leftMargin,
@@ -522,37 +494,6 @@ void TCustomDBGridEh::DrawCheckBoxInCell(const win::RECT& rect, TCheckBoxState s
     box.right = box.left + w;
     box.bottom = box.top + h;
     DrawButtonMirrored(Canvas()->Handle(), box, state, props_.Flat, bfkCheckBoxEh, Canvas()->Brush()->Color());
-}
-
-void TCustomDBGridEh::DrawIncSearchText(TColumnEh* column, const win::RECT& rect, int dx, int dy,
-                                        const std::string& text, bool wordWrap) {
-    TCanvas* c = Canvas();
-    std::string prefix = CharPrefix(text, Utf8Length(IncSearchText()));
-    if (prefix.empty()) return;
-    TAlignment alignment = column->Alignment();
-    if (column->UseRightToLeftAlignment()) alignment = Mirrored(alignment);
-    win::UINT flags = AlignmentDrawFlags(alignment);
-    if (wordWrap) {
-        flags |= win::DT_WORDBREAK;
-        if (column->UseRightToLeftReading()) flags |= win::DT_RTLREADING;
-    }
-    win::RECT r{rect.left + dx, rect.top + dy, rect.right - dx, rect.bottom - dy};
-    if (dx != 0) r.bottom += 1;
-    TUnmirroredScope scope(c->Handle(), ClientWidth(), ClientHeight(), r);
-    win::DRAWTEXTPARAMS params;
-    // Right and centred text: the rest of the text as the right margin puts
-    // the prefix where it stands in the whole text.
-    if (alignment != taLeftJustify) params.iRightMargin = c->TextWidth(text.substr(prefix.size()));
-    TColor savedBrush = c->Brush()->Color(), savedFont = c->Font()->Color();
-    c->Brush()->SetColor(kIncSearchBackground);
-    c->Font()->SetColor(clBlack);
-    win::HDC dc = c->Handle();
-    win::SetBkMode(dc, win::OPAQUE);
-    win::SetBkColor(dc, ColorToRGB(kIncSearchBackground));
-    win::SetTextColor(dc, ColorToRGB(clBlack));
-    PlatformDrawTextInRect(dc, prefix, -1, &r, flags, params);
-    c->Brush()->SetColor(savedBrush);
-    c->Font()->SetColor(savedFont);
 }
 
 void TCustomDBGridEh::InvalidateIndicator() {

@@ -12,6 +12,7 @@
 #include "framework/ui/stdctrls/scrollbar.h"
 #include "grid/dbgrideh.h"
 #include "grid/incsearchstate.h"
+#include "grid/memtablestate.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/text.h"
@@ -481,7 +482,7 @@ void TCustomDBGridEh::UpdateRowCount() {
     SetDefaultRowHeight(DefaultRowHeight());
     if (options_.Contains(dgTitles)) SetRowHeights(0, titleHeight);
     if (MemTableRowMode()) {
-        MemTableUpdateRowCount();
+        memTable_->UpdateRowCount();
         return;
     }
     SetTopRow(FixedRows());
@@ -511,7 +512,7 @@ void TCustomDBGridEh::UpdateRowCount() {
 void TCustomDBGridEh::UpdateActive() {
     if (!incSearch_->Walking) ResetIncSearch();
     if (MemTableRowMode()) {
-        MemTableUpdateActive();
+        memTable_->UpdateActive();
         return;
     }
     if (!dataLink_->Active() || !HandleAllocated() || GridLoading()) return;
@@ -533,7 +534,7 @@ void TCustomDBGridEh::UpdateActive() {
 void TCustomDBGridEh::UpdateScrollBar() {
     if (!dataLink_ || !HandleAllocated()) return;
     if (MemTableRowMode()) {
-        MemTableUpdateScrollBar();
+        memTable_->UpdateScrollBar();
         return;
     }
     TScrollBarVisibleModeEh mode = parts_.VertScrollBar->VisibleMode();
