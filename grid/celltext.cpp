@@ -4,7 +4,7 @@
 
 #include "core/strutils.h"
 #include "framework/ui/picture.h"
-#include "grid/dbgrideh.h"
+#include "grid/gridroutines.h"
 #include "grid/platformwrappers.h"
 #include "platform/gdi/clipping.h"
 #include "platform/gdi/dc.h"

@@ -18,6 +18,7 @@
 #include "grid/columndropdownbox.h"
 #include "grid/dbgrideh.h"
 #include "grid/gridinplaceedit.h"
+#include "grid/gridroutines.h"
 #include "grid/platformwrappers.h"
 #include "grid/stfilter.h"
 #include "platform/gdi/dc.h"

@@ -633,16 +633,6 @@ public:
     static void Publish(TPublisher& p);
 };
 
-// Unit routines.
-[[noreturn]] void RaiseGridError(const std::string& msg);
-void KillMessage(win::HWND wnd, win::UINT msg);
-int GetTextWidth(TCanvas* canvas, const std::string& text);
-bool CheckHintTextRect(win::UINT format, TCanvas* canvas, int hMargin, bool wordWrap, const win::RECT& rect,
-                       const std::string& text, int vMargin, int& textWidth, int& textHeight);
-bool PointInGridRect(int col, int row, const TGridRect& rect);
-void OverturnUpRect(win::RECT& rect);
-bool FieldsCanModify(const std::vector<TField*>& fields);
-
 inline constexpr const char* SGridTooManyColumnsEh = "Se ha solicitado a la rejilla que despliegue más de 256 columnas";
 
 } // namespace tv

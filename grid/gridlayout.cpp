@@ -11,6 +11,7 @@
 #include "framework/data/field.h"
 #include "framework/ui/stdctrls/scrollbar.h"
 #include "grid/dbgrideh.h"
+#include "grid/gridroutines.h"
 #include "grid/incsearchstate.h"
 #include "grid/memtablestate.h"
 #include "platform/gdi/dc.h"

@@ -10,6 +10,7 @@
 #include "framework/ui/application.h"
 #include "framework/ui/hintwindow.h"
 #include "grid/dbgrideh.h"
+#include "grid/gridroutines.h"
 #include "platform/gdi/text.h"
 #include "platform/window/input.h"
 
