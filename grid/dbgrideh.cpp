@@ -559,8 +559,6 @@ int TCustomDBGridEh::VisibleDataRowCount() {
     return n;
 }
 
-bool TCustomDBGridEh::IsActiveControlEh() { return IsActiveControl(); }
-
 bool TCustomDBGridEh::InplaceEditorVisible() const { return InplaceEditor() && InplaceEditor()->Visible(); }
 
 bool TCustomDBGridEh::SelectionKindAllowed(TDBGridEhSelectionType kind) const {

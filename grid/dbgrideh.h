@@ -474,7 +474,6 @@ private:
     // IsSelectionActive as the selection was last repainted.
     bool SelectionWasActive() const { return layout_.SelectionActive; }
     void UpdateMemTableLink();
-    bool IsActiveControlEh();
     void SetCurrentColumn(int gridCol);
     void DrawEdgeEh(TCanvas* canvas, win::RECT rect, bool rightSide, bool leftSide, bool sunken, bool pressed);
     void SetCanvasRightToLeft(bool rightToLeft);
@@ -495,16 +494,6 @@ private:
     void CalcFrozenSizingState(int x, int y, int& offset, int& pos, int& index, int& state);
     bool SizingHitTest(int x, int y);
     int CalcSizingColWidth();
-    bool FilterCellEnabled(int dataCol) const;
-    std::string FilterCellText(int dataCol) const;
-    void ShowFilterEditor(bool show);
-    void StartFilterEdit(int dataCol);
-    void FinishFilterEdit();
-    void ReapplyFilterEditText();
-    // The next or previous filter cell (toEnd: the last or the first).
-    void MoveFilterCell(bool forward, bool toEnd);
-    // Up on the first record (or with Ctrl) goes into the filter row.
-    bool FilterRowTakesUp(TShiftState shift);
     // Numpad *, + and - toggle, expand and collapse the current tree node.
     bool TreeKeyDown(win::WORD key);
     bool AcquireLayoutLock();
@@ -544,14 +533,10 @@ private:
     void ChooseScrollBars();
     int TitleRowHeightFromSettings(int titleRowHeight);
     void UpdateRowCountKeepingLeftCol();
+    // One cell's drawing, step by step (cellpaint.h).
     struct TCellPaintEh;
-    void PaintIndicatorCell(TCellPaintEh& p);
-    void PaintTopTitleCell(TCellPaintEh& p, TColumnEh* column);
-    // What PaintTopTitleCell works out, step by step (titlecells.cpp).
+    // What the top title cell's drawing works out, step by step (titlecells.cpp).
     struct TTitleCellEh;
-    void PaintDataCell(TCellPaintEh& p, TColumnEh* column);
-    void PaintFooterCell(TCellPaintEh& p, TColumnEh* column);
-    void DrawAlwaysShownButtons(TCellPaintEh& p, TColumnEh* column, const win::RECT& textRect, TColor background);
     void DrawCheckBoxInCell(const win::RECT& rect, TCheckBoxState state);
     void DrawHeadNode(THeadTreeNode* node, const win::RECT& band, const win::RECT& cell, int col, bool endEllipsis,
                       TGridDrawState state);

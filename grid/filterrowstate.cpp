@@ -3,6 +3,7 @@
 #include "core/resourcestrings.h"
 #include "editors/fieldvaluelist.h"
 #include "editors/popuplistbox.h"
+#include "grid/celltext.h"
 #include "grid/dbgrideh.h"
 #include "grid/gridstyle.h"
 #include "grid/inplacefilteredit.h"
@@ -10,6 +11,143 @@
 #include "platform/window/queue.h"
 
 namespace tv {
+
+bool TFilterRowStateEh::CellEnabled(int dataCol) const {
+    if (dataCol < 0 || dataCol >= grid_.columns_->Count()) return false;
+    TColumnEh* c = grid_.columns_->Items(dataCol);
+    return c->Visible() && c->STFilter()->Visible();
+}
+
+std::string TFilterRowStateEh::CellText(int dataCol) const {
+    if (dataCol < 0 || dataCol >= grid_.columns_->Count()) return {};
+    TColumnEh* c = grid_.columns_->Items(dataCol);
+    return c->FieldName().empty() ? std::string() : c->STFilter()->ExpressionText();
+}
+
+void TFilterRowStateEh::ShowCellEditor(bool show) {
+    if (show)
+        StartEdit(grid_.SelectedIndex());
+    else if (Editing || grid_.FilterEditorShown())
+        grid_.FinishPendingFilterEdit();
+}
+
+void TFilterRowStateEh::StartEdit(int dataCol) {
+    if (!grid_.parts_.STFilter->Visible() || !CellEnabled(dataCol)) return;
+    TDataSet* ds = grid_.DataSet();
+    if (ds && ds->Active()) ds->CheckBrowseMode();
+    if (!Editor) {
+        grid_.CreateFilterEditor();
+        Editor->SetVisible(false);
+        Editor->SetInplaceEditHolder(&grid_);
+        Editor->SetParent(&grid_);
+        TFont font;
+        font.Assign(grid_.Font());
+        font.SetColor(clBlue);
+        Editor->SetEditorFont(&font);
+        Editor->SetEditorColor(BrightenColor(grid_.FixedColor(), 8));
+        Editor->SetFlat(grid_.props_.Flat);
+        Editor->SetOnKeyPress([this](TObject*, char32_t& key) {
+            if (key == U'\r') {
+                key = 0;
+                grid_.ApplyFilter();
+            }
+        });
+    }
+    int oldCol = -1;
+    if (Col >= 0 && Col != dataCol && grid_.FilterEditorShown()) {
+        oldCol = Col;
+        FinishEdit();
+    }
+    Col = dataCol;
+    Editing = true;
+    grid_.HideEditor();
+    grid_.LockLayout();
+    grid_.layout_.PaintLocked = true;
+    try {
+        int gridCol = dataCol + grid_.indicatorOffset_;
+        if (grid_.options_.Contains(dgRowSelect)) {
+            // Row select keeps its current cell: only the view scrolls.
+            while (gridCol >= grid_.FixedCols() && gridCol < grid_.LeftCol() && grid_.LeftCol() > grid_.FixedCols())
+                grid_.SetLeftCol(grid_.LeftCol() - 1);
+            while (gridCol >= grid_.FixedCols() && gridCol >= grid_.LeftCol() + grid_.VisibleColCount() &&
+                   grid_.LeftCol() < grid_.ColCount() - 1) {
+                int before = grid_.LeftCol();
+                grid_.SetLeftCol(before + 1);
+                if (grid_.LeftCol() == before) break;
+            }
+        } else if (gridCol != grid_.Col()) {
+            grid_.SelectGridColumn(gridCol, 0);
+        }
+    } catch (...) {
+        grid_.layout_.PaintLocked = false;
+        grid_.UnlockLayout();
+        throw;
+    }
+    grid_.layout_.PaintLocked = false;
+    grid_.UnlockLayout();
+    if (grid_.HandleAllocated()) {
+        grid_.InvalidateCell(dataCol + grid_.indicatorOffset_, grid_.titleRowCount_ - 1);
+        if (oldCol >= 0) grid_.InvalidateCell(oldCol + grid_.indicatorOffset_, grid_.titleRowCount_ - 1);
+    }
+    grid_.MoveFilterEditor(true);
+}
+
+void TFilterRowStateEh::FinishEdit() {
+    if (!grid_.FilterEditorShown()) return;
+    if (grid_.Visible() && grid_.CanFocus() && Editor->Focused()) grid_.SetFocus();
+    Editor->HideFromCell();
+    if (Col >= 0) {
+        if (grid_.HandleAllocated()) grid_.InvalidateCell(Col + grid_.indicatorOffset_, grid_.titleRowCount_ - 1);
+        grid_.ApplyFilterEditText(Col);
+    }
+}
+
+void TFilterRowStateEh::MoveCell(bool forward, bool toEnd) {
+    int first = grid_.indicatorOffset_, count = grid_.ColCount();
+    int start = Col + grid_.indicatorOffset_;
+    int step, candidate;
+    if (toEnd) {
+        candidate = forward ? count - 1 : first;
+        step = forward ? -1 : 1;
+    } else {
+        step = forward ? 1 : -1;
+        candidate = start + step;
+        if (candidate >= count) candidate = first;
+        if (candidate < first) candidate = count - 1;
+    }
+    if (candidate == start) return;
+    for (int c = candidate; c >= first && c < count; c += step)
+        if (CellEnabled(c - grid_.indicatorOffset_)) {
+            StartEdit(c - grid_.indicatorOffset_);
+            return;
+        }
+}
+
+bool TFilterRowStateEh::TakesUp(TShiftState shift) {
+    TDataSet* ds = grid_.DataSet();
+    if (!grid_.FilterRowVisible() || !grid_.dataLink_->Active() || !ds) return false;
+    bool atFirst = ds->Bof() || (ds->IsSequenced() && ds->RecNo() <= 1);
+    if (!atFirst && !shift.Contains(ssCtrl)) return false;
+    if (grid_.options_.Contains(dgRowSelect)) {
+        auto shown = [this](int dataCol) {
+            int g = dataCol + grid_.indicatorOffset_;
+            return g < grid_.FixedCols() || (g >= grid_.LeftCol() && g < grid_.LeftCol() + grid_.VisibleColCount());
+        };
+        int found = -1;
+        for (int i = std::max(0, Col); i < grid_.columns_->Count() && found < 0; ++i)
+            if (CellEnabled(i)) found = i;
+        if (found < 0 || !shown(found)) {
+            found = -1;
+            for (int i = std::max(0, grid_.LeftCol() - grid_.indicatorOffset_);
+                 i < grid_.columns_->Count() && found < 0; ++i)
+                if (CellEnabled(i)) found = i;
+        }
+        if (found >= 0) StartEdit(found);
+    } else {
+        StartEdit(grid_.SelectedIndex());
+    }
+    return true;
+}
 
 namespace {
 
@@ -95,11 +233,11 @@ bool TFilterRowStateEh::DispatchPress(Message& msg) {
     TGridCoord cell = grid_.MouseCoord(x, y);
     if (cell.Y != grid_.titleRowCount_ - 1 || cell.X < grid_.indicatorOffset_) return false;
     int dataCol = cell.X - grid_.indicatorOffset_;
-    if (!grid_.FilterCellEnabled(dataCol)) return false;
+    if (!CellEnabled(dataCol)) return false;
     if (grid_.optionsEh_.Contains(dghClearSelection) && grid_.parts_.Selection->SelectionType() != gstNon)
         grid_.parts_.Selection->Clear();
     auto alive = grid_.Alive();
-    grid_.StartFilterEdit(dataCol);
+    StartEdit(dataCol);
     if (!*alive) return true;
     RememberPress(grid_.ClientToScreen({x, y}), static_cast<win::DWORD>(win::GetMessageTime()));
     grid_.mouse_.PressPoint = {x, y};

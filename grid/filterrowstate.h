@@ -3,6 +3,7 @@
 // behind the value list's extra items, and the last press on a filter cell,
 // which the editor takes once to tell a double click; the value list the
 // editor drops down, and a press on a filter cell.
+#include <string>
 #include <vector>
 
 #include "framework/ui/controls.h"
@@ -25,6 +26,18 @@ struct TFilterRowStateEh {
     void RememberPress(win::POINT screenPoint, win::DWORD time);
     // The last press, once: false when none is left.
     bool TakePress(win::POINT& point, win::DWORD& time);
+
+    // Whether a column's filter cell can be edited, and its text.
+    bool CellEnabled(int dataCol) const;
+    std::string CellText(int dataCol) const;
+    // Starts an edit in the current column's filter cell, or finishes the edit.
+    void ShowCellEditor(bool show);
+    void StartEdit(int dataCol);
+    void FinishEdit();
+    // The next or previous filter cell (toEnd: the last or the first).
+    void MoveCell(bool forward, bool toEnd);
+    // Up on the first record (or with Ctrl) goes into the filter row.
+    bool TakesUp(TShiftState shift);
 
     // The editor's list: the column's values under the extra items.
     void FillValueList();

@@ -15,6 +15,7 @@
 #include "framework/ui/menus.h"
 #include "grid/celleditstate.h"
 #include "grid/dbgrideh.h"
+#include "grid/filterrowstate.h"
 #include "grid/gridclipboardkeys.h"
 #include "grid/gridunit.h"
 #include "grid/incsearchstate.h"
@@ -293,7 +294,7 @@ void TCustomDBGridEh::KeyDown(WORD& key, TShiftState shift) {
         key = 0;
         return;
     }
-    if (key == VK_UP && FilterRowTakesUp(shift)) {
+    if (key == VK_UP && filterRow_->TakesUp(shift)) {
         key = 0;
         return;
     }

@@ -9,6 +9,7 @@
 #include "framework/data/field.h"
 #include "framework/ui/screen.h"
 #include "grid/dbgrideh.h"
+#include "grid/filterrowstate.h"
 #include "grid/gridpress.h"
 #include "grid/gridtitlepress.h"
 #include "grid/gridunit.h"
@@ -244,7 +245,7 @@ void TCustomDBGridEh::MouseDown(TMouseButton button, TShiftState shift, int x, i
     TGridPressEh p(this, button, shift, x, y);
     p.Then([&] { return p.WithoutFocus(); });
     p.Then([&] {
-        if (p.inDataBox && FilterEditorShown()) ShowFilterEditor(false);
+        if (p.inDataBox && FilterEditorShown()) filterRow_->ShowCellEditor(false);
     });
     p.Then([&] { return p.DoubleClick(); });
     p.Then([&] { return p.FrozenColBorder(); });

@@ -1,7 +1,7 @@
 // Data cells that nothing but the grid's own drawing shows: no cell event, no
 // descendant's drawing, a column of text without images, check boxes, buttons,
 // tree lines, wrapping or hidden duplicates, a grid read left to right. Such a
-// cell gives the pixels DrawCell gives it (DrawCell, PaintDataCell and
+// cell gives the pixels DrawCell gives it (DrawCell, TCellPaintEh::PaintData and
 // WriteCellText in the same order, what is the same for every cell, the
 // grid's focus included, worked out once per repaint). The focused cell and
 // the incremental search's cell still go through DrawCell.

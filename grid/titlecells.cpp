@@ -13,7 +13,7 @@
 namespace tv {
 
 // What the drawing of one top title cell works out and hands from step to
-// step, and the steps in PaintTopTitleCell's order.
+// step, and the steps in TCellPaintEh::PaintTopTitle's order.
 struct TCustomDBGridEh::TTitleCellEh {
     TTitleCellEh(TCustomDBGridEh& grid, TCellPaintEh& cellPaint, TColumnEh* cellColumn)
         : grid_(grid), p(cellPaint), column(cellColumn) {}
@@ -41,23 +41,23 @@ struct TCustomDBGridEh::TTitleCellEh {
     bool themed = false;
 };
 
-void TCustomDBGridEh::PaintTopTitleCell(TCellPaintEh& p, TColumnEh* column) {
-    TTitleCellEh t(*this, p, column);
+void TCustomDBGridEh::TCellPaintEh::PaintTopTitle(TColumnEh* column) {
+    TTitleCellEh t(grid_, *this, column);
     t.LayOut();
     t.ReserveSortMarkerRoom();
     t.FillBackground();
     t.DrawCaption();
     t.DrawSortMarker();
-    TCanvas* c = Canvas();
-    c->Font()->Assign(parts_.TitleFont.get());
-    if (p.highlighted) c->Font()->SetColor(clWhite);
-    if (p.raised && !t.themed) DrawEdgeEh(c, p.given, true, true, p.pressed, p.pressed);
+    TCanvas* c = grid_.Canvas();
+    c->Font()->Assign(grid_.parts_.TitleFont.get());
+    if (highlighted) c->Font()->SetColor(clWhite);
+    if (raised && !t.themed) grid_.DrawEdgeEh(c, given, true, true, pressed, pressed);
     if (t.leaf && t.leaf->Parent && t.leaf->Parent->Parent) {
-        c->Font()->Assign(parts_.TitleFont.get());
-        c->Brush()->SetColor(p.highlighted ? t.background : FixedColor());
-        win::RECT band = p.given;
-        band.top = std::max(p.given.top, p.given.bottom - t.leaf->Height + 1);
-        DrawHeadNode(t.leaf, band, p.given, p.col, column->Title()->EndEllipsis(), p.state);
+        c->Font()->Assign(grid_.parts_.TitleFont.get());
+        c->Brush()->SetColor(highlighted ? t.background : grid_.FixedColor());
+        win::RECT band = given;
+        band.top = std::max(given.top, given.bottom - t.leaf->Height + 1);
+        grid_.DrawHeadNode(t.leaf, band, given, col, column->Title()->EndEllipsis(), state);
     }
 }
 
