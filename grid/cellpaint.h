@@ -15,7 +15,6 @@ struct TCustomDBGridEh::TCellPaintEh {
     void PaintFooter(TColumnEh* column);
     void DrawAlwaysShownButtons(TColumnEh* column, const win::RECT& textRect, TColor background);
 
-    TCustomDBGridEh& grid_;
     int col = 0, row = 0;
     win::RECT given{}; // as the paint loop gave it
     win::RECT rect{};  // less the raised frame
@@ -27,6 +26,9 @@ struct TCustomDBGridEh::TCellPaintEh {
     TCellTypeEh type;
     int areaCol = 0, areaRow = 0;
     int dataCol = 0, dataRow = 0;
+
+private:
+    TCustomDBGridEh& grid_;
 };
 
 } // namespace tv

@@ -1,8 +1,9 @@
 #pragma once
 // The data grid's filter row: its editor, the cell being edited, the codes
 // behind the value list's extra items, and the last press on a filter cell,
-// which the editor takes once to tell a double click; the value list the
-// editor drops down, and a press on a filter cell.
+// which the editor takes once to tell a double click; starting, finishing
+// and walking an edit, the value list the editor drops down, and a press on
+// a filter cell.
 #include <string>
 #include <vector>
 

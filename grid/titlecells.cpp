@@ -24,9 +24,6 @@ struct TCustomDBGridEh::TTitleCellEh {
     void DrawCaption();
     void DrawSortMarker();
 
-    TCustomDBGridEh& grid_;
-    TCellPaintEh& p;
-    TColumnEh* column;
     std::string caption;
     win::RECT textRect{};
     THeadTreeNode* leaf = nullptr; // the leaf of a multi-level title
@@ -39,6 +36,11 @@ struct TCustomDBGridEh::TTitleCellEh {
     bool drawMarker = false;
     int numberWidth = 0;
     bool themed = false;
+
+private:
+    TCustomDBGridEh& grid_;
+    TCellPaintEh& p;
+    TColumnEh* column;
 };
 
 void TCustomDBGridEh::TCellPaintEh::PaintTopTitle(TColumnEh* column) {
