@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
 #include "core/exceptions.h"
 #include "core/rtlconsts.h"
@@ -33,9 +32,9 @@ constexpr auto kHexDigits = [] {
 int HexValue(char c) { return kHexDigits[static_cast<unsigned char>(c)]; }
 
 // One walk of the grammar for both uses: with a target it builds the parsed
-// form, with none it passes over the text. What is passed over is not kept:
-// binary data is not decoded, and sets, numbers and names are only scanned
-// (checked when read); the structure around them is checked alike.
+// form, with none it passes over the text. What is passed over is checked as
+// strictly as what is built, by the same routines, but not kept: binary data
+// is not decoded, set members and names are not copied.
 class Parser {
 public:
     explicit Parser(std::string_view text) : s_(text) {}
@@ -228,6 +227,8 @@ private:
         const std::string_view name = PropertyName(w);
         SkipBlanks();
         if (!SameText(name, outlineProperty_) || Peek() != '<') return Value(nullptr);
+        // As deep as the collection stands when it is read as a value.
+        DepthGuard guard(*this);
         Elements('>', [&] {
             TFormItemOutline item;
             item.line = line_;
@@ -297,57 +298,32 @@ private:
             if (out) out->type = TValueType::vaCollection;
             return Elements('>', [&] { Item(out ? &out->items.emplace_back() : nullptr); });
         }
-        if (!out) return PassOver(c);
+        if (!Scalar(c, out)) Error(LoadResString(SInvalidPropertyValue));
+    }
+
+    // A number, set, binary value or name, read into `out` when there is one
+    // and checked alike when there is none; false when none starts at `c`.
+    bool Scalar(char c, TFormValue* out) {
         if (IsDigit(c) || c == '-' || c == '+' || c == '$') {
-            *out = Number();
-            return;
-        }
-        if (c == '[') return Set(*out);
-        if (c == '{') return Binary(*out);
-        if (IsIdentStart(c)) {
-            out->text = IdentView(true);
-            if (SameText(out->text, "True"))
-                out->type = TValueType::vaTrue;
-            else if (SameText(out->text, "False"))
-                out->type = TValueType::vaFalse;
-            else if (SameText(out->text, "nil"))
-                out->type = TValueType::vaNil;
-            else
-                out->type = TValueType::vaIdent;
-            return;
-        }
-        Error(LoadResString(SInvalidPropertyValue));
-    }
-
-    // A binary value, set, number or name passed over: up to its closing
-    // brace or bracket, or over the characters a number or name may hold.
-    void PassOver(char c) {
-        if (c == '{' || c == '[') {
-            const char closing = c == '{' ? '}' : ']';
-            const std::size_t close = s_.find(closing, p_);
-            if (close == std::string_view::npos) {
-                SkipLinesTo(s_.size());
-                p_ = s_.size();
-                Expected(std::string(1, closing));
+            TFormValue v = Number();
+            if (out) *out = std::move(v);
+        } else if (c == '[') {
+            Set(out);
+        } else if (c == '{') {
+            Binary(out);
+        } else if (IsIdentStart(c)) {
+            const std::string_view name = IdentView(true);
+            if (out) {
+                out->text = name;
+                out->type = SameText(name, "True")    ? TValueType::vaTrue
+                            : SameText(name, "False") ? TValueType::vaFalse
+                            : SameText(name, "nil")   ? TValueType::vaNil
+                                                      : TValueType::vaIdent;
             }
-            SkipLinesTo(close);
-            p_ = close + 1;
-            return;
+        } else {
+            return false;
         }
-        if (IsIdentChar(c) || c == '-' || c == '+' || c == '$' || c == '.') {
-            while (!AtEnd() &&
-                   (IsIdentChar(s_[p_]) || s_[p_] == '.' || s_[p_] == '-' || s_[p_] == '+' || s_[p_] == '$'))
-                ++p_;
-            return;
-        }
-        Error(LoadResString(SInvalidPropertyValue));
-    }
-
-    // Counts the line breaks from here to `end`.
-    void SkipLinesTo(std::size_t end) {
-        for (const char* q = s_.data() + p_;
-             (q = static_cast<const char*>(std::memchr(q, '\n', std::size_t(s_.data() + end - q)))); ++q)
-            ++line_;
+        return true;
     }
 
     TFormValue Number() {
@@ -414,18 +390,19 @@ private:
         return v;
     }
 
-    void Set(TFormValue& v) {
+    void Set(TFormValue* v) {
         ++p_;
-        v.type = TValueType::vaSet;
+        if (v) v->type = TValueType::vaSet;
         SkipBlanks();
         if (Peek() != ']') {
             for (;;) {
                 SkipBlanks();
                 if (IsDigit(Peek()) || Peek() == '-') {
                     TFormValue n = Number();
-                    v.set.push_back(n.type == TValueType::vaInt ? IntToStr(n.intValue) : std::string());
+                    if (v) v->set.push_back(n.type == TValueType::vaInt ? IntToStr(n.intValue) : std::string());
                 } else {
-                    v.set.emplace_back(IdentView(false));
+                    const std::string_view member = IdentView(false);
+                    if (v) v->set.emplace_back(member);
                 }
                 SkipBlanks();
                 if (Peek() == ',') {
@@ -438,16 +415,21 @@ private:
         Expect(']');
     }
 
-    void Binary(TFormValue& v) {
+    // Two digits a byte; blanks and line breaks may stand between any two.
+    // Only checked when there is no `v` to decode into.
+    void Binary(TFormValue* v) {
         ++p_;
-        v.type = TValueType::vaBinary;
-        // Two digits a byte; blanks and line breaks may stand between any two.
         // The bytes go straight into room for every digit up to the brace
         // (or the end, where the value is broken anyway).
-        std::string& out = v.text;
-        const std::size_t close = s_.find('}', p_);
-        out.resize(((close == std::string_view::npos ? s_.size() : close) - p_) / 2);
+        std::string* out = nullptr;
+        if (v) {
+            v->type = TValueType::vaBinary;
+            out = &v->text;
+            const std::size_t close = s_.find('}', p_);
+            out->resize(((close == std::string_view::npos ? s_.size() : close) - p_) / 2);
+        }
         std::size_t n = 0;
+        bool odd = false; // a digit waits for its pair
         int high = -1;
         for (;;) {
             SkipBlanks();
@@ -457,29 +439,40 @@ private:
                 break;
             }
             const std::size_t run = p_;
-            // Whole pairs first: a picture is hundreds of thousands of them.
-            if (high < 0) {
-                // Locals: the bytes written could otherwise be the parser's own members.
+            if (!out) {
+                // Locals, as below: a picture's digits are only counted.
                 const char* from = s_.data() + p_;
-                const char* const last = s_.data() + s_.size() - 1;
-                char* to = out.data() + n;
-                for (int a, b; from < last && (a = HexValue(from[0])) >= 0 && (b = HexValue(from[1])) >= 0; from += 2)
-                    *to++ = static_cast<char>((a << 4) | b);
+                const char* const end = s_.data() + s_.size();
+                while (from < end && HexValue(*from) >= 0) ++from;
                 p_ = std::size_t(from - s_.data());
-                n = std::size_t(to - out.data());
-            }
-            for (int d; p_ < s_.size() && (d = HexValue(s_[p_])) >= 0; ++p_) {
+                odd ^= ((p_ - run) & 1) != 0;
+            } else {
+                // Whole pairs first: a picture is hundreds of thousands of them.
                 if (high < 0) {
-                    high = d;
-                } else {
-                    out[n++] = static_cast<char>((high << 4) | d);
-                    high = -1;
+                    // Locals: the bytes written could otherwise be the parser's own members.
+                    const char* from = s_.data() + p_;
+                    const char* const last = s_.data() + s_.size() - 1;
+                    char* to = out->data() + n;
+                    for (int a, b; from < last && (a = HexValue(from[0])) >= 0 && (b = HexValue(from[1])) >= 0;
+                         from += 2)
+                        *to++ = static_cast<char>((a << 4) | b);
+                    p_ = std::size_t(from - s_.data());
+                    n = std::size_t(to - out->data());
                 }
+                for (int d; p_ < s_.size() && (d = HexValue(s_[p_])) >= 0; ++p_) {
+                    if (high < 0) {
+                        high = d;
+                    } else {
+                        (*out)[n++] = static_cast<char>((high << 4) | d);
+                        high = -1;
+                    }
+                }
+                odd = high >= 0;
             }
             if (p_ == run) Error(LoadResString(SInvalidBinary));
         }
-        out.resize(n);
-        if (high >= 0) Error(LoadResString(SInvalidBinary));
+        if (out) out->resize(n);
+        if (odd) Error(LoadResString(SInvalidBinary));
     }
 
     // Runs of quoted parts and #nnn codes joined by "+"; kept in `out` when

@@ -57,9 +57,8 @@ struct TFormItemOutline {
 };
 // The items of the root object's collection property `property`, each with
 // the value of its property `key`; none when the root has no such property.
-// Values are passed over, not read: the text of a large definition is only
-// walked, and a broken value is found when its item is read. Raises
-// EParserError as ParseFormText when the structure around them is broken.
+// Values are checked, not built: binary data is not decoded. Raises
+// EParserError as ParseFormText does, on the same texts.
 std::vector<TFormItemOutline> OutlineFormCollection(std::string_view text, std::string_view property,
                                                     std::string_view key);
 std::string PrintFormText(const TFormObject& root);

@@ -235,18 +235,12 @@ void TCustomDBComboBoxEh::PostToField() {
 }
 
 void TCustomDBComboBoxEh::CommitText() {
+    // The answer in RecheckInList is not needed: a handler that adds the
+    // text to the items has made it the current item already, as every change
+    // of the lists does.
     if (OnNotInList && currentItem_ < 0 && !Text().empty()) {
         bool recheck = false;
-        std::string text = Text();
-        OnNotInList(this, text, recheck);
-        // The handler may have added the text to the items.
-        if (recheck) {
-            if (keyBased_) {
-                SetTextSilently(text);
-            } else {
-                FollowText();
-            }
-        }
+        OnNotInList(this, Text(), recheck);
     }
     TCustomDBEditEh::CommitText();
 }

@@ -24,8 +24,10 @@
 #include "framework/ui/graphiccontrols.h"
 #include "framework/ui/imagelist.h"
 #include "framework/ui/menus.h"
+#include "framework/ui/uimessagecalls.h"
 #include "framework/ui/uimessages.h"
 #include "platform/controls/edit.h"
+#include "platform/controls/editmessages.h"
 #include "platform/gdi/edges.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/shapes.h"
@@ -502,7 +504,7 @@ void TCustomDBEditEh::ShowInCell(const RECT& r, bool redraw) {
     HandleNeeded();
     if (!IsWindowVisible(Handle())) redraw = true;
     Invalidate();
-    Perform(CM_CANCELMODE, 0, reinterpret_cast<LPARAM>(holder_));
+    CancelMode(this, holder_);
     SetWindowPos(Handle(), HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_SHOWWINDOW | SWP_NOREDRAW);
     SetVisibleFlag(true);
     if (redraw) Invalidate();
@@ -628,7 +630,7 @@ void TCustomDBEditEh::Dispatch(Message& msg) {
             bool toDrop = drop->HandleAllocated() && to && (to == drop->Handle() || IsChild(drop->Handle(), to));
             if (!toDrop) CloseDropDown(false);
         } else if (msg.Msg == CM_CANCELMODE) {
-            auto* sender = reinterpret_cast<TControl*>(msg.LParam);
+            TControl* sender = ControlOf(msg);
             if (sender != this && !ContainsControl(sender) && sender != drop && !drop->ContainsControl(sender))
                 CloseDropDown(false);
         } else if (msg.Msg == CM_WANTSPECIALKEY && (msg.WParam == VK_RETURN || msg.WParam == VK_ESCAPE)) {
@@ -667,7 +669,7 @@ void TCustomDBEditEh::Dispatch(Message& msg) {
         if (msg.WParam == VK_ESCAPE && Modified()) msg.Result = 1;
         return;
     case CM_HINTSHOW: {
-        auto* info = reinterpret_cast<THintInfo*>(msg.LParam);
+        THintInfo* info = HintInfoOf(msg);
         if (tooltips_ && !TextFits()) {
             info->HintStr = Text();
             info->HintWindowClass = TToolTipsWindow::StaticClass();
@@ -684,7 +686,7 @@ void TCustomDBEditEh::Dispatch(Message& msg) {
         break;
     }
     case CM_CANCELMODE: {
-        auto* sender = reinterpret_cast<TControl*>(msg.LParam);
+        TControl* sender = ControlOf(msg);
         ReleaseButtonCapture();
         if (mruList_->DroppedDown() && sender != this && !ContainsControl(sender) && sender != mruBox_ &&
             !(mruBox_ && mruBox_->ContainsControl(sender)))
@@ -925,8 +927,8 @@ void TCustomDBEditEh::ApplyEditRect() {
     if (!HandleAllocated()) return;
     RECT r = ClientRect();
     TextAreaRect(r);
-    SendMessage(Handle(), EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&r));
-    SendMessage(Handle(), EM_SCROLLCARET, 0, 0);
+    edit::SetRectNP(Handle(), &r);
+    edit::ScrollCaret(Handle());
 }
 
 bool TCustomDBEditEh::InButtonArea(POINT p) {

@@ -1,6 +1,7 @@
 #include "editors/editimage.h"
 
 #include "core/properties.h"
+#include "editors/editormessages.h"
 #include "framework/ui/controls.h"
 #include "framework/ui/imagelist.h"
 
@@ -17,7 +18,7 @@ void TEditImageEh::Publish(TPublisher& p) {
 }
 
 void TEditImageEh::Notify() {
-    if (editor_) editor_->Perform(WM_EDITIMAGECHANGED_EH, 0, 0);
+    if (editor_) EditImageChanged(editor_);
 }
 
 void TEditImageEh::SetImageIndex(int v) {
@@ -30,7 +31,7 @@ void TEditImageEh::SetImages(TCustomImageList* v) {
     if (images_ == v) return;
     images_ = v;
     if (!editor_) return;
-    editor_->Perform(WM_EDITIMAGECHANGED_EH, reinterpret_cast<win::WPARAM>(v), 0);
+    EditImageChanged(editor_, v);
     if (v) v->FreeNotification(editor_);
 }
 

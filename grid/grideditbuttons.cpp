@@ -17,6 +17,7 @@
 #include "grid/gridinplaceedit.h"
 #include "grid/lookupcelldropdown.h"
 #include "platform/controls/edit.h"
+#include "platform/controls/editmessages.h"
 #include "platform/region.h"
 #include "platform/window/input.h"
 #include "platform/window/queue.h"
@@ -172,7 +173,7 @@ void TDBGridInplaceEdit::BoundsChanged() {
     UpdateEditButtons();
     EnableEditButtons();
     RECT r = GetTextRect();
-    SendMessage(WindowHandle(), EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&r));
+    edit::SetRectNP(WindowHandle(), &r);
     SendMessage(WindowHandle(), EM_SCROLLCARET, 0, 0);
 }
 

@@ -3,10 +3,12 @@
 // by region, the row-select focus frame and the flat border.
 #include <algorithm>
 
+#include "framework/ui/grids/mirroreddc.h"
 #include "grid/dbgrideh.h"
 #include "grid/gridstyle.h"
 #include "grid/gridunit.h"
 #include "grid/plaincells.h"
+#include "platform/controls/controlmessages.h"
 #include "platform/gdi/clipping.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/edges.h"
@@ -72,15 +74,7 @@ void TCustomDBGridEh::Paint() {
     TCanvas* c = Canvas();
     // Right to left the whole grid is drawn through a mirrored mapping; what
     // must read the right way round converts back (TUnmirroredScope).
-    bool mirrored = UseRightToLeftAlignment();
-    if (mirrored) SetCanvasRightToLeft(true);
-    struct TRestoreMapping {
-        TCustomDBGridEh* grid;
-        bool on;
-        ~TRestoreMapping() {
-            if (on) grid->SetCanvasRightToLeft(false);
-        }
-    } restore{this, mirrored};
+    TMirroredPaintScope mirror(c->Handle(), ClientWidth(), ClientHeight(), UseRightToLeftAlignment());
     TGridDrawInfo info;
     int footerExtent = 0, frozenExtent = 0;
     ComputeDrawInfo(info, footerExtent, frozenExtent);
@@ -130,7 +124,7 @@ bool TCustomDBGridEh::PaintBufferedEh(Message& msg) {
     win::OwnedGdiObject<win::BitmapObject> bitmap(win::CreateCompatibleBitmap(screen, w, h));
     win::OwnedDc memory(win::CreateCompatibleDC(screen));
     win::SelectedObject selected(memory.get(), bitmap.get());
-    Message erase{win::WM_ERASEBKGND, reinterpret_cast<win::WPARAM>(memory.get()), 0, 0};
+    Message erase = win::control::EraseBackgroundMessage(memory.get());
     Dispatch(erase);
     win::IntersectClipRect(memory.get(), ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right, ps.rcPaint.bottom);
     PaintWindow(memory.get());

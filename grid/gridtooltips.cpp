@@ -9,6 +9,7 @@
 #include "framework/data/field.h"
 #include "framework/ui/application.h"
 #include "framework/ui/hintwindow.h"
+#include "framework/ui/uimessagecalls.h"
 #include "grid/dbgrideh.h"
 #include "grid/gridroutines.h"
 #include "platform/gdi/text.h"
@@ -94,7 +95,7 @@ struct TGridToolTipsEh::TCellToolTipEh {
 };
 
 void TGridToolTipsEh::Show(Message& msg) {
-    auto* info = reinterpret_cast<THintInfo*>(msg.LParam);
+    auto* info = HintInfoOf(msg);
     grid_.TCustomGrid::Dispatch(msg);
     if (!info || msg.Result != 0) return;
     TCellToolTipEh t;

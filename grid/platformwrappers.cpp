@@ -9,6 +9,7 @@
 #include "framework/data/datasource.h"
 #include "framework/ui/picture.h"
 #include "platform/controls/edit.h"
+#include "platform/controls/editmessages.h"
 #include "platform/gdi/mapping.h"
 #include "platform/picture/bitmap.h"
 #include "platform/region.h"
@@ -123,7 +124,7 @@ win::HRGN PlatformPolygonRegion(const std::vector<win::POINT>& points, int count
 
 void PlatformGetEditSel(win::HWND wnd, int& start, int& end) {
     win::DWORD s = 0, e = 0;
-    win::SendMessage(wnd, win::EM_GETSEL, reinterpret_cast<win::WPARAM>(&s), reinterpret_cast<win::LPARAM>(&e));
+    win::edit::GetSel(wnd, &s, &e);
     start = static_cast<int>(s);
     end = static_cast<int>(e);
 }

@@ -48,6 +48,8 @@ bool PlatformExtTextOut(win::HDC dc, int x, int y, win::UINT options, const win:
 win::UINT PlatformOutlineTextMetrics(win::HDC dc, win::UINT size, win::OUTLINETEXTMETRIC* otm);
 win::LRESULT PlatformSendMessage(win::HWND wnd, win::UINT msg, win::WPARAM wParam, void* lParam);
 win::LRESULT PlatformSendStringMessage(win::HWND wnd, win::UINT msg, win::WPARAM wParam, const std::string& text);
+// Sends the message with a 4096-byte buffer whose first 16-bit word says its
+// size, and returns the text of the length the message returns.
 std::string PlatformReceiveStringMessage(win::HWND wnd, win::UINT msg, win::WPARAM wParam);
 bool PlatformSystemParameters(win::UINT action, win::UINT param, void* buffer, win::UINT flags);
 bool PlatformInvalidateRect(win::HWND wnd, const win::RECT* rect, bool erase);

@@ -133,6 +133,11 @@ done
   echo "commit;"
 } | isql-fb -q -bail >/dev/null || fail "El servidor $SERVER no abrió $FOLDER/datos/general.fdb o no aceptó la clave de SYSDBA."
 
+# The entries say the server's port when one was given ("localhost/3057").
+port=""
+case "$SERVER" in */*) port=/${SERVER#*/} ;; esac
 echo "Listo. Las bases de datos están en $FOLDER/datos, de la cuenta $ACCOUNT."
-echo "En cada estación, agregue a SERVIDORES.cfg la entrada:  <equipo del servidor>:$FOLDER"
-echo "(en este mismo equipo: localhost:$FOLDER). Usuarios: ADMIN y CAJERO con las claves dadas."
+echo "En cada estación, agregue a SERVIDORES.cfg la entrada:  <equipo del servidor>$port:$FOLDER"
+echo "(desde este equipo: $SERVER:$FOLDER). Usuarios: ADMIN y CAJERO con las claves dadas."
+echo "Copias de seguridad cada noche, que guardan las últimas de cada base: «Backups» en"
+echo "/usr/share/doc/tallyvo/administration.md."

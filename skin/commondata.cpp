@@ -8,6 +8,7 @@
 #include "framework/ui/forms.h"
 #include "framework/ui/picture.h"
 #include "framework/ui/stdctrls/edit.h"
+#include "framework/ui/uimessagecalls.h"
 #include "platform/gdi/clipping.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/mapping.h"
@@ -137,7 +138,7 @@ void TsCommonData::SetSkinSection(const std::string& v) {
     if (OwnerControl && OwnerControl->Parent() && !Being(csDestroying)) {
         TsSkinManager* sm = GetSkinManager();
         bool valid = sm && sm->IsValidSkinIndex(SkinIndex);
-        PerformAlphaCmd(OwnerControl, valid ? SKCMD_REFRESH : SKCMD_SKIN_REMOVED, LPARAM(sm));
+        PerformAlphaCmd(OwnerControl, valid ? SKCMD_REFRESH : SKCMD_SKIN_REMOVED, ManagerParam(sm));
     }
 }
 
@@ -149,7 +150,7 @@ void TsCommonData::SetSkinManager(TsSkinManager* v) {
     TsSkinManager* sm = GetSkinManager();
     bool valid = sm && sm->IsValidSkinIndex(SkinIndex);
     try {
-        PerformAlphaCmd(OwnerControl, valid ? SKCMD_REFRESH : SKCMD_SKIN_REMOVED, LPARAM(sm));
+        PerformAlphaCmd(OwnerControl, valid ? SKCMD_REFRESH : SKCMD_SKIN_REMOVED, ManagerParam(sm));
     } catch (...) {}
 }
 
@@ -290,7 +291,7 @@ LRESULT HandleAlphaCmd(Message& msg, TsCommonData* link) {
     if (msg.Msg != SM_ALPHACMD || !link) return 0;
     if (!link->OwnerObject || Destroying(link->OwnerObject)) return 0;
     TsSkinManager* sm = link->GetSkinManager();
-    bool fromOwnManager = sm && msg.LParam == LPARAM(sm);
+    bool fromOwnManager = NamesManager(msg, sm);
     switch (Sub(msg)) {
     case SKCMD_SKIN_LOADED:
         if (fromOwnManager) {
@@ -335,7 +336,7 @@ LRESULT HandleAlphaCmd(Message& msg, TsCommonData* link) {
     case SKCMD_INVALIDATE:
         if (!link->SkinSection().empty()) link->Invalidate();
         return 0;
-    case SKCMD_SET_FOCUS_CHILD: link->PaintOnlyChild = reinterpret_cast<TControl*>(msg.LParam); return 0;
+    case SKCMD_SET_FOCUS_CHILD: link->PaintOnlyChild = FocusChildOf(msg); return 0;
     case SKCMD_SET_BG_CHANGED: link->BGChanged = true; return 0;
     case SKCMD_NEEDS_PARENT_BG: {
         if (!sm || !sm->IsValidSkinIndex(link->SkinIndex)) return 0;
@@ -539,7 +540,7 @@ void PaintParentBackground(HDC dc, TWinControl* container, POINT offset) {
         int saved = SaveDC(bdc);
         SetViewportOrgEx(bdc, c->Left(), c->Top(), nullptr);
         IntersectClipRect(bdc, 0, 0, c->Width(), c->Height());
-        c->Perform(WM_PAINT, WPARAM(bdc), 0);
+        PaintInto(c, bdc);
         RestoreDC(bdc, saved);
     }
     // One pixel a control, read from what was just painted: taking the rows

@@ -8,6 +8,7 @@
 #include "framework/ui/application.h"
 #include "framework/ui/forms.h"
 #include "framework/ui/picture.h"
+#include "platform/controls/controlmessages.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/mapping.h"
 #include "platform/gdi/raster.h"
@@ -60,9 +61,9 @@ void PaintNew(TWinControl* control, HDC dc, int x, int y) {
     GetViewportOrgEx(dc, &org);
     SetViewportOrgEx(dc, org.x + x, org.y + y, nullptr);
     if (ControlIsSkinned(control)) {
-        SendMessage(control->Handle(), WM_PRINT, WPARAM(dc), PRF_CLIENT | PRF_NONCLIENT | PRF_ERASEBKGND);
+        win::control::Print(control->Handle(), dc, PRF_CLIENT | PRF_NONCLIENT | PRF_ERASEBKGND);
     } else {
-        Message m{WM_PAINT, WPARAM(dc), 0, 0};
+        Message m = win::control::PaintMessage(dc);
         control->Dispatch(m);
     }
     RestoreDC(dc, saved);

@@ -9,6 +9,7 @@
 #include "framework/ui/graphics.h"
 #include "framework/ui/menus.h"
 #include "framework/ui/picture.h"
+#include "framework/ui/uimessagecalls.h"
 #include "platform/gdi/clipping.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/mapping.h"
@@ -48,6 +49,29 @@ int Mask(TsSkinManager* sm, const char* section, const char* key) {
 void Blit(HDC dst, const RECT& r, TBitmap* src, int sx, int sy) {
     if (!src || r.right <= r.left || r.bottom <= r.top) return;
     BitBlt(dst, r.left, r.top, r.Width(), r.Height(), src->Canvas()->Handle(), sx, sy, SRCCOPY);
+}
+
+// The bar's items the skin draws, placed on the menu line as the bar wraps
+// them: `visit(position, item, place, highlighted)` for each.
+template <class Visit>
+void WalkMenuLine(HWND form, int left, int top, int limit, int rowHeight, Visit visit) {
+    HMENU bar = GetMenu(form);
+    const int n = GetMenuItemCount(bar);
+    int x = left, y = top;
+    for (int i = 0; i < n; ++i) {
+        TMenuItem* item = TMenuItem::FromData(GetMenuItemData(bar, UINT(i), MF_BYPOSITION));
+        if (!item || !item->Visible() || !item->OnAdvancedDrawItem || !item->OnMeasureItem) continue;
+        RECT ir;
+        if (!GetMenuItemRect(form, bar, UINT(i), &ir)) continue;
+        const int w = ir.Width();
+        if (x + w > limit && x > left) {
+            x = left;
+            y += rowHeight;
+        }
+        const RECT at{x, y, x + w, y + rowHeight};
+        x += w;
+        visit(std::size_t(i), item, at, (GetMenuState(bar, UINT(i), MF_BYPOSITION) & MF_HILITE) != 0);
+    }
 }
 
 } // namespace
@@ -234,25 +258,12 @@ void TsSkinProvider::PaintMenuLine(const RECT& frame) {
     menuLineBmp_.reset(CreateBmp24(FormWidth(), std::max(1, rows * MenuLineHeight())));
     CopyRectPixels(menuLineBmp_.get(), 0, 0, cache, RECT{0, top, FormWidth(), line.bottom});
     if (!form_->HandleAllocated()) return;
-    HMENU bar = GetMenu(form_->Handle());
-    barHilite_.assign(std::size_t(std::max(0, GetMenuItemCount(bar))), false);
-    int x = BorderWidth(), y = top, limit = FormWidth() - 2 * BorderWidth();
-    for (int i = 0; i < GetMenuItemCount(bar); ++i) {
-        TMenuItem* item = TMenuItem::FromData(GetMenuItemData(bar, UINT(i), MF_BYPOSITION));
-        if (!item || !item->Visible() || !item->OnAdvancedDrawItem || !item->OnMeasureItem) continue;
-        RECT ir;
-        if (!GetMenuItemRect(form_->Handle(), bar, UINT(i), &ir)) continue;
-        int w = ir.Width();
-        if (x + w > limit && x > BorderWidth()) {
-            x = BorderWidth();
-            y += MenuLineHeight();
-        }
-        RECT at{x, y, x + w, y + MenuLineHeight()};
-        bool hot = (GetMenuState(bar, UINT(i), MF_BYPOSITION) & MF_HILITE) != 0;
-        barHilite_[std::size_t(i)] = hot;
-        item->OnAdvancedDrawItem(item, cache->Canvas(), at, hot ? ODS_SELECTED : 0);
-        x += w;
-    }
+    barHilite_.assign(std::size_t(std::max(0, GetMenuItemCount(GetMenu(form_->Handle())))), false);
+    WalkMenuLine(form_->Handle(), BorderWidth(), top, FormWidth() - 2 * BorderWidth(), MenuLineHeight(),
+                 [&](std::size_t i, TMenuItem* item, const RECT& at, bool hot) {
+                     barHilite_[i] = hot;
+                     item->OnAdvancedDrawItem(item, cache->Canvas(), at, hot ? ODS_SELECTED : 0);
+                 });
     (void)frame;
 }
 
@@ -413,33 +424,20 @@ void TsSkinProvider::PaintMenuItem(TMenuItem* item, const RECT& r, UINT state) {
 // items whose mark changed since the cache was drawn are drawn again.
 void TsSkinProvider::RepaintChangedMenuItems(HDC dc) {
     if (!form_->Menu() || !MenuVisible() || !form_->HandleAllocated()) return;
-    HMENU bar = GetMenu(form_->Handle());
-    int n = GetMenuItemCount(bar);
+    const int n = GetMenuItemCount(GetMenu(form_->Handle()));
     if (n <= 0 || std::size_t(n) != barHilite_.size()) return;
     TBitmap* cache = FrameCache();
-    int top = BorderHeight() + CaptionHeight();
-    int x = BorderWidth(), y = top, limit = FormWidth() - 2 * BorderWidth();
-    for (int i = 0; i < n; ++i) {
-        TMenuItem* item = TMenuItem::FromData(GetMenuItemData(bar, UINT(i), MF_BYPOSITION));
-        if (!item || !item->Visible() || !item->OnAdvancedDrawItem || !item->OnMeasureItem) continue;
-        RECT ir;
-        if (!GetMenuItemRect(form_->Handle(), bar, UINT(i), &ir)) continue;
-        int w = ir.Width();
-        if (x + w > limit && x > BorderWidth()) {
-            x = BorderWidth();
-            y += MenuLineHeight();
-        }
-        RECT at{x, y, x + w, y + MenuLineHeight()};
-        x += w;
-        bool hot = (GetMenuState(bar, UINT(i), MF_BYPOSITION) & MF_HILITE) != 0;
-        if (hot == barHilite_[std::size_t(i)]) continue;
-        barHilite_[std::size_t(i)] = hot;
-        if (menuLineBmp_)
-            CopyRectPixels(cache, at.left, at.top, menuLineBmp_.get(),
-                           RECT{at.left, at.top - top, at.right, at.bottom - top});
-        item->OnAdvancedDrawItem(item, cache->Canvas(), at, hot ? ODS_SELECTED : 0);
-        Blit(dc, at, cache, at.left, at.top);
-    }
+    const int top = BorderHeight() + CaptionHeight();
+    WalkMenuLine(form_->Handle(), BorderWidth(), top, FormWidth() - 2 * BorderWidth(), MenuLineHeight(),
+                 [&](std::size_t i, TMenuItem* item, const RECT& at, bool hot) {
+                     if (hot == barHilite_[i]) return;
+                     barHilite_[i] = hot;
+                     if (menuLineBmp_)
+                         CopyRectPixels(cache, at.left, at.top, menuLineBmp_.get(),
+                                        RECT{at.left, at.top - top, at.right, at.bottom - top});
+                     item->OnAdvancedDrawItem(item, cache->Canvas(), at, hot ? ODS_SELECTED : 0);
+                     Blit(dc, at, cache, at.left, at.top);
+                 });
 }
 
 // --- on the window ------------------------------------------------------------------
@@ -472,7 +470,7 @@ void TsSkinProvider::PaintForm(HDC dc, bool repaintChildren) {
         SetViewportOrgEx(dc, org.x + only->Left(), org.y + only->Top(), nullptr);
         IntersectClipRect(dc, 0, 0, only->Width(), only->Height());
         if (only->ControlStyle().Contains(csOpaque)) {
-            only->Perform(WM_PAINT, WPARAM(dc), 0);
+            PaintInto(only, dc);
         } else {
             std::unique_ptr<TBitmap> bmp(CreateBmp24(only->Width(), only->Height()));
             if (FrameCache())
@@ -480,7 +478,7 @@ void TsSkinProvider::PaintForm(HDC dc, bool repaintChildren) {
                                RECT{only->Left() + ClientOffsetX(), only->Top() + ClientOffsetY(),
                                     only->Left() + ClientOffsetX() + only->Width(),
                                     only->Top() + ClientOffsetY() + only->Height()});
-            only->Perform(WM_PAINT, WPARAM(bmp->Canvas()->Handle()), 0);
+            PaintInto(only, bmp->Canvas()->Handle());
             BitBlt(dc, 0, 0, bmp->Width(), bmp->Height(), bmp->Canvas()->Handle(), 0, 0, SRCCOPY);
         }
         RestoreDC(dc, saved);

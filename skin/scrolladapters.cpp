@@ -4,6 +4,7 @@
 
 #include "framework/ui/forms.h"
 #include "framework/ui/picture.h"
+#include "platform/controls/controlmessages.h"
 #include "platform/gdi/clipping.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/mapping.h"
@@ -71,7 +72,7 @@ TWinControl* TacBaseWnd::Control() const {
 void TacBaseWnd::WndProc(Message& msg) {
     if (msg.Msg == WM_DESTROY || msg.Msg == WM_NCDESTROY || !SkinData->Skinned()) return TacScrollWnd::WndProc(msg);
     TsSkinManager* sm = SkinData->GetSkinManager();
-    bool own = sm && msg.LParam == LPARAM(sm);
+    bool own = NamesManager(msg, sm);
     if (msg.Msg == SM_ALPHACMD) {
         switch (Sub(msg)) {
         case SKCMD_SKIN_REMOVED:
@@ -153,7 +154,7 @@ void TacEditWnd::ApplySkinColors() {
 void TacEditWnd::WndProc(Message& msg) {
     if (msg.Msg == WM_DESTROY || msg.Msg == WM_NCDESTROY || !SkinData->Skinned()) return TacBaseWnd::WndProc(msg);
     TsSkinManager* sm = SkinData->GetSkinManager();
-    if (msg.Msg == SM_ALPHACMD && Sub(msg) == SKCMD_REFRESH && sm && msg.LParam == LPARAM(sm)) {
+    if (msg.Msg == SM_ALPHACMD && Sub(msg) == SKCMD_REFRESH && NamesManager(msg, sm)) {
         TacBaseWnd::WndProc(msg);
         ApplySkinColors();
         return;
@@ -204,8 +205,8 @@ void TacEditWnd::WndProc(Message& msg) {
         int cw = wr.Width() - 2 * frame - (VBar && VBar->Visible ? GetScrollBarSize(*VBar, 1, true) : 0);
         int ch = wr.Height() - 2 * frame - (HBar && HBar->Visible ? GetScrollBarSize(*HBar, 1, true) : 0);
         IntersectClipRect(dc, 0, 0, cw, ch);
-        SendMessage(Wnd, WM_ERASEBKGND, WPARAM(dc), 0);
-        SendMessage(Wnd, WM_PRINTCLIENT, WPARAM(dc), PRF_CLIENT);
+        control::EraseBackground(Wnd, dc);
+        control::PrintClient(Wnd, dc, PRF_CLIENT);
         RestoreDC(dc, saved);
         msg.Result = 0;
         return;

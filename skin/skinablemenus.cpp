@@ -23,6 +23,7 @@
 #include "skin/elementpaint.h"
 #include "skin/imagepaint.h"
 #include "skin/skinmanager.h"
+#include "skin/skinmessage.h"
 #include "skin/skinprovider.h"
 #include "skin/skinutils.h"
 
@@ -555,7 +556,7 @@ void TsSkinableMenus::DrawItem(TObject* sender, TCanvas* canvas, RECT r, UINT st
     } else if (!wnd && Application) {
         MSG pending;
         if (!PeekMessage(&pending, GetApplicationWindow(), 0xBCB3, 0xBCB3, PM_NOREMOVE))
-            PostMessage(GetApplicationWindow(), 0xBCB3, 0, LPARAM(item));
+            PostMenuItemPainted(GetApplicationWindow(), item);
     }
     TsMenuItemType type = TypeOf(item);
     g_currentType = type;

@@ -35,10 +35,7 @@ void FormsLastFirst(Each each) {
 }
 
 void Send(TsSkinManager& sm, int sub) {
-    Message msg;
-    msg.Msg = SM_ALPHACMD;
-    msg.WParam = SkinCommand(sub);
-    msg.LParam = LPARAM(&sm);
+    Message msg = ManagerCommand(sub, &sm);
     BroadcastToForms(msg);
 }
 
@@ -56,8 +53,7 @@ void UnlockFormsRedraw(TsSkinManager* sm, bool repaint) {
         auto* f = dynamic_cast<TCustomForm*>(Application->Components(i));
         if (!TopLevelShown(f)) continue;
         HWND wnd = f->Handle();
-        TsSkinProvider* p =
-            reinterpret_cast<TsSkinProvider*>(SendMessage(wnd, SM_ALPHACMD, SkinCommand(SKCMD_GET_PROVIDER), 0));
+        TsSkinProvider* p = ProviderOf(wnd);
         if (repaint && p && sm && p->SkinData()->GetSkinManager() == sm) {
             TacSkinChanging* fade = sm->AnimEffects()->SkinChanging();
             if (fade->Active()) AnimateForm(f, fade->Time());

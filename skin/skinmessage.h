@@ -2,9 +2,14 @@
 // The private skin message: sub-command in the high word of WParam, a flag
 // in the low word, the manager or an argument in LParam; queries answer in
 // LParam with the result 1.
-#include "platform/wintypes.h"
+#include "framework/ui/controls.h"
+#include "platform/window/queue.h"
 
 namespace tv {
+
+class TMenuItem;
+class TsSkinManager;
+class TsSkinProvider;
 
 constexpr win::UINT SM_ALPHACMD = 0xA100;
 
@@ -37,6 +42,34 @@ constexpr int SKCMD_RESUME_REDRAW = 52;
 
 constexpr win::WPARAM SkinCommand(int sub, int flag = 0) {
     return (win::WPARAM(sub) << 16) | win::WPARAM(flag & 0xFFFF);
+}
+
+// The typed calls of the skin message: the casts of its arguments live here,
+// once.
+
+// The manager a command names (SKCMD_SKIN_LOADED, SKCMD_SKIN_REMOVED,
+// SKCMD_REFRESH), as its lParam.
+inline win::LPARAM ManagerParam(const TsSkinManager* sm) { return reinterpret_cast<win::LPARAM>(sm); }
+inline win::Message ManagerCommand(int sub, const TsSkinManager* sm) {
+    return win::Message{SM_ALPHACMD, SkinCommand(sub), ManagerParam(sm), 0};
+}
+// Whether the command names `sm`; never for no manager.
+inline bool NamesManager(const win::Message& msg, const TsSkinManager* sm) {
+    return sm && msg.LParam == ManagerParam(sm);
+}
+// The child SKCMD_SET_FOCUS_CHILD names.
+inline TControl* FocusChildOf(const win::Message& msg) { return reinterpret_cast<TControl*>(msg.LParam); }
+// SKCMD_GET_PROVIDER: the skin provider of the form, or null.
+inline TsSkinProvider* ProviderOf(win::HWND form) {
+    return reinterpret_cast<TsSkinProvider*>(win::SendMessage(form, SM_ALPHACMD, SkinCommand(SKCMD_GET_PROVIDER), 0));
+}
+inline TsSkinProvider* ProviderOf(TControl* form) {
+    return reinterpret_cast<TsSkinProvider*>(form->Perform(SM_ALPHACMD, SkinCommand(SKCMD_GET_PROVIDER), 0));
+}
+// 0xBCB3, posted to the application window by a skinned menu item painted
+// before its popup has a window.
+inline void PostMenuItemPainted(win::HWND application, const TMenuItem* item) {
+    win::PostMessage(application, 0xBCB3, 0, reinterpret_cast<win::LPARAM>(item));
 }
 
 } // namespace tv

@@ -100,7 +100,7 @@ void TsPanel::PaintCachedArea(POINT srcOffset, bool fillCorners, HDC dc, const R
 void TsPanel::WndProc(Message& msg) {
     TsCommonData& l = *skinData_;
     TsSkinManager* sm = l.GetSkinManager();
-    bool fromOwn = sm && msg.LParam == LPARAM(sm);
+    bool fromOwn = NamesManager(msg, sm);
     if (msg.Msg == SM_ALPHACMD) {
         switch (int(HIWORD(msg.WParam))) {
         case SKCMD_SKIN_LOADED:

@@ -239,9 +239,7 @@ TsSkinProvider* GetFormSkinProvider(TControl* control) {
     while (c && c->Parent()) c = c->Parent();
     auto* form = dynamic_cast<TCustomForm*>(c);
     if (!form) return nullptr;
-    Message m{SM_ALPHACMD, SkinCommand(SKCMD_GET_PROVIDER), 0, 0};
-    form->WindowProc(m);
-    return reinterpret_cast<TsSkinProvider*>(m.Result);
+    return ProviderOf(form);
 }
 
 // --- the window procedure ---------------------------------------------------------
@@ -270,7 +268,7 @@ void TsSkinProvider::HandleMessage(Message& msg) {
         if (msg.Msg == SM_ALPHACMD) {
             int sub = Sub(msg);
             TsSkinManager* sm = skinData_->GetSkinManager();
-            if (sub == SKCMD_SKIN_LOADED && sm && msg.LParam == LPARAM(sm) && !Destroying()) {
+            if (sub == SKCMD_SKIN_LOADED && NamesManager(msg, sm) && !Destroying()) {
                 SkinLoaded(msg);
                 return;
             }
@@ -325,7 +323,7 @@ void TsSkinProvider::SkinLoaded(Message& msg) {
 
 void TsSkinProvider::SkinRemoved(Message& msg) {
     TsSkinManager* sm = skinData_->GetSkinManager();
-    if (!sm || msg.LParam != LPARAM(sm) || Destroying()) {
+    if (!NamesManager(msg, sm) || Destroying()) {
         if (!Destroying()) BroadcastToChildren(form_, msg);
         return;
     }
@@ -387,7 +385,7 @@ void TsSkinProvider::Refresh(Message& msg) {
 
 void TsSkinProvider::AlphaCommand(Message& msg) {
     TsSkinManager* sm = skinData_->GetSkinManager();
-    bool own = sm && msg.LParam == LPARAM(sm);
+    bool own = NamesManager(msg, sm);
     auto flag = [&] { return int(LOWORD(msg.WParam)); };
     switch (Sub(msg)) {
     case SKCMD_SKIN_LOADED:
@@ -432,7 +430,7 @@ void TsSkinProvider::AlphaCommand(Message& msg) {
         msg.LParam = (skinData_->BGChanged || skinData_->Updating) ? 1 : 0;
         msg.Result = 1;
         return;
-    case SKCMD_SET_FOCUS_CHILD: skinData_->PaintOnlyChild = reinterpret_cast<TControl*>(msg.LParam); return;
+    case SKCMD_SET_FOCUS_CHILD: skinData_->PaintOnlyChild = FocusChildOf(msg); return;
     case SKCMD_NEEDS_PARENT_BG: {
         const TsGeneralData& g = sm->gd[std::size_t(skinData_->SkinIndex)];
         msg.LParam = g.GradientPercent + g.ImagePercent > 0 ? 1 : 0;

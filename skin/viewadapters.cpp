@@ -111,7 +111,7 @@ void TacListViewWnd::WndProc(Message& msg) {
     switch (msg.Msg) {
     case SM_ALPHACMD:
         TacEditWnd::WndProc(msg);
-        if (HIWORD(msg.WParam) == SKCMD_REFRESH && sm && msg.LParam == LPARAM(sm) && HeaderWnd)
+        if (HIWORD(msg.WParam) == SKCMD_REFRESH && NamesManager(msg, sm) && HeaderWnd)
             InvalidateRect(HeaderWnd, nullptr, TRUE);
         return;
     case WM_HSCROLL:

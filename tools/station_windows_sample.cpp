@@ -9,21 +9,16 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/data/dm.h"
 #include "app/data/dmcnt.h"
 #include "app/startup/arranque.h"
-#include "app/startup/unidades.h"
+#include "app/startup/estacion.h"
 #include "app/windows/articulos.h"
 #include "app/windows/nvacuenta.h"
 #include "app/windows/principal.h"
-#include "app/windows/ventanas.h"
-#include "core/exceptions.h"
-#include "core/unitinit.h"
-#include "framework/data/sql/fb_stoprequests.h"
 #include "framework/ui/application.h"
-#include "platform/backend/backend.h"
-#include "platform/backend/sdlbackend.h"
 #include "tools/support/ownstore.h"
 
 using namespace tv;
@@ -42,30 +37,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    win::SdlOptions options;
-    options.title = "POS - Tallyvo 2009";
+    app::Arranque arranque;
+    win::SdlOptions& options = arranque.escritorio.emplace();
     for (int i = 3; i < argc; ++i)
         if (!std::strcmp(argv[i], "--size") && i + 1 < argc)
             std::sscanf(argv[++i], "%dx%d", &options.width, &options.height);
-    try {
-        win::SetBackend(std::make_unique<win::SdlBackend>(options));
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().c_str());
-        return 1;
-    }
-    // A stop request closes the windows and the databases in order.
-    fb::LeaveStopRequestsToProgram();
-    app::registre_unidades();
-    app::registre_ventanas();
-    InitializeUnits();
-    InitializeUI();
-    int status = 0;
-    try {
-        Application->Initialize();
-        Application->SetTitle("POS - Tallyvo 2009");
-        app::cree_modulos_centrales(Application);
-        app::conecte_aplicacion();
-        Application->CreateForm(app::fprincipal);
+    arranque.tras_principal = [&ventana, &demo] {
         app::fprincipal->primera_activacion = false;
         app::fprincipal->administrador = true;
         // The main window refuses to close over an open child window, as the
@@ -86,13 +63,6 @@ int main(int argc, char** argv) {
         } else {
             NewForm<app::Tfarticulos>(Application);
         }
-        Application->Run();
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().c_str());
-        status = 1;
-    }
-    FinalizeUI();
-    FinalizeUnits();
-    win::SetBackend(nullptr);
-    return status;
+    };
+    return app::corra_estacion(std::move(arranque));
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <new>
 
 namespace tv {
 
@@ -14,14 +13,10 @@ namespace {
 constexpr std::size_t kFirstRows = 4;
 constexpr std::size_t kLastRows = 1024;
 
-Variant* Allocate(std::size_t values) {
-    return static_cast<Variant*>(::operator new (values * sizeof(Variant), std::align_val_t{alignof(Variant)}));
-}
+Variant* Allocate(std::size_t values) { return std::allocator<Variant>().allocate(values); }
 } // namespace
 
-void TValueBlocks::Free(const Room& room) {
-    ::operator delete (room.values, room.capacity * sizeof(Variant), std::align_val_t{alignof(Variant)});
-}
+void TValueBlocks::Free(const Room& room) { std::allocator<Variant>().deallocate(room.values, room.capacity); }
 
 TValueBlocks::TValueBlocks(const TValueBlocks& other) : width_(other.width_) {
     other.ForEachRow([this](const Variant* from) { std::copy(from, from + width_, AddRow()); });

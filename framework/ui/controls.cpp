@@ -8,6 +8,7 @@
 #include "framework/ui/forms.h"
 #include "framework/ui/menus.h"
 #include "framework/ui/uimessagecalls.h"
+#include "platform/controls/controlmessages.h"
 #include "platform/gdi/mapping.h"
 #include "platform/gdi/text.h"
 #include "platform/window/input.h"
@@ -778,7 +779,7 @@ void TControl::Update() {
 }
 
 void TControl::PaintTo(HDC dc, int x, int y) {
-    Message m{WM_PAINT, reinterpret_cast<WPARAM>(dc), 0, 0};
+    Message m = control::PaintMessage(dc);
     POINT old;
     SetViewportOrgEx(dc, x, y, &old);
     Dispatch(m);

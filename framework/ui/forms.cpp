@@ -15,6 +15,7 @@
 #include "platform/window/defwindowproc.h"
 #include "platform/window/input.h"
 #include "platform/window/mdi.h"
+#include "platform/window/mdimessages.h"
 #include "platform/window/menu.h"
 #include "platform/window/paint.h"
 #include "platform/window/queue.h"
@@ -408,8 +409,7 @@ void TCustomForm::ShowingChanged() {
         static const int cmd[] = {SW_SHOWNORMAL, SW_SHOWMINIMIZED, SW_SHOWMAXIMIZED};
         if (formStyle_ == fsMDIChild) {
             ShowWindow(h, windowState_ == wsMaximized ? SW_SHOWMAXIMIZED : SW_SHOW);
-            if (TCustomForm* main = MainMdiForm(); main && main->ClientHandle())
-                SendMessage(main->ClientHandle(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(h), 0);
+            if (TCustomForm* main = MainMdiForm(); main && main->ClientHandle()) mdi::Activate(main->ClientHandle(), h);
         } else {
             ShowWindow(h, cmd[windowState_]);
         }
@@ -799,7 +799,7 @@ TCustomForm* TCustomForm::MDIChildren(int index) const {
 
 TCustomForm* TCustomForm::ActiveMDIChild() const {
     if (formStyle_ != fsMDIForm || !clientHandle_) return nullptr;
-    HWND h = reinterpret_cast<HWND>(SendMessage(clientHandle_, WM_MDIGETACTIVE, 0, 0));
+    HWND h = mdi::GetActive(clientHandle_);
     return dynamic_cast<TCustomForm*>(FindControl(h));
 }
 

@@ -38,8 +38,8 @@ LVCOLUMN ColumnRecord(const TListColumn* c, int index) {
 void OutOfRange(int index) { throw EListError("Índice de lista fuera de los límites (" + std::to_string(index) + ")"); }
 
 // Each item of the window carries its TListItem in its lParam.
-LPARAM ParamOf(TListItem* item) { return reinterpret_cast<LPARAM>(item); }
-TListItem* ItemOfParam(LPARAM p) { return reinterpret_cast<TListItem*>(p); }
+LPARAM ParamOf(TListItem* item) { return control::ItemData(item); }
+TListItem* ItemOfParam(LPARAM p) { return control::ItemObject<TListItem>(p); }
 
 } // namespace
 

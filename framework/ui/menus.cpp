@@ -11,6 +11,7 @@
 #include "platform/gdi/text.h"
 #include "platform/window/input.h"
 #include "platform/window/mdi.h"
+#include "platform/window/mdimessages.h"
 #include "platform/window/queue.h"
 
 namespace tv {
@@ -200,7 +201,7 @@ void TMenuItem::Populate() {
     if (menu && menu->WindowHandle() && IsWindow(menu->WindowHandle()))
         if (auto* form = dynamic_cast<TCustomForm*>(TWinControl::FindControl(menu->WindowHandle()));
             form && form->WindowMenu() == this && form->ClientHandle())
-            SendMessage(form->ClientHandle(), WM_MDISETMENU, 0, reinterpret_cast<LPARAM>(handle_));
+            mdi::SetWindowMenu(form->ClientHandle(), handle_);
 }
 
 void TMenuItem::FreeHandle() {

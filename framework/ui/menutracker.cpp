@@ -9,6 +9,7 @@
 #include "framework/ui/hintwindow.h"
 #include "framework/ui/menus.h"
 #include "framework/ui/screen.h"
+#include "platform/controls/controlmessages.h"
 #include "platform/gdi/dc.h"
 #include "platform/window/defwindowproc.h"
 #include "platform/window/queue.h"
@@ -26,9 +27,8 @@ void InitPopup(HMENU menu) {
     if (TMenuItem* item = TMenuItem::FromHandle(menu)) item->UpdateItems();
 }
 
-void MenuSelect(WPARAM wp, LPARAM lp) {
+void MenuSelect(WPARAM wp, HMENU menu) {
     if (!Application) return;
-    auto menu = reinterpret_cast<HMENU>(lp);
     UINT flags = HIWORD(wp);
     if (flags == 0xFFFF && !menu) {
         Application->SetHint("");
@@ -60,14 +60,14 @@ bool DispatchMenuMessage(Message& msg) {
         msg.Result = 0;
         return true;
     case WM_MENUSELECT:
-        MenuSelect(msg.WParam, msg.LParam);
+        MenuSelect(msg.WParam, reinterpret_cast<HMENU>(msg.LParam));
         msg.Result = 0;
         return true;
     case WM_EXITMENULOOP:
         if (Application) Application->SetHint("");
         return false;
     case WM_MEASUREITEM: {
-        auto* mi = reinterpret_cast<MEASUREITEMSTRUCT*>(msg.LParam);
+        auto* mi = control::MeasureItemRecord(msg.LParam);
         if (!mi || mi->CtlType != ODT_MENU) return false;
         TMenuItem* item = TMenuItem::FromData(mi->itemData);
         if (!item) item = FindMenuItemByCommand(mi->itemID);
@@ -86,7 +86,7 @@ bool DispatchMenuMessage(Message& msg) {
         return true;
     }
     case WM_DRAWITEM: {
-        auto* di = reinterpret_cast<DRAWITEMSTRUCT*>(msg.LParam);
+        auto* di = control::DrawItemRecord(msg.LParam);
         if (!di || di->CtlType != ODT_MENU) return false;
         TMenuItem* item = TMenuItem::FromData(di->itemData);
         if (!item) item = FindMenuItemByCommand(di->itemID);

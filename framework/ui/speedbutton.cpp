@@ -1,5 +1,6 @@
 #include "framework/ui/speedbutton.h"
 
+#include "framework/ui/uimessagecalls.h"
 #include "platform/gdi/edges.h"
 #include "platform/gdi/text.h"
 #include "platform/region.h"
@@ -7,11 +8,6 @@
 namespace tv {
 
 using namespace tv::win;
-
-namespace {
-// Tells the buttons of a group that one of them went down.
-constexpr win::UINT CM_GROUPDOWN = CM_BUTTONPRESSED;
-} // namespace
 
 TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner), glyph_(std::make_unique<TBitmap>()) {
     SetBounds(0, 0, 23, 22);
@@ -54,13 +50,13 @@ void TSpeedButton::SetAllowAllUp(bool v) {
 void TSpeedButton::UpdateGroup() {
     if (!parent_ || groupIndex_ == 0) return;
     for (int i = 0; i < parent_->ControlCount(); ++i)
-        if (TControl* c = parent_->Controls(i); c != this)
-            c->Perform(CM_GROUPDOWN, WPARAM(groupIndex_), reinterpret_cast<LPARAM>(this));
+        if (TControl* c = parent_->Controls(i); c != this) ButtonPressed(c, groupIndex_, this);
 }
 
 void TSpeedButton::Dispatch(Message& msg) {
-    if (msg.Msg == CM_GROUPDOWN) {
-        auto* sender = reinterpret_cast<TSpeedButton*>(msg.LParam);
+    // The buttons of a group hear that one of them went down.
+    if (msg.Msg == CM_BUTTONPRESSED) {
+        auto* sender = static_cast<TSpeedButton*>(ControlOf(msg));
         if (sender != this && int(msg.WParam) == groupIndex_ && down_ && sender->down_) {
             down_ = false;
             Invalidate();

@@ -17,8 +17,8 @@ namespace {
 void OutOfRange(int index) { throw EListError("Índice de lista fuera de los límites (" + std::to_string(index) + ")"); }
 
 // Each node of the window carries its TTreeNode in its lParam.
-LPARAM ParamOf(TTreeNode* node) { return reinterpret_cast<LPARAM>(node); }
-TTreeNode* NodeOfParam(LPARAM p) { return reinterpret_cast<TTreeNode*>(p); }
+LPARAM ParamOf(TTreeNode* node) { return control::ItemData(node); }
+TTreeNode* NodeOfParam(LPARAM p) { return control::ItemObject<TTreeNode>(p); }
 
 } // namespace
 

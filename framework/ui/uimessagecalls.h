@@ -44,13 +44,19 @@ inline win::LRESULT HintShow(TControl* to, THintInfo& info) {
 inline void HintShowPause(TControl* to, bool showing, int& pause) {
     to->Perform(CM_HINTSHOWPAUSE, showing ? 1 : 0, reinterpret_cast<win::LPARAM>(&pause));
 }
+// CM_BUTTONPRESSED: `button`, of the group `group`, went down.
+inline void ButtonPressed(TControl* to, int group, TControl* button) {
+    to->Perform(CM_BUTTONPRESSED, win::WPARAM(group), reinterpret_cast<win::LPARAM>(button));
+}
+// WM_PAINT through the control's own handlers, into `dc`.
+inline void PaintInto(TControl* to, win::HDC dc) { to->Perform(win::WM_PAINT, reinterpret_cast<win::WPARAM>(dc), 0); }
 // WM_SETTEXT through the control's own handlers; `text` is UTF-8.
 inline void SetTextMessage(TControl* to, const std::string& text) {
     to->Perform(win::WM_SETTEXT, 0, reinterpret_cast<win::LPARAM>(text.c_str()));
 }
 
-// The control a CM_MOUSEENTER, CM_MOUSELEAVE, CM_CHANGED, CM_CHILDKEY or
-// CM_CANCELMODE names.
+// The control a CM_MOUSEENTER, CM_MOUSELEAVE, CM_CHANGED, CM_CHILDKEY,
+// CM_CANCELMODE or CM_BUTTONPRESSED names.
 inline TControl* ControlOf(const Message& msg) { return reinterpret_cast<TControl*>(msg.LParam); }
 // The control a CM_CONTROLLISTCHANGE names.
 inline TControl* ListedControlOf(const Message& msg) { return reinterpret_cast<TControl*>(msg.WParam); }

@@ -6,6 +6,7 @@
 #include "framework/ui/controls.h"
 #include "framework/ui/forms.h"
 #include "framework/ui/uimessagecalls.h"
+#include "platform/controls/controlmessages.h"
 #include "platform/gdi/clipping.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/mapping.h"
@@ -449,9 +450,9 @@ void TWinControl::ReflectToChild(Message& msg) {
     if (msg.Msg == WM_COMMAND)
         child = reinterpret_cast<HWND>(msg.LParam);
     else if (msg.Msg == WM_DRAWITEM)
-        child = reinterpret_cast<DRAWITEMSTRUCT*>(msg.LParam)->hwndItem;
+        child = control::DrawItemRecord(msg.LParam)->hwndItem;
     else if (msg.Msg == WM_MEASUREITEM)
-        child = GetDlgItem(handle_, int(reinterpret_cast<MEASUREITEMSTRUCT*>(msg.LParam)->CtlID));
+        child = GetDlgItem(handle_, int(control::MeasureItemRecord(msg.LParam)->CtlID));
     else if (msg.Msg == WM_NOTIFY)
         child = *reinterpret_cast<HWND*>(msg.LParam);
     else
@@ -615,7 +616,7 @@ void PaintGraphicChild(HDC dc, TControl* c) {
     GetViewportOrgEx(dc, &org);
     SetViewportOrgEx(dc, org.x + c->Left(), org.y + c->Top(), nullptr);
     IntersectClipRect(dc, 0, 0, c->Width(), c->Height());
-    Message m{WM_PAINT, reinterpret_cast<WPARAM>(dc), 0, 0};
+    Message m = control::PaintMessage(dc);
     c->Dispatch(m);
     RestoreDC(dc, saved);
 }
@@ -629,7 +630,7 @@ void TWinControl::PaintHandler(Message& msg) {
     try {
         if (msg.WParam) {
             // Painting into a given device context: the background first.
-            Message erase{WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0, 0};
+            Message erase = control::EraseBackgroundMessage(dc);
             Dispatch(erase);
         }
         // Graphic children are painted on top of the window's own painting;
@@ -672,7 +673,7 @@ void TWinControl::PaintHandler(Message& msg) {
 }
 
 void TWinControl::PaintWindow(HDC dc) {
-    Message m{WM_PAINT, reinterpret_cast<WPARAM>(dc), 0, 0};
+    Message m = control::PaintMessage(dc);
     DefaultHandler(m);
 }
 
@@ -691,7 +692,7 @@ void TWinControl::PaintTo(HDC dc, int x, int y) {
     GetViewportOrgEx(dc, &org);
     SetViewportOrgEx(dc, org.x + x, org.y + y, nullptr);
     IntersectClipRect(dc, 0, 0, width_, height_);
-    Message m{WM_PAINT, reinterpret_cast<WPARAM>(dc), 0, 0};
+    Message m = control::PaintMessage(dc);
     Dispatch(m);
     for (TControl* c : controls_) {
         if (c->IsWinControl() && c->Visible()) {

@@ -201,18 +201,9 @@ void TDBGridEhExportAsRTF::EmitFooter(TColumnsEhList& columns, int footerRow) {
     std::vector<int> edges = RightEdges(columns);
     PutRowStart();
     for (int c = 0; c < columns.Count(); ++c) {
-        TColumnEh* column = columns.Items(c);
-        TColumnFooterEh* footer = column->FooterForRow(footerRow);
-        TFont font;
-        font.Assign(footer->Font());
-        TColor background = footer->Color();
-        TAlignment alignment = footer->Alignment();
-        std::string text = footer->ValueType() == fvtSum || footer->ValueType() == fvtCount
-                               ? FormatFooterValue(footerRow, c)
-                               : DBGridEh()->GetFooterValue(footerRow, column);
-        if (DBGridEh()->OnGetFooterParams)
-            DBGridEh()->OnGetFooterParams(DBGridEh(), c, footerRow, column, &font, background, alignment, {}, text);
-        PutCellDef(bdAll, background, edges[c]);
+        TFooterCell cell;
+        GetFooterCell(columns.Items(c), footerRow, c, cell);
+        PutCellDef(bdAll, cell.background, edges[c]);
     }
     PutLine("{\\trrh0");
     TDBGridEhExport::EmitFooter(columns, footerRow);

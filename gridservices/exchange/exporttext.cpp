@@ -31,8 +31,10 @@ void TDBGridEhExportAsText::PutCellSeparator() {
 // quotes stay doubled up to a lone one that ends the cell, and for text as it
 // stands as soon as a lone quote is followed by more of the cell. A cell is
 // quoted where it holds a separator, or where its reading as it stands is not
-// settled within the cell: a lone quote at its end, or none at all.
-std::string TextCellQuoted(const std::string& text) {
+// settled within the cell: a lone quote at its end, or none at all. The empty
+// text alone on its line is quoted too: an empty last line reads as none.
+std::string TextCellQuoted(const std::string& text, bool alone) {
+    if (alone && text.empty()) return "\"\"";
     bool quote = text.find_first_of("\t\r\n") != std::string::npos;
     if (!quote && !text.empty() && text[0] == '"') {
         quote = true;
@@ -52,7 +54,7 @@ std::string TextCellQuoted(const std::string& text) {
 void TDBGridEhExportAsText::EmitTitle(TColumnsEhList& columns) {
     PutRecordSeparator();
     for (int i = 0; i < columns.Count(); ++i) {
-        Put(TextCellQuoted(columns.Items(i)->Title()->Caption()));
+        Put(TextCellQuoted(columns.Items(i)->Title()->Caption(), columns.Count() == 1));
         if (i < columns.Count() - 1) Put("\t");
     }
 }
@@ -71,12 +73,12 @@ void TDBGridEhExportAsText::EmitFooter(TColumnsEhList& columns, int footerRow) {
 
 void TDBGridEhExportAsText::EmitDataCell(TColumnEh*, TColCellParamsEh* params) {
     PutCellSeparator();
-    Put(TextCellQuoted(params->Text));
+    Put(TextCellQuoted(params->Text, ExpCols() && ExpCols()->Count() == 1));
 }
 
 void TDBGridEhExportAsText::EmitFooterCell(int, int, const std::string& text, TAlignment, TColor, TFont*, TColumnEh*) {
     PutCellSeparator();
-    Put(TextCellQuoted(text));
+    Put(TextCellQuoted(text, ExpCols() && ExpCols()->Count() == 1));
 }
 
 std::string CSVQuoted(const std::string& text) {

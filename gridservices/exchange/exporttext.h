@@ -1,8 +1,9 @@
 #pragma once
 // Tab-separated text and CSV exporters. Text is written as it stands, except a
-// value holding a tab or a line break, or one that the paste would otherwise
-// read as a quoted cell, which is quoted as CSV is, so it reads back as it
-// was; CSV quotes every value and doubles the quotes inside.
+// value holding a tab or a line break, one that the paste would otherwise read
+// as a quoted cell, or an empty one alone on its line, which is quoted as CSV
+// is, so it reads back as it was; CSV quotes every value and doubles the
+// quotes inside.
 #include <string>
 #include <string_view>
 
@@ -59,7 +60,7 @@ private:
 std::string CSVQuoted(const std::string& text);
 void AppendCSVQuoted(std::string& out, std::string_view text);
 // A value of the tab-separated text: quoted only where the paste would
-// otherwise read it differently.
-std::string TextCellQuoted(const std::string& text);
+// otherwise read it differently. `alone`: it is its line's only cell.
+std::string TextCellQuoted(const std::string& text, bool alone = false);
 
 } // namespace tv

@@ -196,18 +196,23 @@ void TDBGridEhExport::EmitTextCell(TColumnEh* column) {
 void TDBGridEhExport::EmitFooter(TColumnsEhList& columns, int footerRow) {
     for (int c = 0; c < columns.Count(); ++c) {
         TColumnEh* column = columns.Items(c);
-        TColumnFooterEh* footer = column->FooterForRow(footerRow);
-        TFont font;
-        font.Assign(footer->Font());
-        TColor background = footer->Color();
-        TAlignment alignment = footer->Alignment();
-        std::string text = footer->ValueType() == fvtSum || footer->ValueType() == fvtCount
-                               ? FormatFooterValue(footerRow, c)
-                               : grid_->GetFooterValue(footerRow, column);
-        if (grid_->OnGetFooterParams)
-            grid_->OnGetFooterParams(grid_, c, footerRow, column, &font, background, alignment, TGridDrawState{}, text);
-        EmitFooterCell(c, footerRow, text, alignment, background, &font, column);
+        TFooterCell cell;
+        GetFooterCell(column, footerRow, c, cell);
+        EmitFooterCell(c, footerRow, cell.text, cell.alignment, cell.background, &cell.font, column);
     }
+}
+
+void TDBGridEhExport::GetFooterCell(TColumnEh* column, int footerRow, int position, TFooterCell& cell) {
+    TColumnFooterEh* footer = column->FooterForRow(footerRow);
+    cell.font.Assign(footer->Font());
+    cell.background = footer->Color();
+    cell.alignment = footer->Alignment();
+    cell.text = footer->ValueType() == fvtSum || footer->ValueType() == fvtCount
+                    ? FormatFooterValue(footerRow, position)
+                    : grid_->GetFooterValue(footerRow, column);
+    if (grid_->OnGetFooterParams)
+        grid_->OnGetFooterParams(grid_, position, footerRow, column, &cell.font, cell.background, cell.alignment,
+                                 TGridDrawState{}, cell.text);
 }
 
 TField* TDBGridEhExport::FooterField(TColumnEh* column, int footerRow) const {

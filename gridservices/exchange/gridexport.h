@@ -78,6 +78,15 @@ protected:
     void Flush();
     // The field a footer totals: its own field name, else its column's.
     TField* FooterField(TColumnEh* column, int footerRow) const;
+    // A footer cell as the grid draws it: its footer's look and text, as the
+    // grid's OnGetFooterParams leaves them.
+    struct TFooterCell {
+        TFont font;
+        TColor background{};
+        TAlignment alignment{};
+        std::string text;
+    };
+    void GetFooterCell(TColumnEh* column, int footerRow, int position, TFooterCell& cell);
 
 private:
     void ExportBody(bool all);

@@ -64,33 +64,30 @@ bool TDBGridEhImportAsText::ReadQuotedCell() {
     return false;
 }
 
+// Reads the cell that starts at the last character; the state is left at
+// what ends it: a tab, a line end or the end of the text.
 void TDBGridEhImportAsText::ReadCellText() {
     if (lastChar_ == '"' && ReadQuotedCell()) {
         CheckState();
-    } else {
-        cellText_.assign(1, lastChar_);
-        while (CheckState() == tsData) cellText_ += lastChar_;
+        return;
     }
-    if (lastState_ == tsTab) CheckState();
+    cellText_.assign(1, lastChar_);
+    while (CheckState() == tsData) cellText_ += lastChar_;
 }
 
+// A line holds one cell more than its tabs, so that a copied row comes back
+// whole: an empty line is one empty cell, and a tab at the line's end gives
+// its last column the empty text. Surplus cells are read and dropped.
 void TDBGridEhImportAsText::ReadRow(TColumnsEhList& columns) {
     if (lastState_ == tsEnd) return;
-    int next = 0;
-    if (lastState_ == tsData) {
-        ReadCellText();
-        if (columns.Count() > 0) ReadCell(columns.Items(0));
-        next = 1;
-    }
-    while (lastState_ != tsLineEnd && lastState_ != tsEnd) {
-        if (lastState_ == tsTab) {
-            cellText_.clear();
-            CheckState();
-        } else {
+    for (int next = 0;; ++next) {
+        if (lastState_ == tsData)
             ReadCellText();
-        }
+        else
+            cellText_.clear();
         if (next < columns.Count()) ReadCell(columns.Items(next));
-        ++next;
+        if (lastState_ != tsTab) break;
+        CheckState();
     }
     CheckState();
 }
@@ -102,6 +99,11 @@ void TDBGridEhImportAsText::ReadCell(TColumnEh* column) {
     if (shown->FieldKind() == fkLookup) {
         TDataSet* lookup = shown->LookupDataSet();
         if (shown->KeyFields().empty() || !lookup || !lookup->Active()) return;
+        // Every name begins with the empty text: an empty cell is no choice.
+        if (text.empty()) {
+            WriteValue(column, Null(), false);
+            return;
+        }
         if (!lookup->Locate(shown->LookupResultField(), text, TLocateOptions{loCaseInsensitive, loPartialKey})) return;
         WriteValue(column, lookup->FieldValues(shown->LookupKeyFields()), false);
         return;

@@ -26,6 +26,7 @@
 #include "gridservices/print/printcelltext.h"
 #include "platform/controls/richedit.h"
 #include "platform/controls/richeditdoc.h"
+#include "platform/controls/richeditmessages.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/mapping.h"
 #include "platform/gdi/shapes.h"
@@ -616,7 +617,7 @@ void TGridPrintJob::RenderText(TStrings* list) {
     if (!edit || list->Count() == 0) return;
     HWND h = edit->Handle();
     GETTEXTLENGTHEX how;
-    LRESULT length = SendMessage(h, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&how), 0);
+    LRESULT length = richedit::GetTextLengthEx(h, how);
     auto twipsX = [this](int v) { return LONG(std::lround(double(v) * 1440 / printerX_)); };
     auto twipsY = [this](int v) { return LONG(std::lround(double(v) * 1440 / printerY_)); };
     RECT page{twipsX(textArea_.left), twipsY(textArea_.top), twipsX(textArea_.right), twipsY(textArea_.bottom)};
@@ -630,7 +631,7 @@ void TGridPrintJob::RenderText(TStrings* list) {
         fr.rc.top = twipsY(textArea_.top + offset_);
         fr.chrg = {LONG(at), -1};
         bool atPageTop = offset_ == 0;
-        LRESULT next = SendMessage(h, EM_FORMATRANGE, counting_ ? 0 : 1, reinterpret_cast<LPARAM>(&fr));
+        LRESULT next = richedit::FormatRange(h, !counting_, fr);
         offset_ = std::max(offset_, int(std::lround(double(fr.rc.bottom) * printerY_ / 1440)) - textArea_.top);
         if (next < 0 || next >= length) break;
         if (next <= at && atPageTop) break; // nothing more would ever fit
@@ -638,7 +639,7 @@ void TGridPrintJob::RenderText(TStrings* list) {
         offset_ = 0;
         at = std::max(at, next);
     }
-    SendMessage(h, EM_FORMATRANGE, 0, 0);
+    richedit::FormatRangeDone(h);
 }
 
 void TGridPrintJob::PageLoop() {

@@ -47,8 +47,32 @@ inline LRESULT MeasureItem(HWND to, MEASUREITEMSTRUCT& mi) {
 inline LRESULT DrawItem(HWND to, DRAWITEMSTRUCT& di) {
     return SendMessage(to, WM_DRAWITEM, WPARAM(di.CtlID), reinterpret_cast<LPARAM>(&di));
 }
+// WM_ERASEBKGND, WM_PRINT and WM_PRINTCLIENT into `dc` rather than the
+// window's own device context; `flags` are PRF_ values.
+inline LRESULT EraseBackground(HWND w, HDC dc) {
+    return SendMessage(w, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+}
+inline void Print(HWND w, HDC dc, LPARAM flags) { SendMessage(w, WM_PRINT, reinterpret_cast<WPARAM>(dc), flags); }
+inline void PrintClient(HWND w, HDC dc, LPARAM flags) {
+    SendMessage(w, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), flags);
+}
+// WM_PAINT and WM_ERASEBKGND into `dc`, as the records a control's handlers
+// are called with directly.
+inline Message PaintMessage(HDC dc) { return Message{WM_PAINT, reinterpret_cast<WPARAM>(dc), 0, 0}; }
+inline Message EraseBackgroundMessage(HDC dc) { return Message{WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0, 0}; }
 // The records WM_DRAWITEM and WM_MEASUREITEM carry in their lParam.
 inline DRAWITEMSTRUCT* DrawItemRecord(LPARAM lp) { return reinterpret_cast<DRAWITEMSTRUCT*>(lp); }
 inline MEASUREITEMSTRUCT* MeasureItemRecord(LPARAM lp) { return reinterpret_cast<MEASUREITEMSTRUCT*>(lp); }
+
+// An item's data (a list or tree view item's lParam, a list or combo box
+// item's data) carrying the caller's object, and the object back.
+template <class T>
+LPARAM ItemData(T* object) {
+    return reinterpret_cast<LPARAM>(object);
+}
+template <class T>
+T* ItemObject(LPARAM data) {
+    return reinterpret_cast<T*>(data);
+}
 
 } // namespace tv::win::control

@@ -127,29 +127,45 @@ void Took(const MSG& m) {
     d.msgPt = m.pt;
 }
 
-} // namespace
+// What a PeekMessage asks for, as each source of messages reads it.
+struct Peek {
+    DesktopState& d;
+    MSG* out;
+    HWND wnd;
+    UINT min, max;
+    bool remove;
 
-BOOL PeekMessage(MSG* out, HWND wnd, UINT min, UINT max, UINT flags) {
-    auto& d = D();
-    if (!out) return FALSE;
-    bool remove = (flags & PM_REMOVE) != 0;
-    for (auto it = d.posted.begin(); it != d.posted.end(); ++it) {
-        if (!WindowMatches(wnd, it->hwnd) || !RangeMatches(min, max, it->message)) continue;
-        *out = *it;
-        if (remove) {
-            d.posted.erase(it);
-            Took(*out);
+    bool Matches(HWND w, UINT msg) const { return WindowMatches(wnd, w) && RangeMatches(min, max, msg); }
+};
+
+// A source's answer: a message for the caller, none from it, or a message
+// made for another source (the hover's, posted) or input read (before a
+// timer), so the look starts again from the first source.
+enum class Step { Found, None, Again };
+
+Step FromPosted(const Peek& q) {
+    for (auto it = q.d.posted.begin(); it != q.d.posted.end(); ++it) {
+        if (!q.Matches(it->hwnd, it->message)) continue;
+        *q.out = *it;
+        if (q.remove) {
+            q.d.posted.erase(it);
+            Took(*q.out);
         }
-        return TRUE;
+        return Step::Found;
     }
-    // Input gets its window only as it is taken, in turn, as a display gives
-    // it: a look for other messages (a handler peeking for a private message
-    // while a press is handled) fixes nothing about the input behind, so a
-    // capture or focus the handler then takes applies to it.
-    const bool anything = !wnd && min == 0 && max == 0;
-    for (size_t i = 0; i < d.input.size();) {
-        RawInput& in = d.input[i];
-        if (!in.taken && !RawInputMayBecome(in, min, max)) {
+    return Step::None;
+}
+
+// Input gets its window only as it is taken, in turn, as a display gives it:
+// a look for other messages (a handler peeking for a private message while a
+// press is handled) fixes nothing about the input behind, so a capture or
+// focus the handler then takes applies to it.
+Step FromInput(const Peek& q) {
+    auto& input = q.d.input;
+    const bool anything = !q.wnd && q.min == 0 && q.max == 0;
+    for (size_t i = 0; i < input.size();) {
+        RawInput& in = input[i];
+        if (!in.taken && !RawInputMayBecome(in, q.min, q.max)) {
             ++i;
             continue;
         }
@@ -159,7 +175,7 @@ BOOL PeekMessage(MSG* out, HWND wnd, UINT min, UINT max, UINT flags) {
         }
         if (in.dropped) {
             FollowDropped(in);
-            d.input.erase(d.input.begin() + long(i));
+            input.erase(input.begin() + long(i));
             continue;
         }
         MSG m;
@@ -169,77 +185,106 @@ BOOL PeekMessage(MSG* out, HWND wnd, UINT min, UINT max, UINT flags) {
             ++i;
             continue;
         }
-        if (!WindowMatches(wnd, m.hwnd) || !RangeMatches(min, max, m.message)) {
+        if (!q.Matches(m.hwnd, m.message)) {
             ++i;
             continue;
         }
-        if (!in.taken && remove) {
+        if (!in.taken && q.remove) {
             // Taken out of turn, as the filter asks.
             in.taken = true;
             in.dropped = !TranslateRawInput(in, in.msg, true);
-            if (in.dropped || !WindowMatches(wnd, in.msg.hwnd) || !RangeMatches(min, max, in.msg.message)) continue;
+            if (in.dropped || !q.Matches(in.msg.hwnd, in.msg.message)) continue;
             m = in.msg;
         }
-        *out = m;
-        if (remove) {
-            d.input.erase(d.input.begin() + long(i));
-            UpdateKeyState(*out);
-            Took(*out);
+        *q.out = m;
+        if (q.remove) {
+            input.erase(input.begin() + long(i));
+            UpdateKeyState(*q.out);
+            Took(*q.out);
         }
-        return TRUE;
+        return Step::Found;
     }
-    if (d.quitPosted && RangeMatches(min, max, WM_QUIT) && (!wnd || wnd == HWND_MESSAGE_ONLY)) {
-        *out = MSG{};
-        out->message = WM_QUIT;
-        out->wParam = WPARAM(d.quitCode);
-        out->time = DWORD(d.clock->NowMs());
-        if (remove) d.quitPosted = false;
-        return TRUE;
-    }
-    if (RangeMatches(min, max, WM_PAINT) || RangeMatches(min, max, WM_NCPAINT)) {
-        Window* filter = (wnd && wnd != HWND_MESSAGE_ONLY) ? W(wnd) : nullptr;
-        for (int guard = 0; guard < 1000; ++guard) {
-            Window* p = (wnd == HWND_MESSAGE_ONLY) ? nullptr : NextWindowToPaint(d.desktopWnd, filter);
-            if (!p) break;
-            bool clientDue = p->internalPaint || (p->updateRgn && RectInRegion(p->updateRgn.get(), &p->client));
-            if (!clientDue) {
-                // Only the frame needs painting: no WM_PAINT for that.
-                PaintWindowNow(p);
-                continue;
-            }
-            if (!RangeMatches(min, max, WM_PAINT)) break;
-            *out = MSG{};
-            out->hwnd = p;
-            out->message = WM_PAINT;
-            out->time = DWORD(d.clock->NowMs());
-            out->pt = d.cursorPos;
-            return TRUE;
+    return Step::None;
+}
+
+Step FromQuit(const Peek& q) {
+    if (!q.d.quitPosted || !RangeMatches(q.min, q.max, WM_QUIT) || (q.wnd && q.wnd != HWND_MESSAGE_ONLY))
+        return Step::None;
+    *q.out = MSG{};
+    q.out->message = WM_QUIT;
+    q.out->wParam = WPARAM(q.d.quitCode);
+    q.out->time = DWORD(q.d.clock->NowMs());
+    if (q.remove) q.d.quitPosted = false;
+    return Step::Found;
+}
+
+Step FromPainting(const Peek& q) {
+    if (!RangeMatches(q.min, q.max, WM_PAINT) && !RangeMatches(q.min, q.max, WM_NCPAINT)) return Step::None;
+    Window* filter = (q.wnd && q.wnd != HWND_MESSAGE_ONLY) ? W(q.wnd) : nullptr;
+    for (int guard = 0; guard < 1000; ++guard) {
+        Window* p = (q.wnd == HWND_MESSAGE_ONLY) ? nullptr : NextWindowToPaint(q.d.desktopWnd, filter);
+        if (!p) break;
+        bool clientDue = p->internalPaint || (p->updateRgn && RectInRegion(p->updateRgn.get(), &p->client));
+        if (!clientDue) {
+            // Only the frame needs painting: no WM_PAINT for that.
+            PaintWindowNow(p);
+            continue;
         }
+        if (!RangeMatches(q.min, q.max, WM_PAINT)) break;
+        *q.out = MSG{};
+        q.out->hwnd = p;
+        q.out->message = WM_PAINT;
+        q.out->time = DWORD(q.d.clock->NowMs());
+        q.out->pt = q.d.cursorPos;
+        return Step::Found;
     }
-    if (HoverDueIn() == 0 && wnd != HWND_MESSAGE_ONLY) {
-        // Posted as soon as it is due, like the system's hover timer.
-        MSG hover;
-        if (TakeHover(&hover)) d.posted.push_back(hover);
-        return PeekMessage(out, wnd, min, max, flags);
+    return Step::None;
+}
+
+// Posted as soon as it is due, like the system's hover timer.
+Step FromHover(const Peek& q) {
+    if (HoverDueIn() != 0 || q.wnd == HWND_MESSAGE_ONLY) return Step::None;
+    MSG hover;
+    if (TakeHover(&hover)) q.d.posted.push_back(hover);
+    return Step::Again;
+}
+
+Step FromTimers(const Peek& q) {
+    if (!RangeMatches(q.min, q.max, WM_TIMER)) return Step::None;
+    MSG due;
+    if (q.d.timerSinceInputRead && TakeDueTimer(q.wnd, &due, false)) {
+        // A timer whose work outlasts its interval is due again at once: what
+        // the person did meanwhile (the release that ends a drag) comes first.
+        ReadInput();
+        return Step::Again;
     }
-    if (RangeMatches(min, max, WM_TIMER)) {
-        MSG due;
-        if (d.timerSinceInputRead && TakeDueTimer(wnd, &due, false)) {
-            // A timer whose work outlasts its interval is due again at once:
-            // what the person did meanwhile (the release that ends a drag)
-            // comes first.
-            ReadInput();
-            return PeekMessage(out, wnd, min, max, flags);
-        }
-        if (TakeDueTimer(wnd, out, remove)) {
-            if (remove) {
-                Took(*out);
-                d.timerSinceInputRead = true;
-            }
-            return TRUE;
-        }
+    if (!TakeDueTimer(q.wnd, q.out, q.remove)) return Step::None;
+    if (q.remove) {
+        Took(*q.out);
+        q.d.timerSinceInputRead = true;
     }
-    return FALSE;
+    return Step::Found;
+}
+
+} // namespace
+
+BOOL PeekMessage(MSG* out, HWND wnd, UINT min, UINT max, UINT flags) {
+    // The sources, in the order a message is taken from them. What the
+    // program posted comes first, then the person's input as the display gave
+    // it; the quit only once neither holds anything, so what was asked before
+    // it is done. Painting, hovering and timers are made rather than queued:
+    // made only when nothing else waits, a paint shows all the work before it
+    // at once, and a timer never hides the input behind it.
+    static constexpr Step (*kSources[])(const Peek&) = {FromPosted,   FromInput, FromQuit,
+                                                        FromPainting, FromHover, FromTimers};
+    const Peek q{D(), out, wnd, min, max, (flags & PM_REMOVE) != 0};
+    if (!out) return FALSE;
+    for (;;) {
+        Step step = Step::None;
+        for (auto source : kSources)
+            if ((step = source(q)) != Step::None) break;
+        if (step != Step::Again) return step == Step::Found ? TRUE : FALSE;
+    }
 }
 
 namespace {

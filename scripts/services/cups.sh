@@ -127,7 +127,8 @@ start() {
   as_root unshare -m --propagation private bash -c "exec >'$STATE/log/cupsd.out' 2>&1 </dev/null
     mount --bind '$STATE/etc' /etc/cups && exec setsid cupsd -f -c '$STATE/etc/cupsd.conf' -s '$STATE/etc/cups-files.conf'" \
     >/dev/null 2>&1 </dev/null &
-  for _ in $(seq 1 60); do
+  # A minute, as the suite waits for what another process does (tests/support/waits.h).
+  for _ in $(seq 1 240); do
     running && break
     sleep 0.25
   done
@@ -141,13 +142,17 @@ stop() {
   if [ -n "$pids" ]; then
     # shellcheck disable=SC2086
     as_root kill $pids 2>/dev/null || true
-    for _ in $(seq 1 40); do
+    for _ in $(seq 1 240); do
       [ -z "$(daemon_pids)" ] && break
       sleep 0.25
     done
     pids=$(daemon_pids)
     # shellcheck disable=SC2086
     [ -z "$pids" ] || as_root kill -KILL $pids 2>/dev/null || true
+    for _ in $(seq 1 240); do
+      [ -z "$(daemon_pids)" ] && break
+      sleep 0.25
+    done
   fi
   [ ! -e "$STATE" ] || as_root rm -rf "$STATE"
 }

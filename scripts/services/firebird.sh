@@ -142,7 +142,8 @@ start() {
     as_account env FIREBIRD="$STATE/root" FIREBIRD_LOCK="$STATE/lock" FIREBIRD_TMP="$STATE/tmp" \
       setsid "$SERVER" </dev/null >"$STATE/server.log" 2>&1 9>&- &
     echo $! >"$STATE/pid"
-    for _ in $(seq 1 100); do
+    # A minute, as the suite waits for what another process does (tests/support/waits.h).
+    for _ in $(seq 1 600); do
       listening && kill -0 "$(cat "$STATE/pid")" 2>/dev/null && return 0
       kill -0 "$(cat "$STATE/pid")" 2>/dev/null || break
       sleep 0.1
@@ -159,7 +160,7 @@ stop() {
   local pid
   pid=$(cat "$STATE/pid")
   kill "$pid" 2>/dev/null || true
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 600); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done

@@ -40,7 +40,7 @@ case "${1:-start}" in
       XDG_DATA_HOME=$STATE/data XDG_CONFIG_DIRS=/etc/xdg setsid openbox --config-file "$HERE/openbox/rc.xml" \
       </dev/null >"$STATE/openbox.log" 2>&1 &
     echo $! >"$STATE/pid"
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 600); do
       managed "$display" && break
       kill -0 "$(cat "$STATE/pid")" 2>/dev/null || break
       sleep 0.1

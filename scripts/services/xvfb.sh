@@ -30,7 +30,7 @@ case "${1:-start}" in
     setsid Xvfb -displayfd 3 -noreset -screen 0 "${SIZE}x24" -nolisten tcp 3>"$STATE/display" \
       </dev/null >"$STATE/xvfb.log" 2>&1 &
     echo $! >"$STATE/pid"
-    for _ in $(seq 1 300); do
+    for _ in $(seq 1 600); do
       [ -s "$STATE/display" ] && grep -q '[0-9]' "$STATE/display" && break
       kill -0 "$(cat "$STATE/pid")" 2>/dev/null || break
       sleep 0.1

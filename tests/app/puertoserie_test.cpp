@@ -15,6 +15,7 @@
 #include "serial/comport.h"
 #include "tests/serial/pty.h"
 #include "tests/support/app/modulos.h"
+#include "tests/support/waits.h"
 
 using namespace tv;
 using namespace tv::app;
@@ -33,12 +34,12 @@ protected:
     }
 
     // The loop that Application->Run and every modal window run, until `hecho`
-    // answers true; false when ten seconds went by first.
+    // answers true; false when the suite's bound for a wait went by first.
     template <class F>
     bool CorraElBucle(F hecho) {
         bool vencido = false;
         TTimer vigilante;
-        vigilante.SetInterval(10000);
+        vigilante.SetInterval(static_cast<int>(std::chrono::milliseconds(tvtest::kWaitBound).count()));
         vigilante.OnTimer = [&](TObject*) { vencido = true; };
         while (!hecho() && !vencido) Application->HandleMessage();
         return !vencido;

@@ -673,7 +673,7 @@ TEST(FormText, OutlinedItemsAreTheirOwnTextWithTheirKey) {
         {"object H: THolder\n  Items = <\n    item\n      Name = 'x'\n", "'end' expected on line 5"},
         {"object H: THolder\n  Items = <\n    item\n    end\n", "'>' expected on line 5"},
         {"object H: THolder\n  Items = <\n    thing\n    end>\nend\n", "'item' expected on line 3"},
-        {"object H: THolder\n  Data = {00\n  Items = <>\nend\n", "'}' expected on line 5"},
+        {"object H: THolder\n  Data = {00\n  Items = <>\nend\n", "Invalid binary value on line 3"},
         {"object H: THolder\n  Caption = 'open\nend\n", "Invalid string constant on line 2"},
         {"thing H: THolder\nend\n", "'object' expected on line 1"},
     };
@@ -692,6 +692,11 @@ TEST(FormText, OutlinedItemsAreTheirOwnTextWithTheirKey) {
 TEST(FormText, ParsingAndOutliningRefuseTheSameStructure) {
     std::string deep;
     for (int i = 0; i < 250; ++i) deep += "object O" + std::to_string(i) + ": TO\n";
+    // Lists nested inside an outlined item as deep as a parse allows, and one deeper.
+    const auto nestedInItem = [](int lists) {
+        return "object H: THolder\n  Items = <\n    item\n      Data = " + std::string(std::size_t(lists), '(') + "1" +
+               std::string(std::size_t(lists), ')') + "\n    end>\nend\n";
+    };
     const struct {
         std::string text;
         const char* message;
@@ -704,6 +709,7 @@ TEST(FormText, ParsingAndOutliningRefuseTheSameStructure) {
         {"object H: THolder\n  object C: TChild [x]\n  end\nend\n", "Number expected on line 2"},
         {"object H: THolder\n  Caption = )\nend\n", "Invalid property value on line 2"},
         {deep, nullptr},
+        {nestedInItem(198), "Invalid stream format on line 4"},
     };
     for (const auto& c : cases) {
         std::string parsed, outlined;
@@ -723,5 +729,103 @@ TEST(FormText, ParsingAndOutliningRefuseTheSameStructure) {
         }
         EXPECT_FALSE(parsed.empty()) << head;
         EXPECT_EQ(outlined, parsed) << head;
+    }
+}
+
+// A value passed over by an outline is read by the same routines as a parsed
+// one: wherever it stands, a text is accepted by both or refused by both, for
+// the same reason.
+TEST(FormText, ParsingAndOutliningReadTheSameValues) {
+    const struct {
+        const char* value;
+        bool wellFormed;
+    } cases[] = {
+        {"12", true},
+        {"-7", true},
+        {"+3", true},
+        {"-9223372036854775808", true},
+        {"1.5", true},
+        {"-1.5E+3", true},
+        {"2e10", true},
+        {"1.0e-5", true},
+        {"1.5s", true},
+        {"12c", true},
+        {"$1F", true},
+        {"$ffffffffffffffff", true},
+        {"clRed", true},
+        {"Other.Component", true},
+        {"True", true},
+        {"nil", true},
+        {"_x9", true},
+        {"\xC3\xB1"
+         "and\xC3\xBA",
+         true},
+        {"[]", true},
+        {"[a, b]", true},
+        {"[1, -2]", true},
+        {"'a'#13#10'b'", true},
+        {"#$41'it''s'", true},
+        {"'a' +\n        'b'", true},
+        {"{}", true},
+        {"{0A 0B\n        0C}", true},
+        {"{abcdef}", true},
+        {"(\n        1\n        'a'\n        [b])", true},
+        {"<\n        item\n          X = 1\n        end>", true},
+        {"12abc", false},
+        {"1.2.3", false},
+        {"-", false},
+        {"+", false},
+        {"$", false},
+        {"$zz", false},
+        {"$11112222333344445", false},
+        {"1.", false},
+        {".5", false},
+        {"1-2", false},
+        {"--1", false},
+        {"1e", false},
+        {"1.5x", false},
+        {"99999999999999999999", false},
+        {"1e999", false},
+        {"[a b]", false},
+        {"[1a]", false},
+        {"[a,]", false},
+        {"[a", false},
+        {"{0G}", false},
+        {"{0A0}", false},
+        {"{00 1 }", false},
+        {"{00", false},
+        {"'open", false},
+        {"#", false},
+        {"'a' +", false},
+        {"(1 2abc)", false},
+        {")", false},
+    };
+    const auto inRoot = [](const std::string& v) { return "object H: THolder\n  Data = " + v + "\nend\n"; };
+    const auto inItem = [](const std::string& v) {
+        return "object H: THolder\n  Items = <\n    item\n      Data = " + v + "\n      Name = 'k'\n    end>\nend\n";
+    };
+    const auto inChild = [](const std::string& v) {
+        return "object H: THolder\n  object C: TChild\n    Data = " + v + "\n  end\nend\n";
+    };
+    for (const auto& c : cases) {
+        for (const auto& place : {+inRoot, +inItem, +inChild}) {
+            const std::string text = place(c.value);
+            std::string parsed, outlined;
+            try {
+                ParseFormText(text);
+            } catch (const EParserError& e) {
+                parsed = e.Message();
+            }
+            try {
+                const std::vector<TFormItemOutline> items = OutlineFormCollection(text, "Items", "Name");
+                if (place == +inItem) {
+                    EXPECT_EQ(items.size(), 1u) << text;
+                }
+            } catch (const EParserError& e) {
+                outlined = e.Message();
+            }
+            EXPECT_EQ(parsed.empty(), c.wellFormed) << text << parsed;
+            EXPECT_EQ(outlined, parsed) << text;
+        }
     }
 }

@@ -9,6 +9,7 @@
 #include "core/inifiles.h"
 #include "core/stringlist.h"
 #include "formatsettings_guard.h"
+#include "support/cputime.h"
 #include "support/tempdir.h"
 
 using namespace tv;
@@ -203,7 +204,7 @@ TEST_F(IniFileTest, LargeFilesReadInLinearTime) {
     for (int i = 0; i < 5000; ++i) text += "[S" + std::to_string(i) + "]\nk=" + std::to_string(i) + "\n";
     text += "[datos]\nCLAVE7=duplicada\nÑandú=ave\n";
     WriteAll(dir.file("big.ini"), text);
-    auto start = std::chrono::steady_clock::now();
+    auto start = tvtest::ThreadCpuClock::now();
     TMemIniFile ini(dir.file("big.ini"));
     EXPECT_EQ(ini.ReadString("DATOS", "clave39999", ""), "39999");
     EXPECT_EQ(ini.ReadString("datos", "Clave7", ""), "7") << "the first of two equal keys wins";
@@ -215,7 +216,7 @@ TEST_F(IniFileTest, LargeFilesReadInLinearTime) {
     EXPECT_EQ(ini.ReadString("S1", "k", ""), "1");
     EXPECT_FALSE(ini.ValueExists("Datos", "Clave0"));
     EXPECT_FALSE(ini.SectionExists("S0"));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(tvtest::ThreadCpuClock::now() - start, std::chrono::seconds(5));
 }
 
 } // namespace

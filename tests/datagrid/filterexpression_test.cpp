@@ -13,6 +13,7 @@
 #include "grid/griddataservice.h"
 #include "grid/stfilter.h"
 #include "gridfixture.h"
+#include "tests/support/cputime.h"
 
 namespace {
 
@@ -92,9 +93,9 @@ TEST(FilterParse, RunsOfBlanksReadInLinearTime) {
     while (text.size() < 40000) text += std::string(200, ' ') + "b";
     TSTFilterExpressionEh e;
     e.ExpressionType = fetText;
-    auto start = std::chrono::steady_clock::now();
+    auto start = tvtest::ThreadCpuClock::now();
     ParseFilterExpression(text, e);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(tvtest::ThreadCpuClock::now() - start, std::chrono::seconds(2));
     EXPECT_EQ(VarToStr(e.Operand1), TrimRight(text));
 }
 

@@ -1,11 +1,18 @@
 // The thin wrappers under the grid: the memory stream's growth, the drawing
-// parameters left alone, locale comparison and bookmark order.
+// parameters left alone, texts through messages, locale comparison and
+// bookmark order.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include "framework/data/clientdataset.h"
 #include "framework/data/field.h"
 #include "grid/platformwrappers.h"
 #include "platform/gdi/gdi.h"
+#include "platform/window/defwindowproc.h"
+#include "platform/window/window.h"
+#include "support/headless_ui.h"
 
 namespace tvtest {
 
@@ -40,6 +47,37 @@ TEST(PlatformWrappers, DrawTextInRectLeavesTheCallersParameters) {
     EXPECT_EQ(params.uiLengthDrawn, 0u);
     EXPECT_EQ(params.iLeftMargin, 3);
     win::DeleteDC(dc);
+}
+
+// A window that takes a text and gives it back as a text-returning control
+// does: into the caller's buffer, as long as the buffer's first word allows.
+TEST(PlatformWrappers, TextsGoThroughMessagesBothWays) {
+    auto clock = StartHeadlessUI();
+    constexpr win::UINT kTake = win::WM_USER + 1, kGive = win::WM_USER + 2;
+    std::string held;
+    std::uint16_t room = 0;
+    win::WNDCLASS wc;
+    wc.lpszClassName = "TextoPorMensajes";
+    wc.lpfnWndProc = [&](win::HWND h, win::UINT m, win::WPARAM wp, win::LPARAM lp) -> win::LRESULT {
+        if (m == kTake) held = reinterpret_cast<const char*>(lp);
+        if (m != kGive) return m == kTake ? 1 : win::DefWindowProc(h, m, wp, lp);
+        char* buffer = reinterpret_cast<char*>(lp);
+        std::memcpy(&room, buffer, sizeof room);
+        const std::size_t n = std::min<std::size_t>(held.size(), room);
+        std::memcpy(buffer, held.data(), n);
+        return win::LRESULT(n);
+    };
+    ASSERT_TRUE(win::RegisterClass(wc));
+    win::HWND w = win::CreateWindowEx(0, "TextoPorMensajes", "", win::WS_POPUP, 0, 0, 10, 10, nullptr, nullptr);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(PlatformSendStringMessage(w, kTake, 0, "Peña ½"), 1);
+    EXPECT_EQ(PlatformReceiveStringMessage(w, kGive, 0), "Peña ½");
+    EXPECT_EQ(room, 4096);
+    std::string big(5000, 'x');
+    PlatformSendMessage(w, kTake, 0, const_cast<char*>(big.c_str()));
+    EXPECT_EQ(PlatformReceiveStringMessage(w, kGive, 0), std::string(4096, 'x'));
+    win::DestroyWindow(w);
+    win::UnregisterClass("TextoPorMensajes");
 }
 
 TEST(PlatformWrappers, LocaleComparisonAndCase) {

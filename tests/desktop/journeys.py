@@ -36,6 +36,8 @@ import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tests", "support"))
+import stop_timing  # noqa: E402
 # The size the station asks for; on a smaller screen its window is smaller,
 # and place() sets the places below for the window it got.
 ASKED = (1024, 768)
@@ -833,7 +835,7 @@ def journey_clipboard(st):
             raise Failure("el código %s copiado en otro programa no mostró \"%s\" al pegarlo" % (code, desc))
     finally:
         other.terminate()
-        other.wait(10)
+        other.wait(TIMEOUT)
     st.click(*QUERY_EDIT)
     st.key("Home", "shift+End")
     st.type(code2)
@@ -873,7 +875,7 @@ def journey_clipboard_others(st):
     if not scan_shows(st, code, desc):
         raise Failure("la lectura de %s no mostró \"%s\"" % (code, desc))
     st.key("Home", "shift+End", "ctrl+c")
-    if xclip_out(st, 20) != code:
+    if xclip_out(st, TIMEOUT) != code:
         raise Failure("otro programa no pegó el código %s copiado en la consulta" % code)
     # The requestor's question waits while the station is stopped; it gives
     # up and goes away before the station answers.
@@ -895,7 +897,7 @@ def journey_clipboard_others(st):
     # The station still owns the clipboard and answers the next one.
     st.click(*QUERY_EDIT)
     st.key("Home", "shift+End", "ctrl+c")
-    if xclip_out(st, 20) != code2:
+    if xclip_out(st, TIMEOUT) != code2:
         raise Failure("tras el programa que se fue, otro no pegó el código %s copiado en la consulta" % code2)
     # A second program takes the clipboard from the station: the station's
     # paste is that program's text.
@@ -909,7 +911,7 @@ def journey_clipboard_others(st):
                           (code3, desc3))
     finally:
         other.terminate()
-        other.wait(10)
+        other.wait(TIMEOUT)
     if not st.running():
         raise Failure("la estación terminó")
 
@@ -929,23 +931,23 @@ def journey_focus_click(st):
     try:
         win = wait_for("la ventana del otro programa", lambda: subprocess.run(
             ["xdotool", "search", "--onlyvisible", "--name", "otro programa"], env=st.env, capture_output=True,
-            text=True).stdout.split(), 30)[0]
+            text=True).stdout.split())[0]
         st.xdo("windowactivate", "--sync", win)
         wait_for("el foco en el otro programa", lambda: subprocess.run(
-            ["xdotool", "getwindowfocus"], env=st.env, capture_output=True, text=True).stdout.strip() == win, 10)
+            ["xdotool", "getwindowfocus"], env=st.env, capture_output=True, text=True).stdout.strip() == win)
         st.click(*CIA)
         st.type("001")
         st.click(*FECHA)
         st.shot("login-after-other")
         st.key("F2")
         try:
-            wait_for("la fila de auditoría del ingreso", lambda: audit_rows(st, "CAJERO") == 1, 20)
+            wait_for("la fila de auditoría del ingreso", lambda: audit_rows(st, "CAJERO") == 1)
         except Failure:
             raise Failure("el primer clic tras otro programa no llevó al campo de la compañía (vea %s)" %
                           st.shot("not-logged-in"))
     finally:
         other.terminate()
-        other.wait(10)
+        other.wait(TIMEOUT)
 
 
 def journey_close(st):
@@ -955,7 +957,7 @@ def journey_close(st):
     into_price_query(st)
     st.key("alt+F4")
     try:
-        wait_for("el fin de la estación", lambda: not st.running(), 10)
+        wait_for("el fin de la estación", lambda: not st.running())
     except Failure:
         raise Failure("la estación siguió abierta tras cerrar su ventana")
     if st.proc.returncode != 0:
@@ -966,15 +968,21 @@ def journey_stop_in_box(st):
     """A stop request (SIGTERM) while a modal box is open (the login's error
     box after a wrong password): the station ends within a second, status 0."""
     log_in(st, "CAJERO", "errada")
-    wait_for("la caja de error del ingreso", lambda: find_text(st, CAPTION_FONT, ["Error"], (0, 0, W, H))[0], 20)
+    wait_for("la caja de error del ingreso", lambda: find_text(st, CAPTION_FONT, ["Error"], (0, 0, W, H))[0])
     st.shot("box-open")
-    os.kill(st.proc.pid, signal.SIGTERM)
-    end = time.monotonic() + 1.0
-    while st.running() and time.monotonic() < end:
-        time.sleep(0.02)
-    if st.running():
+    # The station's own part: from the request to its end, less what its main
+    # thread spent waiting for a processor on a busy machine.
+    ended, wall, waited = stop_timing.stop_and_time(st.proc, TIMEOUT)
+    if not ended:
         st.shot("still-open")
-        raise Failure("la estación siguió abierta más de un segundo tras la petición de cierre con una caja abierta")
+        raise Failure("la estación siguió abierta %d s tras la petición de cierre con una caja abierta" % TIMEOUT)
+    st.proc.wait()
+    took = wall - waited
+    print("la estación terminó %.0f ms tras la petición de cierre (%.0f ms, %.0f de ellos a la espera de un "
+          "procesador)" % (took * 1000, wall * 1000, waited * 1000))
+    if took > 1.0:
+        raise Failure("la estación tardó %.2f s, más de un segundo, en terminar tras la petición de cierre con una "
+                      "caja abierta" % took)
     if st.proc.returncode != 0:
         raise Failure("la estación terminó con el estado %s tras la petición de cierre" % st.proc.returncode)
     # The box was the login's error: ERRORES.TXT has its line, as meant.

@@ -59,8 +59,9 @@ def boxes():
     return (j.W // 2 - 320, j.H // 2 - 200, 640, 400)
 # Seconds without the station using the processor that end an action's wait.
 QUIET = 0.3
-# How long a check waits for the screen to show what it must.
-SHOW = 3.0
+# How long a check waits for the screen to show what it must: the suite's
+# bound for a wait (tests/support/waits.h says why a minute).
+SHOW = 60.0
 # Below this size the description's label is cut off by the window.
 DESC_MIN = (700, 200)
 KEYS = ["F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12", "Escape", "Return", "Tab",
@@ -258,13 +259,15 @@ class Hand:
             raise Found("%s: %s" % (what, problem[0]))
 
     def shows(self, condition):
-        """Whether the condition holds within a few seconds: the station may
-        still be drawing what the action asked for."""
+        """Whether the condition holds within SHOW seconds: the station may
+        still be drawing what the action asked for. An error box it opens
+        meanwhile ends the wait: the box covers what the condition looks for,
+        and the callers look at the boxes."""
         end = time.monotonic() + SHOW
         while True:
             if condition():
                 return True
-            if time.monotonic() >= end:
+            if time.monotonic() >= end or len(log_messages(self.st.errors())) > self.errors_seen:
                 return False
             time.sleep(0.2)
 
@@ -639,14 +642,18 @@ class Hand:
             if boxes:
                 print("  (el ingreso correcto trajo %d cajas)" % boxes, file=self.log or sys.stdout)
             self.st.xdo("key", "F2")
+            # The login's row, or a box that came late in its place.
             try:
-                j.wait_for("la fila de auditoría del ingreso", lambda: j.audit_rows(self.st, "CAJERO") == 1,
-                           15 if attempt == 1 else 30)
-                break
+                j.wait_for("la fila de auditoría del ingreso o una caja",
+                           lambda: j.audit_rows(self.st, "CAJERO") == 1 or
+                           len(log_messages(self.st.errors())) > self.errors_seen, SHOW)
             except j.Failure:
-                if attempt == 2 or not self.close_boxes():
-                    raise Found("tras los errores del ingreso, el ingreso correcto no entra a la consulta de precios")
-                print("  (una caja llegó tarde; el ingreso se repite)", file=self.log or sys.stdout)
+                pass
+            if j.audit_rows(self.st, "CAJERO") == 1:
+                break
+            if attempt == 2 or not self.close_boxes():
+                raise Found("tras los errores del ingreso, el ingreso correcto no entra a la consulta de precios")
+            print("  (una caja llegó tarde; el ingreso se repite)", file=self.log or sys.stdout)
         self.rest()
 
     def begin(self):

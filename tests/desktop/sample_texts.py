@@ -70,7 +70,7 @@ def main():
             english[:] = [t for t, p in zip(ENGLISH, j.find_text(st, MENU_FONT, ENGLISH)) if p]
             return not english and all(j.find_text(st, MENU_FONT, SPANISH))
         try:
-            j.wait_for("el menú de la ventana en español", spanish, timeout=30)
+            j.wait_for("el menú de la ventana en español", spanish)
         except j.Failure:
             raise j.Failure("el menú de la ventana no muestra %s%s" %
                             (SPANISH, " sino %s" % english if english else ""))

@@ -264,22 +264,34 @@ TEST_F(DBComboBoxEh, TypingWithoutKeysCompletesFromTheItems) {
     EXPECT_EQ(c->DataLink()->UnboundValue().AsString(), "Du");
 }
 
+// The handler is asked once; its RecheckInList answer changes nothing: the
+// typed text is posted, and it is the current item exactly when the handler
+// added it to the items.
 TEST_F(DBComboBoxEh, TextNotInTheListIsOfferedToOnNotInList) {
-    auto* c = Combo("CIUDAD", false);
-    std::vector<std::string> offered;
-    c->OnNotInList = [&](TObject*, const std::string& text, bool& recheck) {
-        offered.push_back(text);
-        c->Items()->Add(text);
-        recheck = true;
-    };
-    Focus(c);
-    c->SelectAll();
-    TypeText("Pasto");
-    Focus(other);
-    ASSERT_EQ(offered.size(), 1u);
-    EXPECT_EQ(offered[0], "Pasto");
-    EXPECT_EQ(c->CurrentItem(), 3); // found again once added
-    EXPECT_EQ(Ciudad()->AsString(), "Pasto");
+    const struct { bool adds, recheck; } cases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "adds " << k.adds << ", recheck " << k.recheck);
+        data->Edit();
+        Ciudad()->SetAsString("Cali");
+        data->Post();
+        auto* c = Combo("CIUDAD", false);
+        std::vector<std::string> offered;
+        c->OnNotInList = [&](TObject*, const std::string& text, bool& recheck) {
+            offered.push_back(text);
+            if (k.adds) c->Items()->Add(text);
+            recheck = k.recheck;
+        };
+        Focus(c);
+        c->SelectAll();
+        TypeText("Pasto");
+        Focus(other);
+        ASSERT_EQ(offered.size(), 1u);
+        EXPECT_EQ(offered[0], "Pasto");
+        EXPECT_EQ(c->CurrentItem(), k.adds ? 3 : -1);
+        EXPECT_EQ(c->Text(), "Pasto");
+        EXPECT_EQ(Ciudad()->AsString(), "Pasto");
+        delete c;
+    }
 }
 
 TEST_F(DBComboBoxEh, TheListWidthFollowsItsSettingsAndAUserSize) {

@@ -16,19 +16,27 @@
 #include "framework/data/sql/fb_statement.h"
 #include "framework/data/sql/fb_stoprequests.h"
 #include "tests/support/firebird_fixture.h"
+#include "tests/support/waits.h"
 
 namespace {
 
 using tv::fb::FbDatabase;
 using tv::fb::FbStatement;
 
-std::atomic<bool> asked{false};
+std::atomic<bool> asked{false}, finished{false};
 
 // Registered beside the refusal: tells when the client's thread has got as far
-// as asking, and agrees itself.
-int NoteAsked(const int reason, const int, void*) {
-    if (reason == fb_shutrsn_signal) asked = true;
+// as asking (it agrees itself), and when a shutdown agreed to has ended.
+int NoteShutdown(const int reason, const int mask, void*) {
+    if (reason != fb_shutrsn_signal) return 0;
+    if (mask == fb_shut_confirmation) asked = true;
+    if (mask == fb_shut_finish) finished = true;
     return 0;
+}
+
+[[noreturn]] void GiveUp(int status, const char* what) {
+    std::fprintf(stderr, "no %s within %lld s\n", what, static_cast<long long>(tvtest::kWaitBound.count()));
+    std::_Exit(status);
 }
 
 // When the program leaves stop requests to itself: never, before the client
@@ -36,22 +44,28 @@ int NoteAsked(const int reason, const int, void*) {
 enum class Leave { Never, BeforeLoad, AfterAttach };
 
 // Exits 0 when the attachment still reads after the stop request, 1 when the
-// client shut it down, 2 when the client never asked.
+// client shut it down, 2 when the client never asked, 4 when a shutdown it
+// went on with never ended.
 void StopRequestBesideAnAttachment(Leave leave) {
     if (leave == Leave::BeforeLoad) tv::fb::LeaveStopRequestsToProgram();
     tvtest::FirebirdDatabases dbs(5);
     FbDatabase db;
     db.Open(dbs.CompanyPath(), {});
-    tv::fb::AddShutdownCallback(NoteAsked, fb_shut_confirmation, nullptr);
+    tv::fb::AddShutdownCallback(NoteShutdown, fb_shut_confirmation | fb_shut_finish, nullptr);
     if (leave == Leave::AfterAttach) tv::fb::LeaveStopRequestsToProgram();
     struct sigaction set {};
     sigaction(SIGTERM, nullptr, &set);
     if (set.sa_handler == SIG_DFL) std::_Exit(3); // the client set no handler
     std::raise(SIGTERM);
-    for (int i = 0; i < 500 && !asked; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    if (!asked) std::_Exit(2);
-    // A shutdown agreed to goes on from the client's thread: give it time.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    if (!tvtest::WaitUntil([] { return asked.load(); })) GiveUp(2, "question from the client's thread");
+    if (leave == Leave::Never) {
+        // Agreed to, the shutdown goes on from the client's thread.
+        if (!tvtest::WaitUntil([] { return finished.load(); })) GiveUp(4, "end of the client's shutdown");
+    } else {
+        // Refused, nothing follows the question: a shutdown that went on
+        // anyway would have started within this time.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
     try {
         FbStatement q(db);
         q.Prepare("SELECT COUNT(*) FROM RDB$DATABASE");

@@ -13,6 +13,7 @@
 #include "platform/gdi/raster.h"
 #include "platform/gdi/shapes.h"
 #include "platform/picture/picturefile.h"
+#include "support/cputime.h"
 #include "support/tempdir.h"
 
 using namespace tv::win;
@@ -381,14 +382,14 @@ TEST(Jpeg, RefusesAHugeClaimedSizeAtOnce) {
         if (jpg[i] == 0xFF && jpg[i + 1] == 0xC2) sof = i;
     ASSERT_NE(sof, 0u);
     for (std::size_t at : {sof + 5, sof + 7}) jpg[at] = 0xFF, jpg[at + 1] = 0xDC; // 65500
-    auto start = std::chrono::steady_clock::now();
+    auto start = tvtest::ThreadCpuClock::now();
     try {
         DeleteObject(ReadPicture(jpg.data(), jpg.size()));
         ADD_FAILURE() << "accepted";
     } catch (const tv::EInvalidGraphic& e) {
         EXPECT_NE(std::string(e.what()).find("bad size"), std::string::npos) << e.what();
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(tvtest::ThreadCpuClock::now() - start, std::chrono::seconds(1));
 
     // A wide progressive picture within the limit still decodes.
     std::vector<unsigned char> wide(4000 * 8 * 3, 30);
@@ -451,10 +452,10 @@ TEST(Pictures, DataCutShortCostsWhatItHolds) {
     PutPngChunk(png, "IEND", {});
 
     for (const auto* bytes : {&jpg, &arithmetic, &png}) {
-        auto start = std::chrono::steady_clock::now();
+        auto start = tvtest::ThreadCpuClock::now();
         for (int i = 0; i < 10; ++i)
             EXPECT_THROW(DeleteObject(ReadPicture(bytes->data(), bytes->size())), tv::EInvalidGraphic)
                 << bytes->size() << " bytes";
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << bytes->size() << " bytes";
+        EXPECT_LT(tvtest::ThreadCpuClock::now() - start, std::chrono::seconds(1)) << bytes->size() << " bytes";
     }
 }

@@ -182,17 +182,21 @@ TEST_F(ExchangeTest, TextCopiedAndPastedBackKeepsEveryCell) {
     EXPECT_TRUE(said.empty()) << said.front();
 }
 
-TEST_F(ExchangeTest, ATabAtTheLineEndLeavesTheLastColumnAlone) {
+// Text from elsewhere: a tab at a line's end gives the last column the empty
+// text, an empty line is one empty cell, and a line's surplus cells are dropped.
+TEST_F(ExchangeTest, ALineHoldsOneCellMoreThanItsTabs) {
     TMemoryStream s;
-    s.WriteString(std::string("\tx\t\r\n", 5) + '\0');
+    s.WriteString(std::string("x\t\r\n\r\n\ty\tsobra") + '\0');
     s.SetPosition(0);
     grid->Selection().SelectAll();
-    data->Locate("CODIGO", 1, {});
     for (int c : {0, 2, 3}) grid->Columns()->Items(c)->SetVisible(false);
     ImportGridFromStream(TDBGridEhImportAsText::StaticClass(), grid, s, false);
-    EXPECT_EQ(Field(data, 1, "NOMBRE"), "");
-    EXPECT_EQ(Field(data, 1, "NOTA"), "x");
-    EXPECT_EQ(Field(data, 2, "NOMBRE"), "Azúcar, morena");
+    EXPECT_EQ(Field(data, 1, "NOMBRE"), "x");
+    EXPECT_EQ(Field(data, 1, "NOTA"), "");
+    EXPECT_EQ(Field(data, 2, "NOMBRE"), "");
+    EXPECT_EQ(Field(data, 2, "NOTA"), "línea uno\r\nlínea dos");
+    EXPECT_EQ(Field(data, 3, "NOMBRE"), "");
+    EXPECT_EQ(Field(data, 3, "NOTA"), "y");
 }
 
 TEST_F(ExchangeTest, BrokenInputRaisesItsMessageAndKeepsThePosition) {
@@ -378,6 +382,14 @@ TEST_F(ExchangeTest, LookupColumnsMoveTheKeyAndFindTextByItsBeginning) {
     EXPECT_EQ(to.ds->FieldByName("CATEGORIA")->AsInteger(), 10);
     to.ds->Next();
     EXPECT_EQ(to.ds->FieldByName("CATEGORIA")->AsInteger(), 12) << "a name not found changes nothing";
+
+    // An empty cell is no category, not the first whose name begins with nothing.
+    PutText("\r\nbeb");
+    GridPasteFromClipboard(to.grid, false);
+    to.ds->First();
+    EXPECT_TRUE(to.ds->FieldByName("CATEGORIA")->IsNull()) << to.ds->FieldByName("CATEGORIA")->AsString();
+    to.ds->Next();
+    EXPECT_EQ(to.ds->FieldByName("CATEGORIA")->AsInteger(), 11);
 }
 
 } // namespace

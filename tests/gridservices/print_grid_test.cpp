@@ -865,7 +865,7 @@ public:
     // The PDF file the cups-pdf driver wrote for a job.
     std::string FileOf(const Job& job) const {
         std::string end = "-job_" + job.id + ".pdf";
-        for (int i = 0; i < 120; ++i) {
+        for (int i = 0; i < 240; ++i) {
             for (const auto& f : std::filesystem::directory_iterator(state_ + "/out")) {
                 std::string name = f.path().filename().string();
                 if (name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0)

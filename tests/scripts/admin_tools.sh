@@ -11,6 +11,7 @@
 # folders are the test's own.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$root/tests/support/waits.sh"
 tool=${TALLYVO_BUILD:-$root/build/test}/tools/create_demo_db
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -82,12 +83,12 @@ grep -qF "uso: sudo server-mode.sh" "$tmp/out" && grep -qF "TALLYVO_CLAVE_CAJERO
 for env in "-u TALLYVO_CLAVE_ADMIN -u TALLYVO_CLAVE_CAJERO" "-u TALLYVO_CLAVE_CAJERO TALLYVO_CLAVE_ADMIN=x"; do
   status=0
   # shellcheck disable=SC2086
-  timeout 20 env $env bash "$setup" --carpeta "$tmp/servidor" </dev/null >"$tmp/out" 2>&1 || status=$?
+  timeout "$WAIT_BOUND" env $env bash "$setup" --carpeta "$tmp/servidor" </dev/null >"$tmp/out" 2>&1 || status=$?
   [ "$status" = 1 ] && grep -qF "no hay una terminal" "$tmp/out" && grep -qF "TALLYVO_CLAVE_CAJERO" "$tmp/out" ||
     { cat "$tmp/out"; fail "server-mode.sh sin terminal ni claves ($env) terminó con $status"; }
   [ ! -e "$tmp/servidor" ] || fail "server-mode.sh sin claves creó algo"
 done
 status=0
-timeout 20 bash "$setup" --carpeta </dev/null >"$tmp/out" 2>&1 || status=$?
+timeout "$WAIT_BOUND" bash "$setup" --carpeta </dev/null >"$tmp/out" 2>&1 || status=$?
 [ "$status" = 2 ] && grep -qF "falta el valor de --carpeta" "$tmp/out" || { cat "$tmp/out"; fail "--carpeta sin valor no se rechazó"; }
 echo "create_demo_db y server-mode.sh responden --help y rechazan lo que no entienden sin tocar nada"

@@ -8,6 +8,7 @@
 # mount namespace).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$root/tests/support/waits.sh"
 tmp=$(mktemp -d)
 # Every call names its build folder; an inherited folder would name another run's.
 service() { TALLYVO_CUPS_STATE='' TALLYVO_TEST_BUILD=$1 bash "$root/scripts/services/cups.sh" "${@:2}"; }
@@ -71,11 +72,8 @@ service "$a" start >/dev/null 2>&1 || fail "arrancar otra vez falló"
 CUPS_SERVER=$fa/cups.sock lpadmin -p SoloA -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null
 [ "$(queues "$fb")" = "PDF Rechaza TallyvoPDF " ] || fail "la cola de $a apareció en $b: $(queues "$fb")"
 echo "Hoja de prueba" | CUPS_SERVER=$fa/cups.sock lp -d TallyvoPDF -t Prueba >/dev/null
-for _ in $(seq 1 120); do
-  [ -n "$(ls "$fa/out")" ] && break
-  sleep 0.25
-done
-[ -n "$(ls "$fa/out")" ] || fail "el trabajo no llegó a $fa/out ($(cat "$fa/log/error_log" 2>/dev/null))"
+job_out() { [ -n "$(ls "$fa/out")" ]; }
+wait_until "el trabajo en $fa/out" job_out || fail "el trabajo no llegó a $fa/out ($(cat "$fa/log/error_log" 2>/dev/null))"
 [ -z "$(ls "$fb/out")" ] || fail "el trabajo de $a llegó a $fb/out"
 
 # Stopping one ends its daemon and removes its folder; the other keeps serving.

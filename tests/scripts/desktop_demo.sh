@@ -1,7 +1,8 @@
 # Sourced by the desktop tests that start the station on a display of their
 # own. Gives a folder of the test's own ($tmp: the demo of 20 articles and the
 # registry store; KEEP=1 keeps it), prepare_demo, which makes the demo there,
-# and own_display, which runs a command under a virtual X display of its own.
+# own_display, which runs a command under a virtual X display of its own, and
+# the waits of tests/support/waits.sh.
 # That display keeps serving while no client is connected: one that resets
 # when its last client leaves refuses a station that connects meanwhile, as
 # happens between a look for the window with xdotool and the station's start.
@@ -18,3 +19,8 @@ prepare_demo() {
 }
 
 own_display() { xvfb-run -a -s "-noreset -screen 0 1024x768x24" "$@"; }
+
+# The waits; the scripts own_display runs source them again ($WAITS): xvfb-run
+# is a plain sh, which passes no shell functions on.
+export WAITS=$root/tests/support/waits.sh
+source "$WAITS"

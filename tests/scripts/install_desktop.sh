@@ -47,25 +47,25 @@ shot() { "$build/tools/x11_screenshot" "$tmp/$1.png" >/dev/null 2>&1 || true; }
 (cd / && PATH="$stage/bin:$PATH" exec tallyvo --size 1024x768) >"$tmp/estacion.log" 2>&1 &
 station=$!
 win=""
-for _ in $(seq 1 120); do
+window() {
   win=$(xdotool search --name "POS - Tallyvo 2009" 2>/dev/null | head -1 || true)
-  [ -n "$win" ] && break
-  kill -0 "$station" 2>/dev/null || fail "la estación instalada terminó"
-  sleep 0.5
-done
-[ -n "$win" ] || fail "la estación instalada no apareció"
-sleep "${ESPERA:-3}"
+  [ -n "$win" ] || gone "$station"
+}
+wait_until "la ventana de la estación instalada" window || fail "la estación instalada no apareció"
+[ -n "$win" ] || fail "la estación instalada terminó"
+# After each step the station is left to come to rest: it has done what the keys asked.
+settled "$station" || fail "la estación no quedó en reposo"
 xdotool mousemove 5 5 windowfocus --sync "$win" || true
 shot acceso
-xdotool type --delay 60 "CAJERO"; xdotool key Return; sleep 0.5
-xdotool type --delay 60 "clave"; xdotool key Return; sleep 1
-xdotool type --delay 60 "001"; xdotool key Return; sleep "${ESPERA:-3}"
-xdotool key F2; sleep "${ESPERA:-3}"
+xdotool type --delay 60 "CAJERO"; xdotool key Return
+xdotool type --delay 60 "clave"; xdotool key Return
+xdotool type --delay 60 "001"; xdotool key Return; settled "$station" || fail "la estación no quedó en reposo"
+xdotool key F2; settled "$station" || fail "la estación no quedó en reposo"
 shot consulta
 kill -0 "$station" 2>/dev/null || fail "la estación terminó durante el ingreso"
 [ -e "$tmp/demo/ERRORES.TXT" ] && { cat "$tmp/demo/ERRORES.TXT"; fail "la estación registró errores"; }
 kill -TERM "$station"
-for _ in $(seq 1 40); do kill -0 "$station" 2>/dev/null || break; sleep 0.5; done
+wait_until "el fin de la estación tras la petición de cierre" gone "$station" || true
 kill -KILL "$station" 2>/dev/null || true
 station=""
 logins=$(echo "set heading off; select count(*) from auditoria where tido_cod = 131 and audi_cod = 'CAJERO';" |

@@ -25,22 +25,19 @@ start_own_display
 "$TALLYVO_BUILD/app/tallyvo" --size 1024x768 >"$tmp/estacion.log" 2>&1 &
 station=$!
 win=""
-for _ in $(seq 1 120); do
+window() {
   win=$(xdotool search --name "POS - Tallyvo 2009" 2>/dev/null | head -1 || true)
-  [ -n "$win" ] && break
-  sleep 0.5
-done
-[ -n "$win" ] || { echo "FALLO: la estación no apareció"; cat "$tmp/estacion.log"; exit 1; }
-sleep 2
+  [ -n "$win" ] || gone "$station"
+}
+wait_until "la ventana de la estación" window && [ -n "$win" ] ||
+  { echo "FALLO: la estación no apareció"; cat "$tmp/estacion.log"; exit 1; }
+# The login drawn and waiting.
+settled "$station"
 
 kill "$xvfb"
 wait "$xvfb" 2>/dev/null || true
 xvfb=""
-for _ in $(seq 1 20); do
-  kill -0 "$station" 2>/dev/null || break
-  sleep 0.5
-done
-if kill -0 "$station" 2>/dev/null; then
+if ! wait_until "el fin de la estación sin pantalla" gone "$station"; then
   echo "FALLO: la estación siguió corriendo sin pantalla"
   ps -o pid,stat,pcpu,etime -p "$station" || true
   exit 1

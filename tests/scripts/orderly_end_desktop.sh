@@ -36,20 +36,15 @@ cleanup() {
   [ -n "${KEEP:-}" ] || rm -rf "$tmp"
 }
 trap cleanup EXIT
-for _ in $(seq 1 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || { echo "FALLO: no arrancó la pantalla virtual"; cat "$tmp/xvfb.log"; exit 1; }
+wait_until "la pantalla virtual" test -s "$tmp/display" || { cat "$tmp/xvfb.log"; exit 1; }
 export DISPLAY=":$(head -1 "$tmp/display")"
 mkdir -p "$tmp/openbox/config" "$tmp/openbox/cache" "$tmp/openbox/data"
 HOME=$tmp/openbox XDG_CONFIG_HOME=$tmp/openbox/config XDG_CACHE_HOME=$tmp/openbox/cache \
   XDG_DATA_HOME=$tmp/openbox/data XDG_CONFIG_DIRS=/etc/xdg \
   openbox --config-file "$root/scripts/services/openbox/rc.xml" </dev/null >"$tmp/openbox.log" 2>&1 &
 wm=$!
-for _ in $(seq 1 200); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-  { echo "FALLO: openbox no arrancó"; cat "$tmp/openbox.log"; exit 1; }
+managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_until "openbox" managed || { cat "$tmp/openbox.log"; exit 1; }
 
 bound=120
 # Waits until the program has used no processor time for 0.3 s: it took

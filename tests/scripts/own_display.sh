@@ -2,11 +2,11 @@
 # display of their own. start_own_display starts one on a free number the
 # server picks (its number and log in $tmp), sets xvfb to its process for the
 # caller's clean-up to kill, and exports DISPLAY.
+source "$(dirname "${BASH_SOURCE[0]}")/../support/waits.sh"
 start_own_display() {
   exec 5>"$tmp/display"
   Xvfb -displayfd 5 -noreset -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
   xvfb=$!
-  for _ in $(seq 1 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-  [ -s "$tmp/display" ] || { echo "FALLO: no arrancó la pantalla virtual"; cat "$tmp/xvfb.log"; exit 1; }
+  wait_until "la pantalla virtual" test -s "$tmp/display" || { cat "$tmp/xvfb.log"; exit 1; }
   export DISPLAY=":$(head -1 "$tmp/display")"
 }

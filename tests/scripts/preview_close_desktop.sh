@@ -31,14 +31,17 @@ source "$root/tests/scripts/own_display.sh"
 start_own_display
 
 shot() { "$tools/x11_screenshot" "$tmp/$1.png" >/dev/null 2>&1 || true; }
-# Clock ticks of CPU the program used in half a second: a job at work uses
-# most of them, a waiting program none; a loaded machine gives it fewer.
+# How much of half a second, in hundredths, the program's main thread (the
+# one that makes the pages) spent running or ready to run: a job at work
+# nearly all of it, a waiting program none, however busy the machine is.
 busy() {
-  local a b
-  a=$(awk '{print $14 + $15}' "/proc/$sample/stat")
+  local c1 q1 c2 q2 n t1 t2
+  read -r c1 q1 n <"/proc/$sample/schedstat"
+  t1=${EPOCHREALTIME//[.,]/}
   sleep 0.5
-  b=$(awk '{print $14 + $15}' "/proc/$sample/stat")
-  echo $((b - a))
+  read -r c2 q2 n <"/proc/$sample/schedstat"
+  t2=${EPOCHREALTIME//[.,]/}
+  echo $(((c2 + q2 - c1 - q1) / ((t2 - t1) * 10)))
 }
 caption() { "$tools/screen_text" --font Sans --height 11 --bold "$@"; }
 
@@ -46,31 +49,28 @@ failed=0
 for how in alt+F4 boton; do
   "$tools/station_windows_sample" articulos "$tmp/demo" --size 1024x768 </dev/null >"$tmp/salida-$how.log" 2>&1 &
   sample=$!
-  listed=""
-  for _ in $(seq 1 240); do
-    kill -0 "$sample" 2>/dev/null || break
-    "$tools/screen_text" "Descripción" "Habilitar filtros" >/dev/null 2>&1 && { listed=1; break; }
-    sleep 0.5
-  done
-  [ -n "$listed" ] || { shot "lista-$how"; echo "FALLO: la lista de artículos no apareció"; cat "$tmp/salida-$how.log"; exit 1; }
+  listed() {
+    kill -0 "$sample" 2>/dev/null || { echo "FALLO ($how): el programa terminó"; cat "$tmp/salida-$how.log"; exit 1; }
+    "$tools/screen_text" "Descripción" "Habilitar filtros" >/dev/null 2>&1
+  }
+  wait_until "la lista de artículos" listed || { shot "lista-$how"; cat "$tmp/salida-$how.log"; exit 1; }
   read -r gx gy < <("$tools/screen_text" "Descripción")
-  sleep 1
+  settled "$sample"
 
   # A data cell of the list, its pop-up menu, and "&Imprimir".
   xdotool mousemove "$gx" $((gy + 30)) click 1
-  sleep 1
+  settled "$sample"
   xdotool click 3
-  sleep 1
+  settled "$sample"
   xdotool key i
   # The preview shows its first pages while the job goes on, "Detener" enabled.
-  running=""
-  for _ in $(seq 1 120); do
-    sleep 0.5
-    "$tools/screen_text" "Detener" >/dev/null 2>&1 && caption "Vista previa" >/dev/null 2>&1 || continue
-    [ "$(busy)" -ge 4 ] && { running=1; break; }
-  done
+  running() {
+    kill -0 "$sample" 2>/dev/null || { echo "FALLO ($how): el programa terminó"; cat "$tmp/salida-$how.log"; exit 1; }
+    "$tools/screen_text" "Detener" >/dev/null 2>&1 && caption "Vista previa" >/dev/null 2>&1 && [ "$(busy)" -ge 50 ]
+  }
+  wait_until "la vista previa con el trabajo en curso; alárguelo con ARTICULOS" running ||
+    { shot "vista-$how"; exit 1; }
   shot "vista-$how"
-  [ -n "$running" ] || { echo "FALLO ($how): la vista previa no se abrió con el trabajo en curso; alárguelo con ARTICULOS"; exit 1; }
 
   if [ "$how" = alt+F4 ]; then
     xdotool key alt+F4
@@ -81,14 +81,11 @@ for how in alt+F4 boton; do
     xdotool mousemove $((width - 10)) $((cy + 5)) click 1
   fi
   # The job stops and the program waits again.
-  idle=""
-  for _ in $(seq 1 120); do
-    [ "$(busy)" -lt 2 ] && { idle=1; break; }
-  done
-  sleep 1
+  idle=1
+  settled "$sample" || idle=""
   shot "despues-$how"
   if [ -z "$idle" ]; then
-    echo "FALLO ($how): el trabajo siguió 60 s después del cierre"
+    echo "FALLO ($how): el trabajo siguió después del cierre"
     failed=1
   elif caption "Vista previa" >/dev/null 2>&1 || ! "$tools/screen_text" "Habilitar filtros" >/dev/null 2>&1; then
     echo "FALLO ($how): la vista previa siguió abierta después del trabajo"

@@ -2,7 +2,9 @@
 # A long article list printed into the preview on the desktop backend, under a
 # virtual X display of this test's own, driven with real X input: the list's
 # pop-up menu, "Imprimir", and while the preview still makes its pages, a stop
-# request (SIGTERM). The program must end within a second, with status 0.
+# request (SIGTERM). The program must end within a second, with status 0: the
+# time from the request to its end less what its main thread spent waiting for
+# a processor on a busy machine (tests/support/stop_timing.py).
 #   ARTICULOS=N (50000) sets the list's length; LIMITE_MS (1000) the time allowed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -13,8 +15,10 @@ limite=${LIMITE_MS:-1000}
 tmp=$(mktemp -d)
 xvfb=""
 sample=""
+timer=""
 cleanup() {
   [ -n "$sample" ] && kill -KILL "$sample" 2>/dev/null || true
+  [ -n "$timer" ] && kill -KILL "$timer" 2>/dev/null || true
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   [ -n "${KEEP:-}" ] && echo "conservado: $tmp" || rm -rf "$tmp"
 }
@@ -28,66 +32,65 @@ source "$root/tests/scripts/own_display.sh"
 start_own_display
 
 shot() { "$tools/x11_screenshot" "$tmp/$1.png" >/dev/null 2>&1 || true; }
-# Clock ticks of CPU the program used in half a second: a job at work uses
-# most of them, a waiting program none; a loaded machine gives it fewer.
+# How much of half a second, in hundredths, the program's main thread (the
+# one that makes the pages) spent running or ready to run: a job at work
+# nearly all of it, a waiting program none, however busy the machine is.
 busy() {
-  local a b
-  a=$(awk '{print $14 + $15}' "/proc/$sample/stat")
+  local c1 q1 c2 q2 n t1 t2
+  read -r c1 q1 n <"/proc/$sample/schedstat"
+  t1=${EPOCHREALTIME//[.,]/}
   sleep 0.5
-  b=$(awk '{print $14 + $15}' "/proc/$sample/stat")
-  echo $((b - a))
+  read -r c2 q2 n <"/proc/$sample/schedstat"
+  t2=${EPOCHREALTIME//[.,]/}
+  echo $(((c2 + q2 - c1 - q1) / ((t2 - t1) * 10)))
 }
 
-"$tools/station_windows_sample" articulos "$tmp/demo" --size 1024x768 </dev/null >"$tmp/salida.log" 2>&1 &
-sample=$!
-listed=""
-for _ in $(seq 1 240); do
-  kill -0 "$sample" 2>/dev/null || break
-  "$tools/screen_text" "Descripción" "Habilitar filtros" >/dev/null 2>&1 && { listed=1; break; }
-  sleep 0.5
-done
-[ -n "$listed" ] || { shot lista; echo "FALLO: la lista de artículos no apareció"; cat "$tmp/salida.log"; exit 1; }
+python3 "$root/tests/support/stop_timing.py" "$tmp/parada" \
+  "$tools/station_windows_sample" articulos "$tmp/demo" --size 1024x768 </dev/null >"$tmp/salida.log" 2>&1 &
+timer=$!
+wait_until "el programa" test -s "$tmp/parada" || { cat "$tmp/salida.log"; exit 1; }
+sample=$(head -1 "$tmp/parada")
+listed() {
+  kill -0 "$sample" 2>/dev/null || { echo "FALLO: el programa terminó"; cat "$tmp/salida.log"; exit 1; }
+  "$tools/screen_text" "Descripción" "Habilitar filtros" >/dev/null 2>&1
+}
+wait_until "la lista de artículos" listed || { shot lista; cat "$tmp/salida.log"; exit 1; }
 read -r gx gy < <("$tools/screen_text" "Descripción")
-sleep 1
+settled "$sample"
 shot lista
 
 # A data cell of the list, its pop-up menu, and "&Imprimir".
 xdotool mousemove "$gx" $((gy + 30)) click 1
-sleep 1
+settled "$sample"
 xdotool click 3
-sleep 1
+settled "$sample"
 xdotool key i
-building=""
-for _ in $(seq 1 120); do
-  sleep 0.5
+# The preview shows its first pages while the job goes on.
+building() {
+  kill -0 "$sample" 2>/dev/null || { echo "FALLO: el programa terminó"; cat "$tmp/salida.log"; exit 1; }
   shot ahora
-  cmp -s "$tmp/lista.png" "$tmp/ahora.png" && continue
-  # The preview shows its first pages while the job goes on.
-  [ "$(busy)" -ge 4 ] && { building=1; break; }
-done
-[ -n "$building" ] || { shot vista; echo "FALLO: la vista previa no se abrió con el trabajo en curso"; exit 1; }
+  ! cmp -s "$tmp/lista.png" "$tmp/ahora.png" && [ "$(busy)" -ge 50 ]
+}
+wait_until "la vista previa con el trabajo en curso" building || { shot vista; exit 1; }
 sleep 1
 shot vista
-[ "$(busy)" -ge 4 ] || { echo "FALLO: el trabajo terminó antes de la petición de cierre; alárguelo con ARTICULOS"; exit 1; }
+working=$(busy)
+[ "$working" -ge 50 ] ||
+  { echo "FALLO: el trabajo terminó antes de la petición de cierre ($working %); alárguelo con ARTICULOS"; exit 1; }
+echo "el trabajo ocupa el $working % de su hilo"
 
-start=$(date +%s%N)
-kill -TERM "$sample"
-ended=""
-for _ in $(seq 1 200); do
-  state=$(awk '{print $3}' "/proc/$sample/stat" 2>/dev/null || echo Z)
-  [ "$state" = Z ] && { ended=1; break; }
-  sleep 0.05
-done
-took=$((($(date +%s%N) - start) / 1000000))
-if [ -z "$ended" ]; then
+kill -USR1 "$timer"
+status=0
+wait "$timer" || status=$?
+timer="" sample=""
+read -r how wall waited <"$tmp/parada"
+if [ "$how" != ended ]; then
   shot despues
-  echo "FALLO: la petición de cierre no terminó el programa en 10 s mientras hacía las páginas"
+  echo "FALLO: la petición de cierre no terminó el programa en $WAIT_BOUND s mientras hacía las páginas"
   exit 1
 fi
-status=0
-wait "$sample" || status=$?
-sample=""
-echo "terminó en $took ms con el estado $status"
+took=$((wall - waited))
+echo "terminó en $took ms con el estado $status ($wall ms, $waited de ellos a la espera de un procesador)"
 failed=0
 [ "$status" -eq 0 ] || { echo "FALLO: estado $status"; cat "$tmp/salida.log"; failed=1; }
 [ "$took" -le "$limite" ] || { echo "FALLO: tardó más de $limite ms"; failed=1; }

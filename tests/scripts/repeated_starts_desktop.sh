@@ -13,19 +13,18 @@ prepare_demo
 
 own_display bash -c '
   set -euo pipefail
+  source "$WAITS"
+  window() {
+    win=$(xdotool search --name "POS - Tallyvo 2009" 2>/dev/null | head -1 || true)
+    [ -n "$win" ] || gone "$station"
+  }
+  no_window() { ! xdotool search --name "POS - Tallyvo 2009" >/dev/null 2>&1; }
   for n in $(seq 1 "$STARTS"); do
     log="$tmp/estacion.$n.log"
     "$TALLYVO_BUILD/app/tallyvo" --size 1024x768 >"$log" 2>&1 &
     station=$!
     win=""
-    # A sanitized start on a machine busy with the whole suite takes seconds.
-    for _ in $(seq 1 300); do
-      win=$(xdotool search --name "POS - Tallyvo 2009" 2>/dev/null | head -1 || true)
-      [ -n "$win" ] && break
-      kill -0 "$station" 2>/dev/null || break
-      sleep 0.2
-    done
-    if [ -z "$win" ]; then
+    if ! wait_until "la ventana del arranque $n" window || [ -z "$win" ]; then
       echo "FALLO: el arranque $n no mostró la ventana"
       cat "$log"
       kill -KILL "$station" 2>/dev/null || true
@@ -33,19 +32,13 @@ own_display bash -c '
     fi
     kill -TERM "$station"
     status=0
-    for _ in $(seq 1 100); do
-      kill -0 "$station" 2>/dev/null || break
-      sleep 0.2
-    done
-    kill -0 "$station" 2>/dev/null && { kill -KILL "$station"; echo "FALLO: el arranque $n siguió abierto"; exit 1; }
+    wait_until "el fin del arranque $n tras la petición de cierre" gone "$station" ||
+      { kill -KILL "$station"; echo "FALLO: el arranque $n siguió abierto"; exit 1; }
     wait "$station" || status=$?
     [ "$status" -eq 0 ] || { echo "FALLO: el arranque $n terminó con el estado $status"; cat "$log"; exit 1; }
     if grep -q "ERROR: .*Sanitizer" "$log"; then cat "$log"; exit 1; fi
     # The next start on a display without this window.
-    for _ in $(seq 1 50); do
-      xdotool search --name "POS - Tallyvo 2009" >/dev/null 2>&1 || break
-      sleep 0.1
-    done
+    wait_until "la pantalla sin la ventana del arranque $n" no_window
   done
   echo "$STARTS arranques, todos con su ventana"
 '

@@ -3,13 +3,16 @@
 # administrator runs it, against a Firebird server of this test's own running
 # under the packaged server's account: the databases end up the account's,
 # closed to others, the chosen passwords log in through the server and
-# others do not, and a second run leaves the databases alone. Then the backup
-# and restore of docs/administration.md, with this server's address: copies
-# taken while a cashier is connected and kept private, a restore the
-# account owns, a replacement refused while a station is connected; and the
-# embedded engine's backup and restore as a user who is not the server's.
+# others do not, its closing hint names the entries with the server's port,
+# and a second run leaves the databases alone. Then the backup and restore of
+# docs/administration.md, with this server's address: copies taken while a
+# cashier is connected and kept private, the guide's nightly line run for more
+# nights than the copies it keeps, a restore the account owns, a replacement
+# refused while a station is connected; and the embedded engine's backup and
+# restore as a user who is not the server's.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$root/tests/support/waits.sh"
 [ "$(id -u)" -eq 0 ] || { echo "hace falta root para dar los archivos a la cuenta firebird"; exit 77; }
 tmp=$(mktemp -d)
 chmod 0711 "$tmp"
@@ -24,6 +27,10 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 shop=$tmp/tienda
 bash "$root/scripts/server-mode.sh" --carpeta "$shop" --servidor "$host" --articulos 20 </dev/null >"$tmp/log" 2>&1 ||
   { cat "$tmp/log"; fail "server-mode.sh falló"; }
+# The server was named with its port: the entries it hints carry it.
+port=/${host#*/}
+grep -qF "<equipo del servidor>$port:$shop" "$tmp/log" && grep -qF "(desde este equipo: $host:$shop)" "$tmp/log" ||
+  { cat "$tmp/log"; fail "las entradas que sugiere server-mode.sh no llevan el puerto $port del servidor"; }
 
 for f in "$shop" "$shop/datos" "$shop/datos/general.fdb" "$shop/datos/001" "$shop/datos/001/tallyvo.fdb" \
   "$shop/datos/002/tallyvo.fdb"; do
@@ -51,9 +58,17 @@ bash "$root/scripts/server-mode.sh" --carpeta "$shop" --servidor "$host" --artic
 backups=$tmp/copias
 install -d -m 0700 "$backups"
 export ISC_USER=SYSDBA
-hold() { echo "connect '$host:$shop/datos/001/tallyvo.fdb' user 'CAJERO' password '$TALLYVO_CLAVE_CAJERO'; shell sleep $1;" | isql-fb -q & }
-hold 4
-sleep 1
+# A cashier connected until release: hold returns once the connection stands.
+printf 'touch "%s/conectado"\nwhile [ -e "%s/sostener" ]; do sleep 0.1; done\n' "$tmp" "$tmp" >"$tmp/sostener.sh"
+hold() {
+  rm -f "$tmp/conectado"
+  touch "$tmp/sostener"
+  echo "connect '$host:$shop/datos/001/tallyvo.fdb' user 'CAJERO' password '$TALLYVO_CLAVE_CAJERO'; shell sh $tmp/sostener.sh;" |
+    isql-fb -q -bail &
+  wait_until "la conexión del cajero" test -e "$tmp/conectado" || fail "el cajero no se conectó"
+}
+release() { rm -f "$tmp/sostener"; wait; }
+hold
 (
   umask 077
   cd "$shop"
@@ -61,10 +76,40 @@ sleep 1
     gbak -b "$host:$PWD/$db" "$backups/$(echo "$db" | tr / _)-copia.fbk"
   done
 ) || fail "gbak no copió con un cajero conectado"
-wait
+release
 ls "$backups" | sort | tr '\n' ' ' | grep -qx "datos_001_tallyvo.fdb-copia.fbk datos_002_tallyvo.fdb-copia.fbk datos_general.fdb-copia.fbk " ||
   fail "faltan copias: $(ls "$backups")"
 [ -z "$(find "$backups" -type f ! -perm 0600)" ] || fail "copias abiertas a otros: $(ls -l "$backups")"
+
+# The guide's nightly line as cron runs it, with this test's server, folders
+# and password file, keeping three copies: after five nights only the three
+# newest of each database remain. `date` tells it the night, which names the
+# night's copies.
+line=$(grep '^30 23 \* \* \* root ' "$root/docs/administration.md" | cut -d' ' -f7-)
+[ -n "$line" ] || fail "docs/administration.md no tiene la línea de cron de las copias"
+line=${line//\\%/%}
+line=${line//\/etc\/firebird\/3.0\/SYSDBA.password/$tmp/SYSDBA.password}
+line=${line//\/var\/lib\/firebird\/3.0\/data\/tallyvo/$shop}
+line=${line//\/var\/backups\/tallyvo/$tmp/noches}
+line=${line//localhost:/$host:}
+line=${line//GUARDAR=14;/GUARDAR=3;}
+[[ $line == *"GUARDAR=3;"* ]] || fail "la línea de cron no guarda un número de copias (GUARDAR=14): $line"
+install -d -m 0700 "$tmp/noches" "$tmp/bin"
+printf 'ISC_USER=SYSDBA\nISC_PASSWORD=%s\n' "$ISC_PASSWORD" >"$tmp/SYSDBA.password"
+printf '#!/bin/sh\n[ "$1" = +%%F ] && exec echo "$NOCHE"\nexec /bin/date "$@"\n' >"$tmp/bin/date"
+chmod +x "$tmp/bin/date"
+for night in 01 02 03 04 05; do
+  env -u ISC_USER -u ISC_PASSWORD PATH="$tmp/bin:$PATH" NOCHE=2026-03-$night sh -c "$line" ||
+    fail "la copia de la noche $night falló"
+done
+want=""
+for name in datos_001_tallyvo.fdb datos_002_tallyvo.fdb datos_general.fdb; do
+  for night in 03 04 05; do want="$want $name-2026-03-$night.fbk"; done
+done
+[ "$(ls "$tmp/noches" | sort | xargs)" = "${want# }" ] ||
+  fail "tras cinco noches, guardando tres, quedan: $(ls "$tmp/noches" | xargs)"
+[ -z "$(find "$tmp/noches" -type f \( ! -perm 0600 -o -empty \))" ] ||
+  fail "copias nocturnas vacías o abiertas a otros: $(ls -l "$tmp/noches")"
 
 # A restore into a new file through the server: the account's, and it reads.
 gbak -c "$backups/datos_001_tallyvo.fdb-copia.fbk" "$host:$shop/datos/001/tallyvo-restaurada.fdb" ||
@@ -74,12 +119,11 @@ gbak -c "$backups/datos_001_tallyvo.fdb-copia.fbk" "$host:$shop/datos/001/tallyv
 sql CAJERO "$TALLYVO_CLAVE_CAJERO" 001/tallyvo-restaurada.fdb "select count(*) from articulo;" | grep -qw 20 ||
   fail "la base restaurada no se lee"
 # Replacing in place is refused while a station is connected, and works once it left.
-hold 4
-sleep 1
+hold
 gbak -rep "$backups/datos_001_tallyvo.fdb-copia.fbk" "$host:$shop/datos/001/tallyvo.fdb" >"$tmp/rep.log" 2>&1 &&
   fail "gbak -rep reemplazó una base en uso"
 grep -q "might be in use" "$tmp/rep.log" || { cat "$tmp/rep.log"; fail "gbak -rep no dijo que la base está en uso"; }
-wait
+release
 gbak -rep "$backups/datos_001_tallyvo.fdb-copia.fbk" "$host:$shop/datos/001/tallyvo.fdb" || fail "gbak -rep falló sin estaciones"
 sql CAJERO "$TALLYVO_CLAVE_CAJERO" 001/tallyvo.fdb "select count(*) from articulo;" | grep -qw 20 ||
   fail "la base reemplazada no se lee"

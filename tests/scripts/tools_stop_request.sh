@@ -26,6 +26,11 @@ start_own_display
 # Long enough that none ends by itself before the signal.
 long="--seconds 600"
 failed=0
+# Its window, or its end.
+window_or_end() {
+  shown=$(xdotool search --pid "$sample" 2>/dev/null | head -1 || true)
+  [ -n "$shown" ] || gone "$sample"
+}
 while IFS= read -r line; do
   [ -n "$line" ] || continue
   read -r -a args <<<"$line"
@@ -33,12 +38,7 @@ while IFS= read -r line; do
   "$tools/$name" "${args[@]:1}" </dev/null >"$tmp/salida.log" 2>&1 &
   sample=$!
   shown=""
-  for _ in $(seq 1 120); do
-    kill -0 "$sample" 2>/dev/null || break
-    shown=$(xdotool search --pid "$sample" 2>/dev/null | head -1 || true)
-    [ -n "$shown" ] && break
-    sleep 0.5
-  done
+  wait_until "la ventana de $line" window_or_end || true
   if [ -z "$shown" ]; then
     echo "FALLO: $line no mostró su ventana"; cat "$tmp/salida.log"; failed=1
     kill -KILL "$sample" 2>/dev/null || true; wait "$sample" 2>/dev/null || true; sample=""
@@ -46,11 +46,8 @@ while IFS= read -r line; do
   fi
   sleep 2
   kill -TERM "$sample"
-  for _ in $(seq 1 40); do
-    kill -0 "$sample" 2>/dev/null || break
-    sleep 0.5
-  done
-  if kill -0 "$sample" 2>/dev/null; then
+  wait_until "el fin de $line" gone "$sample" || true
+  if ! gone "$sample"; then
     echo "FALLO: $line siguió abierto tras la petición de cierre"; failed=1
     kill -KILL "$sample" 2>/dev/null || true; wait "$sample" 2>/dev/null || true; sample=""
     continue

@@ -139,7 +139,7 @@ TEST_F(PortTest, BytesTravelBothWaysAndPurgeDiscardsWhatWaits) {
     EXPECT_EQ(pty.Receive(5), "hello");
 
     pty.Send("world!");
-    ASSERT_TRUE(WaitFor([&] { return port.InputCount() == 6; }, 2000ms, false));
+    ASSERT_TRUE(WaitFor([&] { return port.InputCount() == 6; }, tvtest::kWaitBound, false));
     char buf[16] = {};
     // The default timeouts return at once with what is there.
     EXPECT_EQ(port.Read(buf, sizeof buf), 6);
@@ -147,7 +147,7 @@ TEST_F(PortTest, BytesTravelBothWaysAndPurgeDiscardsWhatWaits) {
     EXPECT_EQ(port.Read(buf, sizeof buf), 0);
 
     pty.Send("stale");
-    ASSERT_TRUE(WaitFor([&] { return port.InputCount() == 5; }, 2000ms, false));
+    ASSERT_TRUE(WaitFor([&] { return port.InputCount() == 5; }, tvtest::kWaitBound, false));
     port.Purge();
     EXPECT_EQ(port.InputCount(), 0);
     EXPECT_EQ(port.Read(buf, sizeof buf), 0);
@@ -158,7 +158,7 @@ TEST_F(PortTest, DiscardNullDropsNulBytes) {
     port.SetDiscardNull(true);
     port.Open();
     pty.Send(std::string("a\0b\0", 4));
-    ASSERT_TRUE(WaitFor([&] { return port.InputCount() == 4; }, 2000ms, false));
+    ASSERT_TRUE(WaitFor([&] { return port.InputCount() == 4; }, tvtest::kWaitBound, false));
     char buf[8] = {};
     EXPECT_EQ(port.Read(buf, sizeof buf), 2);
     EXPECT_EQ(std::string(buf, 2), "ab");
@@ -470,7 +470,7 @@ TEST(PortClose, CloseFromTheMainThreadNeverWaitsForTheEventThreadsHandOff) {
         // The thread now waits for the main thread, which does not pump.
         std::this_thread::sleep_for(200ms);
         {
-            Watchdog dog(10s);
+            Watchdog dog(tvtest::kWaitBound);
             port.Close();
         }
         EXPECT_FALSE(port.Connected());
@@ -603,7 +603,7 @@ TEST(PortClose, AHandlerMayCloseItsPort) {
     port.Open();
     pty.Send("bye");
     {
-        Watchdog dog(10s);
+        Watchdog dog(tvtest::kWaitBound);
         EXPECT_TRUE(WaitFor([&] { return !port.Connected(); }));
     }
     EXPECT_EQ(calls, 1);
@@ -615,7 +615,7 @@ TEST(PortClose, AHandlerMayCloseItsPort) {
     calls = 0;
     port.Open();
     pty.Send("again");
-    EXPECT_TRUE(WaitFor([&] { return calls == 1 && !reports().empty(); }, 3000ms, false));
+    EXPECT_TRUE(WaitFor([&] { return calls == 1 && !reports().empty(); }, tvtest::kWaitBound, false));
     EXPECT_EQ(reports(), std::vector<std::string>{"Cannot close a port from its own event thread"});
     EXPECT_TRUE(port.Connected());
     port.OnRxChar = nullptr;
@@ -633,14 +633,14 @@ TEST_F(PortTest, TheInputQueueReportsWhenItIsFourFifthsFull) {
     port.Buffer()->SetInputSize(100);
     port.Open();
     pty.Send(std::string(50, 'a'));
-    ASSERT_TRUE(WaitFor([&] { return port.InputCount() == 50; }, 2000ms, false));
+    ASSERT_TRUE(WaitFor([&] { return port.InputCount() == 50; }, tvtest::kWaitBound, false));
     pty.Send("c");
-    ASSERT_TRUE(WaitFor([&] { return reported == 51; }, 2000ms, false));
+    ASSERT_TRUE(WaitFor([&] { return reported == 51; }, tvtest::kWaitBound, false));
     EXPECT_EQ(full, 0);
     pty.Send(std::string(40, 'b'));
-    EXPECT_TRUE(WaitFor([&] { return full == 1; }, 2000ms, false));
+    EXPECT_TRUE(WaitFor([&] { return full == 1; }, tvtest::kWaitBound, false));
     pty.Send("d");
-    ASSERT_TRUE(WaitFor([&] { return reported == 92; }, 2000ms, false));
+    ASSERT_TRUE(WaitFor([&] { return reported == 92; }, tvtest::kWaitBound, false));
     EXPECT_EQ(full, 1); // once per filling, not on every look
     port.Close();
 }

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "tests/support/waits.h"
+
 namespace serialtest {
 
 class PtyPair {
@@ -19,7 +21,7 @@ public:
     // What the far end sends.
     void Send(const std::string& bytes);
     // What reached the far end, waiting up to `timeout` for `count` bytes.
-    std::string Receive(std::size_t count, std::chrono::milliseconds timeout = std::chrono::milliseconds(2000));
+    std::string Receive(std::size_t count, std::chrono::milliseconds timeout = tvtest::kWaitBound);
 
 private:
     int master_ = -1;
@@ -28,7 +30,7 @@ private:
 
 // Waits until `done` answers true, pumping the port's hand-offs to the main
 // thread meanwhile; false when the deadline passed.
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::milliseconds(3000),
+bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout = tvtest::kWaitBound,
              bool pump = true);
 
 } // namespace serialtest

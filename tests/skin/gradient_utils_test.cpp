@@ -7,6 +7,7 @@
 #include "skin/skinmanager.h"
 #include "skin/skintestutils.h"
 #include "skin/skinutils.h"
+#include "tests/support/cputime.h"
 
 using namespace tv;
 using skintest::Px;
@@ -57,10 +58,10 @@ TEST(GradientText, GroupsOfFive) {
 TEST(GradientText, LongDataReadsInLinearTime) {
     std::string text;
     while (text.size() < 136 * 1024) text += "16711680;255;50;1;0;";
-    auto start = std::chrono::steady_clock::now();
+    auto start = tvtest::ThreadCpuClock::now();
     auto steps = ParseGradientData(text);
     EXPECT_EQ(steps.size(), text.size() / 20);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(tvtest::ThreadCpuClock::now() - start, std::chrono::seconds(2));
 }
 
 TEST(Words, SeparatorsAnywhere) {

@@ -9,6 +9,7 @@
 
 #include "fixture.h"
 #include "platform/backend/sdlbackend.h"
+#include "tests/support/waits.h"
 
 using namespace tvtest;
 
@@ -54,13 +55,14 @@ TEST_F(DesktopTest, StopRequestReachesTheQueueWithAHandlerSetAfterTheBackend) {
         // The stop request comes out of the queue as the close of the
         // application window (none here) or as the end of the message loop.
         MSG m{};
-        bool stopped = false;
-        for (int i = 0; i < 50 && !stopped; ++i) {
+        auto stopped = [&] {
             backend.WaitForInput(100);
-            while (!stopped && PeekMessage(&m, nullptr, 0, 0, PM_REMOVE))
-                stopped = m.message == WM_QUIT || m.message == WM_CLOSE;
-        }
-        EXPECT_TRUE(stopped);
+            while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE))
+                if (m.message == WM_QUIT || m.message == WM_CLOSE) return true;
+            return false;
+        };
+        EXPECT_TRUE(WaitUntil(stopped, std::chrono::milliseconds(0)))
+            << "no WM_QUIT or WM_CLOSE within " << kWaitBound.count() << " s";
         ASSERT_EQ(sigaction(SIGTERM, &before, nullptr), 0);
     }
     ::unsetenv("SDL_VIDEODRIVER");

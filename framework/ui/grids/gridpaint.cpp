@@ -122,15 +122,7 @@ void TCustomGrid::Paint() {
     TGridDrawInfo info;
     CalcDrawInfo(info);
     TCanvas* c = Canvas();
-    bool mirrored = UseRightToLeftAlignment();
-    if (mirrored) SetCanvasMirrored(true);
-    struct Restore {
-        TCustomGrid* grid;
-        bool on;
-        ~Restore() {
-            if (on) grid->SetCanvasMirrored(false);
-        }
-    } restore{this, mirrored};
+    TMirroredPaintScope mirror(c->Handle(), ClientWidth(), ClientHeight(), UseRightToLeftAlignment());
     c->Font()->Assign(Font());
     PaintLines(info);
     const TGridAxisDrawInfo& h = info.Horz;

@@ -25,4 +25,13 @@ void MirrorDC(win::HDC dc, int w, int h, bool mirrored) {
     }
 }
 
+TMirroredPaintScope::TMirroredPaintScope(win::HDC dc, int width, int height, bool mirrored)
+    : dc_(dc), width_(width), height_(height), mirrored_(mirrored) {
+    if (mirrored_) MirrorDC(dc_, width_, height_, true);
+}
+
+TMirroredPaintScope::~TMirroredPaintScope() {
+    if (mirrored_) MirrorDC(dc_, width_, height_, false);
+}
+
 } // namespace tv

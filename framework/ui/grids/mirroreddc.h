@@ -12,4 +12,20 @@ bool IsMirroredDC(win::HDC dc);
 // client area `width` wide, or back to the plain mapping.
 void MirrorDC(win::HDC dc, int width, int height, bool mirrored);
 
+// A painting through the mirrored mapping when `mirrored`: the device context
+// is mirrored for the scope and has the plain mapping again at its end, however
+// the painting ends.
+class TMirroredPaintScope {
+public:
+    TMirroredPaintScope(win::HDC dc, int width, int height, bool mirrored);
+    ~TMirroredPaintScope();
+    TMirroredPaintScope(const TMirroredPaintScope&) = delete;
+    TMirroredPaintScope& operator=(const TMirroredPaintScope&) = delete;
+
+private:
+    win::HDC dc_;
+    int width_, height_;
+    bool mirrored_;
+};
+
 } // namespace tv

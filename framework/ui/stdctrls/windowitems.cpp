@@ -2,9 +2,9 @@
 
 #include "core/strutils.h"
 #include "framework/ui/controls.h"
-#include "platform/controls/combobox.h"
-#include "platform/controls/listbox.h"
-#include "platform/window/queue.h"
+#include "platform/controls/comboboxmessages.h"
+#include "platform/controls/controlmessages.h"
+#include "platform/controls/listboxmessages.h"
 
 namespace tv {
 
@@ -12,32 +12,28 @@ using namespace tv::win;
 
 namespace {
 
-// The list box's and the combo box's item messages take the same arguments.
-LRESULT SendItemString(HWND w, UINT msg, int index, const std::string& s) {
-    return SendMessage(w, msg, WPARAM(index), reinterpret_cast<LPARAM>(s.c_str()));
-}
-
-std::string ItemString(HWND w, UINT msg, int index) {
+std::string ItemString(HWND w, const TItemMessages& msgs, int index) {
     std::string t;
-    SendMessage(w, msg, WPARAM(index), reinterpret_cast<LPARAM>(&t));
+    msgs.getText(w, index, t);
     return t;
 }
 
-TObject* ItemObject(HWND w, UINT msg, int index) {
-    return reinterpret_cast<TObject*>(SendMessage(w, msg, WPARAM(index), 0));
+TObject* ItemObject(HWND w, const TItemMessages& msgs, int index) {
+    return control::ItemObject<TObject>(msgs.getData(w, index));
 }
 
-void SetItemObject(HWND w, UINT msg, int index, TObject* obj) {
-    SendMessage(w, msg, WPARAM(index), reinterpret_cast<LPARAM>(obj));
+void SetItemObject(HWND w, const TItemMessages& msgs, int index, TObject* obj) {
+    msgs.setData(w, index, control::ItemData(obj));
 }
 
 } // namespace
 
-const TItemMessages ListBoxItemMessages{LB_ADDSTRING, LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT,   LB_GETTEXT,
-                                        LB_GETCOUNT,  LB_GETITEMDATA,  LB_SETITEMDATA,  LB_FINDSTRINGEXACT};
-const TItemMessages ComboBoxItemMessages{CB_ADDSTRING,    CB_INSERTSTRING, CB_DELETESTRING,
-                                         CB_RESETCONTENT, CB_GETLBTEXT,    CB_GETCOUNT,
-                                         CB_GETITEMDATA,  CB_SETITEMDATA,  CB_FINDSTRINGEXACT};
+const TItemMessages ListBoxItemMessages{&listbox::AddString,    &listbox::InsertString, &listbox::DeleteString,
+                                        &listbox::ResetContent, &listbox::GetText,      &listbox::GetCount,
+                                        &listbox::GetItemData,  &listbox::SetItemData,  &listbox::FindStringExact};
+const TItemMessages ComboBoxItemMessages{&combobox::AddString,    &combobox::InsertString, &combobox::DeleteString,
+                                         &combobox::ResetContent, &combobox::GetLBText,    &combobox::GetCount,
+                                         &combobox::GetItemData,  &combobox::SetItemData,  &combobox::FindStringExact};
 
 int NextControlId() {
     static int next = 0x4000;
@@ -55,26 +51,26 @@ void TWindowItems::CheckIndex(int index) const {
 }
 
 int TWindowItems::Count() const {
-    if (HWND w = Wnd()) return int(SendMessage(w, msgs_->getCount, 0, 0));
+    if (HWND w = Wnd()) return msgs_->getCount(w);
     return kept_.Count();
 }
 
 std::string TWindowItems::Strings(int index) const {
     CheckIndex(index);
-    if (HWND w = Wnd()) return ItemString(w, msgs_->getText, index);
+    if (HWND w = Wnd()) return ItemString(w, *msgs_, index);
     return kept_.Strings(index);
 }
 
 TObject* TWindowItems::Objects(int index) const {
     CheckIndex(index);
-    if (HWND w = Wnd()) return ItemObject(w, msgs_->getData, index);
+    if (HWND w = Wnd()) return ItemObject(w, *msgs_, index);
     return kept_.Objects(index);
 }
 
 void TWindowItems::SetObjects(int index, TObject* obj) {
     CheckIndex(index);
     if (HWND w = Wnd())
-        SetItemObject(w, msgs_->setData, index, obj);
+        SetItemObject(w, *msgs_, index, obj);
     else
         kept_.SetObjects(index, obj);
 }
@@ -82,7 +78,7 @@ void TWindowItems::SetObjects(int index, TObject* obj) {
 int TWindowItems::Add(const std::string& s) {
     int r;
     if (HWND w = Wnd())
-        r = int(SendItemString(w, msgs_->add, 0, s));
+        r = msgs_->add(w, s.c_str());
     else
         r = kept_.Add(s);
     return r;
@@ -92,7 +88,7 @@ void TWindowItems::Insert(int index, const std::string& s) {
     if (index < 0 || index > Count())
         throw EStringListError("Índice de lista fuera de los límites (" + std::to_string(index) + ")");
     if (HWND w = Wnd())
-        SendItemString(w, msgs_->insert, index, s);
+        msgs_->insert(w, index, s.c_str());
     else
         kept_.Insert(index, s);
 }
@@ -100,14 +96,14 @@ void TWindowItems::Insert(int index, const std::string& s) {
 void TWindowItems::Delete(int index) {
     CheckIndex(index);
     if (HWND w = Wnd())
-        SendMessage(w, msgs_->remove, WPARAM(index), 0);
+        msgs_->remove(w, index);
     else
         kept_.Delete(index);
 }
 
 void TWindowItems::Clear() {
     if (HWND w = Wnd())
-        SendMessage(w, msgs_->reset, 0, 0);
+        msgs_->reset(w);
     else
         kept_.Clear();
 }
@@ -122,8 +118,8 @@ void TWindowItems::WindowCreated() {
     HWND w = Wnd();
     if (!w) return;
     for (int i = 0; i < kept_.Count(); ++i) {
-        LRESULT at = SendItemString(w, msgs_->add, 0, kept_.Strings(i));
-        if (at >= 0) SetItemObject(w, msgs_->setData, int(at), kept_.Objects(i));
+        int at = msgs_->add(w, kept_.Strings(i).c_str());
+        if (at >= 0) SetItemObject(w, *msgs_, at, kept_.Objects(i));
     }
     kept_.Clear();
 }
@@ -132,10 +128,10 @@ void TWindowItems::WindowDestroying() {
     HWND w = Wnd();
     if (!w) return;
     kept_.Clear();
-    int n = int(SendMessage(w, msgs_->getCount, 0, 0));
+    int n = msgs_->getCount(w);
     for (int i = 0; i < n; ++i) {
-        std::string t = ItemString(w, msgs_->getText, i);
-        kept_.AddObject(t, ItemObject(w, msgs_->getData, i));
+        std::string t = ItemString(w, *msgs_, i);
+        kept_.AddObject(t, ItemObject(w, *msgs_, i));
     }
 }
 

@@ -3,6 +3,7 @@
 // exists, in a string list while it does not (before the window is made,
 // and while it is made again), so items are never lost.
 #include <memory>
+#include <string>
 
 #include "core/stringlist.h"
 #include "platform/wintypes.h"
@@ -11,8 +12,17 @@ namespace tv {
 
 class TWinControl;
 
+// The typed calls of the list box's or the combo box's item messages.
 struct TItemMessages {
-    win::UINT add, insert, remove, reset, getText, getCount, getData, setData, findExact;
+    int (*add)(win::HWND, const char*);
+    int (*insert)(win::HWND, int, const char*);
+    int (*remove)(win::HWND, int);
+    void (*reset)(win::HWND);
+    int (*getText)(win::HWND, int, std::string&);
+    int (*getCount)(win::HWND);
+    win::LRESULT (*getData)(win::HWND, int);
+    int (*setData)(win::HWND, int, win::LPARAM);
+    int (*findExact)(win::HWND, int, const char*);
 };
 extern const TItemMessages ListBoxItemMessages;
 extern const TItemMessages ComboBoxItemMessages;

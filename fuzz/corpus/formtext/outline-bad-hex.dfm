@@ -1,0 +1,7 @@
+object Form1: TForm
+  Items = <
+    item
+      Left = $zz
+    end>
+  Top = -
+end

@@ -1,0 +1,40 @@
+# Sourced by the shell tests that wait for another process. WAIT_BOUND is how
+# long a wait for a condition lasts before the test calls it lost: a minute,
+# as in tests/support/waits.h, which says why.
+WAIT_BOUND=${WAIT_BOUND:-60}
+
+# wait_until WHAT COMMAND...: runs COMMAND until it succeeds; fails, saying
+# what it waited for, once WAIT_BOUND seconds went by without it.
+wait_until() {
+  local what=$1 end=$((SECONDS + WAIT_BOUND))
+  shift
+  until "$@"; do
+    if [ "$SECONDS" -ge "$end" ]; then
+      echo "FALLO: en ${WAIT_BOUND} s no llegó: $what" >&2
+      return 1
+    fi
+    sleep 0.2
+  done
+}
+
+# settled PID: waits until the process has used no processor time for a
+# second, so it has done what its input asked and waits for more (or it
+# ended); fails once WAIT_BOUND seconds went by without that.
+settled() {
+  local pid=$1 last="" now quiet=0 end=$((SECONDS + WAIT_BOUND))
+  while [ "$SECONDS" -lt "$end" ]; do
+    now=$(awk '{print $14 + $15}' "/proc/$pid/stat" 2>/dev/null) || return 0
+    if [ "$now" = "$last" ]; then
+      quiet=$((quiet + 1))
+      [ "$quiet" -ge 10 ] && return 0
+    else
+      last=$now quiet=0
+    fi
+    sleep 0.1
+  done
+  echo "FALLO: en ${WAIT_BOUND} s el proceso $pid no quedó en reposo" >&2
+  return 1
+}
+
+# gone PID: the process has ended (for wait_until).
+gone() { ! kill -0 "$1" 2>/dev/null; }
