@@ -4,7 +4,7 @@
 
 #include "core/strutils.h"
 #include "framework/ui/picture.h"
-#include "grid/dbgrideh.h"
+#include "grid/gridroutines.h"
 #include "grid/platformwrappers.h"
 #include "platform/gdi/clipping.h"
 #include "platform/gdi/dc.h"
@@ -14,15 +14,13 @@
 
 namespace tv {
 
-namespace {
-win::UINT AlignmentFlags(TAlignment a) {
+win::UINT AlignmentDrawFlags(TAlignment a) {
     switch (a) {
     case taRightJustify: return win::DT_RIGHT | win::DT_EXPANDTABS | win::DT_NOPREFIX;
     case taCenter: return win::DT_CENTER | win::DT_EXPANDTABS | win::DT_NOPREFIX;
     default: return win::DT_LEFT | win::DT_EXPANDTABS | win::DT_NOPREFIX;
     }
 }
-} // namespace
 
 std::string EllipsizeText(const std::string& text, TCanvas* canvas, int maxWidth) {
     std::string result = text;
@@ -37,7 +35,7 @@ std::string EllipsizeText(const std::string& text, TCanvas* canvas, int maxWidth
 void DrawCellTextEx(TCanvas* canvas, win::RECT rect, bool fillRect, int dx, int dy, const std::string& text,
                     TAlignment alignment, TTextLayout layout, bool wordWrap, bool endEllipsis, int leftMargin,
                     int rightMargin, bool rightToLeftReading) {
-    win::UINT flags = AlignmentFlags(alignment);
+    win::UINT flags = AlignmentDrawFlags(alignment);
     if (wordWrap) flags |= win::DT_WORDBREAK;
     if (endEllipsis) flags |= win::DT_END_ELLIPSIS;
     if (rightToLeftReading) flags |= win::DT_RTLREADING;

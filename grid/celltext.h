@@ -9,6 +9,12 @@
 
 namespace tv {
 
+// DrawText's flags of an alignment, tabs expanded and no prefix characters.
+win::UINT AlignmentDrawFlags(TAlignment alignment);
+// Left and right exchanged, for a right-to-left column.
+inline TAlignment MirroredAlignment(TAlignment a) {
+    return a == taLeftJustify ? taRightJustify : a == taRightJustify ? taLeftJustify : a;
+}
 void DrawCellText(TCanvas* canvas, win::RECT rect, bool fillRect, int dx, int dy, const std::string& text,
                   TAlignment alignment, TTextLayout layout, bool wordWrap, bool endEllipsis, int leftMargin,
                   int rightMargin, bool rightToLeftReading = false);

@@ -18,6 +18,7 @@
 #include "grid/columndropdownbox.h"
 #include "grid/dbgrideh.h"
 #include "grid/gridinplaceedit.h"
+#include "grid/gridroutines.h"
 #include "grid/platformwrappers.h"
 #include "grid/stfilter.h"
 #include "platform/gdi/dc.h"
@@ -1022,15 +1023,12 @@ void TDBGridColumnEh::PublishSome(TPublisher& p, std::initializer_list<std::stri
         return names.size() == 0 || std::find(names.begin(), names.end(), name) != names.end();
     };
     using C = TColumnEh;
-    using D = TDBGridColumnEh;
     auto flagDiffers = [](TColumnEhValue v, auto differs) {
         return [v, differs](TObject* o) {
             auto* c = static_cast<TColumnEh*>(o);
             return c->IsAssigned(v) && differs(c);
         };
     };
-    auto defBool = [](auto getDef) { return getDef; };
-    (void)defBool;
     if (on("Alignment"))
         p.Enum("Alignment", &C::Alignment, &C::SetAlignment, TAlignmentInfo)
             .StoredIf(flagDiffers(cvAlignment, [](TColumnEh* c) {
@@ -1176,7 +1174,6 @@ void TDBGridColumnEh::PublishSome(TPublisher& p, std::initializer_list<std::stri
     if (on("OnGetCellParams")) p.Event("OnGetCellParams", &C::OnGetCellParams);
     if (on("OnNotInList")) p.Event("OnNotInList", &C::OnNotInList);
     if (on("OnUpdateData")) p.Event("OnUpdateData", &C::OnUpdateData);
-    (void)sizeof(D);
 }
 
 // --- TDBGridColumnsEh ---

@@ -15,7 +15,10 @@
 #include "grid/filterrowstate.h"
 #include "grid/griddataservice.h"
 #include "grid/gridinplaceedit.h"
+#include "grid/gridroutines.h"
 #include "grid/gridstyle.h"
+#include "grid/gridtitlepress.h"
+#include "grid/gridtooltips.h"
 #include "grid/gridunit.h"
 #include "grid/incsearchstate.h"
 #include "grid/inplacefilteredit.h"
@@ -41,10 +44,11 @@ namespace tv {
 // --- construction ---
 
 TCustomDBGridEh::TCustomDBGridEh(TComponent* owner)
-    : TCustomGrid(owner), editor_(std::make_unique<TCellEditStateEh>()),
-      memTable_(std::make_unique<TMemTableStateEh>()), filterRow_(std::make_unique<TFilterRowStateEh>()),
+    : TCustomGrid(owner), titlePress_(std::make_unique<TTitlePressEh>(*this)),
+      toolTips_(std::make_unique<TGridToolTipsEh>(*this)), editor_(std::make_unique<TCellEditStateEh>()),
+      memTable_(std::make_unique<TMemTableStateEh>(*this)), filterRow_(std::make_unique<TFilterRowStateEh>(*this)),
       moving_(std::make_unique<TRecordMoveStateEh>()), shiftSelect_(std::make_unique<TShiftSelectStateEh>()),
-      incSearch_(std::make_unique<TIncSearchStateEh>()), savedRow_(std::make_unique<TSavedRowEh>()) {
+      incSearch_(std::make_unique<TIncSearchStateEh>(*this)), savedRow_(std::make_unique<TSavedRowEh>()) {
     SetScrollBars(ssHorizontal);
     TCustomGrid::SetOptions(
         {goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goColSizing, goColMoving, goEditing, goTabs});
@@ -555,8 +559,6 @@ int TCustomDBGridEh::VisibleDataRowCount() {
     return n;
 }
 
-bool TCustomDBGridEh::IsActiveControlEh() { return IsActiveControl(); }
-
 bool TCustomDBGridEh::InplaceEditorVisible() const { return InplaceEditor() && InplaceEditor()->Visible(); }
 
 bool TCustomDBGridEh::SelectionKindAllowed(TDBGridEhSelectionType kind) const {
@@ -820,7 +822,7 @@ void TCustomDBGridEh::DefaultHandler(Message& msg) {
 }
 
 void TCustomDBGridEh::Dispatch(Message& msg) {
-    if (DispatchIncSearchKey(msg) || DispatchFilterRowMessage(msg) || DispatchMouseMessage(msg) ||
+    if (incSearch_->DispatchKey(msg) || filterRow_->DispatchPress(msg) || DispatchMouseMessage(msg) ||
         DispatchWindowMessage(msg))
         return;
     if (msg.Msg == win::WM_CHAR) {
@@ -920,48 +922,6 @@ void TDBGridEh::Publish(TPublisher& p) {
     p.Event("OnSumListRecalcAll", &C::OnSumListRecalcAll);
     p.Event("OnTitleBtnClick", &C::OnTitleBtnClick);
     p.Event("OnTitleClick", &C::OnTitleClick);
-}
-
-// --- unit routines ---
-
-void RaiseGridError(const std::string& msg) { throw EInvalidGridOperation(msg); }
-
-void KillMessage(win::HWND wnd, win::UINT msg) {
-    win::MSG m{};
-    if (win::PeekMessage(&m, wnd, msg, msg, win::PM_REMOVE) && m.message == win::WM_QUIT)
-        win::PostQuitMessage(static_cast<int>(m.wParam));
-}
-
-int GetTextWidth(TCanvas* canvas, const std::string& text) {
-    win::RECT r{0, 0, 0, 0};
-    win::DrawText(canvas->Handle(), text, &r, win::DT_CALCRECT | win::DT_SINGLELINE | win::DT_NOPREFIX);
-    return r.right - r.left;
-}
-
-bool CheckHintTextRect(win::UINT format, TCanvas* canvas, int hMargin, bool wordWrap, const win::RECT& rect,
-                       const std::string& text, int vMargin, int& textWidth, int& textHeight) {
-    int boxWidth = std::max(1, rect.right - rect.left - hMargin - 2);
-    win::RECT r{0, 0, boxWidth, 0};
-    win::UINT f = format | win::DT_CALCRECT | win::DT_NOPREFIX;
-    if (wordWrap) f |= win::DT_WORDBREAK;
-    win::DrawText(canvas->Handle(), text, &r, f);
-    textWidth = r.right - r.left;
-    textHeight = r.bottom - r.top;
-    return textWidth > boxWidth || textHeight > rect.bottom - rect.top - vMargin + 1;
-}
-
-bool PointInGridRect(int col, int row, const TGridRect& rect) { return rect.Contains(col, row); }
-
-void OverturnUpRect(win::RECT& rect) {
-    int w = rect.right - rect.left, h = rect.bottom - rect.top;
-    rect.right = rect.left + h;
-    rect.bottom = rect.top + w;
-}
-
-bool FieldsCanModify(const std::vector<TField*>& fields) {
-    for (TField* f : fields)
-        if (!f->CanModify()) return false;
-    return true;
 }
 
 } // namespace tv

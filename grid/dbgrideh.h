@@ -39,13 +39,14 @@ class TDBGridEhStyle;
 
 class TInplaceFilterEditEh;
 struct TCellEditStateEh;
+struct TTitlePressEh;
+class TGridToolTipsEh;
 struct TMemTableStateEh;
 struct TFilterRowStateEh;
 struct TRecordMoveStateEh;
 struct TShiftSelectStateEh;
 struct TIncSearchStateEh;
 struct TSavedRowEh;
-struct THintInfo;
 class IMemTableEh;
 
 class TCustomDBGridEh : public TCustomGrid, public IInplaceEditHolderEh {
@@ -159,15 +160,12 @@ public:
     int TitleRowCount() const { return titleRowCount_; }
     int EditButtonWidth() const { return layout_.EditButtonWidth; }
     int EditButtonHeight() const { return layout_.EditButtonHeight; }
-    int TitleInnerMargin() const { return props_.Flat ? 2 : 4; }
     bool MultiLineRows() const { return layout_.MultiLineRows; }
     TColumnsEhList& VisibleColumns() { return layout_.VisibleColumns; }
     TColumnsEhList& SortMarkedColumns() { return layout_.SortMarkedColumns; }
     TDBGridEhSelection& Selection() { return *parts_.Selection; }
     TBookmarkListEh& SelectedBookmarks() { return parts_.Selection->GetRows(); }
     const TBookmarkListEh& SelectedBookmarks() const { return parts_.Selection->GetRows(); }
-    // IsSelectionActive as the selection was last repainted.
-    bool SelectionWasActive() const { return layout_.SelectionActive; }
     TColCellParamsEh* ColCellParams() const { return parts_.ColCellParams.get(); }
     THeadTreeNode* HeadTree() const { return layout_.HeadTree.get(); }
     // Leaf title node of each column, by collection index.
@@ -178,10 +176,9 @@ public:
     IMemTableEh* MemTableLink() const;
     bool HasMemTableLink() const;
     // Without footers a memory table gives the grid one row per record
-    // (memtablerows.cpp): the grid scrolls its own rows and reaches a row's
+    // (memtablestate.h): the grid scrolls its own rows and reaches a row's
     // record by its index, not through the data link's buffer.
     bool MemTableRowMode() const;
-    void UpdateMemTableLink();
     // Whether a dataset's memory-table interface is used (on from creation);
     // off, a memory table is shown through the data link's buffer as any dataset is.
     bool MemTableSupport() const { return props_.MemTableSupport; }
@@ -213,17 +210,11 @@ public:
     // --- public operations ---
     int DataRowCount() const;
     int VisibleDataRowCount();
-    bool IsActiveControlEh();
     bool InplaceEditorVisible() const;
     bool SelectionKindAllowed(TDBGridEhSelectionType kind) const;
-    void SetCurrentColumn(int gridCol);
     int RecNoOfRow(int row);
     void InvalidateGridRow(int row);
     void InvalidateGridColumn(int col);
-    void DrawEdgeEh(TCanvas* canvas, win::RECT rect, bool rightSide, bool leftSide, bool sunken, bool pressed);
-    void SetCanvasRightToLeft(bool rightToLeft);
-    void CancelRowSizing();
-    void UpdateTitlePressState(int x, int y);
     int SelectedIndex() const;
     int GetSelectedIndex() const { return SelectedIndex(); }
     void SetSelectedIndex(int dataCol);
@@ -248,23 +239,11 @@ public:
     // The framework's copy, cut and paste actions on the focused grid.
     bool ExecuteAction(TBasicAction* action) override;
     bool UpdateAction(TBasicAction* action) override;
-    // Record moves and the keys' cell walk.
-    void ClearSelectionOnMove();
-    void MoveRecordBy(bool select, int distance, bool byRecords, bool toEnd);
-    void MoveUp(bool select);
-    void MoveDown(bool select);
-    void MoveToNextCell(bool forward);
-    // Makes a grid column current; a step skips zero-width columns in its direction.
-    void SelectGridColumn(int col, int step, bool extendRect = false);
-    // Deletes the current or the selected records, asking first with dgConfirmDelete.
-    void DeleteRecords();
     // The editor's text for the current cell, as last given or taken.
     void SetEditorText(const std::string& text);
     // The key that goes with the editor's text in a lookup cell; Null elsewhere.
     const Variant& EditorKeyValue() const;
     void SetEditorKeyValue(const Variant& key);
-    // Whether the lookup dataset holds the current record's key.
-    bool LookupKeyFound(TColumnEh* column);
     // The find window with an initial text (dghDialogFind).
     void ExecuteFindDialog(const std::string& text);
     void SaveBookmark();
@@ -276,15 +255,7 @@ public:
     int MouseMode() const { return mouse_.MouseMode; }
     void SetMouseMode(int mode) { mouse_.MouseMode = mode; }
     win::RECT DataBoxPixelRect();
-    // state is gmmSizeFrozenCol on a frozen column's border in the titles.
-    void CalcFrozenSizingState(int x, int y, int& offset, int& pos, int& index, int& state);
-    bool SizingHitTest(int x, int y);
-    int CalcSizingColWidth();
-    virtual void SortMarkingChanged();
     bool DataEditAllowed();
-    // Tool tips (gridtooltips.cpp): what a data cell's tip shows, in the hint font.
-    std::string HintCellText(TColumnEh* column);
-    TFont* HintFont();
     // The tree area's width in the first visible column of the current record.
     int GetTreeIndent() const;
     // The tree area of the current record on any canvas (the cell editor's
@@ -300,22 +271,10 @@ public:
     int FilterColumn() const;
     bool FilterEditing() const;
     bool FilterEditorShown() const;
-    bool FilterCellEnabled(int dataCol) const;
-    std::string FilterCellText(int dataCol) const;
-    void ShowFilterEditor(bool show);
-    void StartFilterEdit(int dataCol);
-    void FinishFilterEdit();
     void FinishPendingFilterEdit();
     void MoveFilterEditor(bool refill);
-    void ReapplyFilterEditText();
     void ApplyFilter();
     void ClearFilter();
-    // The next or previous filter cell (toEnd: the last or the first).
-    void MoveFilterCell(bool forward, bool toEnd);
-    // Up on the first record (or with Ctrl) goes into the filter row.
-    bool FilterRowTakesUp(TShiftState shift);
-    // Numpad *, + and - toggle, expand and collapse the current tree node.
-    bool TreeKeyDown(win::WORD key);
 
     // The filter editor's holder.
     bool EditorCanModify(TWinControl* editor) override;
@@ -326,7 +285,6 @@ public:
     void FilterEditorKeyUp(TWinControl* editor, win::WORD& key, TShiftState shift) override;
 
     // --- layout ---
-    bool AcquireLayoutLock();
     void BeginLayout();
     void EndLayout();
     void EndLayoutNoRelayout();
@@ -352,97 +310,38 @@ public:
 
     // --- operations other parts fill in (each slot names its concern) ---
     virtual bool CanFocusGrid();
-    virtual bool CanEditorShowFirst(int startRow, int targetRow, win::POINT point);
-    // The drop level for a row under the mouse, and its x position as laid out (mirrored right to left).
-    virtual int GetTreeButtonRect(int row, win::POINT point, int& level);
     virtual bool RowSelectFocused();
     virtual bool AlwaysShowEditorActive() const;
-    // True while a filter edit is in progress and nothing is selected.
-    virtual bool CanStartSelection();
     virtual bool IsCellRaised(int col, int row, TGridDrawState state);
     virtual bool CellSelected(int col, int row, const TBookmark& bookmark, int dataCol);
     virtual bool TreeMouseDown(int x, int y, bool checkOnly);
-    virtual bool StartRecordMoving(int x, int y, bool checkOnly);
-    virtual void CreateFilterEditor();
     virtual int FilterRowVisible() const { return parts_.STFilter->Visible() ? 1 : 0; }
     virtual int TitlesVisible() const { return options_.Contains(dgTitles) ? 1 : 0; }
-    // Colours of a highlighted fixed, footer or separator cell; false when not highlighted.
-    virtual bool GetTitleParams(int col, int row, TFont* font, TColor& background, bool highlighted,
-                                TGridDrawState state, const TCellTypeEh& cellType, int areaCol, int areaRow);
     // Whether a data cell is drawn highlighted, and in which colours.
     virtual bool GetCellParamsEh(int dataCol, int dataRow, TFont* font, TColor& background, TGridDrawState state,
                                  const std::string& text);
     virtual bool IsSelectionActive();
     virtual bool MoveRecords(TBookmarkListEh& bookmarks, int row, int level, bool checkOnly);
-    virtual bool MoveSelectedRecords(int row, int level, bool checkOnly);
-    virtual bool DrawThemedOrTreeLines();
     virtual void DefineFieldMap();
-    virtual void DeferredLayout();
     virtual void DrawFlatBorder();
-    virtual void DrawTreeArea(TColumnEh* column, int row, win::RECT rect, TGridDrawState state);
     // The fixed cells below the top title row: the filter row's cells.
     virtual void DrawTitleCell(int col, int row, bool& highlighted, TGridDrawState state, win::RECT rect,
                                const TCellTypeEh& cellType, int areaCol, int areaRow);
-    virtual void EndRowMoving(int x, int y, bool accept);
     virtual void GetDatasetFieldList(std::vector<TField*>& list);
     virtual void LinkActive(bool active);
-    // The drop marker follows the mouse; its x position.
-    virtual int CalcMoveTargetRow(int y);
     virtual void Scroll(int distance);
     virtual void SelectionChanged();
-    virtual void UpdateColumnReadOnly();
-    virtual void ApplyFilterEditText(int dataCol);
     virtual void ShowEditorEh();
     virtual void TimerScroll();
-    virtual void FillFilterDropDownList(int dataCol);
-    virtual bool DoMoveRecords(TBookmarkListEh& bookmarks, int target, int level, bool checkOnly);
     virtual std::string GetFooterValue(int row, TColumnEh* column);
-    virtual bool CanShowTitleHint() { return true; }
     virtual void DataServiceApplyFilter();
     virtual void DataServiceApplySorting();
-    // Hooks that fire the drawing events.
-    virtual void DrawDataCell(const win::RECT& rect, TField* field, TGridDrawState state);
-    virtual void DrawColumnCell(const win::RECT& rect, int dataCol, TColumnEh* column, TGridDrawState state);
-    virtual void GetCellParams(TColumnEh* column, TFont* font, TColor& background, TGridDrawState state);
-    virtual void GetFooterParams(int dataCol, int row, TColumnEh* column, TFont* font, TColor& background,
-                                 TAlignment& alignment, TGridDrawState state, std::string& text);
     // Text of a cell of the column, mirrored for right-to-left columns.
     void WriteCellText(TColumnEh* column, TCanvas* canvas, win::RECT rect, bool fillRect, int dx, int dy,
                        const std::string& text, TAlignment alignment, TTextLayout layout, bool wordWrap,
                        bool endEllipsis, int leftMargin, int rightMargin);
-    // One edit button inside a cell.
-    void DrawCellButton(TColumnEh* column, TCanvas* canvas, TGraphic* glyph, TColor background, bool enabled, bool flat,
-                        const win::RECT& cellRect, win::RECT buttonRect, TEditButtonStyleEh style);
-    void DrawButtonMirrored(win::HDC dc, win::RECT rect, TCheckBoxState state, bool flat, int kind, TColor background);
-    void InvalidateIndicator();
-    // Fixed cells drawn through the desktop's visual theme.
-    bool IsFixedThemed() const;
-    void FillFixedBackground(const win::RECT& rect, bool pressed, bool selected, const win::RECT& clipRect);
-    // Whether the record above shows the same text in the column (hidden duplicates).
-    bool SameAsPriorRecord(TColumnEh* column, const std::string& text);
     void DrawRequiredMark(TColumnEh* column, const std::string& text, const win::RECT& rect, bool currentRecord);
-    bool RequiredMarkShown(TColumnEh* column, const std::string& text, bool currentRecord);
-    // The dotted red line under the cell's text, its gaps in the brush's colour.
-    void PaintRequiredMark(const win::RECT& rect);
     void DefaultDrawColumnCell(const win::RECT& rect, int dataCol, TColumnEh* column, TGridDrawState state);
-
-    // Dynamic hooks that fire events.
-    virtual void CellClick(TColumnEh* column) {
-        if (OnCellClick) OnCellClick(column);
-    }
-    virtual void ColEnter() {
-        if (OnColEnter) OnColEnter(this);
-    }
-    virtual void ColExit() {
-        if (OnColExit) OnColExit(this);
-    }
-    virtual void TitleClick(TColumnEh* column) {
-        if (OnTitleClick) OnTitleClick(column);
-    }
-    virtual void TitleBtnClick(int aCol, TColumnEh* column) {
-        if (OnTitleBtnClick) OnTitleBtnClick(this, aCol, column);
-    }
-    virtual bool CheckTitleButton(int aCol, bool& enabled);
 
     // The grid state behind the record-changed and data-changed reactions of the link.
     void RecordChanged(TField* field);
@@ -462,10 +361,6 @@ public:
     void KeyDown(win::WORD& key, TShiftState shift) override;
     void KeyPress(char32_t& key) override;
     void DoExit() override;
-
-    // Geometry of the grid's own painting.
-    void ComputeDrawInfo(TGridDrawInfo& info, int& footerExtent, int& frozenExtent);
-    TGridCoord MaxTopLeft(const TGridCoord& cell);
 
 protected:
     virtual TDBGridColumnsEh* CreateColumns();
@@ -516,9 +411,109 @@ protected:
     void UpdateEditButtonSize();
     void RecordInitialWidths();
 
+    // Hooks of the grid's own files that a descendant may replace.
+    virtual void SortMarkingChanged();
+    virtual bool CanEditorShowFirst(int startRow, int targetRow, win::POINT point);
+    // The drop level for a row under the mouse, and its x position as laid out (mirrored right to left).
+    virtual int GetTreeButtonRect(int row, win::POINT point, int& level);
+    // True while a filter edit is in progress and nothing is selected.
+    virtual bool CanStartSelection();
+    virtual bool StartRecordMoving(int x, int y, bool checkOnly);
+    virtual void CreateFilterEditor();
+    // Colours of a highlighted fixed, footer or separator cell; false when not highlighted.
+    virtual bool GetTitleParams(int col, int row, TFont* font, TColor& background, bool highlighted,
+                                TGridDrawState state, const TCellTypeEh& cellType, int areaCol, int areaRow);
+    virtual bool MoveSelectedRecords(int row, int level, bool checkOnly);
+    virtual bool DrawThemedOrTreeLines();
+    virtual void DeferredLayout();
+    virtual void DrawTreeArea(TColumnEh* column, int row, win::RECT rect, TGridDrawState state);
+    virtual void EndRowMoving(int x, int y, bool accept);
+    // The drop marker follows the mouse; its x position.
+    virtual int CalcMoveTargetRow(int y);
+    virtual void UpdateColumnReadOnly();
+    virtual void ApplyFilterEditText(int dataCol);
+    virtual void FillFilterDropDownList(int dataCol);
+    virtual bool DoMoveRecords(TBookmarkListEh& bookmarks, int target, int level, bool checkOnly);
+    virtual bool CanShowTitleHint() { return true; }
+    // Hooks that fire the drawing events.
+    virtual void DrawDataCell(const win::RECT& rect, TField* field, TGridDrawState state);
+    virtual void DrawColumnCell(const win::RECT& rect, int dataCol, TColumnEh* column, TGridDrawState state);
+    virtual void GetCellParams(TColumnEh* column, TFont* font, TColor& background, TGridDrawState state);
+    virtual void GetFooterParams(int dataCol, int row, TColumnEh* column, TFont* font, TColor& background,
+                                 TAlignment& alignment, TGridDrawState state, std::string& text);
+    // Dynamic hooks that fire events.
+    virtual void CellClick(TColumnEh* column) {
+        if (OnCellClick) OnCellClick(column);
+    }
+    virtual void ColEnter() {
+        if (OnColEnter) OnColEnter(this);
+    }
+    virtual void ColExit() {
+        if (OnColExit) OnColExit(this);
+    }
+    virtual void TitleClick(TColumnEh* column) {
+        if (OnTitleClick) OnTitleClick(column);
+    }
+    virtual void TitleBtnClick(int aCol, TColumnEh* column) {
+        if (OnTitleBtnClick) OnTitleBtnClick(this, aCol, column);
+    }
+    virtual bool CheckTitleButton(int aCol, bool& enabled);
+
 private:
     friend class TGridDataLinkEh;
     friend class TDBGridColumnsEh;
+    // The parts of one concern each, with their state (docs/data-grid.md).
+    friend struct TMemTableStateEh;
+    friend struct TIncSearchStateEh;
+    friend struct TTitlePressEh;
+    friend class TGridToolTipsEh;
+    friend struct TFilterRowStateEh;
+    friend struct TRecordMoveStateEh;
+    // What only the grid's own files (and its parts) call.
+    int TitleInnerMargin() const { return props_.Flat ? 2 : 4; }
+    // IsSelectionActive as the selection was last repainted.
+    bool SelectionWasActive() const { return layout_.SelectionActive; }
+    void UpdateMemTableLink();
+    void SetCurrentColumn(int gridCol);
+    void DrawEdgeEh(TCanvas* canvas, win::RECT rect, bool rightSide, bool leftSide, bool sunken, bool pressed);
+    void SetCanvasRightToLeft(bool rightToLeft);
+    void CancelRowSizing();
+    // Record moves and the keys' cell walk.
+    void ClearSelectionOnMove();
+    void MoveRecordBy(bool select, int distance, bool byRecords, bool toEnd);
+    void MoveUp(bool select);
+    void MoveDown(bool select);
+    void MoveToNextCell(bool forward);
+    // Makes a grid column current; a step skips zero-width columns in its direction.
+    void SelectGridColumn(int col, int step, bool extendRect = false);
+    // Deletes the current or the selected records, asking first with dgConfirmDelete.
+    void DeleteRecords();
+    // Whether the lookup dataset holds the current record's key.
+    bool LookupKeyFound(TColumnEh* column);
+    // state is gmmSizeFrozenCol on a frozen column's border in the titles.
+    void CalcFrozenSizingState(int x, int y, int& offset, int& pos, int& index, int& state);
+    bool SizingHitTest(int x, int y);
+    int CalcSizingColWidth();
+    // Numpad *, + and - toggle, expand and collapse the current tree node.
+    bool TreeKeyDown(win::WORD key);
+    bool AcquireLayoutLock();
+    // One edit button inside a cell.
+    void DrawCellButton(TColumnEh* column, TCanvas* canvas, TGraphic* glyph, TColor background, bool enabled, bool flat,
+                        const win::RECT& cellRect, win::RECT buttonRect, TEditButtonStyleEh style);
+    void DrawButtonMirrored(win::HDC dc, win::RECT rect, TCheckBoxState state, bool flat, int kind, TColor background);
+    void InvalidateIndicator();
+    // Fixed cells drawn through the desktop's visual theme.
+    bool IsFixedThemed() const;
+    void FillFixedBackground(const win::RECT& rect, bool pressed, bool selected, const win::RECT& clipRect);
+    // Whether the record above shows the same text in the column (hidden duplicates).
+    bool SameAsPriorRecord(TColumnEh* column, const std::string& text);
+    bool RequiredMarkShown(TColumnEh* column, const std::string& text, bool currentRecord);
+    // The dotted red line under the cell's text, its gaps in the brush's colour.
+    void PaintRequiredMark(const win::RECT& rect);
+    // Geometry of the grid's own painting.
+    void ComputeDrawInfo(TGridDrawInfo& info, int& footerExtent, int& frozenExtent);
+    TGridCoord MaxTopLeft(const TGridCoord& cell);
+
     void TitleFontChanged(TObject*);
     void FooterFontChanged(TObject*);
     void SumListChanged(TObject*);
@@ -538,83 +533,33 @@ private:
     void ChooseScrollBars();
     int TitleRowHeightFromSettings(int titleRowHeight);
     void UpdateRowCountKeepingLeftCol();
+    // One cell's drawing, step by step (cellpaint.h).
     struct TCellPaintEh;
-    void PaintIndicatorCell(TCellPaintEh& p);
-    void PaintTopTitleCell(TCellPaintEh& p, TColumnEh* column);
-    // What PaintTopTitleCell delegates to, in its order (titlecells.cpp).
+    // What the top title cell's drawing works out, step by step (titlecells.cpp).
     struct TTitleCellEh;
-    void LayOutTitleCell(TCellPaintEh& p, TColumnEh* column, TTitleCellEh& t);
-    void ReserveSortMarkerRoom(TCellPaintEh& p, TColumnEh* column, TTitleCellEh& t);
-    void FillTitleBackground(TCellPaintEh& p, TColumnEh* column, TTitleCellEh& t);
-    void DrawTitleCaption(TCellPaintEh& p, TColumnEh* column, TTitleCellEh& t);
-    void DrawTitleSortMarker(TCellPaintEh& p, TColumnEh* column, TTitleCellEh& t);
-    void PaintDataCell(TCellPaintEh& p, TColumnEh* column);
-    void PaintFooterCell(TCellPaintEh& p, TColumnEh* column);
-    void DrawAlwaysShownButtons(TCellPaintEh& p, TColumnEh* column, const win::RECT& textRect, TColor background);
     void DrawCheckBoxInCell(const win::RECT& rect, TCheckBoxState state);
-    void DrawIncSearchText(TColumnEh* column, const win::RECT& rect, int dx, int dy, const std::string& text,
-                           bool wordWrap);
     void DrawHeadNode(THeadTreeNode* node, const win::RECT& band, const win::RECT& cell, int col, bool endEllipsis,
                       TGridDrawState state);
     void PaintGridLines(const TGridDrawInfo& info, int footerExtent, int frozenExtent);
     void PaintCells(const TGridDrawInfo& info, int colFrom, int rowFrom, int x0, int y0, int xEnd, int yEnd,
                     bool fixed);
-    // Data cells that nothing but the grid's own drawing shows (plaincells.cpp).
+    // Data cells that nothing but the grid's own drawing shows (plaincells.h).
     struct TPlainCellsEh;
-    bool PreparePlainCells(TPlainCellsEh& plain);
-    bool PaintPlainCell(TPlainCellsEh& plain, int col, int row, const win::RECT& rect, TGridDrawState state);
-    // Draws the plain cells' texts gathered so far.
-    void FlushPlainCells(TPlainCellsEh& plain);
     // GetCellParamsEh's colours, with whether the grid has the focus when
     // the caller knows it.
     bool CellColorsEh(int dataCol, int dataRow, TFont* font, TColor& background, TGridDrawState state,
                       std::optional<bool> focused);
-    bool IncSearchWanted();
-    bool SeekIncSearchMatch(TColumnEh* column, std::string& wanted, int direction);
     // What KeyDown delegates to.
     bool SearchShortcutKey(win::WORD& key, TShiftState shift);
-    bool IncSearchKeyDown(win::WORD key, TShiftState shift);
     void CtrlKeyDown(win::WORD key, TShiftState shift);
     void PlainKeyDown(win::WORD key, TShiftState shift);
     void EmptyCheckOrImageCell();
     void HandleChar(Message& msg);
-    void StartIncSearchTimer();
-    void StopIncSearchTimer();
     bool CanAppendOrInsert() const;
     bool DispatchMouseMessage(Message& msg);
-    bool DispatchFilterRowMessage(Message& msg);
-    bool DispatchIncSearchKey(Message& msg);
-    void FillFilterValueList();
-    void FilterListChosen(bool& accept);
-    void DrawMoveMarker();
     bool DispatchWindowMessage(Message& msg);
-    // The press, zone by zone (gridmouse.cpp; the title button in gridtitlepress.cpp).
-    // A zone answers whether it took the press.
+    // The press, zone by zone (gridpress.h).
     struct TGridPressEh;
-    bool PressWithoutFocus();
-    bool PressDoubleClick(TGridPressEh& p);
-    bool FitOrStepOnDoubleClick(TGridPressEh& p);
-    bool PressFrozenColBorder(TGridPressEh& p);
-    bool PressSizingBorder(TGridPressEh& p);
-    bool PressColumnSelection(TGridPressEh& p);
-    bool PressTitleButton(TGridPressEh& p);
-    bool PressTitleRows(TGridPressEh& p);
-    bool PressOutsideRecords(TGridPressEh& p);
-    bool PressRecord(TGridPressEh& p);
-    void GoToPressedCell(TGridPressEh& p);
-    void SelectCellsByPress(TGridPressEh& p);
-    bool PressSelectsRecords(const TGridPressEh& p) const;
-    void SelectRecordsByPress(TGridPressEh& p);
-    void StartRecordDrag(TGridPressEh& p);
-    void OpenEditorByPress(TGridPressEh& p);
-    void PassPressToEditButtons(TGridPressEh& p);
-    // The title held down and the sort marking it leads to (gridtitlepress.cpp).
-    bool TitlePressTracked() const;
-    void MoveTitlePress(int x, int y);
-    // False when an event handler freed the grid.
-    bool ReleaseTitlePress(TMouseButton& button, TShiftState shift, int x, int y);
-    void EndTitlePress();
-    void ApplyPendingSortMarking();
     bool GridHasCapture() const;
     void PostPendingEdit();
     void EndMouseTracking();
@@ -626,33 +571,10 @@ private:
     void PostDeferredLayout();
     void MoveDataSetBy(int distance);
     void VertScroll(int code, int pos);
-    // The memory-table row path (memtablerows.cpp).
-    void MemTableUpdateRowCount();
-    void MemTableUpdateActive();
-    bool MemTableSetRowCount();
-    bool MemTableFollowCurrent();
-    void RequestMemTableRows();
-    void MemTableUpdateScrollBar();
-    void MemTableScroll(int code);
-    void MemTableFixTopRow();
-    void MemTableScrolled();
-    void MemTableTopLeftChanged();
-    void MemTableShowCurrent();
-    bool MemTableWheel(TShiftState shift, bool down);
     // The tree's dotted lines (gridtree.cpp): their phase on the screen, and
     // the pixels rows share with their neighbours after the rows' pixels moved.
     bool TreeDotPhase();
     void InvalidateTreeJoins(const win::RECT& area, int dy);
-    bool ToolTipsApplyAt(int x, int y);
-    void HintShowPause(Message& msg);
-    void HintShow(Message& msg);
-    // What HintShow delegates to (gridtooltips.cpp).
-    struct TCellToolTipEh;
-    void TitleToolTip(TCellToolTipEh& t, int atY);
-    void DataCellToolTip(TCellToolTipEh& t);
-    void FooterToolTip(TCellToolTipEh& t);
-    bool ToolTipWanted(TCellToolTipEh& t);
-    void PlaceToolTip(THintInfo& info, const TCellToolTipEh& t);
     void HorzScroll(Message& msg);
 
     std::unique_ptr<TGridDataLinkEh> dataLink_;
@@ -665,8 +587,9 @@ private:
     TDBGridEhOptions optionsEh_{dghFixed3D, dghHighlightFocus, dghClearSelection, dghDialogFind};
     int indicatorOffset_ = 1, titleRowCount_ = 1;
     TGridMouseStateEh mouse_;
-    TTitlePressEh titlePress_;
     // The state of one concern each, in a file of its own (docs/data-grid.md).
+    std::unique_ptr<TTitlePressEh> titlePress_;
+    std::unique_ptr<TGridToolTipsEh> toolTips_;
     std::unique_ptr<TCellEditStateEh> editor_;
     std::unique_ptr<TMemTableStateEh> memTable_;
     std::unique_ptr<TFilterRowStateEh> filterRow_;
@@ -694,16 +617,6 @@ public:
     using TCustomDBGridEh::TCustomDBGridEh;
     static void Publish(TPublisher& p);
 };
-
-// Unit routines.
-[[noreturn]] void RaiseGridError(const std::string& msg);
-void KillMessage(win::HWND wnd, win::UINT msg);
-int GetTextWidth(TCanvas* canvas, const std::string& text);
-bool CheckHintTextRect(win::UINT format, TCanvas* canvas, int hMargin, bool wordWrap, const win::RECT& rect,
-                       const std::string& text, int vMargin, int& textWidth, int& textHeight);
-bool PointInGridRect(int col, int row, const TGridRect& rect);
-void OverturnUpRect(win::RECT& rect);
-bool FieldsCanModify(const std::vector<TField*>& fields);
 
 inline constexpr const char* SGridTooManyColumnsEh = "Se ha solicitado a la rejilla que despliegue más de 256 columnas";
 

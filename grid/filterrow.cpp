@@ -26,119 +26,21 @@ TInplaceFilterEditEh* TCustomDBGridEh::FilterEditor() const { return filterRow_-
 int TCustomDBGridEh::FilterColumn() const { return filterRow_->Col; }
 bool TCustomDBGridEh::FilterEditing() const { return filterRow_->Editing; }
 
-namespace {
-
-// The extra items above the values of a filter list, and what each does.
-// The texts are resource strings, which the catalogs translate.
-struct TFilterListItemEh {
-    ResourceString text;
-    int code;
-};
-TV_RESOURCESTRING_ID(SFilterEmpty, 64993, "(Empty)")
-TV_RESOURCESTRING_ID(SFilterNotEmpty, 64994, "(Not empty)")
-TV_RESOURCESTRING_ID(SFilterAll, 64995, "(All)")
-TV_RESOURCESTRING_ID(SFilterClear, 64996, "(Clear filter)")
-TV_RESOURCESTRING_ID(SSortAscending, 64997, "(Order by ascending)")
-TV_RESOURCESTRING_ID(SSortDescending, 64998, "(Order by descending)")
-constexpr TFilterListItemEh kFilterItems[] = {
-    {SFilterEmpty, 1}, {SFilterNotEmpty, 2}, {SFilterAll, 3}, {SFilterClear, 4}};
-constexpr TFilterListItemEh kSortItems[] = {{{0, "-"}, 5}, {SSortAscending, 6}, {SSortDescending, 7}};
-
-} // namespace
-
 void TCustomDBGridEh::CreateFilterEditor() { filterRow_->Editor = new TInplaceFilterEditEh(this); }
-
-bool TCustomDBGridEh::FilterCellEnabled(int dataCol) const {
-    if (dataCol < 0 || dataCol >= columns_->Count()) return false;
-    TColumnEh* c = columns_->Items(dataCol);
-    return c->Visible() && c->STFilter()->Visible();
-}
-
-std::string TCustomDBGridEh::FilterCellText(int dataCol) const {
-    if (dataCol < 0 || dataCol >= columns_->Count()) return {};
-    TColumnEh* c = columns_->Items(dataCol);
-    return c->FieldName().empty() ? std::string() : c->STFilter()->ExpressionText();
-}
 
 bool TCustomDBGridEh::FilterEditorShown() const { return filterRow_->Editor && filterRow_->Editor->Visible(); }
 
-void TCustomDBGridEh::ShowFilterEditor(bool show) {
-    if (show)
-        StartFilterEdit(SelectedIndex());
-    else if (filterRow_->Editing || FilterEditorShown())
-        FinishPendingFilterEdit();
-}
-
-void TCustomDBGridEh::StartFilterEdit(int dataCol) {
-    if (!parts_.STFilter->Visible() || !FilterCellEnabled(dataCol)) return;
-    TDataSet* ds = DataSet();
-    if (ds && ds->Active()) ds->CheckBrowseMode();
-    if (!filterRow_->Editor) {
-        CreateFilterEditor();
-        filterRow_->Editor->SetVisible(false);
-        filterRow_->Editor->SetInplaceEditHolder(this);
-        filterRow_->Editor->SetParent(this);
-        TFont font;
-        font.Assign(Font());
-        font.SetColor(clBlue);
-        filterRow_->Editor->SetEditorFont(&font);
-        filterRow_->Editor->SetEditorColor(BrightenColor(FixedColor(), 8));
-        filterRow_->Editor->SetFlat(props_.Flat);
-        filterRow_->Editor->SetOnKeyPress([this](TObject*, char32_t& key) {
-            if (key == U'\r') {
-                key = 0;
-                ApplyFilter();
-            }
-        });
-    }
-    int oldCol = -1;
-    if (filterRow_->Col >= 0 && filterRow_->Col != dataCol && FilterEditorShown()) {
-        oldCol = filterRow_->Col;
-        FinishFilterEdit();
-    }
-    filterRow_->Col = dataCol;
-    filterRow_->Editing = true;
-    HideEditor();
-    LockLayout();
-    layout_.PaintLocked = true;
-    try {
-        int gridCol = dataCol + indicatorOffset_;
-        if (options_.Contains(dgRowSelect)) {
-            // Row select keeps its current cell: only the view scrolls.
-            while (gridCol >= FixedCols() && gridCol < LeftCol() && LeftCol() > FixedCols()) SetLeftCol(LeftCol() - 1);
-            while (gridCol >= FixedCols() && gridCol >= LeftCol() + VisibleColCount() && LeftCol() < ColCount() - 1) {
-                int before = LeftCol();
-                SetLeftCol(before + 1);
-                if (LeftCol() == before) break;
-            }
-        } else if (gridCol != Col()) {
-            SelectGridColumn(gridCol, 0);
-        }
-    } catch (...) {
-        layout_.PaintLocked = false;
-        UnlockLayout();
-        throw;
-    }
-    layout_.PaintLocked = false;
-    UnlockLayout();
-    if (HandleAllocated()) {
-        InvalidateCell(dataCol + indicatorOffset_, titleRowCount_ - 1);
-        if (oldCol >= 0) InvalidateCell(oldCol + indicatorOffset_, titleRowCount_ - 1);
-    }
-    MoveFilterEditor(true);
-}
-
 void TCustomDBGridEh::MoveFilterEditor(bool refill) {
     if (parts_.STFilter->UpdateCount() > 0 || !filterRow_->Editor) return;
-    if (!FilterRowVisible() || !FilterCellEnabled(filterRow_->Col) || !filterRow_->Editing) {
-        ShowFilterEditor(false);
+    if (!FilterRowVisible() || !filterRow_->CellEnabled(filterRow_->Col) || !filterRow_->Editing) {
+        filterRow_->ShowCellEditor(false);
         return;
     }
     if (!HandleAllocated()) return;
     win::RECT target = CellRect(filterRow_->Col + indicatorOffset_, titleRowCount_ - 1);
     target.left += 1;
     if (!CanStartSelection()) {
-        FinishFilterEdit();
+        filterRow_->FinishEdit();
         return;
     }
     if (refill) {
@@ -152,20 +54,10 @@ void TCustomDBGridEh::MoveFilterEditor(bool refill) {
 
 bool TCustomDBGridEh::CanStartSelection() { return filterRow_->Editing && parts_.Selection->SelectionType() == gstNon; }
 
-void TCustomDBGridEh::FinishFilterEdit() {
-    if (!FilterEditorShown()) return;
-    if (Visible() && CanFocus() && filterRow_->Editor->Focused()) SetFocus();
-    filterRow_->Editor->HideFromCell();
-    if (filterRow_->Col >= 0) {
-        if (HandleAllocated()) InvalidateCell(filterRow_->Col + indicatorOffset_, titleRowCount_ - 1);
-        ApplyFilterEditText(filterRow_->Col);
-    }
-}
-
 void TCustomDBGridEh::FinishPendingFilterEdit() {
     if (parts_.STFilter->UpdateCount() > 0) return;
     try {
-        FinishFilterEdit();
+        filterRow_->FinishEdit();
     } catch (...) {
         filterRow_->Editing = false;
         throw;
@@ -184,10 +76,6 @@ void TCustomDBGridEh::ApplyFilterEditText(int dataCol) {
     c->STFilter()->StoreExpressionText(filterRow_->Editor->Text());
 }
 
-void TCustomDBGridEh::ReapplyFilterEditText() {
-    if (filterRow_->Col >= 0) ApplyFilterEditText(filterRow_->Col);
-}
-
 void TCustomDBGridEh::FillFilterDropDownList(int dataCol) {
     if (!filterRow_->Editor || dataCol < 0 || dataCol >= columns_->Count()) return;
     TColumnEh* column = columns_->Items(dataCol);
@@ -195,8 +83,8 @@ void TCustomDBGridEh::FillFilterDropDownList(int dataCol) {
     filterRow_->Editor->Items()->Clear();
     filterRow_->ListCodes.clear();
     if (filter->HasDropDownButton()) {
-        filterRow_->Editor->OnGetItemsList = [this](TObject*) { FillFilterValueList(); };
-        filterRow_->Editor->OnClosingUp = [this](TObject*, bool& accept) { FilterListChosen(accept); };
+        filterRow_->Editor->OnGetItemsList = [this](TObject*) { filterRow_->FillValueList(); };
+        filterRow_->Editor->OnClosingUp = [this](TObject*, bool& accept) { filterRow_->ListChosen(accept); };
         filterRow_->Editor->OnCloseUp = [this](TObject*, bool accept) {
             if (accept && props_.Style && props_.Style->FilterEditCloseUpApplyFilter) ApplyFilter();
         };
@@ -216,64 +104,8 @@ void TCustomDBGridEh::FillFilterDropDownList(int dataCol) {
         filterRow_->Editor->OnClosingUp = nullptr;
         filterRow_->Editor->OnCloseUp = nullptr;
         filterRow_->Editor->EditButton()->SetVisible(false);
-        filterRow_->Editor->SetText(FilterCellText(dataCol));
+        filterRow_->Editor->SetText(filterRow_->CellText(dataCol));
     }
-}
-
-void TCustomDBGridEh::FillFilterValueList() {
-    if (filterRow_->Col < 0 || filterRow_->Col >= columns_->Count()) return;
-    TColumnEh* column = columns_->Items(filterRow_->Col);
-    TSTColumnFilterEh* filter = column->STFilter();
-    TDatasetFieldValueListEh* values = filter->ValueList();
-    if (!values && filter->ListSource()) values = filter->CreateValueList();
-    TStrings* items = filterRow_->Editor->Items();
-    items->BeginUpdate();
-    items->Clear();
-    filterRow_->ListCodes.clear();
-    if (values)
-        for (int i = 0; i < values->Values()->Count(); ++i) {
-            items->Add(values->Values()->Strings(i));
-            filterRow_->ListCodes.push_back(0);
-        }
-    // Each extra item goes to the top, so they show in the reverse order.
-    auto insert = [&](const TFilterListItemEh& item) {
-        items->Insert(0, LoadResString(item.text));
-        filterRow_->ListCodes.insert(filterRow_->ListCodes.begin(), item.code);
-    };
-    for (const TFilterListItemEh& item : kFilterItems) insert(item);
-    if (optionsEh_.Contains(dghAutoSortMarking) && column->Title()->TitleButton())
-        for (const TFilterListItemEh& item : kSortItems) insert(item);
-    items->EndUpdate();
-}
-
-void TCustomDBGridEh::FilterListChosen(bool& accept) {
-    if (filterRow_->Col < 0 || filterRow_->Col >= columns_->Count()) return;
-    TColumnEh* column = columns_->Items(filterRow_->Col);
-    TSTColumnFilterEh* filter = column->STFilter();
-    TPopupListboxEh* list = filterRow_->Editor->PopupList();
-    filter->StoredListWidth = list->Width();
-    filter->StoredListRows = list->RowCount();
-    int index = list->ItemIndex();
-    if (!accept || index < 0 || index >= static_cast<int>(filterRow_->ListCodes.size())) return;
-    int code = filterRow_->ListCodes[static_cast<std::size_t>(index)];
-    if (code == 0) return;
-    // An extra item does what it says instead of becoming the text.
-    accept = false;
-    switch (code) {
-    case 1: filterRow_->Editor->SetText("=Null"); break;
-    case 2: filterRow_->Editor->SetText("<>Null"); break;
-    case 3: filterRow_->Editor->SetText(""); break;
-    case 4: ClearFilter(); break;
-    default: break;
-    }
-    if (code > 5) {
-        for (int i = 0; i < columns_->Count(); ++i) columns_->Items(i)->Title()->SetSortMarker(smNoneEh);
-        layout_.SortMarkedColumns.Clear();
-        column->Title()->SetSortMarker(code == 6 ? smDownEh : smUpEh);
-    }
-    if (code == 4 || (code >= 1 && code <= 3 && props_.Style && props_.Style->FilterEditCloseUpApplyFilter))
-        ApplyFilter();
-    if (code > 5) SortMarkingChanged();
 }
 
 void TCustomDBGridEh::ApplyFilter() {
@@ -323,75 +155,6 @@ void TCustomDBGridEh::ShowEditorEh() {
 
 // --- moving between filter cells ---
 
-void TCustomDBGridEh::MoveFilterCell(bool forward, bool toEnd) {
-    int first = indicatorOffset_, count = ColCount();
-    int start = filterRow_->Col + indicatorOffset_;
-    int step, candidate;
-    if (toEnd) {
-        candidate = forward ? count - 1 : first;
-        step = forward ? -1 : 1;
-    } else {
-        step = forward ? 1 : -1;
-        candidate = start + step;
-        if (candidate >= count) candidate = first;
-        if (candidate < first) candidate = count - 1;
-    }
-    if (candidate == start) return;
-    for (int c = candidate; c >= first && c < count; c += step)
-        if (FilterCellEnabled(c - indicatorOffset_)) {
-            StartFilterEdit(c - indicatorOffset_);
-            return;
-        }
-}
-
-bool TCustomDBGridEh::FilterRowTakesUp(TShiftState shift) {
-    TDataSet* ds = DataSet();
-    if (!FilterRowVisible() || !dataLink_->Active() || !ds) return false;
-    bool atFirst = ds->Bof() || (ds->IsSequenced() && ds->RecNo() <= 1);
-    if (!atFirst && !shift.Contains(ssCtrl)) return false;
-    if (options_.Contains(dgRowSelect)) {
-        auto shown = [this](int dataCol) {
-            int g = dataCol + indicatorOffset_;
-            return g < FixedCols() || (g >= LeftCol() && g < LeftCol() + VisibleColCount());
-        };
-        int found = -1;
-        for (int i = std::max(0, filterRow_->Col); i < columns_->Count() && found < 0; ++i)
-            if (FilterCellEnabled(i)) found = i;
-        if (found < 0 || !shown(found)) {
-            found = -1;
-            for (int i = std::max(0, LeftCol() - indicatorOffset_); i < columns_->Count() && found < 0; ++i)
-                if (FilterCellEnabled(i)) found = i;
-        }
-        if (found >= 0) StartFilterEdit(found);
-    } else {
-        StartFilterEdit(SelectedIndex());
-    }
-    return true;
-}
-
-bool TCustomDBGridEh::DispatchFilterRowMessage(Message& msg) {
-    bool left = msg.Msg == win::WM_LBUTTONDOWN || msg.Msg == win::WM_LBUTTONDBLCLK;
-    if (!left && msg.Msg != win::WM_RBUTTONDOWN) return false;
-    if (GridDesigning() || !FilterRowVisible()) return false;
-    int x = static_cast<short>(win::LOWORD(msg.LParam)), y = static_cast<short>(win::HIWORD(msg.LParam));
-    TGridCoord cell = MouseCoord(x, y);
-    if (cell.Y != titleRowCount_ - 1 || cell.X < indicatorOffset_) return false;
-    int dataCol = cell.X - indicatorOffset_;
-    if (!FilterCellEnabled(dataCol)) return false;
-    if (optionsEh_.Contains(dghClearSelection) && parts_.Selection->SelectionType() != gstNon)
-        parts_.Selection->Clear();
-    auto alive = Alive();
-    StartFilterEdit(dataCol);
-    if (!*alive) return true;
-    filterRow_->RememberPress(ClientToScreen({x, y}), static_cast<win::DWORD>(win::GetMessageTime()));
-    mouse_.PressPoint = {x, y};
-    if (left && FilterEditorShown()) {
-        win::POINT p = filterRow_->Editor->ScreenToClient(filterRow_->PressPoint);
-        win::SendMessage(filterRow_->Editor->Handle(), win::WM_LBUTTONDOWN, msg.WParam, win::MAKELPARAM(p.x, p.y));
-    }
-    return true;
-}
-
 // --- the filter editor's holder ---
 
 bool TCustomDBGridEh::EditorCanModify(TWinControl*) { return true; }
@@ -425,30 +188,30 @@ void TCustomDBGridEh::FilterEditorKeyDown(TWinControl* editor, win::WORD& key, T
     case win::VK_TAB:
         if (!options_.Contains(dgTabs)) return;
         key = 0;
-        MoveFilterCell(!shift.Contains(ssShift), false);
+        filterRow_->MoveCell(!shift.Contains(ssShift), false);
         break;
     case win::VK_LEFT:
         if (ctrl || atStart) {
             key = 0;
-            MoveFilterCell(false, ctrl);
+            filterRow_->MoveCell(false, ctrl);
         }
         break;
     case win::VK_RIGHT:
         if (ctrl || atEnd) {
             key = 0;
-            MoveFilterCell(true, ctrl);
+            filterRow_->MoveCell(true, ctrl);
         }
         break;
     case win::VK_HOME:
         if (ctrl || atStart) {
             key = 0;
-            MoveFilterCell(false, true);
+            filterRow_->MoveCell(false, true);
         }
         break;
     case win::VK_END:
         if (ctrl || atEnd) {
             key = 0;
-            MoveFilterCell(true, true);
+            filterRow_->MoveCell(true, true);
         }
         break;
     case win::VK_UP:

@@ -5,6 +5,7 @@
 #include "framework/data/dataset.h"
 #include "framework/data/field.h"
 #include "grid/dbgrideh.h"
+#include "grid/gridroutines.h"
 
 namespace tv {
 

@@ -15,6 +15,7 @@
 #include "grid/gridinplaceedit.h"
 #include "grid/gridstyle.h"
 #include "grid/gridunit.h"
+#include "grid/incsearchstate.h"
 #include "grid/platformwrappers.h"
 #include "grid/unmirroredscope.h"
 #include "platform/gdi/clipping.h"
@@ -25,35 +26,6 @@
 #include "platform/window/sysmetrics.h"
 
 namespace tv {
-
-namespace {
-
-// The incremental search shows its prefix on yellow in black.
-constexpr TColor kIncSearchBackground = 0x00FFFF;
-
-win::UINT AlignmentDrawFlags(TAlignment a) {
-    switch (a) {
-    case taRightJustify: return win::DT_RIGHT | win::DT_EXPANDTABS | win::DT_NOPREFIX;
-    case taCenter: return win::DT_CENTER | win::DT_EXPANDTABS | win::DT_NOPREFIX;
-    default: return win::DT_LEFT | win::DT_EXPANDTABS | win::DT_NOPREFIX;
-    }
-}
-
-TAlignment Mirrored(TAlignment a) {
-    return a == taLeftJustify ? taRightJustify : a == taRightJustify ? taLeftJustify : a;
-}
-
-// The first `chars` characters of a UTF-8 text.
-std::string CharPrefix(const std::string& text, std::size_t chars) {
-    std::size_t i = 0;
-    for (std::size_t n = 0; i < text.size() && n < chars; ++n) {
-        ++i;
-        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
-    }
-    return text.substr(0, i);
-}
-
-} // namespace
 
 // --- the pipeline ---
 
@@ -68,7 +40,7 @@ void TCustomDBGridEh::DrawCell(int col, int row, const win::RECT& given, TGridDr
         c->FillRect(given);
         return;
     }
-    TCellPaintEh p;
+    TCellPaintEh p(*this);
     p.col = col;
     p.row = row;
     p.given = p.rect = given;
@@ -84,7 +56,7 @@ void TCustomDBGridEh::DrawCell(int col, int row, const win::RECT& given, TGridDr
     p.vmargin = props_.Flat ? p.margin - 1 : p.margin;
 
     if (state.Contains(gdFixed) && p.dataCol < 0) {
-        PaintIndicatorCell(p);
+        p.PaintIndicator();
     } else if (p.dataCol >= columns_->Count()) {
         c->Brush()->SetColor(Color());
         c->FillRect(given);
@@ -99,7 +71,7 @@ void TCustomDBGridEh::DrawCell(int col, int row, const win::RECT& given, TGridDr
             c->Brush()->SetColor(column->Title()->Color());
         }
         if (p.dataRow < 0 && row == 0 && options_.Contains(dgTitles)) {
-            PaintTopTitleCell(p, column);
+            p.PaintTopTitle(column);
             return;
         }
         if (p.dataRow < 0) {
@@ -109,9 +81,9 @@ void TCustomDBGridEh::DrawCell(int col, int row, const win::RECT& given, TGridDr
         } else if (!dataLink_->Active()) {
             c->FillRect(p.rect);
         } else if (p.dataRow < ShownRecordCount()) {
-            PaintDataCell(p, column);
+            p.PaintData(column);
         } else if (props_.FooterRowCount > 0 && p.type.Area == caFooterEh) {
-            PaintFooterCell(p, column);
+            p.PaintFooter(column);
         } else {
             TColor background = c->Brush()->Color();
             p.highlighted = GetTitleParams(col, row, c->Font(), background, CellSelected(col, row, {}, p.dataCol),
@@ -126,101 +98,101 @@ void TCustomDBGridEh::DrawCell(int col, int row, const win::RECT& given, TGridDr
     if (p.raised && !IsFixedThemed()) DrawEdgeEh(c, given, true, true, false, false);
 }
 
-void TCustomDBGridEh::PaintIndicatorCell(TCellPaintEh& p) {
-    TCanvas* c = Canvas();
-    bool separator = props_.FooterRowCount > 0 && p.type.Area == caSeparatorEh;
-    c->Brush()->SetColor(separator && !optionsEh_.Contains(dghFrozen3D) ? Color() : FixedColor());
-    c->Font()->Assign(Font());
+void TCustomDBGridEh::TCellPaintEh::PaintIndicator() {
+    TCanvas* c = grid_.Canvas();
+    bool separator = grid_.props_.FooterRowCount > 0 && type.Area == caSeparatorEh;
+    c->Brush()->SetColor(separator && !grid_.optionsEh_.Contains(dghFrozen3D) ? grid_.Color() : grid_.FixedColor());
+    c->Font()->Assign(grid_.Font());
     bool selected = false, current = false;
-    if (dataLink_->Active()) {
-        selected = parts_.Selection->SelectionType() == gstAll;
-        if (p.dataRow >= 0 && p.dataRow < ShownRecordCount()) {
-            current = IsActiveRow(p.dataRow);
-            TGridActiveRowGuard entered(*this, p.dataRow);
-            selected = options_.Contains(dgMultiSelect) &&
-                       parts_.Selection->DataCellSelected(p.dataCol, DataSet()->Bookmark());
+    if (grid_.dataLink_->Active()) {
+        selected = grid_.parts_.Selection->SelectionType() == gstAll;
+        if (dataRow >= 0 && dataRow < grid_.ShownRecordCount()) {
+            current = grid_.IsActiveRow(dataRow);
+            TGridActiveRowGuard entered(grid_, dataRow);
+            selected = grid_.options_.Contains(dgMultiSelect) &&
+                       grid_.parts_.Selection->DataCellSelected(dataCol, grid_.DataSet()->Bookmark());
         }
         if (selected) {
             TColor background = c->Brush()->Color();
-            p.highlighted =
-                GetTitleParams(p.col, p.row, c->Font(), background, true, p.state, p.type, p.areaCol, p.areaRow);
+            highlighted = grid_.GetTitleParams(col, row, c->Font(), background, true, state, type, areaCol, areaRow);
             c->Brush()->SetColor(background);
         }
     }
-    if (p.raised && IsFixedThemed())
-        FillFixedBackground(p.rect, false, selected, {});
+    if (raised && grid_.IsFixedThemed())
+        grid_.FillFixedBackground(rect, false, selected, {});
     else
-        c->FillRect(p.rect);
-    TDataSet* ds = DataSet();
+        c->FillRect(rect);
+    TDataSet* ds = grid_.DataSet();
     if (!ds || !(current || selected)) return;
     // Only the current record shows the dataset's state: a selected record
     // that is not current is not being edited.
     int image = -1;
     if (current) {
         switch (ds->State()) {
-        case dsBrowse: image = selected ? 5 : IncSearchActive() ? 6 : 0; break;
+        case dsBrowse: image = selected ? 5 : grid_.IncSearchActive() ? 6 : 0; break;
         case dsEdit: image = 1; break;
         case dsInsert: image = 2; break;
         default: image = 0;
         }
-        layout_.IndicatorRow = titleRowCount_ + p.dataRow;
+        grid_.layout_.IndicatorRow = grid_.titleRowCount_ + dataRow;
     }
     TCustomImageList* images = DBGridEhIndicators();
     if (image >= 0 && images && image < images->Count())
-        images->Draw(c, p.rect.right - images->Width() - p.margin, (p.rect.top + p.rect.bottom - images->Height()) / 2,
-                     image, true);
+        images->Draw(c, rect.right - images->Width() - margin, (rect.top + rect.bottom - images->Height()) / 2, image,
+                     true);
 }
 
-void TCustomDBGridEh::PaintDataCell(TCellPaintEh& p, TColumnEh* column) {
-    TCanvas* c = Canvas();
-    TGridDrawState state = p.state;
-    bool currentRecord = IsActiveRow(p.dataRow);
-    TGridActiveRowGuard entered(*this, p.dataRow);
-    TDataSet* ds = DataSet();
+void TCustomDBGridEh::TCellPaintEh::PaintData(TColumnEh* column) {
+    TCanvas* c = grid_.Canvas();
+    TGridDrawState drawState = state;
+    bool currentRecord = grid_.IsActiveRow(dataRow);
+    TGridActiveRowGuard entered(grid_, dataRow);
+    TDataSet* ds = grid_.DataSet();
 
     TColor background = c->Brush()->Color();
-    if (column->Color() == Color() &&
-        (ds->IsSequenced() || (parts_.SumList->Active() && parts_.SumList->VirtualRecords()))) {
+    if (column->Color() == grid_.Color() &&
+        (ds->IsSequenced() || (grid_.parts_.SumList->Active() && grid_.parts_.SumList->VirtualRecords()))) {
         // Rows of one colour need not be counted (a search of the record for each cell).
-        const TColor odd = OddRowColor(), even = EvenRowColor();
-        background = odd == even || parts_.SumList->CurrentRecordNumber() % 2 == 1 ? odd : even;
+        const TColor odd = grid_.OddRowColor(), even = grid_.EvenRowColor();
+        background = odd == even || grid_.parts_.SumList->CurrentRecordNumber() % 2 == 1 ? odd : even;
     }
-    win::RECT textRect = p.rect;
-    if (MemTableLink() && MemTableLink()->TreeViewActive() && layout_.VisibleColumns.Count() > 0 &&
-        column == layout_.VisibleColumns.Items(0)) {
+    win::RECT textRect = rect;
+    if (grid_.MemTableLink() && grid_.MemTableLink()->TreeViewActive() && grid_.layout_.VisibleColumns.Count() > 0 &&
+        column == grid_.layout_.VisibleColumns.Items(0)) {
         c->Brush()->SetColor(background);
-        int right = std::min(textRect.right, textRect.left + GetTreeIndent());
-        DrawTreeArea(column, p.row, {textRect.left, textRect.top, right, textRect.bottom}, state);
+        int right = std::min(textRect.right, textRect.left + grid_.GetTreeIndent());
+        grid_.DrawTreeArea(column, row, {textRect.left, textRect.top, right, textRect.bottom}, drawState);
         textRect.left = right;
     }
     if (column->AlwaysShowEditButton())
         textRect.right = std::max(textRect.left, textRect.right - column->EditButtonsWidth());
 
-    TColCellParamsEh* params = parts_.ColCellParams.get();
+    TColCellParamsEh* params = grid_.parts_.ColCellParams.get();
     params->Text = column->DisplayText();
-    params->State = state;
+    params->State = drawState;
     params->SetFont(c->Font());
     params->Alignment = column->Alignment();
     params->Background = background;
     params->ImageIndex = column->GetImageIndex();
     params->CheckboxState = column->GetCheckboxState();
-    GetCellParams(column, params->Font(), params->Background, state);
+    grid_.GetCellParams(column, params->Font(), params->Background, drawState);
     column->GetColCellParams(false, params);
     c->Font()->Assign(params->Font());
     background = params->Background;
-    if (GetCellParamsEh(p.dataCol, p.dataRow, c->Font(), background, state, params->Text)) state.Include(gdSelected);
-    p.highlighted = state.Contains(gdSelected);
+    if (grid_.GetCellParamsEh(dataCol, dataRow, c->Font(), background, drawState, params->Text))
+        drawState.Include(gdSelected);
+    highlighted = drawState.Contains(gdSelected);
     c->Brush()->SetColor(background);
 
     bool duplicate = false;
-    if (column->HideDuplicates() && SameAsPriorRecord(column, params->Text)) {
+    if (column->HideDuplicates() && grid_.SameAsPriorRecord(column, params->Text)) {
         params->Text.clear();
         params->ImageIndex = -1;
         duplicate = true;
     }
-    bool wrap = column->WordWrap() && layout_.MultiLineRows;
-    if (props_.DefaultDrawing && p.rect.left < p.rect.right && p.rect.top < p.rect.bottom) {
-        if (p.raised && IsFixedThemed()) FillFixedBackground(p.rect, false, p.highlighted, {});
+    bool wrap = column->WordWrap() && grid_.layout_.MultiLineRows;
+    if (grid_.props_.DefaultDrawing && rect.left < rect.right && rect.top < rect.bottom) {
+        if (raised && grid_.IsFixedThemed()) grid_.FillFixedBackground(rect, false, highlighted, {});
         if (column->ImageList() && column->ShowImageAndText()) {
             int strip = column->ImageList()->Width() + 4;
             win::RECT stripRect{textRect.left, textRect.top, std::min(textRect.right, textRect.left + strip),
@@ -238,45 +210,46 @@ void TCustomDBGridEh::PaintDataCell(TCellPaintEh& p, TColumnEh* column) {
             break;
         case ctCheckboxes:
             c->FillRect(textRect);
-            DrawCheckBoxInCell(textRect, params->CheckboxState);
+            grid_.DrawCheckBoxInCell(textRect, params->CheckboxState);
             break;
         default:
-            WriteCellText(column, c, textRect, true, p.margin, p.vmargin, params->Text, params->Alignment,
-                          column->Layout(), wrap, column->EndEllipsis(), 0, 0);
+            grid_.WriteCellText(column, c, textRect, true, margin, vmargin, params->Text, params->Alignment,
+                                column->Layout(), wrap, column->EndEllipsis(), 0, 0);
         }
     }
-    if (column->AlwaysShowEditButton()) DrawAlwaysShownButtons(p, column, textRect, background);
-    DrawRequiredMark(column, params->Text, p.rect, currentRecord);
-    if (columns_->GetState() != csCustomized) DrawDataCell(p.rect, column->Field(), state);
-    DrawColumnCell(p.rect, p.dataCol, column, state);
-    if (IncSearchActive() && state.Contains(gdSelected) && currentRecord && p.col == Col() &&
-        (options_.Contains(dgAlwaysShowSelection) || Focused()) && !GridDesigning() && layout_.Lock == 0 &&
-        IsActiveControl())
-        DrawIncSearchText(column, textRect, p.margin, p.vmargin, params->Text, wrap);
+    if (column->AlwaysShowEditButton()) DrawAlwaysShownButtons(column, textRect, background);
+    grid_.DrawRequiredMark(column, params->Text, rect, currentRecord);
+    if (grid_.columns_->GetState() != csCustomized) grid_.DrawDataCell(rect, column->Field(), drawState);
+    grid_.DrawColumnCell(rect, dataCol, column, drawState);
+    if (grid_.IncSearchActive() && drawState.Contains(gdSelected) && currentRecord && col == grid_.Col() &&
+        (grid_.options_.Contains(dgAlwaysShowSelection) || grid_.Focused()) && !grid_.GridDesigning() &&
+        grid_.layout_.Lock == 0 && grid_.IsActiveControl())
+        grid_.incSearch_->DrawPrefix(column, textRect, margin, vmargin, params->Text, wrap);
     // Repeated values read as one block: the line above takes the cell's colour.
-    if (duplicate && options_.Contains(dgRowLines)) {
+    if (duplicate && grid_.options_.Contains(dgRowLines)) {
         c->Brush()->SetColor(column->Color());
-        c->FillRect({p.given.left, p.given.top - 1, p.given.right, p.given.top});
+        c->FillRect({given.left, given.top - 1, given.right, given.top});
     }
-    if (props_.DefaultDrawing && state.Contains(gdFocused) && Focused() && !GridDesigning() &&
-        !options_.Contains(dgRowSelect) && layout_.Lock == 0 && IsActiveControl() && props_.Style &&
-        props_.Style->DrawFocusFrame)
-        c->DrawFocusRect(p.rect);
+    if (grid_.props_.DefaultDrawing && drawState.Contains(gdFocused) && grid_.Focused() && !grid_.GridDesigning() &&
+        !grid_.options_.Contains(dgRowSelect) && grid_.layout_.Lock == 0 && grid_.IsActiveControl() &&
+        grid_.props_.Style && grid_.props_.Style->DrawFocusFrame)
+        c->DrawFocusRect(rect);
 }
 
-void TCustomDBGridEh::DrawAlwaysShownButtons(TCellPaintEh& p, TColumnEh* column, const win::RECT& textRect,
-                                             TColor background) {
-    TCanvas* c = Canvas();
+void TCustomDBGridEh::TCellPaintEh::DrawAlwaysShownButtons(TColumnEh* column, const win::RECT& textRect,
+                                                           TColor background) {
+    TCanvas* c = grid_.Canvas();
     int x = textRect.right;
-    int top = p.rect.top;
+    int top = rect.top;
     auto draw = [&](int width, TGraphic* glyph, TEditButtonStyleEh style) {
-        win::RECT button{x, top, x + width, top + layout_.EditButtonHeight};
-        if (p.raised) win::OffsetRect(&button, 1, -1);
-        if (props_.Flat && p.raised) {
+        win::RECT button{x, top, x + width, top + grid_.layout_.EditButtonHeight};
+        if (raised) win::OffsetRect(&button, 1, -1);
+        if (grid_.props_.Flat && raised) {
             c->Brush()->SetColor(background);
-            c->FillRect({button.left - 1, button.top, button.left, p.rect.bottom});
+            c->FillRect({button.left - 1, button.top, button.left, rect.bottom});
         }
-        DrawCellButton(column, c, glyph, background, dataLink_->Active(), props_.Flat, p.rect, button, style);
+        grid_.DrawCellButton(column, c, glyph, background, grid_.dataLink_->Active(), grid_.props_.Flat, rect, button,
+                             style);
         x += width;
     };
     TDBGridEditKindEh kind = ColumnEditKind(column);
@@ -284,42 +257,42 @@ void TCustomDBGridEh::DrawAlwaysShownButtons(TCellPaintEh& p, TColumnEh* column,
         TEditButtonStyleEh style = kind == ekEllipsisEh ? ebsEllipsisEh
                                    : kind == ekUpDownEh ? ebsUpDownEh
                                                         : ebsDropDownEh;
-        draw(layout_.EditButtonWidth + (props_.Flat ? 1 : 0), nullptr, style);
+        draw(grid_.layout_.EditButtonWidth + (grid_.props_.Flat ? 1 : 0), nullptr, style);
     }
     TEditButtonsEh* buttons = column->EditButtons();
     for (int i = 0; i < buttons->Count(); ++i) {
         TEditButtonEh* b = buttons->ButtonAt(i);
         if (!b->Visible()) continue;
-        int width =
-            b->Width() < 1 ? layout_.EditButtonWidth + (props_.Flat ? 1 : 0) : b->Width() + (props_.Flat ? 2 : 0);
+        int width = b->Width() < 1 ? grid_.layout_.EditButtonWidth + (grid_.props_.Flat ? 1 : 0)
+                                   : b->Width() + (grid_.props_.Flat ? 2 : 0);
         draw(width, b->Style() == ebsGlyphEh ? b->GetGlyph() : nullptr, b->Style());
     }
-    if (layout_.EditButtonHeight < DefaultRowHeight() && x > textRect.right) {
+    if (grid_.layout_.EditButtonHeight < grid_.DefaultRowHeight() && x > textRect.right) {
         c->Brush()->SetColor(background);
-        c->FillRect({textRect.right, top + layout_.EditButtonHeight, x, p.rect.bottom});
+        c->FillRect({textRect.right, top + grid_.layout_.EditButtonHeight, x, rect.bottom});
     }
 }
 
-void TCustomDBGridEh::PaintFooterCell(TCellPaintEh& p, TColumnEh* column) {
-    TCanvas* c = Canvas();
-    int n = p.areaRow - 1;
+void TCustomDBGridEh::TCellPaintEh::PaintFooter(TColumnEh* column) {
+    TCanvas* c = grid_.Canvas();
+    int n = areaRow - 1;
     TColumnFooterEh* footer = column->FooterForRow(n);
     c->Font()->Assign(footer->Font());
     c->Brush()->SetColor(footer->Color());
-    if (props_.DefaultDrawing) {
+    if (grid_.props_.DefaultDrawing) {
         TColor background = c->Brush()->Color();
         TAlignment alignment = footer->Alignment();
-        std::string text = GetFooterValue(n, column);
-        GetFooterParams(p.dataCol, n, column, c->Font(), background, alignment, p.state, text);
-        p.highlighted = GetTitleParams(p.col, p.row, c->Font(), background, CellSelected(p.col, p.row, {}, p.dataCol),
-                                       p.state, p.type, p.areaCol, p.areaRow);
+        std::string text = grid_.GetFooterValue(n, column);
+        grid_.GetFooterParams(dataCol, n, column, c->Font(), background, alignment, state, text);
+        highlighted = grid_.GetTitleParams(col, row, c->Font(), background, grid_.CellSelected(col, row, {}, dataCol),
+                                           state, type, areaCol, areaRow);
         c->Brush()->SetColor(background);
-        if (p.raised && IsFixedThemed()) FillFixedBackground(p.rect, false, p.highlighted, {});
-        bool fill = !(p.raised && background == clBtnFace && IsFixedThemed());
-        WriteCellText(column, c, p.rect, fill, p.margin, p.vmargin, text, alignment, column->Layout(),
-                      footer->WordWrap() && layout_.MultiLineRows, footer->EndEllipsis(), 0, 0);
+        if (raised && grid_.IsFixedThemed()) grid_.FillFixedBackground(rect, false, highlighted, {});
+        bool fill = !(raised && background == clBtnFace && grid_.IsFixedThemed());
+        grid_.WriteCellText(column, c, rect, fill, margin, vmargin, text, alignment, column->Layout(),
+                            footer->WordWrap() && grid_.layout_.MultiLineRows, footer->EndEllipsis(), 0, 0);
     }
-    if (OnDrawFooterCell) OnDrawFooterCell(this, p.dataCol, n, column, p.rect, p.state);
+    if (grid_.OnDrawFooterCell) grid_.OnDrawFooterCell(&grid_, dataCol, n, column, rect, state);
 }
 
 void TCustomDBGridEh::DrawTitleCell(int col, int row, bool& highlighted, TGridDrawState state, win::RECT rect,
@@ -462,7 +435,7 @@ void TCustomDBGridEh::WriteCellText(TColumnEh* column, TCanvas* canvas, win::REC
     // The cell lies where the mirrored mapping puts it; its text is not mirrored.
     TUnmirroredScope scope(canvas->Handle(), ClientWidth(), ClientHeight(), rect);
     if (rtl) {
-        alignment = Mirrored(alignment);
+        alignment = MirroredAlignment(alignment);
         std::swap(leftMargin, rightMargin);
     }
     DrawCellText(canvas, rect, fillRect, dx, dy, text, alignment, layout, wordWrap, endEllipsis, leftMargin,
@@ -522,37 +495,6 @@ void TCustomDBGridEh::DrawCheckBoxInCell(const win::RECT& rect, TCheckBoxState s
     box.right = box.left + w;
     box.bottom = box.top + h;
     DrawButtonMirrored(Canvas()->Handle(), box, state, props_.Flat, bfkCheckBoxEh, Canvas()->Brush()->Color());
-}
-
-void TCustomDBGridEh::DrawIncSearchText(TColumnEh* column, const win::RECT& rect, int dx, int dy,
-                                        const std::string& text, bool wordWrap) {
-    TCanvas* c = Canvas();
-    std::string prefix = CharPrefix(text, Utf8Length(IncSearchText()));
-    if (prefix.empty()) return;
-    TAlignment alignment = column->Alignment();
-    if (column->UseRightToLeftAlignment()) alignment = Mirrored(alignment);
-    win::UINT flags = AlignmentDrawFlags(alignment);
-    if (wordWrap) {
-        flags |= win::DT_WORDBREAK;
-        if (column->UseRightToLeftReading()) flags |= win::DT_RTLREADING;
-    }
-    win::RECT r{rect.left + dx, rect.top + dy, rect.right - dx, rect.bottom - dy};
-    if (dx != 0) r.bottom += 1;
-    TUnmirroredScope scope(c->Handle(), ClientWidth(), ClientHeight(), r);
-    win::DRAWTEXTPARAMS params;
-    // Right and centred text: the rest of the text as the right margin puts
-    // the prefix where it stands in the whole text.
-    if (alignment != taLeftJustify) params.iRightMargin = c->TextWidth(text.substr(prefix.size()));
-    TColor savedBrush = c->Brush()->Color(), savedFont = c->Font()->Color();
-    c->Brush()->SetColor(kIncSearchBackground);
-    c->Font()->SetColor(clBlack);
-    win::HDC dc = c->Handle();
-    win::SetBkMode(dc, win::OPAQUE);
-    win::SetBkColor(dc, ColorToRGB(kIncSearchBackground));
-    win::SetTextColor(dc, ColorToRGB(clBlack));
-    PlatformDrawTextInRect(dc, prefix, -1, &r, flags, params);
-    c->Brush()->SetColor(savedBrush);
-    c->Font()->SetColor(savedFont);
 }
 
 void TCustomDBGridEh::InvalidateIndicator() {

@@ -12,6 +12,7 @@
 #include "grid/celleditstate.h"
 #include "grid/dbgrideh.h"
 #include "grid/gridinplaceedit.h"
+#include "grid/gridroutines.h"
 #include "grid/platformwrappers.h"
 
 namespace tv {

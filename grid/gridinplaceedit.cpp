@@ -13,6 +13,7 @@
 #include "framework/ui/uimessages.h"
 #include "grid/column.h"
 #include "grid/dbgrideh.h"
+#include "grid/gridroutines.h"
 #include "grid/gridunit.h"
 #include "grid/lookupcelldropdown.h"
 #include "platform/clipboard/clipboard.h"

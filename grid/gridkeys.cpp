@@ -15,9 +15,11 @@
 #include "framework/ui/menus.h"
 #include "grid/celleditstate.h"
 #include "grid/dbgrideh.h"
+#include "grid/filterrowstate.h"
 #include "grid/gridclipboardkeys.h"
 #include "grid/gridunit.h"
 #include "grid/incsearchstate.h"
+#include "grid/memtablestate.h"
 #include "grid/platformwrappers.h"
 #include "grid/shiftselectstate.h"
 #include "platform/clipboard/clipboard.h"
@@ -33,17 +35,6 @@ int TCustomDBGridEh::IncSearchTimeout() const { return incSearch_->Timeout; }
 using namespace tv::win;
 
 namespace {
-
-constexpr UINT_PTR kIncSearchTimer = 2;
-
-// The text's start that matches `prefix` without regard to case, or empty.
-bool StartsWithFolded(const std::string& text, const std::string& prefix, std::string& matched) {
-    std::size_t bytes = Utf8Offset(text, Utf8Length(prefix));
-    if (Utf8Length(text.substr(0, bytes)) < Utf8Length(prefix)) return false;
-    if (LocaleUpperCase(text.substr(0, bytes)) != LocaleUpperCase(prefix)) return false;
-    matched = text.substr(0, bytes);
-    return true;
-}
 
 void RunClipboardKey(void (*handler)(TCustomDBGridEh*, bool), TCustomDBGridEh* grid) {
     if (handler) handler(grid, false);
@@ -298,12 +289,12 @@ void TCustomDBGridEh::KeyDown(WORD& key, TShiftState shift) {
     if (InplaceEditorVisible()) UpdateText();
 
     if (SearchShortcutKey(key, shift)) return;
-    if (incSearch_->Active && IncSearchKeyDown(key, shift)) return;
+    if (incSearch_->Active && incSearch_->HandleKey(key, shift)) return;
     if (TreeKeyDown(key)) {
         key = 0;
         return;
     }
-    if (key == VK_UP && FilterRowTakesUp(shift)) {
+    if (key == VK_UP && filterRow_->TakesUp(shift)) {
         key = 0;
         return;
     }
@@ -315,7 +306,7 @@ void TCustomDBGridEh::KeyDown(WORD& key, TShiftState shift) {
     // Rows scrolled away by the wheel come back with the current record.
     if (MemTableRowMode() &&
         (key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT || key == VK_HOME || key == VK_END))
-        MemTableShowCurrent();
+        memTable_->ShowCurrent();
     if (shift.Contains(ssCtrl)) return;
     if (key == VK_DELETE && !options_.Contains(dgRowSelect)) EmptyCheckOrImageCell();
 }
@@ -348,43 +339,6 @@ bool TCustomDBGridEh::SearchShortcutKey(WORD& key, TShiftState shift) {
     if (sc == TShortCut(keys.CopyPreviousValue)) {
         CopyPreviousRecordValue();
         key = 0;
-        return true;
-    }
-    return false;
-}
-
-// Enter and Esc end a running search before anything else sees them: a
-// form's key preview that leaves on Esc would close the window instead. The
-// grid's own key handling (and its OnKeyDown) still runs.
-bool TCustomDBGridEh::DispatchIncSearchKey(Message& msg) {
-    if (!incSearch_->Active || (msg.Msg != win::WM_KEYDOWN && msg.Msg != CM_WANTSPECIALKEY)) return false;
-    if (msg.WParam != win::VK_RETURN && msg.WParam != win::VK_ESCAPE) return false;
-    const TShiftState shift = KeyboardShiftState();
-    if (shift.Contains(ssShift) || shift.Contains(ssCtrl) || shift.Contains(ssAlt)) return false;
-    msg.Result = 1;
-    if (msg.Msg == CM_WANTSPECIALKEY) return true;
-    win::WORD key = static_cast<win::WORD>(msg.WParam);
-    KeyDown(key, shift);
-    msg.Result = 0;
-    return true;
-}
-
-// Keys while a search runs: Enter, Esc and F2 end it and go on to do their
-// own work, Backspace shortens the text, the next and prior keys search on.
-bool TCustomDBGridEh::IncSearchKeyDown(WORD key, TShiftState shift) {
-    const TDBGridEhShortcuts& keys = DBGridEhShortcuts();
-    TShortCut sc = ShortCut(key, shift);
-    if (shift.Empty() && (key == VK_RETURN || key == VK_ESCAPE || key == VK_F2)) {
-        ResetIncSearch();
-    } else if (shift.Empty() && key == VK_BACK) {
-        incSearch_->DropLastChar();
-        InvalidateGridRow(Row());
-        StartIncSearchTimer();
-    } else if (sc == TShortCut(keys.IncSearchNext)) {
-        IncrementalSearch("", incSearch_->Timeout, 1);
-        return true;
-    } else if (sc == TShortCut(keys.IncSearchPrior)) {
-        IncrementalSearch("", incSearch_->Timeout, 2);
         return true;
     }
     return false;
@@ -558,15 +512,6 @@ void TCustomDBGridEh::ExecuteFindDialog(const std::string& text) {
         DBGridEhFindDialogProc(this, text, "", {}, CanShowTitleHint());
 }
 
-bool TCustomDBGridEh::IncSearchWanted() {
-    if (incSearch_->Active) return true;
-    if (optionsEh_.Contains(dghIncSearch)) {
-        TColumnEh* c = CurrentColumn();
-        if (!options_.Contains(dgEditing) || !c || !c->CanModify(false)) return true;
-    }
-    return optionsEh_.Contains(dghPreferIncSearch) && !options_.Contains(dgAlwaysShowEditor) && !InplaceEditorVisible();
-}
-
 void TCustomDBGridEh::KeyPress(char32_t& key) {
     auto alive = Alive();
     if (optionsEh_.Contains(dghEnterAsTab) && key == 13) key = 9;
@@ -577,7 +522,7 @@ void TCustomDBGridEh::KeyPress(char32_t& key) {
     }
     TCustomGrid::KeyPress(key);
     if (!*alive || key == 0) return;
-    if (key >= 32 && dataLink_->Active() && !DataSetBusy(DataSet()) && IncSearchWanted()) {
+    if (key >= 32 && dataLink_->Active() && !DataSetBusy(DataSet()) && incSearch_->Wanted()) {
         IncrementalSearch(Utf8Encode(key), incSearch_->Active ? incSearch_->Timeout : DBGridEhIncSearchPause, 0);
         key = 0;
     }
@@ -596,7 +541,7 @@ void TCustomDBGridEh::HandleChar(Message& msg) {
             c->StepValue(GetKeyState(VK_SHIFT) < 0 ? -1 : 1);
         return;
     }
-    if ((ch >= 32 || ch == 8) && dataLink_->Active() && !DataSetBusy(DataSet()) && IncSearchWanted()) {
+    if ((ch >= 32 || ch == 8) && dataLink_->Active() && !DataSetBusy(DataSet()) && incSearch_->Wanted()) {
         TCustomControl::Dispatch(msg);
         return;
     }
@@ -633,85 +578,10 @@ void TCustomDBGridEh::DoExit() {
 // --- incremental search ---
 
 void TCustomDBGridEh::IncrementalSearch(const std::string& text, int timeout, int direction) {
-    if (!dataLink_->Active()) return;
-    TColumnEh* c = CurrentColumn();
-    std::string wanted = incSearch_->Text + text, old = incSearch_->Text;
-    bool found = false;
-    if (!wanted.empty() && c) {
-        std::string matched;
-        if (direction == 0 && StartsWithFolded(c->DisplayText(), wanted, matched)) {
-            wanted = matched;
-            found = true;
-        } else {
-            found = SeekIncSearchMatch(c, wanted, direction);
-        }
-    }
-    if (InplaceEditorVisible()) HideEditor();
-    incSearch_->Active = true;
-    incSearch_->Text = found ? wanted : old;
-    if (HandleAllocated()) InvalidateGridRow(Row());
-    incSearch_->Timeout = timeout;
-    StartIncSearchTimer();
+    incSearch_->Search(text, timeout, direction);
 }
 
-// Walks the records from the first one, or on from the current one, for a
-// display text that starts with `wanted`; on a match `wanted` becomes the
-// text's own start. Without a match the current record stays.
-bool TCustomDBGridEh::SeekIncSearchMatch(TColumnEh* column, std::string& wanted, int direction) {
-    TDataSet* ds = DataSet();
-    // The record the walk leaves current must not end the search.
-    TFlagGuard walking(incSearch_->Walking);
-    TControlsOff controlsOff(ds);
-    SaveBookmark();
-    if (direction == 0)
-        ds->First();
-    else if (direction == 1)
-        ds->Next();
-    else
-        ds->Prior();
-    bool edge = direction == 2 ? ds->Bof() : ds->Eof();
-    bool found = false;
-    std::string matched;
-    while (!edge) {
-        if (StartsWithFolded(column->DisplayText(), wanted, matched)) {
-            wanted = matched;
-            found = true;
-            break;
-        }
-        if (direction == 2) {
-            ds->Prior();
-            edge = ds->Bof();
-        } else {
-            ds->Next();
-            edge = ds->Eof();
-        }
-    }
-    if (!found) RestoreBookmark();
-    // Outside the destructor, so that a failure while the controls catch up
-    // reaches the caller.
-    controlsOff.Release();
-    return found;
-}
-
-void TCustomDBGridEh::StartIncSearchTimer() {
-    if (incSearch_->TimerOn) StopIncSearchTimer();
-    if (incSearch_->Timeout >= 0 && HandleAllocated()) {
-        SetTimer(WindowHandle(), kIncSearchTimer, static_cast<UINT>(incSearch_->Timeout));
-        incSearch_->TimerOn = true;
-    }
-}
-
-void TCustomDBGridEh::StopIncSearchTimer() {
-    if (incSearch_->TimerOn && HandleAllocated()) KillTimer(WindowHandle(), kIncSearchTimer);
-    incSearch_->TimerOn = false;
-}
-
-void TCustomDBGridEh::ResetIncSearch() {
-    StopIncSearchTimer();
-    if (!incSearch_->End() || !HandleAllocated()) return;
-    InvalidateGridRow(Row());
-    if (options_.Contains(dgAlwaysShowEditor) && AlwaysShowEditorActive()) ShowEditorEh();
-}
+void TCustomDBGridEh::ResetIncSearch() { incSearch_->Reset(); }
 
 // --- edit actions ---
 

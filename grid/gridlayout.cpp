@@ -11,7 +11,9 @@
 #include "framework/data/field.h"
 #include "framework/ui/stdctrls/scrollbar.h"
 #include "grid/dbgrideh.h"
+#include "grid/gridroutines.h"
 #include "grid/incsearchstate.h"
+#include "grid/memtablestate.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/text.h"
@@ -481,7 +483,7 @@ void TCustomDBGridEh::UpdateRowCount() {
     SetDefaultRowHeight(DefaultRowHeight());
     if (options_.Contains(dgTitles)) SetRowHeights(0, titleHeight);
     if (MemTableRowMode()) {
-        MemTableUpdateRowCount();
+        memTable_->UpdateRowCount();
         return;
     }
     SetTopRow(FixedRows());
@@ -511,7 +513,7 @@ void TCustomDBGridEh::UpdateRowCount() {
 void TCustomDBGridEh::UpdateActive() {
     if (!incSearch_->Walking) ResetIncSearch();
     if (MemTableRowMode()) {
-        MemTableUpdateActive();
+        memTable_->UpdateActive();
         return;
     }
     if (!dataLink_->Active() || !HandleAllocated() || GridLoading()) return;
@@ -533,7 +535,7 @@ void TCustomDBGridEh::UpdateActive() {
 void TCustomDBGridEh::UpdateScrollBar() {
     if (!dataLink_ || !HandleAllocated()) return;
     if (MemTableRowMode()) {
-        MemTableUpdateScrollBar();
+        memTable_->UpdateScrollBar();
         return;
     }
     TScrollBarVisibleModeEh mode = parts_.VertScrollBar->VisibleMode();
@@ -709,7 +711,6 @@ void TCustomDBGridEh::RowHeightsChanged() {
 
 void TCustomDBGridEh::TimedScroll(TGridScrollDirection direction) {
     if (!dataLink_->Active()) return;
-    TDataSet* ds = DataSet();
     if (direction.Contains(sdUp)) {
         dataLink_->MoveBy(FirstShownDataRow() - ActiveDataRow() - 1);
         direction.Exclude(sdUp);
@@ -718,7 +719,6 @@ void TCustomDBGridEh::TimedScroll(TGridScrollDirection direction) {
         dataLink_->MoveBy(LastShownDataRow() + 1 - ActiveDataRow());
         direction.Exclude(sdDown);
     }
-    (void)ds;
     if (!direction.Empty()) TCustomGrid::TimedScroll(direction);
 }
 

@@ -14,6 +14,8 @@
 #include "framework/ui/stdctrls/scrollbar.h"
 #include "grid/columndropdownbox.h"
 #include "grid/dbgrideh.h"
+#include "grid/gridtitlepress.h"
+#include "grid/gridtooltips.h"
 #include "grid/memtablestate.h"
 #include "grid/savedrow.h"
 #include "platform/window/input.h"
@@ -31,7 +33,7 @@ using namespace tv::win;
 void TCustomDBGridEh::Scroll(int distance) {
     if (!HandleAllocated()) return;
     if (MemTableRowMode()) {
-        MemTableScrolled();
+        memTable_->Scrolled();
         return;
     }
     auto alive = Alive();
@@ -127,7 +129,7 @@ void TCustomDBGridEh::TopLeftChanged() {
     mouse_.FirstColShown = first;
     TCustomGrid::TopLeftChanged();
     UpdateHorzExtScrollBar();
-    if (MemTableRowMode()) MemTableTopLeftChanged();
+    if (MemTableRowMode()) memTable_->TopLeftChanged();
     if (FilterEditing()) MoveFilterEditor(false);
 }
 
@@ -137,7 +139,7 @@ bool TCustomDBGridEh::DoMouseWheelDown(TShiftState shift, POINT mousePos) {
     auto alive = Alive();
     if (TCustomControl::DoMouseWheelDown(shift, mousePos) || !*alive) return true;
     if (MemTableRowMode()) {
-        MemTableWheel(shift, true);
+        memTable_->Wheel(shift, true);
         return true;
     }
     MoveDataSetBy(1);
@@ -148,7 +150,7 @@ bool TCustomDBGridEh::DoMouseWheelUp(TShiftState shift, POINT mousePos) {
     auto alive = Alive();
     if (TCustomControl::DoMouseWheelUp(shift, mousePos) || !*alive) return true;
     if (MemTableRowMode()) {
-        MemTableWheel(shift, false);
+        memTable_->Wheel(shift, false);
         return true;
     }
     MoveDataSetBy(-1);
@@ -166,7 +168,7 @@ void TCustomDBGridEh::VertScroll(int code, int pos) {
     auto alive = Alive();
     if (!CanFocusGrid() || !*alive || !dataLink_->Active()) return;
     if (MemTableRowMode()) {
-        MemTableScroll(code);
+        memTable_->Scroll(code);
         return;
     }
     TDataSet* ds = DataSet();
@@ -412,7 +414,7 @@ bool TCustomDBGridEh::DispatchWindowMessage(Message& msg) {
         HWND to = reinterpret_cast<HWND>(msg.WParam);
         bool toEditor = InplaceEditor() && InplaceEditor()->HandleAllocated() && to == InplaceEditor()->WindowHandle();
         if (!toEditor) {
-            ApplyPendingSortMarking();
+            titlePress_->ApplyPendingSortMarking();
             if (!*alive) return true;
         }
         if (options_.Contains(dgRowSelect)) InvalidateGridRow(Row());
@@ -420,8 +422,8 @@ bool TCustomDBGridEh::DispatchWindowMessage(Message& msg) {
         if (*alive && SelectionWasActive() != IsSelectionActive()) SelectionChanged();
         return true;
     }
-    case CM_HINTSHOWPAUSE: HintShowPause(msg); return true;
-    case CM_HINTSHOW: HintShow(msg); return true;
+    case CM_HINTSHOWPAUSE: toolTips_->ShowPause(msg); return true;
+    case CM_HINTSHOW: toolTips_->Show(msg); return true;
     case CM_SYSCOLORCHANGE:
         TCustomGrid::Dispatch(msg);
         ResetButtonBitmapCache();

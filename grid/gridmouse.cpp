@@ -9,7 +9,9 @@
 #include "framework/data/field.h"
 #include "framework/ui/screen.h"
 #include "grid/dbgrideh.h"
+#include "grid/filterrowstate.h"
 #include "grid/gridpress.h"
+#include "grid/gridtitlepress.h"
 #include "grid/gridunit.h"
 #include "grid/shiftselectstate.h"
 #include "platform/window/cursor.h"
@@ -27,41 +29,6 @@ using namespace tv::win;
 namespace {
 
 constexpr UINT_PTR kScrollTimer = 1;
-
-// Cursor indexes of the grid unit.
-enum { kDownCursor = 0, kRightCursor = 1, kLeftCursor = 2 };
-
-bool IsCheckKind(TColumnEh* c) {
-    return c && (c->GetColumnType() == ctCheckboxes || c->GetColumnType() == ctKeyImageList);
-}
-
-// Restores a layout lock taken for an operation, also when it fails, unless
-// an event handler freed the grid meanwhile.
-struct TLayoutLockGuard {
-    TCustomDBGridEh* grid;
-    std::shared_ptr<bool> alive;
-    explicit TLayoutLockGuard(TCustomDBGridEh* g) : grid(g), alive(g->Alive()) { grid->LockLayout(); }
-    ~TLayoutLockGuard() {
-        if (*alive) grid->UnlockLayout();
-    }
-};
-
-// Raises one of the grid's flags for a scope and gives it back its old value,
-// unless an event handler freed the grid meanwhile.
-class TGridFlagGuard {
-public:
-    TGridFlagGuard(TCustomDBGridEh* grid, bool& flag) : flag_(flag), old_(flag), alive_(grid->Alive()) { flag_ = true; }
-    ~TGridFlagGuard() {
-        if (*alive_) flag_ = old_;
-    }
-    TGridFlagGuard(const TGridFlagGuard&) = delete;
-    TGridFlagGuard& operator=(const TGridFlagGuard&) = delete;
-
-private:
-    bool& flag_;
-    bool old_;
-    std::shared_ptr<bool> alive_;
-};
 
 } // namespace
 
@@ -108,7 +75,7 @@ void TCustomDBGridEh::CancelRowSizing() {
 void TCustomDBGridEh::EndMouseTracking() {
     if (mouse_.MouseMode == gmmMoveRecords) EndRowMoving(mouse_.LastMousePoint.x, mouse_.LastMousePoint.y, false);
     StopTimer();
-    EndTitlePress();
+    titlePress_->End();
     mouse_.MouseTracking = false;
     mouse_.RowSelecting = false;
     mouse_.RectSelecting = false;
@@ -270,326 +237,24 @@ void TCustomDBGridEh::WndProc(Message& msg) {
 
 // --- the press ---
 
-TCustomDBGridEh::TGridPressEh::TGridPressEh(TCustomDBGridEh* grid, TMouseButton b, TShiftState s, int px, int py)
-    : button(b), shift(s), x(px), y(py), alive(grid->Alive()) {
-    cell = grid->MouseCoord(x, y);
-    box = grid->GetDataBoxRect();
-    inDataBox = cell.X >= box.Left && cell.X <= box.Right && cell.Y >= box.Top && cell.Y <= box.Bottom;
-    column = grid->ColumnAtGridCol(cell.X);
-    titleRow = grid->options_.Contains(dgTitles) && cell.Y == 0 && cell.X >= 0;
-    if (titleRow && column && grid->props_.UseMultiTitle)
-        if (THeadTreeNode* leaf = grid->LeafFieldNode(cell.X - grid->indicatorOffset_))
-            leafBand = y >= grid->CellRect(cell.X, cell.Y).bottom - leaf->Height + 1;
-}
-
 // The zones in turn: the first that takes the press ends it.
 void TCustomDBGridEh::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     if (button == mbLeft && HandleAllocated() && !GridHasCapture()) SetCapture(WindowHandle());
     mouse_.CheckCellCol = mouse_.CheckCellRow = -1;
     mouse_.PressPoint = {x, y};
     TGridPressEh p(this, button, shift, x, y);
-    p.Then([&] { return PressWithoutFocus(); });
+    p.Then([&] { return p.WithoutFocus(); });
     p.Then([&] {
-        if (p.inDataBox && FilterEditorShown()) ShowFilterEditor(false);
+        if (p.inDataBox && FilterEditorShown()) filterRow_->ShowCellEditor(false);
     });
-    p.Then([&] { return PressDoubleClick(p); });
-    p.Then([&] { return PressFrozenColBorder(p); });
-    p.Then([&] { return PressSizingBorder(p); });
-    p.Then([&] { return PressColumnSelection(p); });
-    p.Then([&] { return PressTitleButton(p); });
-    p.Then([&] { return PressTitleRows(p); });
-    p.Then([&] { return PressOutsideRecords(p); });
-    p.Then([&] { return PressRecord(p); });
-}
-
-// A grid that cannot take the focus does not keep the mouse either.
-bool TCustomDBGridEh::PressWithoutFocus() {
-    if (CanFocusGrid()) return false;
-    if (GridHasCapture()) ReleaseCapture();
-    return true;
-}
-
-// A double click fits a column to its contents or steps a check cell.
-bool TCustomDBGridEh::PressDoubleClick(TGridPressEh& p) {
-    if (p.button != mbLeft || !p.shift.Contains(ssDouble)) return false;
-    bool fitted = false;
-    p.Then([&] { fitted = FitOrStepOnDoubleClick(p); });
-    p.Then([&] {
-        if (!fitted) DblClick();
-    });
-    p.Then([&] { TCustomControl::MouseDown(p.button, p.shift, p.x, p.y); });
-    return true;
-}
-
-bool TCustomDBGridEh::FitOrStepOnDoubleClick(TGridPressEh& p) {
-    TGridDrawInfo info;
-    CalcDrawInfo(info);
-    TGridState state;
-    int index = -1, pos, ofs;
-    TCustomGrid::CalcSizingState(p.x, p.y, state, index, pos, ofs, info);
-    bool colSizing = state == gsColSizing;
-    if (!colSizing) {
-        int frozenState;
-        CalcFrozenSizingState(p.x, p.y, ofs, pos, index, frozenState);
-        colSizing = frozenState == gmmSizeFrozenCol;
-    }
-    if (colSizing && optionsEh_.Contains(dghDblClickOptimizeColWidth)) {
-        TColumnEh* c = ColumnAtGridCol(index);
-        if (c) FitSelectedColumnsToContents(c);
-        return c != nullptr;
-    }
-    if (p.inDataBox && IsCheckKind(p.column) && p.column->DblClickNextVal() && p.column->CanModify(false))
-        p.column->StepValue(p.shift.Contains(ssShift) ? -1 : 1);
-    return false;
-}
-
-// A frozen column's border starts sizing it.
-bool TCustomDBGridEh::PressFrozenColBorder(TGridPressEh& p) {
-    if (p.button != mbLeft) return false;
-    int ofs, pos, index, state;
-    CalcFrozenSizingState(p.x, p.y, ofs, pos, index, state);
-    if (state != gmmSizeFrozenCol) return false;
-    p.Then([&] { PostPendingEdit(); });
-    p.Then([&] {
-        mouse_.MouseMode = gmmSizeFrozenCol;
-        mouse_.SizingPos = pos;
-        mouse_.SizingOffset = ofs;
-        mouse_.SizingIndex = index;
-        if (!optionsEh_.Contains(dghTraceColSizing)) {
-            Update();
-            DrawSizingLine(ClientWidth(), ClientHeight());
-        }
-    });
-    return true;
-}
-
-// A border of the base grid sizes its column or row.
-bool TCustomDBGridEh::PressSizingBorder(TGridPressEh& p) {
-    TGridDrawInfo info;
-    CalcDrawInfo(info);
-    TGridState state;
-    int index = -1, pos = 0, ofs = 0;
-    CalcSizingState(p.x, p.y, state, index, pos, ofs, info);
-    if (state == gsNormal) return false;
-    p.Then([&] { PostPendingEdit(); });
-    p.Then([&] {
-        if (optionsEh_.Contains(dghTraceColSizing) && p.button == mbLeft && state == gsColSizing) {
-            SetGridState(gsColSizing);
-            SetSizingIndex(index);
-            SetSizingPos(pos);
-            SetSizingOfs(ofs);
-            TCustomControl::MouseDown(p.button, p.shift, p.x, p.y);
-        } else {
-            TCustomGrid::MouseDown(p.button, p.shift, p.x, p.y);
-        }
-    });
-    return true;
-}
-
-// The bottom of a title under the column-selection cursor selects columns.
-bool TCustomDBGridEh::PressColumnSelection(TGridPressEh& p) {
-    if (!p.column || CursorKindAt(p.x, p.y) != kDownCursor) return false;
-    InvalidateGridColumn(p.cell.X);
-    mouse_.MouseMode = gmmSelectColumns;
-    StartTimer(60);
-    TDBGridEhSelectionCols& cols = parts_.Selection->Columns();
-    if (p.shift.Contains(ssShift)) {
-        cols.SelectShift(p.column);
-    } else if (p.shift.Contains(ssCtrl)) {
-        cols.InvertColumn(p.column);
-    } else {
-        Invalidate();
-        cols.SelectColumn(p.column, false);
-    }
-    return true;
-}
-
-// The title rows move and size columns (and the indicator's title selects all).
-bool TCustomDBGridEh::PressTitleRows(TGridPressEh& p) {
-    if (p.cell.Y < 0 || p.cell.Y >= titleRowCount_ || !(GridDesigning() || options_.Contains(dgColumnResize)))
-        return false;
-    bool selectsAll = p.cell.X >= 0 && p.cell.X < indicatorOffset_ && options_.Contains(dgMultiSelect) &&
-                      dataLink_->Active() && SelectionKindAllowed(gstAll);
-    p.Then([&] {
-        if (!selectsAll) return;
-        if (parts_.Selection->SelectionType() == gstAll)
-            parts_.Selection->Clear();
-        else
-            parts_.Selection->SelectAll();
-        InvalidateEditor();
-    });
-    p.Then([&] { PostPendingEdit(); });
-    p.Then([&] {
-        Canvas()->Pen()->SetColor(kMovingLineColorEh);
-        TCustomGrid::MouseDown(p.button, p.shift, p.x, p.y);
-    });
-    return true;
-}
-
-// The footers, and a grid without active data, only tell OnMouseDown.
-bool TCustomDBGridEh::PressOutsideRecords(TGridPressEh& p) {
-    int footerStart = props_.FooterRowCount > 0 ? RowCount() - props_.FooterRowCount : RowCount();
-    if (p.cell.Y < footerStart && dataLink_->Active()) return false;
-    TCustomControl::MouseDown(p.button, p.shift, p.x, p.y);
-    return true;
-}
-
-// A press on the records: a drag of records or a node's button, else the
-// dataset goes to the pressed record, the press selects, and the editor
-// opens on the cell.
-bool TCustomDBGridEh::PressRecord(TGridPressEh& p) {
-    p.Then([&] { return StartRecordMoving(p.x, p.y, false) || TreeMouseDown(p.x, p.y, false); });
-    p.Then([&] { GoToPressedCell(p); });
-    p.Then([&] { SelectCellsByPress(p); });
-    p.Then([&] { SelectRecordsByPress(p); });
-    p.Then([&] { StartRecordDrag(p); });
-    p.Then([&] {
-        if (p.button == mbLeft && AlwaysShowEditorActive() && (p.sameCell || options_.Contains(dgAlwaysShowEditor)))
-            ShowEditorEh();
-    });
-    p.Then([&] { OpenEditorByPress(p); });
-    p.Then([&] { PassPressToEditButtons(p); });
-    p.Then([&] {
-        if (p.inDataBox && IsCheckKind(p.column)) {
-            mouse_.CheckCellCol = p.cell.X;
-            mouse_.CheckCellRow = p.cell.Y;
-        }
-        TCustomControl::MouseDown(p.button, p.shift, p.x, p.y);
-    });
-    return true;
-}
-
-// Under a layout lock: pending edits posted, the editor hidden, the dataset
-// on the pressed record and the pressed column current.
-void TCustomDBGridEh::GoToPressedCell(TGridPressEh& p) {
-    TDataSet* ds = DataSet();
-    p.dataRow = p.cell.Y >= p.box.Top && p.cell.Y <= p.box.Bottom;
-    p.indicator = p.cell.X >= 0 && p.cell.X < indicatorOffset_;
-    p.oldCol = Col();
-    p.oldRow = Row();
-    p.oldBookmark = ds->Bookmark();
-    bool multi = options_.Contains(dgMultiSelect), rowSelect = options_.Contains(dgRowSelect);
-    {
-        TLayoutLockGuard lock(this);
-        p.Then([&] { PostPendingEdit(); });
-        p.Then([&] { HideEditor(); });
-        p.Then([&] {
-            // With Shift a multi-selecting press moves only over cells, to extend their rectangle.
-            if (!p.dataRow || p.cell.Y == Row() || (p.shift.Contains(ssShift) && multi && (rowSelect || p.indicator)))
-                return;
-            TGridFlagGuard byMouse(this, mouse_.MovingByMouse);
-            dataLink_->MoveBy(p.cell.Y - Row());
-        });
-        p.Then([&] {
-            if (p.column) SelectGridColumn(p.cell.X, 0, false);
-        });
-    }
-    p.Then([&] {
-        p.sameCell = p.cell.X == p.oldCol && p.cell.Y == p.oldRow;
-        p.captured = GridHasCapture();
-        shiftSelect_->CtrlSelect = p.shift.Contains(ssCtrl) || !optionsEh_.Contains(dghClearSelection);
-    });
-}
-
-// Under automatic dragging a press on a selected cell keeps the selection:
-// the next move drags it. Else a press in the data box starts a cell drag and
-// a rectangle of cells.
-void TCustomDBGridEh::SelectCellsByPress(TGridPressEh& p) {
-    TDataSet* ds = DataSet();
-    bool ctrl = p.shift.Contains(ssCtrl), shiftDown = p.shift.Contains(ssShift);
-    if (mouse_.AutoDragPending && !shiftDown && p.button == mbLeft && p.column &&
-        parts_.Selection->DataCellSelected(p.cell.X - indicatorOffset_, ds->Bookmark())) {
-        mouse_.PendingDrag = p.pendingDrag = true;
-        return;
-    }
-    if (!p.inDataBox || (options_.Contains(dgMultiSelect) && options_.Contains(dgRowSelect))) return;
-    if (p.captured) {
-        mouse_.MouseTracking = true;
-        mouse_.RectSelecting = true;
-    }
-    if (!ctrl && !shiftDown && optionsEh_.Contains(dghClearSelection)) {
-        // A right press keeps a selection it falls in, for its context menu.
-        if (p.button == mbLeft || !parts_.Selection->DataCellSelected(p.cell.X - indicatorOffset_, ds->Bookmark()))
-            ClearSelectionOnMove();
-    }
-    if (p.column && SelectionKindAllowed(gstRectangle) && p.button == mbLeft && !ds->IsEmpty()) {
-        TDBGridEhSelectionRect& rect = parts_.Selection->Rect();
-        int dataCol = p.cell.X - indicatorOffset_;
-        if (shiftDown && parts_.Selection->SelectionType() == gstRectangle) {
-            rect.Select(dataCol, ds->Bookmark(), true);
-        } else if (shiftDown) {
-            rect.Select(p.oldCol - indicatorOffset_, p.oldBookmark, false);
-            rect.Select(dataCol, ds->Bookmark(), true);
-        } else {
-            rect.Select(dataCol, ds->Bookmark(), false);
-        }
-        mouse_.MouseMode = gmmSelectRectangle;
-    }
-}
-
-// Whether the press selects records: by row selection, in the indicator, or
-// where no rectangle may be selected.
-bool TCustomDBGridEh::PressSelectsRecords(const TGridPressEh& p) const {
-    return !p.pendingDrag && SelectionKindAllowed(gstRecordBookmarks) &&
-           (options_.Contains(dgRowSelect) || p.indicator || !SelectionKindAllowed(gstRectangle)) && p.dataRow;
-}
-
-// Shift extends the record selection to the pressed record; a left press
-// toggles it with Ctrl, else selects it alone.
-void TCustomDBGridEh::SelectRecordsByPress(TGridPressEh& p) {
-    if (!PressSelectsRecords(p)) return;
-    TBookmarkListEh& rows = SelectedBookmarks();
-    p.wasSelected = rows.CurrentRowSelected();
-    if (p.shift.Contains(ssShift) && p.cell.Y != p.oldRow) {
-        MoveRecordBy(true, p.cell.Y - Row(), true, false);
-    } else if (p.button == mbLeft) {
-        if (shiftSelect_->CtrlSelect) {
-            rows.SetCurrentRowSelected(!p.wasSelected);
-        } else {
-            parts_.Selection->Clear();
-            rows.SetCurrentRowSelected(true);
-        }
-        Invalidate();
-    }
-}
-
-// The drag selects (or, from a selected record with Ctrl, unselects) from
-// the pressed record on.
-void TCustomDBGridEh::StartRecordDrag(TGridPressEh& p) {
-    if (!PressSelectsRecords(p)) return;
-    if (!options_.Contains(dgRowSelect) && SelectionKindAllowed(gstRectangle) && !p.indicator) return;
-    mouse_.RowSelecting = true;
-    if (!p.captured || p.shift.Contains(ssShift)) return;
-    mouse_.MouseTracking = true;
-    shiftSelect_->StartAt(DataSet()->Bookmark(), p.wasSelected);
-    mouse_.MouseMode = gmmSelectRecords;
-}
-
-// A press on a data cell opens the editor when the editor is always shown,
-// the cell was current already, or the press fell on its always-shown buttons.
-void TCustomDBGridEh::OpenEditorByPress(TGridPressEh& p) {
-    if (p.button == mbRight || p.indicator) {
-        InvalidateEditor();
-        return;
-    }
-    if (!p.column || !p.dataRow) return;
-    win::RECT r = CellRect(p.cell.X, p.cell.Y);
-    int band = p.column->AlwaysShowEditButton() ? p.column->EditButtonsWidth() : 0;
-    int bandLeft = p.column->UseRightToLeftAlignment() ? r.left : r.right - band;
-    p.inButtons = band > 0 && p.x >= bandLeft && p.x < bandLeft + band;
-    if (options_.Contains(dgAlwaysShowEditor) || p.inButtons || p.sameCell) ShowEditorEh();
-}
-
-// The press belongs to the editor's buttons under it.
-void TCustomDBGridEh::PassPressToEditButtons(TGridPressEh& p) {
-    if (!p.inButtons || !InplaceEditorVisible()) return;
-    CancelRowSizing();
-    POINT screen = ClientToScreen({p.x, p.y});
-    HWND target = WindowFromPoint(screen);
-    if (!target || target == WindowHandle()) return;
-    POINT at = screen;
-    win::ScreenToClient(target, &at);
-    win::SendMessage(target, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    p.Then([&] { return p.DoubleClick(); });
+    p.Then([&] { return p.FrozenColBorder(); });
+    p.Then([&] { return p.SizingBorder(); });
+    p.Then([&] { return p.ColumnSelection(); });
+    p.Then([&] { return p.TitleButton(); });
+    p.Then([&] { return p.TitleRows(); });
+    p.Then([&] { return p.OutsideRecords(); });
+    p.Then([&] { return p.OnRecord(); });
 }
 
 // --- moving ---
@@ -606,8 +271,8 @@ void TCustomDBGridEh::MouseMove(TShiftState shift, int x, int y) {
         return;
     }
 
-    if (TitlePressTracked()) {
-        MoveTitlePress(x, y);
+    if (titlePress_->Tracked()) {
+        titlePress_->Move(x, y);
         if (!*alive) return;
     } else if (mouse_.RowSelecting || mouse_.RectSelecting || mouse_.MouseMode == gmmSelectRectangle) {
         bool moved = x != previous.x || y != previous.y;
@@ -699,7 +364,7 @@ void TCustomDBGridEh::MouseUp(TMouseButton button, TShiftState shift, int x, int
     bool wasRowSelecting = mouse_.RowSelecting, wasRectSelecting = mouse_.RectSelecting;
     mouse_.UserRowSizing = GridState() == gsRowSizing;
 
-    if (!ReleaseTitlePress(button, shift, x, y)) return;
+    if (!titlePress_->Release(button, shift, x, y)) return;
     // A press that dragged nothing leaves no anchor behind: Shift then extends from the current record.
     if (wasRowSelecting && DataSet() && DataSet()->Bookmark() == shiftSelect_->Anchor) shiftSelect_->Selecting = false;
     if (wasRowSelecting || wasRectSelecting) {
@@ -915,7 +580,7 @@ bool TCustomDBGridEh::DispatchMouseMessage(Message& msg) {
         if (mode == gmmMoveRecords) EndRowMoving(mouse_.LastMousePoint.x, mouse_.LastMousePoint.y, false);
         // Whatever the press was following ends here, captured or not.
         EndMouseTracking();
-        titlePress_.RightTitlePress = false;
+        titlePress_->RightTitlePress = false;
         if (GridHasCapture()) ReleaseCapture();
         return true;
     }

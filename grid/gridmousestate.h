@@ -16,15 +16,6 @@ enum TGridMouseModeEh {
     gmmMoveRecords = 7      // moving records
 };
 
-// A title button held down, and the sort a Ctrl click on it leaves pending.
-struct TTitlePressEh {
-    int PressedTitleCol = -1;      // the grid column of the title held down, -1 none
-    bool TitlePressedLook = false; // it looks pressed: the mouse is over it
-    bool RightTitlePress = false;  // a right press that goes on as a left one
-    // Ctrl-clicked titles are sorted when Ctrl is let go or the focus leaves.
-    bool SortMarkingPending = false;
-};
-
 struct TGridMouseStateEh {
     int MouseMode = gmmNone;
     win::POINT PressPoint{0, 0};

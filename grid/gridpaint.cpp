@@ -184,8 +184,8 @@ void TCustomDBGridEh::PaintCells(const TGridDrawInfo& info, int colFrom, int row
     TGridRect sel = TCustomGrid::Selection();
     const TGridAxisDrawInfo& h = info.Horz;
     const TGridAxisDrawInfo& v = info.Vert;
-    TPlainCellsEh plain;
-    const bool plainCells = !fixed && PreparePlainCells(plain);
+    TPlainCellsEh plain(*this);
+    const bool plainCells = !fixed && plain.Prepare();
     int y = y0;
     for (int row = rowFrom; row < RowCount() && y < yEnd; ++row) {
         int rh = v.GetExtent(row);
@@ -210,12 +210,12 @@ void TCustomDBGridEh::PaintCells(const TGridDrawInfo& info, int colFrom, int row
                 c->Brush()->SetColor(highlight ? TColor(clHighlight) : fixed ? FixedColor() : Color());
                 c->FillRect(r);
             }
-            if (plainCells && PaintPlainCell(plain, col, row, r, state)) continue;
-            FlushPlainCells(plain);
+            if (plainCells && plain.Paint(col, row, r, state)) continue;
+            plain.Flush();
             plain.Forget();
             DrawCell(col, row, r, state);
         }
-        FlushPlainCells(plain);
+        plain.Flush();
         plain.LeaveRow();
         y += rh + v.EffectiveLineWidth;
     }

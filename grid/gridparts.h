@@ -24,8 +24,6 @@ struct TGridPartsEh {
     std::unique_ptr<TVertDBGridEhScrollBar> VertScrollBar;
     std::unique_ptr<TSTDBGridEhFilter> STFilter;
     std::unique_ptr<TChangeLink> TitleImageChangeLink;
-    // The tool tips' font, made on first use.
-    std::unique_ptr<TFont> HintFont;
 };
 
 } // namespace tv

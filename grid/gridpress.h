@@ -2,7 +2,7 @@
 // One press of the mouse as the zones of the grid's MouseDown see it: where
 // it fell, what an earlier step found for a later one, and the one place
 // that stops the steps once the press ended or an event handler freed the
-// grid (closing its form).
+// grid (closing its form). Each zone answers whether it took the press.
 #include <memory>
 #include <type_traits>
 
@@ -12,6 +12,20 @@ namespace tv {
 
 // The pen of the base grid's line while a column is moved.
 inline constexpr TColor kMovingLineColorEh = 0x00C0C0C0;
+
+// Cursor indexes of the grid unit.
+enum { kDownCursor = 0, kRightCursor = 1, kLeftCursor = 2 };
+
+// Restores a layout lock taken for an operation, also when it fails, unless
+// an event handler freed the grid meanwhile.
+struct TLayoutLockGuard {
+    TCustomDBGridEh* grid;
+    std::shared_ptr<bool> alive;
+    explicit TLayoutLockGuard(TCustomDBGridEh* g) : grid(g), alive(g->Alive()) { grid->LockLayout(); }
+    ~TLayoutLockGuard() {
+        if (*alive) grid->UnlockLayout();
+    }
+};
 
 struct TCustomDBGridEh::TGridPressEh {
     TGridPressEh(TCustomDBGridEh* grid, TMouseButton button, TShiftState shift, int x, int y);
@@ -26,6 +40,17 @@ struct TCustomDBGridEh::TGridPressEh {
             step();
     }
     bool Over() const { return ended || !*alive; }
+
+    // The zones, in MouseDown's order.
+    bool WithoutFocus();
+    bool DoubleClick();
+    bool FrozenColBorder();
+    bool SizingBorder();
+    bool ColumnSelection();
+    bool TitleButton();
+    bool TitleRows();
+    bool OutsideRecords();
+    bool OnRecord();
 
     TMouseButton button; // a right press on a title goes on as a left one
     TShiftState shift;
@@ -47,6 +72,17 @@ struct TCustomDBGridEh::TGridPressEh {
     bool inButtons = false; // within the band of always-shown edit buttons
 
 private:
+    bool FitOrStepOnDoubleClick();
+    // The steps of a press on a record.
+    void GoToCell();
+    void SelectCells();
+    bool SelectsRecords() const;
+    void SelectRecords();
+    void StartRecordDrag();
+    void OpenEditor();
+    void PassToEditButtons();
+
+    TCustomDBGridEh& grid_;
     std::shared_ptr<bool> alive;
     bool ended = false;
 };

@@ -1,5 +1,7 @@
-// TCustomDBGridEh and its hints: a title's own hint, and tool tips that show
-// the whole text of a cut-off title, data or footer cell over the cell.
+// The data grid's hints: a title's own hint, and tool tips that show the
+// whole text of a cut-off title, data or footer cell over the cell.
+#include "grid/gridtooltips.h"
+
 #include <algorithm>
 
 #include "editors/tooltipswindow.h"
@@ -9,6 +11,7 @@
 #include "framework/ui/hintwindow.h"
 #include "framework/ui/uimessagecalls.h"
 #include "grid/dbgrideh.h"
+#include "grid/gridroutines.h"
 #include "platform/gdi/text.h"
 #include "platform/window/input.h"
 
@@ -22,12 +25,12 @@ bool IsCheckOrImageKind(TColumnEh* c) {
 }
 } // namespace
 
-TFont* TCustomDBGridEh::HintFont() {
-    if (!parts_.HintFont) parts_.HintFont = std::make_unique<TFont>();
-    return parts_.HintFont.get();
+TFont* TGridToolTipsEh::HintFont() {
+    if (!hintFont_) hintFont_ = std::make_unique<TFont>();
+    return hintFont_.get();
 }
 
-std::string TCustomDBGridEh::HintCellText(TColumnEh* column) {
+std::string TGridToolTipsEh::HintCellText(TColumnEh* column) {
     if (IsCheckOrImageKind(column)) {
         TStrings* pick = column->PickList();
         TField* f = column->Field();
@@ -45,32 +48,32 @@ std::string TCustomDBGridEh::HintCellText(TColumnEh* column) {
 
 // Where tool tips apply: a footer cell with its footer's, a data cell with
 // its column's, a title without a hint of its own with its title's.
-bool TCustomDBGridEh::ToolTipsApplyAt(int x, int y) {
-    TGridCoord cell = MouseCoord(x, y);
-    TColumnEh* column = ColumnAtGridCol(cell.X);
+bool TGridToolTipsEh::AppliesAt(int x, int y) {
+    TGridCoord cell = grid_.MouseCoord(x, y);
+    TColumnEh* column = grid_.ColumnAtGridCol(cell.X);
     if (!column || cell.Y < 0) return false;
     int dataCol, areaRow;
-    TCellTypeEh type = GetCellType(cell.X, cell.Y, dataCol, areaRow);
+    TCellTypeEh type = grid_.GetCellType(cell.X, cell.Y, dataCol, areaRow);
     switch (type.Area) {
     case caFooterEh: return column->FooterForRow(areaRow - 1)->ToolTips();
-    case caDataEh: return dataLink_->Active() && column->ToolTips();
+    case caDataEh: return grid_.dataLink_->Active() && column->ToolTips();
     case caTitleEh:
-        return options_.Contains(dgTitles) && column->Title()->ToolTips() && column->Title()->Hint().empty();
+        return grid_.options_.Contains(dgTitles) && column->Title()->ToolTips() && column->Title()->Hint().empty();
     default: return false;
     }
 }
 
-void TCustomDBGridEh::HintShowPause(Message& msg) {
+void TGridToolTipsEh::ShowPause(Message& msg) {
     auto* pause = reinterpret_cast<int*>(msg.LParam);
-    if (!pause || !HandleAllocated()) return;
+    if (!pause || !grid_.HandleAllocated()) return;
     POINT p;
     GetCursorPos(&p);
-    win::ScreenToClient(WindowHandle(), &p);
-    *pause = ToolTipsApplyAt(p.x, p.y) ? 0 : (Application ? Application->HintPause() : *pause);
+    win::ScreenToClient(grid_.WindowHandle(), &p);
+    *pause = AppliesAt(p.x, p.y) ? 0 : (Application ? Application->HintPause() : *pause);
 }
 
 // What a cell's tool tip is worked out from, step by step.
-struct TCustomDBGridEh::TCellToolTipEh {
+struct TGridToolTipsEh::TCellToolTipEh {
     TColumnEh* column = nullptr;
     TGridCoord cell;
     TCellTypeEh type;
@@ -91,64 +94,64 @@ struct TCustomDBGridEh::TCellToolTipEh {
     int textWidth = 0;
 };
 
-void TCustomDBGridEh::HintShow(Message& msg) {
+void TGridToolTipsEh::Show(Message& msg) {
     auto* info = HintInfoOf(msg);
-    TCustomGrid::Dispatch(msg);
+    grid_.TCustomGrid::Dispatch(msg);
     if (!info || msg.Result != 0) return;
     TCellToolTipEh t;
-    t.cell = MouseCoord(info->CursorPos.x, info->CursorPos.y);
-    t.column = ColumnAtGridCol(t.cell.X);
+    t.cell = grid_.MouseCoord(info->CursorPos.x, info->CursorPos.y);
+    t.column = grid_.ColumnAtGridCol(t.cell.X);
     if (!t.column || t.cell.Y < 0) return;
     int dataCol;
-    t.type = GetCellType(t.cell.X, t.cell.Y, dataCol, t.areaRow);
-    t.title = t.type.Area == caTitleEh && options_.Contains(dgTitles);
-    t.cellRect = CellRect(t.cell.X, t.cell.Y);
+    t.type = grid_.GetCellType(t.cell.X, t.cell.Y, dataCol, t.areaRow);
+    t.title = t.type.Area == caTitleEh && grid_.options_.Contains(dgTitles);
+    t.cellRect = grid_.CellRect(t.cell.X, t.cell.Y);
     if (t.title && !t.column->Title()->Hint().empty()) {
         info->HintStr = GetShortHint(t.column->Title()->Hint());
         info->CursorRect = t.cellRect;
         return;
     }
     bool applies = (t.title && t.column->Title()->ToolTips()) ||
-                   (t.type.Area == caDataEh && dataLink_->Active() && t.column->ToolTips()) ||
+                   (t.type.Area == caDataEh && grid_.dataLink_->Active() && t.column->ToolTips()) ||
                    (t.type.Area == caFooterEh && t.column->FooterForRow(t.areaRow - 1)->ToolTips());
-    if (!applies || GridHasCapture() || GetKeyState(VK_CONTROL) < 0) return;
+    if (!applies || grid_.GridHasCapture() || GetKeyState(VK_CONTROL) < 0) return;
 
     // Worked out as laid out, and the hint mirrored at the end.
-    t.rect = LogicalRect(t.cellRect);
-    t.atX = LogicalX(info->CursorPos.x);
+    t.rect = grid_.LogicalRect(t.cellRect);
+    t.atX = grid_.LogicalX(info->CursorPos.x);
     t.textRight = t.rect.left + t.column->Width();
-    t.font = Font();
+    t.font = grid_.Font();
     if (t.title)
-        TitleToolTip(t, info->CursorPos.y);
+        TitleTip(t, info->CursorPos.y);
     else if (t.type.Area == caDataEh)
-        DataCellToolTip(t);
+        DataCellTip(t);
     else
-        FooterToolTip(t);
-    if (t.noText || !ToolTipWanted(t)) {
+        FooterTip(t);
+    if (t.noText || !Wanted(t)) {
         info->HintStr.clear();
         return;
     }
-    PlaceToolTip(*info, t);
+    Place(*info, t);
 }
 
 // A title's caption, the leaf's in its band of a multi-level title, beside
 // the sort marker.
-void TCustomDBGridEh::TitleToolTip(TCellToolTipEh& t, int atY) {
+void TGridToolTipsEh::TitleTip(TCellToolTipEh& t, int atY) {
     TColumnTitleEh* title = t.column->Title();
     int marker = title->SortMarkerWidth();
     if (marker > 2) {
         t.rect.right -= marker - 2;
         t.textRight -= marker - 2;
     }
-    if (props_.UseMultiTitle) {
-        THeadTreeNode* leaf = LeafFieldNode(t.cell.X - indicatorOffset_);
+    if (grid_.props_.UseMultiTitle) {
+        THeadTreeNode* leaf = grid_.LeafFieldNode(t.cell.X - grid_.indicatorOffset_);
         t.text = leaf ? leaf->Caption : title->Caption();
         if (leaf) t.rect.top = t.rect.bottom - leaf->Height;
         if (atY < t.rect.top) t.noText = true;
     } else {
         t.text = title->Caption();
     }
-    t.wrap = props_.UseMultiTitle || props_.TitleHeight > 0 || props_.TitleLines > 0;
+    t.wrap = grid_.props_.UseMultiTitle || grid_.props_.TitleHeight > 0 || grid_.props_.TitleLines > 0;
     t.alignment = title->Alignment();
     t.font = title->Font();
     t.vertical = title->Orientation() == tohVertical;
@@ -156,9 +159,9 @@ void TCustomDBGridEh::TitleToolTip(TCellToolTipEh& t, int atY) {
 
 // A record's text as the cell shows it, the cell's events having their say,
 // between its image and its always-shown buttons.
-void TCustomDBGridEh::DataCellToolTip(TCellToolTipEh& t) {
+void TGridToolTipsEh::DataCellTip(TCellToolTipEh& t) {
     TColumnEh* column = t.column;
-    TGridActiveRowGuard entered(*this, t.areaRow);
+    TGridActiveRowGuard entered(grid_, t.areaRow);
     t.text = HintCellText(column);
     if (column->AlwaysShowEditButton()) {
         int buttons = column->EditButtonsWidth();
@@ -167,40 +170,41 @@ void TCustomDBGridEh::DataCellToolTip(TCellToolTipEh& t) {
         if (t.atX >= t.textRight) t.noText = true;
     }
     // The tree's indent in the first column holds no text.
-    if (layout_.VisibleColumns.Count() > 0 && column == layout_.VisibleColumns.Items(0)) t.rect.left += GetTreeIndent();
+    if (grid_.layout_.VisibleColumns.Count() > 0 && column == grid_.layout_.VisibleColumns.Items(0))
+        t.rect.left += grid_.GetTreeIndent();
     if (column->ImageList()) t.rect.left += column->ImageList()->Width() + 5;
     if (t.atX < t.rect.left) t.noText = true;
     t.alignment = IsCheckOrImageKind(column) ? taLeftJustify : column->Alignment();
-    t.wrap = column->WordWrap() && layout_.MultiLineRows;
+    t.wrap = column->WordWrap() && grid_.layout_.MultiLineRows;
     t.font = column->Font();
     // The cell's events may change the text and its alignment, as when drawing.
-    TColCellParamsEh* p = parts_.ColCellParams.get();
+    TColCellParamsEh* p = grid_.parts_.ColCellParams.get();
     column->FillColCellParams(p);
-    p->Background = Canvas()->Brush()->Color();
+    p->Background = grid_.Canvas()->Brush()->Color();
     p->SetFont(HintFont());
     p->State = {};
     p->Alignment = t.alignment;
     p->Text = t.text;
     p->Col = t.cell.X;
     p->Row = t.cell.Y;
-    if (OnGetCellParams) OnGetCellParams(this, column, p->Font(), p->Background, p->State);
+    if (grid_.OnGetCellParams) grid_.OnGetCellParams(&grid_, column, p->Font(), p->Background, p->State);
     column->GetColCellParams(false, p);
     t.text = p->Text;
     t.alignment = p->Alignment;
     t.show = IsCheckOrImageKind(column);
 }
 
-void TCustomDBGridEh::FooterToolTip(TCellToolTipEh& t) {
+void TGridToolTipsEh::FooterTip(TCellToolTipEh& t) {
     TColumnFooterEh* footer = t.column->FooterForRow(t.areaRow - 1);
     t.font = footer->Font();
     t.wrap = footer->WordWrap();
     t.alignment = footer->Alignment();
-    t.text = GetFooterValue(t.areaRow - 1, t.column);
+    t.text = grid_.GetFooterValue(t.areaRow - 1, t.column);
 }
 
 // Measured in the hint font: a tip for a text that does not fit its cell,
 // and for a right-aligned one cut by the grid's edge.
-bool TCustomDBGridEh::ToolTipWanted(TCellToolTipEh& t) {
+bool TGridToolTipsEh::Wanted(TCellToolTipEh& t) {
     if (t.vertical) {
         OverturnUpRect(t.rect);
         t.wrap = false;
@@ -208,13 +212,14 @@ bool TCustomDBGridEh::ToolTipWanted(TCellToolTipEh& t) {
     TFont* hint = HintFont();
     hint->Assign(t.font);
     hint->SetColor(clInfoText);
-    TCanvas* c = Canvas();
+    TCanvas* c = grid_.Canvas();
     TFont saved;
     saved.Assign(c->Font());
     c->Font()->Assign(hint);
     int textHeight = 0;
     UINT reading = t.column->UseRightToLeftReading() ? UINT(DT_RTLREADING) : 0;
-    bool cutOff = CheckHintTextRect(reading, c, TitleInnerMargin(), t.wrap, t.rect, t.text, 1, t.textWidth, textHeight);
+    bool cutOff =
+        CheckHintTextRect(reading, c, grid_.TitleInnerMargin(), t.wrap, t.rect, t.text, 1, t.textWidth, textHeight);
     c->Font()->Assign(&saved);
     t.show = t.show || cutOff;
     return t.show || (t.alignment == taRightJustify && t.rect.right < t.textRight - 2);
@@ -222,7 +227,7 @@ bool TCustomDBGridEh::ToolTipWanted(TCellToolTipEh& t) {
 
 // The tip lies over the cell's text: its left edge, or its right end when
 // right-aligned, or centred.
-void TCustomDBGridEh::PlaceToolTip(THintInfo& info, const TCellToolTipEh& t) {
+void TGridToolTipsEh::Place(THintInfo& info, const TCellToolTipEh& t) {
     info.HintStr = t.text;
     info.CursorRect = t.cellRect;
     int x;
@@ -231,10 +236,10 @@ void TCustomDBGridEh::PlaceToolTip(THintInfo& info, const TCellToolTipEh& t) {
     case taCenter: x = t.textRight - t.textWidth / 2 - (t.textRight - t.rect.left - 4) / 2 - 5; break;
     default: x = t.rect.left - 1; break;
     }
-    int y = t.rect.top - (props_.Flat ? 2 : 1);
+    int y = t.rect.top - (grid_.props_.Flat ? 2 : 1);
     // Mirrored, the hint's box lies over the mirrored text: its right edge where its left one would be.
-    if (UseRightToLeftAlignment()) x = ClientWidth() - x - (t.textWidth + 6);
-    info.HintPos = ClientToScreen({x, y});
+    if (grid_.UseRightToLeftAlignment()) x = grid_.ClientWidth() - x - (t.textWidth + 6);
+    info.HintPos = grid_.ClientToScreen({x, y});
     info.HintWindowClass = TToolTipsWindow::StaticClass();
     info.HintData = HintFont();
     if (t.wrap) info.HintMaxWidth = t.rect.right - t.rect.left - 4;

@@ -8,6 +8,7 @@
 #include "framework/data/controlsoff.h"
 #include "framework/data/dataset.h"
 #include "grid/dbgrideh.h"
+#include "grid/gridroutines.h"
 #include "grid/gridstyle.h"
 #include "platform/window/input.h"
 #include "platform/window/messages.h"

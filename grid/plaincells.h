@@ -1,7 +1,7 @@
 #pragma once
 // What a repaint works out once for the data cells that only the grid's own
-// drawing shows (plaincells.cpp): the columns' looks, the record entered for
-// the row being drawn and the cells gathered to be drawn together.
+// drawing shows: the columns' looks, the record entered for the row being
+// drawn and the cells gathered to be drawn together.
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +12,16 @@
 namespace tv {
 
 struct TCustomDBGridEh::TPlainCellsEh {
+    explicit TPlainCellsEh(TCustomDBGridEh& grid) : grid_(grid) {}
+
+    // Works out what is the same for every plain cell of this repaint; false
+    // when no cell of the grid can be drawn here.
+    bool Prepare();
+    // Draws or gathers a data cell; false when it is for DrawCell.
+    bool Paint(int gridCol, int gridRow, const win::RECT& rect, TGridDrawState state);
+    // Draws the cells' texts gathered so far.
+    void Flush();
+
     struct Column {
         bool plain = false; // drawn here; otherwise by DrawCell
         TColumnEh* column = nullptr;
@@ -58,6 +68,9 @@ struct TCustomDBGridEh::TPlainCellsEh {
         entered.reset();
         row = -1;
     }
+
+private:
+    TCustomDBGridEh& grid_;
 };
 
 } // namespace tv

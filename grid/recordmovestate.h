@@ -6,6 +6,8 @@
 
 namespace tv {
 
+class TCustomDBGridEh;
+
 struct TRecordMoveStateEh {
     int StartRow = -1, TargetRow = -1, StartLevel = -1, TargetLevel = -1;
     int MarkerX = 0;
@@ -14,6 +16,8 @@ struct TRecordMoveStateEh {
     void Start(int row, int level, const TBookmark& bookmark);
     bool Moved() const { return TargetRow != StartRow || TargetLevel != StartLevel; }
     void Clear();
+    // The dotted drop marker, drawn in XOR: a second drawing takes it away.
+    void DrawMarker(TCustomDBGridEh& grid) const;
 };
 
 } // namespace tv

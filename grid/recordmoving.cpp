@@ -43,7 +43,7 @@ bool TCustomDBGridEh::StartRecordMoving(int x, int y, bool checkOnly) {
     if (HandleAllocated()) win::UpdateWindow(WindowHandle());
     int dropLevel = level;
     moving_->MarkerX = GetTreeButtonRect(moving_->TargetRow, {x, y}, dropLevel);
-    DrawMoveMarker();
+    moving_->DrawMarker(*this);
     StartTimer(60);
     if (HandleAllocated() && !GridHasCapture()) win::SetCapture(WindowHandle());
     return true;
@@ -81,28 +81,6 @@ int TCustomDBGridEh::GetTreeButtonRect(int row, win::POINT point, int& level) {
     return x;
 }
 
-void TCustomDBGridEh::DrawMoveMarker() {
-    if (!HandleAllocated() || moving_->TargetRow < 0 || moving_->TargetRow >= RowCount()) return;
-    win::RECT r = CellRect(0, moving_->TargetRow);
-    bool bottom = moving_->TargetRow > moving_->StartRow ||
-                  (moving_->TargetRow == moving_->StartRow && moving_->TargetLevel < moving_->StartLevel);
-    int y = bottom ? r.bottom : r.top;
-    TCanvas* c = Canvas();
-    TPen saved;
-    saved.Assign(c->Pen());
-    c->Pen()->SetColor(clWhite);
-    c->Pen()->SetStyle(psDot);
-    c->Pen()->SetMode(pmXor);
-    c->Pen()->SetWidth(5);
-    // The marker's x is laid out: right to left it runs to the left edge.
-    bool mirrored = UseRightToLeftAlignment();
-    if (mirrored) SetCanvasRightToLeft(true);
-    c->MoveTo(moving_->MarkerX, y);
-    c->LineTo(ClientWidth(), y);
-    if (mirrored) SetCanvasRightToLeft(false);
-    c->Pen()->Assign(&saved);
-}
-
 int TCustomDBGridEh::CalcMoveTargetRow(int y) {
     if (mouse_.MouseMode != gmmMoveRecords || !dataLink_->Active()) return moving_->MarkerX;
     win::POINT point{0, y};
@@ -121,16 +99,16 @@ int TCustomDBGridEh::CalcMoveTargetRow(int y) {
              (moving_->TargetRow == RowCount() - 1 && y >= box.bottom)))
             return moving_->MarkerX;
         if (y < box.top || (row >= 0 && row < titleRowCount_)) {
-            DrawMoveMarker();
+            moving_->DrawMarker(*this);
             if (moving_->TargetRow > titleRowCount_) SetTopRowClamped(TopRow() - 1);
             if (HandleAllocated()) win::UpdateWindow(WindowHandle());
-            DrawMoveMarker();
+            moving_->DrawMarker(*this);
             target = TopRow();
         } else if (y >= box.bottom) {
-            DrawMoveMarker();
+            moving_->DrawMarker(*this);
             SetTopRowClamped(TopRow() + 1);
             if (HandleAllocated()) win::UpdateWindow(WindowHandle());
-            DrawMoveMarker();
+            moving_->DrawMarker(*this);
             target = titleRowCount_ + LastShownDataRow();
         } else if (row < 0) {
             target = moving_->TargetRow;
@@ -141,35 +119,35 @@ int TCustomDBGridEh::CalcMoveTargetRow(int y) {
             return moving_->MarkerX;
         if (y >= box.bottom || row > lastDataRow) {
             // Below the records: the view scrolls on by one.
-            DrawMoveMarker();
+            moving_->DrawMarker(*this);
             dataLink_->MoveBy(dataLink_->BufferCount() - dataLink_->ActiveRecord());
             dataLink_->MoveBy(1);
             target = titleRowCount_ + dataLink_->RecordCount() - 1;
             if (HandleAllocated()) win::UpdateWindow(WindowHandle());
-            DrawMoveMarker();
+            moving_->DrawMarker(*this);
         } else if (y < box.top || row < titleRowCount_) {
-            DrawMoveMarker();
+            moving_->DrawMarker(*this);
             dataLink_->MoveBy(-dataLink_->ActiveRecord());
             dataLink_->MoveBy(-1);
             target = titleRowCount_;
             if (HandleAllocated()) win::UpdateWindow(WindowHandle());
-            DrawMoveMarker();
+            moving_->DrawMarker(*this);
         }
     }
     x = GetTreeButtonRect(target, point, level);
     if (MoveSelectedRecords(target - titleRowCount_, level, true)) {
-        DrawMoveMarker();
+        moving_->DrawMarker(*this);
         moving_->TargetRow = target;
         moving_->TargetLevel = level;
         moving_->MarkerX = x;
-        DrawMoveMarker();
+        moving_->DrawMarker(*this);
     }
     return moving_->MarkerX;
 }
 
 void TCustomDBGridEh::EndRowMoving(int x, int y, bool accept) {
     StopTimer();
-    DrawMoveMarker();
+    moving_->DrawMarker(*this);
     mouse_.MouseMode = gmmNone;
     int origin = moving_->StartRow, destination = moving_->TargetRow;
     bool moved = moving_->Moved();

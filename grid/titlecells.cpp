@@ -4,6 +4,7 @@
 
 #include "grid/cellpaint.h"
 #include "grid/celltext.h"
+#include "grid/gridtitlepress.h"
 #include "grid/gridunit.h"
 #include "grid/unmirroredscope.h"
 #include "platform/gdi/clipping.h"
@@ -11,8 +12,18 @@
 
 namespace tv {
 
-// What the drawing of one top title cell works out and hands from step to step.
+// What the drawing of one top title cell works out and hands from step to
+// step, and the steps in TCellPaintEh::PaintTopTitle's order.
 struct TCustomDBGridEh::TTitleCellEh {
+    TTitleCellEh(TCustomDBGridEh& grid, TCellPaintEh& cellPaint, TColumnEh* cellColumn)
+        : grid_(grid), p(cellPaint), column(cellColumn) {}
+
+    void LayOut();
+    void ReserveSortMarkerRoom();
+    void FillBackground();
+    void DrawCaption();
+    void DrawSortMarker();
+
     std::string caption;
     win::RECT textRect{};
     THeadTreeNode* leaf = nullptr; // the leaf of a multi-level title
@@ -25,156 +36,163 @@ struct TCustomDBGridEh::TTitleCellEh {
     bool drawMarker = false;
     int numberWidth = 0;
     bool themed = false;
+
+private:
+    TCustomDBGridEh& grid_;
+    TCellPaintEh& p;
+    TColumnEh* column;
 };
 
-void TCustomDBGridEh::PaintTopTitleCell(TCellPaintEh& p, TColumnEh* column) {
-    TTitleCellEh t;
-    LayOutTitleCell(p, column, t);
-    ReserveSortMarkerRoom(p, column, t);
-    FillTitleBackground(p, column, t);
-    DrawTitleCaption(p, column, t);
-    DrawTitleSortMarker(p, column, t);
-    TCanvas* c = Canvas();
-    c->Font()->Assign(parts_.TitleFont.get());
-    if (p.highlighted) c->Font()->SetColor(clWhite);
-    if (p.raised && !t.themed) DrawEdgeEh(c, p.given, true, true, p.pressed, p.pressed);
+void TCustomDBGridEh::TCellPaintEh::PaintTopTitle(TColumnEh* column) {
+    TTitleCellEh t(grid_, *this, column);
+    t.LayOut();
+    t.ReserveSortMarkerRoom();
+    t.FillBackground();
+    t.DrawCaption();
+    t.DrawSortMarker();
+    TCanvas* c = grid_.Canvas();
+    c->Font()->Assign(grid_.parts_.TitleFont.get());
+    if (highlighted) c->Font()->SetColor(clWhite);
+    if (raised && !t.themed) grid_.DrawEdgeEh(c, given, true, true, pressed, pressed);
     if (t.leaf && t.leaf->Parent && t.leaf->Parent->Parent) {
-        c->Font()->Assign(parts_.TitleFont.get());
-        c->Brush()->SetColor(p.highlighted ? t.background : FixedColor());
-        win::RECT band = p.given;
-        band.top = std::max(p.given.top, p.given.bottom - t.leaf->Height + 1);
-        DrawHeadNode(t.leaf, band, p.given, p.col, column->Title()->EndEllipsis(), p.state);
+        c->Font()->Assign(grid_.parts_.TitleFont.get());
+        c->Brush()->SetColor(highlighted ? t.background : grid_.FixedColor());
+        win::RECT band = given;
+        band.top = std::max(given.top, given.bottom - t.leaf->Height + 1);
+        grid_.DrawHeadNode(t.leaf, band, given, col, column->Title()->EndEllipsis(), state);
     }
 }
 
 // The caption (the leaf's in its band of a multi-level title, none beside a
 // title image), the button's colour and marker, and the pressed offsets.
-void TCustomDBGridEh::LayOutTitleCell(TCellPaintEh& p, TColumnEh* column, TTitleCellEh& t) {
-    TCanvas* c = Canvas();
+void TCustomDBGridEh::TTitleCellEh::LayOut() {
+    TCanvas* c = grid_.Canvas();
     TColumnTitleEh* title = column->Title();
     const win::RECT& cell = p.rect;
-    p.pressed = p.col == titlePress_.PressedTitleCol && titlePress_.TitlePressedLook;
-    t.multiLine = props_.UseMultiTitle || props_.TitleHeight > 0 || props_.TitleLines > 0;
-    t.caption = title->Caption();
-    t.textRect = cell;
-    t.leaf = props_.UseMultiTitle ? LeafFieldNode(p.dataCol) : nullptr;
-    if (t.leaf) {
-        t.caption = t.leaf->Caption;
-        t.textRect.top = std::max(cell.top, cell.bottom - t.leaf->Height + 3);
+    p.pressed = p.col == grid_.titlePress_->PressedTitleCol && grid_.titlePress_->TitlePressedLook;
+    multiLine = grid_.props_.UseMultiTitle || grid_.props_.TitleHeight > 0 || grid_.props_.TitleLines > 0;
+    caption = title->Caption();
+    textRect = cell;
+    leaf = grid_.props_.UseMultiTitle ? grid_.LeafFieldNode(p.dataCol) : nullptr;
+    if (leaf) {
+        caption = leaf->Caption;
+        textRect.top = std::max(cell.top, cell.bottom - leaf->Height + 3);
     }
-    t.titleImage = props_.TitleImages && title->ImageIndex() != -1;
-    if (t.titleImage) {
-        t.caption.clear();
-        t.imageWidth = props_.TitleImages->Width();
+    titleImage = grid_.props_.TitleImages && title->ImageIndex() != -1;
+    if (titleImage) {
+        caption.clear();
+        imageWidth = grid_.props_.TitleImages->Width();
     }
-    t.background = c->Brush()->Color();
-    t.marker = title->SortMarker();
-    if (column->Field() && OnGetBtnParams) OnGetBtnParams(this, column, c->Font(), t.background, t.marker, p.pressed);
+    background = c->Brush()->Color();
+    marker = title->SortMarker();
+    if (column->Field() && grid_.OnGetBtnParams)
+        grid_.OnGetBtnParams(&grid_, column, c->Font(), background, marker, p.pressed);
     if (p.pressed) {
-        t.pressOfs = t.multiLine ? 2 : 1;
-        t.leftMargin = t.pressOfs;
-        t.rightMargin = -t.pressOfs;
-        t.textRect.top += t.pressOfs;
+        pressOfs = multiLine ? 2 : 1;
+        leftMargin = pressOfs;
+        rightMargin = -pressOfs;
+        textRect.top += pressOfs;
     }
 }
 
 // The marker's 16 pixels and its sort index's width at the right; a narrow
 // title gives up the marker first, then the number.
-void TCustomDBGridEh::ReserveSortMarkerRoom(TCellPaintEh& p, TColumnEh* column, TTitleCellEh& t) {
-    t.drawMarker = t.marker != smNoneEh && DBGridEhSortMarkers();
-    if (!t.drawMarker) return;
-    TCanvas* c = Canvas();
+void TCustomDBGridEh::TTitleCellEh::ReserveSortMarkerRoom() {
+    drawMarker = marker != smNoneEh && DBGridEhSortMarkers();
+    if (!drawMarker) return;
+    TCanvas* c = grid_.Canvas();
     const win::RECT& cell = p.rect;
-    t.textRect.right -= 16;
-    if (layout_.SortMarkedColumns.Count() >= 2 && SortIndexFontEh()) {
+    textRect.right -= 16;
+    if (grid_.layout_.SortMarkedColumns.Count() >= 2 && SortIndexFontEh()) {
         TFont saved;
         saved.Assign(c->Font());
         c->Font()->Assign(SortIndexFontEh());
-        t.numberWidth = c->TextWidth(std::to_string(column->Title()->SortIndex()));
+        numberWidth = c->TextWidth(std::to_string(column->Title()->SortIndex()));
         c->Font()->Assign(&saved);
     }
-    if (t.textRect.right < t.textRect.left + t.imageWidth) {
-        t.drawMarker = false;
-        t.textRect.right = cell.right - t.numberWidth - 2;
-        if (t.textRect.right < t.textRect.left + t.imageWidth) {
-            t.numberWidth = 0;
-            t.textRect.right = cell.right;
+    if (textRect.right < textRect.left + imageWidth) {
+        drawMarker = false;
+        textRect.right = cell.right - numberWidth - 2;
+        if (textRect.right < textRect.left + imageWidth) {
+            numberWidth = 0;
+            textRect.right = cell.right;
         }
     }
 }
 
 // The title's font and colours (highlighted when selected), and the cell's
 // background outside the text: themed, or filled.
-void TCustomDBGridEh::FillTitleBackground(TCellPaintEh& p, TColumnEh* column, TTitleCellEh& t) {
-    TCanvas* c = Canvas();
+void TCustomDBGridEh::TTitleCellEh::FillBackground() {
+    TCanvas* c = grid_.Canvas();
     const win::RECT& cell = p.rect;
     c->Font()->Assign(column->Title()->Font());
-    if (column->Field() && OnGetBtnParams) {
-        TColor ignoredColor = t.background;
-        TSortMarkerEh ignoredMarker = t.marker;
-        OnGetBtnParams(this, column, c->Font(), ignoredColor, ignoredMarker, p.pressed);
+    if (column->Field() && grid_.OnGetBtnParams) {
+        TColor ignoredColor = background;
+        TSortMarkerEh ignoredMarker = marker;
+        grid_.OnGetBtnParams(&grid_, column, c->Font(), ignoredColor, ignoredMarker, p.pressed);
     }
-    p.highlighted = GetTitleParams(p.col, p.row, c->Font(), t.background, CellSelected(p.col, p.row, {}, p.dataCol),
-                                   p.state, p.type, p.areaCol, p.areaRow);
-    c->Brush()->SetColor(t.background);
-    t.themed = IsFixedThemed();
-    if (t.themed) {
-        FillFixedBackground(cell, p.pressed, p.highlighted, {});
+    p.highlighted =
+        grid_.GetTitleParams(p.col, p.row, c->Font(), background, grid_.CellSelected(p.col, p.row, {}, p.dataCol),
+                             p.state, p.type, p.areaCol, p.areaRow);
+    c->Brush()->SetColor(background);
+    themed = grid_.IsFixedThemed();
+    if (themed) {
+        grid_.FillFixedBackground(cell, p.pressed, p.highlighted, {});
     } else {
-        if (t.textRect.right < cell.right) c->FillRect({t.textRect.right, cell.top, cell.right, cell.bottom});
-        if (t.textRect.top > cell.top) c->FillRect({cell.left, cell.top, t.textRect.right, t.textRect.top});
+        if (textRect.right < cell.right) c->FillRect({textRect.right, cell.top, cell.right, cell.bottom});
+        if (textRect.top > cell.top) c->FillRect({cell.left, cell.top, textRect.right, textRect.top});
     }
 }
 
 // The caption, wrapped on titles of several lines, turned on vertical ones;
 // then the title image.
-void TCustomDBGridEh::DrawTitleCaption(TCellPaintEh& p, TColumnEh* column, TTitleCellEh& t) {
-    TCanvas* c = Canvas();
+void TCustomDBGridEh::TTitleCellEh::DrawCaption() {
+    TCanvas* c = grid_.Canvas();
     TColumnTitleEh* title = column->Title();
-    if (t.multiLine) {
-        TAlignment a = props_.UseMultiTitle ? taCenter : title->Alignment();
+    if (multiLine) {
+        TAlignment a = grid_.props_.UseMultiTitle ? taCenter : title->Alignment();
         if (title->Orientation() == tohVertical)
-            DrawVerticalCellText(c, t.textRect, !t.themed, false, false, tlBottom, taCenter, t.caption, p.vmargin + 2,
+            DrawVerticalCellText(c, textRect, !themed, false, false, tlBottom, taCenter, caption, p.vmargin + 2,
                                  p.margin);
         else
-            WriteCellText(column, c, t.textRect, !t.themed, p.margin, p.vmargin, t.caption, a, tlCenter, true,
-                          title->EndEllipsis(), t.leftMargin, t.rightMargin);
+            grid_.WriteCellText(column, c, textRect, !themed, p.margin, p.vmargin, caption, a, tlCenter, true,
+                                title->EndEllipsis(), leftMargin, rightMargin);
     } else {
-        win::RECT r = t.textRect;
-        win::OffsetRect(&r, t.pressOfs, 0);
-        if (!t.themed) c->FillRect(t.textRect);
+        win::RECT r = textRect;
+        win::OffsetRect(&r, pressOfs, 0);
+        if (!themed) c->FillRect(textRect);
         if (title->Orientation() == tohVertical)
-            DrawVerticalCellText(c, r, false, false, false, tlBottom, title->Alignment(), t.caption, p.vmargin + 2,
+            DrawVerticalCellText(c, r, false, false, false, tlBottom, title->Alignment(), caption, p.vmargin + 2,
                                  p.margin);
         else
-            WriteCellText(column, c, r, false, p.margin, p.vmargin, t.caption, title->Alignment(), tlTop, false,
-                          title->EndEllipsis(), 0, 0);
+            grid_.WriteCellText(column, c, r, false, p.margin, p.vmargin, caption, title->Alignment(), tlTop, false,
+                                title->EndEllipsis(), 0, 0);
     }
-    if (t.titleImage)
-        DrawGraphicClipped(props_.TitleImages, c, t.textRect, props_.UseMultiTitle ? taCenter : title->Alignment(),
-                           t.pressOfs, title->ImageIndex());
+    if (titleImage)
+        DrawGraphicClipped(grid_.props_.TitleImages, c, textRect,
+                           grid_.props_.UseMultiTitle ? taCenter : title->Alignment(), pressOfs, title->ImageIndex());
 }
 
 // The sort marker at the cell's right, and beside it the sort index when
 // several columns are sorted.
-void TCustomDBGridEh::DrawTitleSortMarker(TCellPaintEh& p, TColumnEh* column, TTitleCellEh& t) {
+void TCustomDBGridEh::TTitleCellEh::DrawSortMarker() {
     TCustomImageList* markers = DBGridEhSortMarkers();
-    int image = t.marker == smDownEh ? 0 : 1;
-    if (!t.drawMarker || image >= markers->Count()) return;
-    TCanvas* c = Canvas();
+    int image = marker == smDownEh ? 0 : 1;
+    if (!drawMarker || image >= markers->Count()) return;
+    TCanvas* c = grid_.Canvas();
     const win::RECT& cell = p.rect;
-    int x = cell.right + t.pressOfs - markers->Width() - t.numberWidth - 2;
-    int top = t.leaf ? t.textRect.top : cell.top;
-    int y = (top + cell.bottom - markers->Height()) / 2 + t.pressOfs;
+    int x = cell.right + pressOfs - markers->Width() - numberWidth - 2;
+    int top = leaf ? textRect.top : cell.top;
+    int y = (top + cell.bottom - markers->Height()) / 2 + pressOfs;
     markers->Draw(c, x, y, image, true);
-    if (t.numberWidth <= 0) return;
+    if (numberWidth <= 0) return;
     c->Font()->Assign(SortIndexFontEh());
     if (p.highlighted) c->Font()->SetColor(clWhite);
     TBrushStyle bs = c->Brush()->Style();
     c->Brush()->SetStyle(bsClear);
-    int nx = cell.right + t.pressOfs - t.numberWidth - 2;
-    win::RECT box{nx, y - 1, nx + t.numberWidth, y - 1 + markers->Height()};
-    TUnmirroredScope scope(c->Handle(), ClientWidth(), ClientHeight(), box);
+    int nx = cell.right + pressOfs - numberWidth - 2;
+    win::RECT box{nx, y - 1, nx + numberWidth, y - 1 + markers->Height()};
+    TUnmirroredScope scope(c->Handle(), grid_.ClientWidth(), grid_.ClientHeight(), box);
     c->TextOut(box.left, box.top, std::to_string(column->Title()->SortIndex()));
     c->Brush()->SetStyle(bs);
 }

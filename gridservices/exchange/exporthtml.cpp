@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "grid/dbgrideh.h"
 #include "gridservices/exchange/titlelevels.h"
 
 namespace tv {

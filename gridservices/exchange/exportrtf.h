@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "grid/dbgrideh.h"
 #include "gridservices/exchange/gridexport.h"
 
 namespace tv {

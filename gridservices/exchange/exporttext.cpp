@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "grid/column.h"
+
 namespace tv {
 
 char DBGridEhCSVSeparator = ';';

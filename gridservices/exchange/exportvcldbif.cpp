@@ -1,6 +1,7 @@
 #include "gridservices/exchange/exportvcldbif.h"
 
 #include "framework/data/field.h"
+#include "grid/column.h"
 #include "gridservices/exchange/exchangeformat.h"
 
 namespace tv {

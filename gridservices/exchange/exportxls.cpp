@@ -4,6 +4,7 @@
 
 #include "core/strutils.h"
 #include "framework/data/field.h"
+#include "grid/column.h"
 #include "gridservices/exchange/exchangeformat.h"
 
 namespace tv {

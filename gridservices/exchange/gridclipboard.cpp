@@ -7,6 +7,7 @@
 #include "framework/data/dataset.h"
 #include "framework/data/field.h"
 #include "framework/ui/dialogs.h"
+#include "grid/dbgrideh.h"
 #include "grid/platformwrappers.h"
 #include "gridservices/exchange/exportrtf.h"
 #include "gridservices/exchange/exporttext.h"

@@ -3,7 +3,6 @@
 // puts the selection in four formats at once: plain text, "Csv", "Rich Text
 // Format" and the typed exchange format "VCLDBIF"; paste prefers the last.
 #include "core/resourcestrings.h"
-#include "grid/dbgrideh.h"
 #include "grid/gridclipboardkeys.h"
 #include "platform/wintypes.h"
 

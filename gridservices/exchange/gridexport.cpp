@@ -8,6 +8,7 @@
 #include "framework/data/controlsoff.h"
 #include "framework/data/dataset.h"
 #include "framework/data/field.h"
+#include "grid/dbgrideh.h"
 #include "gridservices/footertotal.h"
 
 namespace tv {

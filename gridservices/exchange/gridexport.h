@@ -13,9 +13,10 @@
 #include "core/streams.h"
 #include "grid/colcellparams.h"
 #include "grid/columnslist.h"
-#include "grid/dbgrideh.h"
 
 namespace tv {
+
+class TCustomDBGridEh;
 
 class TDBGridEhExport : public TObject {
     TV_CLASS(TDBGridEhExport, TObject)

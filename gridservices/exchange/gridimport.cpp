@@ -6,6 +6,7 @@
 #include "framework/data/dataset.h"
 #include "framework/data/field.h"
 #include "framework/ui/dialogs.h"
+#include "grid/dbgrideh.h"
 #include "gridservices/exchange/gridexport.h"
 
 namespace tv {

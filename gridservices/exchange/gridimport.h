@@ -9,9 +9,10 @@
 #include "core/streams.h"
 #include "core/variant.h"
 #include "grid/columnslist.h"
-#include "grid/dbgrideh.h"
 
 namespace tv {
+
+class TCustomDBGridEh;
 
 TV_RESOURCESTRING(SErrorDuringInsertValueEh, "Error during insert value:")
 TV_RESOURCESTRING(SIgnoreErrorEh, "Ignore error?")

@@ -2,6 +2,7 @@
 
 #include "framework/data/dataset.h"
 #include "framework/data/field.h"
+#include "grid/column.h"
 
 namespace tv {
 

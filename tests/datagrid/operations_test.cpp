@@ -1,6 +1,7 @@
 // Public operations and routines of the grid: record numbers of rows, column
 // moves, scaling, deferred relayout, hint measuring and the small helpers.
 #include "core/properties.h"
+#include "grid/gridroutines.h"
 #include "grid/platformwrappers.h"
 #include "gridfixture.h"
 #include "platform/window/messages.h"
