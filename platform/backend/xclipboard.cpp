@@ -353,8 +353,6 @@ bool XClipboard::Own(const std::string& utf8) {
     return c.owned;
 }
 
-const std::string& XClipboard::Text() const { return impl_->held; }
-
 std::string XClipboard::Read() {
     Impl& c = *impl_;
     const Window owner = c.x.owner(c.display, c.clipboard);

@@ -28,7 +28,6 @@ public:
     // Holds the text as the clipboard's and the primary selection's, as the
     // desktop's copies always were; false when the display gave neither.
     bool Own(const std::string& utf8);
-    const std::string& Text() const;
     // The clipboard's text as UTF-8: the held one while this one owns it,
     // else the owner's, whole whatever its size. Empty when there is none or
     // the owner stops answering (the wait is bounded: the paste gives up).
