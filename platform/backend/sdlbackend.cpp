@@ -197,7 +197,7 @@ struct SdlBackend::Impl {
     std::unique_ptr<XWorkArea> workArea;
     // Made readable by Wake: ends the wait on X11 (xinputwait.h).
     int wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    std::unique_ptr<XClipboard> clipboard; // made at the first copy, on X11
+    std::unique_ptr<XClipboard> clipboard; // made at the first copy or paste, on X11
     Placement place;                       // where the window starts
     int askedWidth = 0, askedHeight = 0;   // the desktop's size before the window is there
     int openedWidth = 0, openedHeight = 0;
@@ -545,10 +545,8 @@ void SdlBackend::CursorChanged(HCURSOR cursor) { impl_->ShowCursor(cursor); }
 
 std::string SdlBackend::ClipboardText() {
     impl_->Ready(true);
-    // Asking SDL would ask this program's own window, which answers only as
-    // the program reads its events: SDL would wait, give up and take the
-    // clipboard itself with no text.
-    if (impl_->clipboard && impl_->clipboard->Owns()) return impl_->clipboard->Text();
+    // On X11 the text is read there, whole (xclipboard.h).
+    if (XClipboard* clipboard = impl_->Clipboard()) return clipboard->Read();
     char* text = SDL_GetClipboardText();
     std::string out = text ? text : "";
     SDL_free(text);

@@ -4,7 +4,10 @@
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <poll.h>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +31,28 @@ bool Latin1(std::string_view utf8, std::string& out) {
     return true;
 }
 
+std::string FromLatin1(std::string_view latin1) {
+    std::string out;
+    out.reserve(latin1.size());
+    for (const char c : latin1) Utf8Append(out, char32_t(static_cast<unsigned char>(c)));
+    return out;
+}
+
+using Clock = std::chrono::steady_clock;
+// How long another program may take over each answer of a paste (its first,
+// each chunk of a large text) before the paste gives up: a program that
+// answers at all does so at once.
+constexpr auto kAnswer = std::chrono::seconds(3);
+// ... and over the whole text, so that one that trickles it forever is left too.
+constexpr auto kWhole = std::chrono::seconds(20);
+// A paste that gave up on an owner is not asked again of it for this long: a
+// grid's paste asks for the text several times in a row, and would wait for
+// it each time. (Not for longer: the display gives the next program's window
+// the same number once that one has gone.)
+constexpr auto kSilent = std::chrono::seconds(2);
+// What one reply of the display carries of a property, in 32-bit units.
+constexpr long kPiece = 1L << 20;
+
 // The X library's calls this class makes, from the library SDL loaded.
 struct XCalls {
     Atom (*intern)(Display*, const char*, Bool) = XLibrary::Loaded<decltype(intern)>("XInternAtom");
@@ -45,10 +70,17 @@ struct XCalls {
     int (*flush)(Display*) = XLibrary::Loaded<decltype(flush)>("XFlush");
     long (*maxRequest)(Display*) = XLibrary::Loaded<decltype(maxRequest)>("XMaxRequestSize");
     long (*extendedMaxRequest)(Display*) = XLibrary::Loaded<decltype(extendedMaxRequest)>("XExtendedMaxRequestSize");
+    int (*convert)(Display*, Atom, Atom, Atom, Window, Time) = XLibrary::Loaded<decltype(convert)>("XConvertSelection");
+    int (*property)(Display*, Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*, unsigned long*,
+                    unsigned char**) = XLibrary::Loaded<decltype(property)>("XGetWindowProperty");
+    int (*release)(void*) = XLibrary::Loaded<decltype(release)>("XFree");
+    Bool (*checkIf)(Display*, XEvent*, Bool (*)(Display*, XEvent*, XPointer),
+                    XPointer) = XLibrary::Loaded<decltype(checkIf)>("XCheckIfEvent");
+    int (*connection)(Display*) = XLibrary::Loaded<decltype(connection)>("XConnectionNumber");
 
     bool Complete() const {
         return intern && root && create && select && change && windowEvent && setOwner && owner && send && destroy &&
-               flush && maxRequest && extendedMaxRequest;
+               flush && maxRequest && extendedMaxRequest && convert && property && release && checkIf && connection;
     }
 };
 
@@ -59,12 +91,15 @@ struct XClipboard::Impl {
     Display* display = nullptr;
     Window window = 0;
     Atom clipboard = 0, targets = 0, timestamp = 0, utf8 = 0, text = 0, plain = 0, plainUtf8 = 0, stamp = 0;
+    Atom incr = 0, pasted = 0;
     std::string held;   // UTF-8
     std::string latin1; // the same as STRING, where `isLatin1`
     bool isLatin1 = false;
     Time since = CurrentTime; // when it took the selections
     bool owned = false;
     std::size_t largest = 0; // the longest text one request carries
+    Window silent = 0;       // the owner that last stopped answering a paste
+    Clock::time_point silentSince;
 
     // The server's time now, as the display gives it in an event: the time
     // the selections are taken at, so that a late question from before is
@@ -132,6 +167,146 @@ struct XClipboard::Impl {
         x.send(display, r.requestor, False, NoEventMask, &reply);
         x.flush(display);
     }
+
+    // Reading another program's text. Each read has a window of its own, made
+    // for it and destroyed after, so that an owner that answers after the
+    // read gave up writes to no window of a later one.
+    struct Reading {
+        Impl* c;
+        Window window;
+        Clock::time_point whole; // when the read gives up whatever comes
+    };
+
+    // The events a read waits for: those of its window, and questions about
+    // the held text, which are answered as they come so that no program waits
+    // for this one while it waits for another.
+    static Bool Wanted(Display*, XEvent* e, XPointer arg) {
+        const Reading& r = *reinterpret_cast<const Reading*>(arg);
+        switch (e->type) {
+        case SelectionNotify: return e->xselection.requestor == r.window;
+        case PropertyNotify: return e->xproperty.window == r.window;
+        case SelectionRequest: return e->xselectionrequest.owner == r.c->window;
+        default: return False;
+        }
+    }
+
+    // The next event of the read's window, or false once `until` (or the
+    // whole read's bound) has passed.
+    //
+    // This runs on the program's thread in the middle of its input (a key's
+    // Ctrl+V), on SDL's connection, and takes from the X library's queue only
+    // the events `Wanted` picks, wherever they stand in it: keys, the mouse
+    // and SDL's window events stay queued in their order, and SDL reads them
+    // once the paste is over. Nothing that came is waited past either: the
+    // queue is searched after reading what the connection has (XCheckIfEvent
+    // reads and flushes first), and the descriptor shows only what came after.
+    bool Next(Reading& r, XEvent& e, Clock::time_point until) {
+        until = std::min(until, r.whole);
+        for (;;) {
+            while (x.checkIf(display, &e, &Wanted, reinterpret_cast<XPointer>(&r))) {
+                if (e.type != SelectionRequest) return true;
+                Request(e.xselectionrequest);
+            }
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+            if (left <= 0) return false;
+            // In slices, so that whatever the library read without queueing
+            // it yet is looked at again soon.
+            pollfd p{x.connection(display), POLLIN, 0};
+            ::poll(&p, 1, int(std::min<long long>(left, 100)));
+        }
+    }
+
+    // The property's whole value, deleted as it is read (which asks an owner
+    // for the next chunk); false when there is no such property.
+    bool Take(Window w, Atom name, Atom& type, std::string& bytes) {
+        bytes.clear();
+        type = None;
+        for (long offset = 0;;) {
+            Atom got = None;
+            int format = 0;
+            unsigned long count = 0, after = 0;
+            unsigned char* data = nullptr;
+            if (x.property(display, w, name, offset, kPiece, True, AnyPropertyType, &got, &format, &count, &after,
+                           &data) != Success)
+                return false;
+            if (got == None) {
+                if (data) x.release(data);
+                return false;
+            }
+            type = got;
+            // Texts are lists of bytes; anything else is no text.
+            if (format == 8 && data) bytes.append(reinterpret_cast<const char*>(data), count);
+            if (data) x.release(data);
+            if (format != 8) {
+                bytes.clear();
+                return true;
+            }
+            if (!after) return true;
+            offset += long(count / 4);
+        }
+    }
+
+    // Asks the owner for the clipboard as `target`. Returns false when it gave
+    // up waiting; `refused` when the owner has no such form.
+    bool Ask(Reading& r, Atom target, bool& refused, Atom& type, std::string& bytes) {
+        refused = false;
+        x.convert(display, clipboard, target, pasted, r.window, CurrentTime);
+        x.flush(display);
+        XEvent e{};
+        const auto asked = Clock::now();
+        do {
+            if (!Next(r, e, asked + kAnswer)) return false;
+        } while (e.type != SelectionNotify || e.xselection.selection != clipboard || e.xselection.target != target);
+        const Atom property = e.xselection.property;
+        if (property == None || !Take(r.window, property, type, bytes)) {
+            refused = true;
+            return true;
+        }
+        if (type != incr) return true;
+        // A large text comes in chunks: each one the owner puts on the
+        // property once the last one is deleted (reading the INCR notice
+        // deleted it, which starts the transfer), and a chunk of no bytes ends it.
+        std::string text, chunk;
+        Atom chunkType = None;
+        type = None;
+        auto next = Clock::now() + kAnswer;
+        for (;;) {
+            if (!Next(r, e, next)) return false;
+            // Notices of what is gone already (the INCR notice's own, a chunk
+            // read at an earlier notice) find no property.
+            if (e.type != PropertyNotify || e.xproperty.atom != property || e.xproperty.state != PropertyNewValue ||
+                !Take(r.window, property, chunkType, chunk))
+                continue;
+            next = Clock::now() + kAnswer;
+            if (chunk.empty()) break;
+            type = chunkType;
+            text += chunk;
+        }
+        bytes = std::move(text);
+        return true;
+    }
+
+    std::string ReadOther(Window owner) {
+        if (owner == silent && Clock::now() - silentSince < kSilent) return {};
+        Reading r{this, x.create(display, x.root(display), -10, -10, 1, 1, 0, 0, 0), Clock::now() + kWhole};
+        if (!r.window) return {};
+        x.select(display, r.window, PropertyChangeMask);
+        Atom type = None;
+        std::string bytes;
+        bool refused = false;
+        // UTF8_STRING, else STRING: an owner of before UTF-8 may have no other.
+        bool answered = Ask(r, utf8, refused, type, bytes);
+        if (answered && refused) answered = Ask(r, XA_STRING, refused, type, bytes);
+        x.destroy(display, r.window);
+        x.flush(display);
+        if (!answered) {
+            silent = owner;
+            silentSince = Clock::now();
+            return {};
+        }
+        if (refused) return {};
+        return type == XA_STRING ? FromLatin1(bytes) : bytes;
+    }
 };
 
 std::unique_ptr<XClipboard> XClipboard::For(SDL_Window* window) {
@@ -147,6 +322,8 @@ std::unique_ptr<XClipboard> XClipboard::For(SDL_Window* window) {
     c.plain = c.x.intern(c.display, "text/plain", False);
     c.plainUtf8 = c.x.intern(c.display, "text/plain;charset=utf-8", False);
     c.stamp = c.x.intern(c.display, "TALLYVO_CLIPBOARD_TIME", False);
+    c.incr = c.x.intern(c.display, "INCR", False);
+    c.pasted = c.x.intern(c.display, "TALLYVO_CLIPBOARD_PASTED", False);
     long units = c.x.extendedMaxRequest(c.display);
     if (units <= 0) units = c.x.maxRequest(c.display);
     c.largest = units > 64 ? std::size_t(units - 64) * 4 : 0;
@@ -176,12 +353,13 @@ bool XClipboard::Own(const std::string& utf8) {
     return c.owned;
 }
 
-bool XClipboard::Owns() const {
-    const Impl& c = *impl_;
-    return c.owned && c.x.owner(c.display, c.clipboard) == c.window;
+std::string XClipboard::Read() {
+    Impl& c = *impl_;
+    const Window owner = c.x.owner(c.display, c.clipboard);
+    if (owner == None) return {};
+    if (owner == c.window) return c.held;
+    return c.ReadOther(owner);
 }
-
-const std::string& XClipboard::Text() const { return impl_->held; }
 
 void XClipboard::Handle(const SDL_SysWMmsg& message) {
     if (message.subsystem != SDL_SYSWM_X11) return;

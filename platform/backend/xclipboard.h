@@ -28,9 +28,10 @@ public:
     // Holds the text as the clipboard's and the primary selection's, as the
     // desktop's copies always were; false when the display gave neither.
     bool Own(const std::string& utf8);
-    // Whether the clipboard is still this one's, as the display says.
-    bool Owns() const;
-    const std::string& Text() const;
+    // The clipboard's text as UTF-8: the held one while this one owns it,
+    // else the owner's, whole whatever its size. Empty when there is none or
+    // the owner stops answering (the wait is bounded: the paste gives up).
+    std::string Read();
     // Answers a question about what it holds (SDL's X events, on the
     // program's thread; those of other windows are left alone).
     void Handle(const SDL_SysWMmsg& message);

@@ -1,0 +1,295 @@
+#!/usr/bin/env bash
+# Large texts copied in another program (xclip) pasted into the price query's
+# code field with Ctrl+V, copied back there (Ctrl+C) and read by xclip: 100 KB,
+# 1 MB and 4 MB, and "Peña ½ € " repeated over 2 MB, each must come back byte
+# for byte. Past its chunk size xclip hands a text over in chunks (X's
+# incremental transfer, INCR), which the station did not read: it pasted
+# nothing. Also a text of a program that only has it as STRING (Latin-1), and
+# owners that stop answering, before the answer (xclip stopped) and after the
+# first chunk: the paste gives up, pastes nothing, and the next scan shows its
+# article.
+#   clipboard_large_desktop.sh DEMO STATION TOOLS
+# DEMO is the journeys' demo (journeys.py prepare); the station runs on a
+# display of its own, as the journeys' --screen runs do.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+exec python3 - "$root" "$@" <<'EOF'
+import os, select, signal, subprocess, sys, time
+
+root, demo, station, tools = sys.argv[1:5]
+sys.path.insert(0, os.path.join(root, "tests", "desktop"))
+import journeys as j
+
+# The bound of what waits for another program or the station on a loaded
+# machine: an xclip run, the station's paste, a scan's article.
+BOUND = 60
+
+# Another program that owns the clipboard, written on the X library itself
+# (ctypes) to do what xclip and Tk do not: "string" has the text of the file
+# given only as STRING (Latin-1) and refuses UTF8_STRING, as owners of before
+# UTF-8 may; "stall" answers UTF8_STRING with INCR, puts the first chunk once
+# the requestor asks for it, says "primer trozo" and answers nothing more.
+OWNER = r"""
+import ctypes, ctypes.util, sys, time
+from ctypes import byref, c_char_p, c_int, c_long, c_ulong, c_void_p, POINTER, Structure, Union
+
+class Request(Structure):
+    _fields_ = [("type", c_int), ("serial", c_ulong), ("send_event", c_int), ("display", c_void_p),
+                ("owner", c_ulong), ("requestor", c_ulong), ("selection", c_ulong), ("target", c_ulong),
+                ("property", c_ulong), ("time", c_ulong)]
+
+class Notify(Structure):
+    _fields_ = [("type", c_int), ("serial", c_ulong), ("send_event", c_int), ("display", c_void_p),
+                ("requestor", c_ulong), ("selection", c_ulong), ("target", c_ulong), ("property", c_ulong),
+                ("time", c_ulong)]
+
+class Property(Structure):
+    _fields_ = [("type", c_int), ("serial", c_ulong), ("send_event", c_int), ("display", c_void_p),
+                ("window", c_ulong), ("atom", c_ulong), ("time", c_ulong), ("state", c_int)]
+
+class Event(Union):
+    _fields_ = [("type", c_int), ("request", Request), ("notify", Notify), ("property", Property),
+                ("pad", c_long * 24)]
+
+PROPERTY_NOTIFY, SELECTION_REQUEST, SELECTION_NOTIFY = 28, 30, 31
+PROPERTY_CHANGE_MASK, PROPERTY_DELETE = 1 << 22, 1
+XA_ATOM, XA_STRING = 4, 31
+
+x = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+x.XOpenDisplay.restype = c_void_p
+x.XOpenDisplay.argtypes = [c_char_p]
+x.XInternAtom.restype = c_ulong
+x.XInternAtom.argtypes = [c_void_p, c_char_p, c_int]
+x.XDefaultRootWindow.restype = c_ulong
+x.XDefaultRootWindow.argtypes = [c_void_p]
+x.XCreateSimpleWindow.restype = c_ulong
+x.XCreateSimpleWindow.argtypes = [c_void_p, c_ulong, c_int, c_int, c_int, c_int, c_int, c_ulong, c_ulong]
+x.XSetSelectionOwner.argtypes = [c_void_p, c_ulong, c_ulong, c_ulong]
+x.XSelectInput.argtypes = [c_void_p, c_ulong, c_long]
+x.XChangeProperty.argtypes = [c_void_p, c_ulong, c_ulong, c_ulong, c_int, c_int, c_void_p, c_int]
+x.XSendEvent.argtypes = [c_void_p, c_ulong, c_int, c_long, POINTER(Event)]
+x.XNextEvent.argtypes = [c_void_p, POINTER(Event)]
+x.XFlush.argtypes = [c_void_p]
+
+mode = sys.argv[1]
+with open(sys.argv[2], encoding="utf-8") as f:
+    text = f.read()
+d = x.XOpenDisplay(None)
+atom = lambda name: x.XInternAtom(d, name.encode(), 0)
+CLIPBOARD, TARGETS, UTF8, INCR = atom("CLIPBOARD"), atom("TARGETS"), atom("UTF8_STRING"), atom("INCR")
+win = x.XCreateSimpleWindow(d, x.XDefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0)
+x.XSetSelectionOwner(d, CLIPBOARD, win, 0)
+x.XFlush(d)
+print("listo", flush=True)
+
+def put(w, prop, kind, bits, data, count):
+    x.XChangeProperty(d, w, prop, kind, bits, 0, data, count)
+
+e = Event()
+while True:
+    x.XNextEvent(d, byref(e))
+    if e.type != SELECTION_REQUEST:
+        continue
+    # Copied: the next event overwrites it.
+    r = Request.from_buffer_copy(e.request)
+    prop = r.property or r.target
+    stalled = None
+    if r.target == TARGETS:
+        put(r.requestor, prop, XA_ATOM, 32, (c_ulong * 2)(TARGETS, XA_STRING if mode == "string" else UTF8), 2)
+    elif mode == "string" and r.target == XA_STRING:
+        data = text.encode("latin-1")
+        put(r.requestor, prop, XA_STRING, 8, data, len(data))
+    elif mode == "stall" and r.target == UTF8:
+        data = text.encode("utf-8")
+        x.XSelectInput(d, r.requestor, PROPERTY_CHANGE_MASK)
+        put(r.requestor, prop, INCR, 32, (c_ulong * 1)(len(data)), 1)
+        stalled = data[:65536]
+    else:
+        prop = 0
+    reply = Event()
+    reply.notify.type = SELECTION_NOTIFY
+    reply.notify.requestor, reply.notify.selection, reply.notify.target = r.requestor, r.selection, r.target
+    reply.notify.property, reply.notify.time = prop, r.time
+    x.XSendEvent(d, r.requestor, 0, 0, byref(reply))
+    x.XFlush(d)
+    if stalled is not None:
+        while not (e.type == PROPERTY_NOTIFY and e.property.window == r.requestor and e.property.atom == prop
+                   and e.property.state == PROPERTY_DELETE):
+            x.XNextEvent(d, byref(e))
+        put(r.requestor, prop, UTF8, 8, stalled, len(stalled))
+        x.XFlush(d)
+        print("primer trozo", flush=True)
+        time.sleep(3600)
+"""
+
+
+def numbered(size):
+    """ASCII of `size` bytes whose every 8 bytes say where they stand: a
+    chunk lost, doubled or out of order shows."""
+    return "".join("%07d-" % i for i in range(size // 8 + 1))[:size]
+
+
+def spanish(size):
+    return "Peña ½ € " * (size // len("Peña ½ € ".encode("utf-8")))
+
+
+def first_difference(a, b):
+    for i in range(min(len(a), len(b))):
+        if a[i] != b[i]:
+            return i
+    return min(len(a), len(b))
+
+
+def xclip_out(st):
+    out = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=st.env, capture_output=True,
+                         timeout=BOUND)
+    return out.stdout if out.returncode == 0 else None
+
+
+def owned_by_other(st, offered):
+    """Whether the clipboard's owner offers just these targets (the station
+    offers more): the other program has taken it."""
+    out = subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", "TARGETS"], env=st.env,
+                         capture_output=True, text=True, timeout=BOUND)
+    return out.returncode == 0 and out.stdout.split() == offered
+
+
+def text_file(st, name, text):
+    path = os.path.join(st.dir, name.replace(" ", "_") + ".txt")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+    return path
+
+
+XCLIP_TARGETS = ["TARGETS", "UTF8_STRING"]
+
+
+def xclip_in(st, name, text):
+    """xclip serving the text, once it owns the clipboard."""
+    path = text_file(st, name, text)
+    proc = subprocess.Popen(["xclip", "-i", "-verbose", "-selection", "clipboard", path], env=st.env,
+                            stdout=open(path + ".log", "w"), stderr=subprocess.STDOUT)
+    j.wait_for("xclip con el portapapeles", lambda: owned_by_other(st, XCLIP_TARGETS), BOUND)
+    return proc
+
+
+def said(proc, line):
+    """Whether the program says the line within the bound."""
+    ready, _, _ = select.select([proc.stdout], [], [], BOUND)
+    return bool(ready) and proc.stdout.readline().strip() == line
+
+
+def owner(st, mode, text):
+    proc = subprocess.Popen([sys.executable, "-c", OWNER, mode, text_file(st, mode, text)], env=st.env,
+                            stdout=subprocess.PIPE, text=True)
+    if not said(proc, "listo"):
+        end(proc)
+        raise j.Failure("el programa de prueba no tomó el portapapeles")
+    return proc
+
+
+def end(proc):
+    if proc.poll() is None:
+        proc.kill()
+    proc.wait(BOUND)
+
+
+def field_with_marker(st):
+    """The code field holding "marca", all selected: a paste that brings
+    nothing leaves it there."""
+    st.click(*j.QUERY_EDIT)
+    st.key("Home", "shift+End", "BackSpace")
+    st.type("marca")
+    st.key("Home", "shift+End")
+
+
+def pasted_back(st, targets):
+    """Pastes into the selected field, copies the field back and returns what
+    another program reads from the clipboard, and the seconds it took."""
+    t = time.monotonic()
+    st.key("ctrl+v")
+    st.key("Home", "shift+End", "ctrl+c")
+    # The station's copy takes the clipboard from the program that served the
+    # paste, which offered these targets.
+    j.wait_for("el portapapeles tomado por la copia de la estación", lambda: not owned_by_other(st, targets), BOUND)
+    got = xclip_out(st)
+    return got, time.monotonic() - t
+
+
+def check(st, label, proc, targets, text):
+    """The text that `proc` serves pasted into the station and back."""
+    field_with_marker(st)
+    try:
+        got, took = pasted_back(st, targets)
+    finally:
+        end(proc)
+    want = text.encode("utf-8")
+    print("  %s: %d bytes, de vuelta %s bytes en %.1f s" % (label, len(want), "—" if got is None else len(got), took))
+    if got != want:
+        if got == b"marca":
+            raise j.Failure("%s: Ctrl+V no pegó nada" % label)
+        at = first_difference(got or b"", want)
+        raise j.Failure("%s: volvieron %s bytes y no %d; difieren desde el byte %d: %r en lugar de %r" %
+                        (label, "ningún" if got is None else len(got), len(want), at, (got or b"")[at:at + 24],
+                         want[at:at + 24]))
+
+
+def check_xclip(st, label, text):
+    check(st, label, xclip_in(st, label, text), XCLIP_TARGETS, text)
+
+
+def check_silent(st, label, proc, code, desc):
+    """A paste from an owner that stopped answering gives up and pastes
+    nothing: the code typed after it scans and shows its article."""
+    st.click(*j.QUERY_EDIT)
+    st.key("Home", "shift+End", "BackSpace")
+    t = time.monotonic()
+    try:
+        st.xdo("key", "ctrl+v")
+        if proc.stdout and not said(proc, "primer trozo"):
+            raise j.Failure("%s: la estación no pidió el primer trozo" % label)
+        st.xdo("type", "--delay", 40, code)
+        st.xdo("key", "Return")
+        j.wait_for("la estación tras la pegada sin respuesta (%s): \"%s\" de %s" % (label, desc, code),
+                   lambda: j.description_shown(st, (j.W, j.H), desc), BOUND)
+        print("  %s: la lectura de %s mostró su artículo a los %.1f s" % (label, code, time.monotonic() - t))
+    finally:
+        end(proc)
+    st.idle()
+
+
+st = j.Station("clipboard_large", demo, station, tools, screen="1280x1024")
+ok = False
+try:
+    st.start()
+    j.into_price_query(st)
+    known = j.known_articles(st)
+    code, desc = known[0]
+    # Another article's, so that its description is new on the screen.
+    code2, desc2 = next((c, d) for c, d in known if d != desc)
+    for label, text in (("100 KB", numbered(100 * 1024)), ("1 MB", numbered(1024 * 1024)),
+                        ("4 MB", numbered(4 * 1024 * 1024)), ("Peña ½ € 2 MB", spanish(2 * 1024 * 1024))):
+        check_xclip(st, label, text)
+    latin1 = "Peña ½ ÿ " * 1000
+    check(st, "sólo STRING", owner(st, "string", latin1), ["TARGETS", "STRING"], latin1)
+    stopped = xclip_in(st, "detenido", numbered(1024 * 1024))
+    os.kill(stopped.pid, signal.SIGSTOP)
+    check_silent(st, "xclip detenido", stopped, code, desc)
+    check_silent(st, "tras el primer trozo", owner(st, "stall", numbered(1024 * 1024)), code2, desc2)
+    # And the next program's text still pastes whole.
+    check_xclip(st, "1 MB de nuevo", numbered(1024 * 1024))
+    if not st.running():
+        raise j.Failure("la estación terminó")
+    errors = st.errors()
+    if errors:
+        raise j.Failure("ERRORES.TXT recibió:\n" + errors)
+    ok = True
+    print("clipboard_large: 1 passed, 0 failed")
+except j.Failure as e:
+    st.shot("failure")
+    print("clipboard_large: %s\n(capturas y registro en %s)" % (e, st.dir), file=sys.stderr)
+finally:
+    st.stop(keep=not ok or bool(os.environ.get("TALLYVO_KEEP_SHOTS")))
+sys.exit(0 if ok else 1)
+EOF
