@@ -273,6 +273,8 @@ public:
     bool FilterEditorShown() const;
     void FinishPendingFilterEdit();
     void MoveFilterEditor(bool refill);
+    // The filter editor's text stored again as the edited column's condition.
+    void ReapplyFilterEditText();
     void ApplyFilter();
     void ClearFilter();
 

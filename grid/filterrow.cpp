@@ -76,6 +76,10 @@ void TCustomDBGridEh::ApplyFilterEditText(int dataCol) {
     c->STFilter()->StoreExpressionText(filterRow_->Editor->Text());
 }
 
+void TCustomDBGridEh::ReapplyFilterEditText() {
+    if (filterRow_->Col >= 0) ApplyFilterEditText(filterRow_->Col);
+}
+
 void TCustomDBGridEh::FillFilterDropDownList(int dataCol) {
     if (!filterRow_->Editor || dataCol < 0 || dataCol >= columns_->Count()) return;
     TColumnEh* column = columns_->Items(dataCol);
@@ -109,7 +113,7 @@ void TCustomDBGridEh::FillFilterDropDownList(int dataCol) {
 }
 
 void TCustomDBGridEh::ApplyFilter() {
-    if (FilterEditorShown() && filterRow_->Col >= 0) ApplyFilterEditText(filterRow_->Col);
+    if (FilterEditorShown()) ReapplyFilterEditText();
     int left = LeftCol();
     auto restore = [this, left] {
         if (left < ColCount() && left >= FixedCols() && left != LeftCol()) SetLeftCol(left);
