@@ -246,7 +246,7 @@ void Paint(HWND w, ListState& s, HDC given) {
         FillRect(dc, &c, b);
         DeleteObject(b);
     }
-    COLORREF text = GetTextColor(dc), back = GetBkColor(dc);
+    COLORREF text = GetTextColor(dc);
     for (int i = s.top; i < Count(w, s); ++i) {
         RECT r = ItemRect(w, s, i);
         if (r.top >= c.bottom) break;
@@ -283,7 +283,6 @@ void Paint(HWND w, ListState& s, HDC given) {
         DrawText(dc, s.items[size_t(i)].text, &tr, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
         if (s.focused && i == s.cur) DrawFocusRect(dc, &r);
     }
-    (void)back;
     SelectObject(dc, oldFont);
     if (!given) EndPaint(w, &ps);
 }
