@@ -966,8 +966,6 @@ TEST_F(GridPrintTest, TheQueueChosenInThePageSetUpReceivesTheJob) {
     TPrinter* own = preview->OwnPrinter();
     own->Refresh();
     own->SetPrinterIndex(own->Printers()->IndexOf(before));
-    int index = own->Printers()->IndexOf(chosen);
-    ASSERT_GT(index, 0);
     printer->OpenPreview();
     TPreviewFormEh* window = PreviewForm();
     ASSERT_TRUE(window->Visible());
@@ -977,7 +975,12 @@ TEST_F(GridPrintTest, TheQueueChosenInThePageSetUpReceivesTheJob) {
         POINT p = centre(PageSetupDialog()->bPrinterSetupDialog);
         QueueClick(p.x, p.y);
     });
-    ScriptStep([index] {
+    // Other tests' queues come and go on the shared daemon: the chosen queue
+    // is counted down to in the list the printer set-up shows, which holds
+    // the focus.
+    int index = -1;
+    ScriptStep([&] {
+        index = combobox::FindStringExact(GetFocus(), -1, chosen.c_str());
         QueueKey(VK_HOME);
         for (int i = 0; i < index; ++i) QueueKey(VK_DOWN);
         QueueKey(VK_RETURN); // Aceptar
@@ -990,7 +993,8 @@ TEST_F(GridPrintTest, TheQueueChosenInThePageSetUpReceivesTheJob) {
     QueueClick(p.x, p.y);
     Application->ProcessMessages();
     EXPECT_EQ(PendingScriptSteps(), 0u);
-    EXPECT_EQ(own->PrinterIndex(), index);
+    ASSERT_GT(index, 0) << "the printer set-up's list holds the chosen queue";
+    EXPECT_EQ(own->Printers()->Strings(own->PrinterIndex()), chosen);
 
     ScriptStep([] { QueueKey(VK_RETURN); }); // all pages
     p = centre(window->tbtPrint);
