@@ -1097,19 +1097,25 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     name, demo, program, tools = args
-    st = Station(name, demo, program, tools, wm=wm, screen=screen, fullscreen=fullscreen)
+    return run(Station(name, demo, program, tools, wm=wm, screen=screen, fullscreen=fullscreen), JOURNEYS[name])
+
+
+def run(st, journey):
+    """Starts the station, walks the journey and stops the station: 0 when the
+    journey passed and ERRORES.TXT stayed empty, 1 with the failure told, its
+    screenshot taken and the run's folder kept."""
     ok = False
     try:
         st.start()
-        JOURNEYS[name](st)
+        journey(st)
         errors = st.errors()
         if errors and not getattr(st, "expected_errors", False):
             raise Failure("ERRORES.TXT recibió:\n" + errors)
         ok = True
-        print("%s: 1 passed, 0 failed" % name)
+        print("%s: 1 passed, 0 failed" % st.name)
     except Failure as e:
         st.shot("failure")
-        print("%s: %s\n(capturas y registro en %s)" % (name, e, st.dir), file=sys.stderr)
+        print("%s: %s\n(capturas y registro en %s)" % (st.name, e, st.dir), file=sys.stderr)
     finally:
         st.stop(keep=not ok or bool(os.environ.get("TALLYVO_KEEP_SHOTS")))
     return 0 if ok else 1

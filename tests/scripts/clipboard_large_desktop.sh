@@ -259,10 +259,7 @@ def check_silent(st, label, proc, code, desc):
     st.idle()
 
 
-st = j.Station("clipboard_large", demo, station, tools, screen="1280x1024")
-ok = False
-try:
-    st.start()
+def journey(st):
     j.into_price_query(st)
     known = j.known_articles(st)
     code, desc = known[0]
@@ -281,15 +278,7 @@ try:
     check_xclip(st, "1 MB de nuevo", numbered(1024 * 1024))
     if not st.running():
         raise j.Failure("la estación terminó")
-    errors = st.errors()
-    if errors:
-        raise j.Failure("ERRORES.TXT recibió:\n" + errors)
-    ok = True
-    print("clipboard_large: 1 passed, 0 failed")
-except j.Failure as e:
-    st.shot("failure")
-    print("clipboard_large: %s\n(capturas y registro en %s)" % (e, st.dir), file=sys.stderr)
-finally:
-    st.stop(keep=not ok or bool(os.environ.get("TALLYVO_KEEP_SHOTS")))
-sys.exit(0 if ok else 1)
+
+
+sys.exit(j.run(j.Station("clipboard_large", demo, station, tools, screen="1280x1024"), journey))
 EOF

@@ -107,25 +107,14 @@ def check(st, text):
         raise j.Failure("con %r copiado en la estación:\n  " % text + "\n  ".join(failures))
 
 
-st = j.Station("clipboard_targets", demo, station, tools, screen="1280x1024")
-ok = False
-try:
-    st.start()
+def journey(st):
     j.into_price_query(st)
     for text in ("Peña 1/2 ½", "Peña 1/2 ½ €"):
         print("%r:" % text)
         check(st, text)
     if not st.running():
         raise j.Failure("la estación terminó")
-    errors = st.errors()
-    if errors:
-        raise j.Failure("ERRORES.TXT recibió:\n" + errors)
-    ok = True
-    print("clipboard_targets: 1 passed, 0 failed")
-except j.Failure as e:
-    st.shot("failure")
-    print("clipboard_targets: %s\n(capturas y registro en %s)" % (e, st.dir), file=sys.stderr)
-finally:
-    st.stop(keep=not ok or bool(os.environ.get("TALLYVO_KEEP_SHOTS")))
-sys.exit(0 if ok else 1)
+
+
+sys.exit(j.run(j.Station("clipboard_targets", demo, station, tools, screen="1280x1024"), journey))
 EOF
