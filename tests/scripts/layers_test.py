@@ -7,29 +7,23 @@ Usage: layers_test.py [REPOSITORY]
 """
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
+
+from brokencopies import copy_sources, judged, report, run_check
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 KEPT = (".h", ".hpp", ".cpp", ".cc", ".c", "CMakeLists.txt")
 
 
 def copy_tree(root, to):
-    for dirpath, dirnames, names in os.walk(root):
-        dirnames[:] = [d for d in dirnames if not d.startswith((".", "build"))]
-        rel = os.path.relpath(dirpath, root)
-        for name in names:
-            if name.endswith(KEPT):
-                os.makedirs(os.path.join(to, rel), exist_ok=True)
-                shutil.copy(os.path.join(dirpath, name), os.path.join(to, rel, name))
+    copy_sources(root, to, KEPT)
     os.makedirs(os.path.join(to, "docs"))
     shutil.copy(os.path.join(root, "docs", "architecture.md"), os.path.join(to, "docs"))
 
 
 def run(tree):
-    r = subprocess.run([sys.executable, os.path.join(HERE, "layers.py"), tree], capture_output=True, text=True)
-    return r.returncode, r.stderr
+    return run_check(os.path.join(HERE, "layers.py"), tree)
 
 
 def add_line(tree, path, line):
@@ -87,18 +81,11 @@ def main():
             tree = os.path.join(tmp, f"case{n}")
             shutil.copytree(clean, tree)
             breaks(tree)
-            rc, err = run(tree)
-            if expected is None and rc != 0:
-                failures.append(f"{what}: failed though allowed:\n{err}")
-            elif expected is not None and (rc == 0 or expected not in err):
-                failures.append(f"{what}: expected a failure naming\n  {expected}\ngot exit {rc}:\n{err}")
+            failure = judged(what, expected, *run(tree))
+            if failure:
+                failures.append(failure)
             shutil.rmtree(tree)
-    for f in failures:
-        print(f, file=sys.stderr)
-    if failures:
-        return 1
-    print(f"layers_test: the clean copy and {len(CASES)} cases behave")
-    return 0
+    return report("layers_test", failures, len(CASES))
 
 
 if __name__ == "__main__":

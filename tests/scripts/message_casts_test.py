@@ -7,28 +7,17 @@ line (or to pass); the copy as it stands passes.
 Usage: message_casts_test.py [REPOSITORY]
 """
 import os
-import shutil
-import subprocess
 import sys
 import tempfile
+
+from brokencopies import copy_sources, judged, report, run_check
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 KEPT = (".h", ".cpp")
 
 
-def copy_tree(root, to):
-    for dirpath, dirnames, names in os.walk(root):
-        dirnames[:] = [d for d in dirnames if not d.startswith((".", "build"))]
-        rel = os.path.relpath(dirpath, root)
-        for name in names:
-            if name.endswith(KEPT):
-                os.makedirs(os.path.join(to, rel), exist_ok=True)
-                shutil.copy(os.path.join(dirpath, name), os.path.join(to, rel, name))
-
-
 def run(tree):
-    r = subprocess.run([sys.executable, os.path.join(HERE, "message_casts.py"), tree], capture_output=True, text=True)
-    return r.returncode, r.stderr
+    return run_check(os.path.join(HERE, "message_casts.py"), tree)
 
 
 def write(path, text):
@@ -145,7 +134,7 @@ def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(HERE))
     failures = []
     with tempfile.TemporaryDirectory(prefix="tallyvo-message-casts-") as tree:
-        copy_tree(root, tree)
+        copy_sources(root, tree, KEPT)
         rc, err = run(tree)
         if rc != 0:
             failures.append(f"the copy as it stands fails:\n{err}")
@@ -170,17 +159,10 @@ def main():
                 else:
                     with open(full, "w", encoding="utf-8") as f:
                         f.write(kept)
-            if expected is None and rc != 0:
-                failures.append(f"{what}: failed though allowed:\n{err}")
-            elif expected is not None and (rc == 0 or f"{path}:{line}: {expected}" not in err):
-                failures.append(f"{what}: expected a failure naming\n  {path}:{line}: {expected}\n"
-                                f"got exit {rc}:\n{err}")
-    for f in failures:
-        print(f, file=sys.stderr)
-    if failures:
-        return 1
-    print(f"message_casts_test: the clean copy and {len(CASES)} cases behave")
-    return 0
+            failure = judged(what, None if expected is None else f"{path}:{line}: {expected}", rc, err)
+            if failure:
+                failures.append(failure)
+    return report("message_casts_test", failures, len(CASES))
 
 
 if __name__ == "__main__":
