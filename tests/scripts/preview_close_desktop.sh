@@ -31,18 +31,6 @@ source "$root/tests/scripts/own_display.sh"
 start_own_display
 
 shot() { "$tools/x11_screenshot" "$tmp/$1.png" >/dev/null 2>&1 || true; }
-# How much of half a second, in hundredths, the program's main thread (the
-# one that makes the pages) spent running or ready to run: a job at work
-# nearly all of it, a waiting program none, however busy the machine is.
-busy() {
-  local c1 q1 c2 q2 n t1 t2
-  read -r c1 q1 n <"/proc/$sample/schedstat"
-  t1=${EPOCHREALTIME//[.,]/}
-  sleep 0.5
-  read -r c2 q2 n <"/proc/$sample/schedstat"
-  t2=${EPOCHREALTIME//[.,]/}
-  echo $(((c2 + q2 - c1 - q1) / ((t2 - t1) * 10)))
-}
 caption() { "$tools/screen_text" --font Sans --height 11 --bold "$@"; }
 
 failed=0
@@ -66,7 +54,8 @@ for how in alt+F4 boton; do
   # The preview shows its first pages while the job goes on, "Detener" enabled.
   running() {
     kill -0 "$sample" 2>/dev/null || { echo "FALLO ($how): el programa terminó"; cat "$tmp/salida-$how.log"; exit 1; }
-    "$tools/screen_text" "Detener" >/dev/null 2>&1 && caption "Vista previa" >/dev/null 2>&1 && [ "$(busy)" -ge 50 ]
+    "$tools/screen_text" "Detener" >/dev/null 2>&1 && caption "Vista previa" >/dev/null 2>&1 &&
+      [ "$(busy "$sample")" -ge 50 ]
   }
   wait_until "la vista previa con el trabajo en curso; alárguelo con ARTICULOS" running ||
     { shot "vista-$how"; exit 1; }

@@ -32,18 +32,6 @@ source "$root/tests/scripts/own_display.sh"
 start_own_display
 
 shot() { "$tools/x11_screenshot" "$tmp/$1.png" >/dev/null 2>&1 || true; }
-# How much of half a second, in hundredths, the program's main thread (the
-# one that makes the pages) spent running or ready to run: a job at work
-# nearly all of it, a waiting program none, however busy the machine is.
-busy() {
-  local c1 q1 c2 q2 n t1 t2
-  read -r c1 q1 n <"/proc/$sample/schedstat"
-  t1=${EPOCHREALTIME//[.,]/}
-  sleep 0.5
-  read -r c2 q2 n <"/proc/$sample/schedstat"
-  t2=${EPOCHREALTIME//[.,]/}
-  echo $(((c2 + q2 - c1 - q1) / ((t2 - t1) * 10)))
-}
 
 python3 "$root/tests/support/stop_timing.py" "$tmp/parada" \
   "$tools/station_windows_sample" articulos "$tmp/demo" --size 1024x768 </dev/null >"$tmp/salida.log" 2>&1 &
@@ -69,12 +57,12 @@ xdotool key i
 building() {
   kill -0 "$sample" 2>/dev/null || { echo "FALLO: el programa terminó"; cat "$tmp/salida.log"; exit 1; }
   shot ahora
-  ! cmp -s "$tmp/lista.png" "$tmp/ahora.png" && [ "$(busy)" -ge 50 ]
+  ! cmp -s "$tmp/lista.png" "$tmp/ahora.png" && [ "$(busy "$sample")" -ge 50 ]
 }
 wait_until "la vista previa con el trabajo en curso" building || { shot vista; exit 1; }
 sleep 1
 shot vista
-working=$(busy)
+working=$(busy "$sample")
 [ "$working" -ge 50 ] ||
   { echo "FALLO: el trabajo terminó antes de la petición de cierre ($working %); alárguelo con ARTICULOS"; exit 1; }
 echo "el trabajo ocupa el $working % de su hilo"

@@ -36,5 +36,18 @@ settled() {
   return 1
 }
 
+# busy PID: how much of half a second, in hundredths, the process's main
+# thread spent running or ready to run (/proc/PID/schedstat): a thread at
+# work nearly all of it, a waiting one none, however busy the machine is.
+busy() {
+  local c1 q1 c2 q2 n t1 t2
+  read -r c1 q1 n <"/proc/$1/schedstat"
+  t1=${EPOCHREALTIME//[.,]/}
+  sleep 0.5
+  read -r c2 q2 n <"/proc/$1/schedstat"
+  t2=${EPOCHREALTIME//[.,]/}
+  echo $(((c2 + q2 - c1 - q1) / ((t2 - t1) * 10)))
+}
+
 # gone PID: the process has ended (for wait_until).
 gone() { ! kill -0 "$1" 2>/dev/null; }
