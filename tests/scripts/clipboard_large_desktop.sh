@@ -25,103 +25,9 @@ import journeys as j
 # machine: an xclip run, the station's paste, a scan's article.
 BOUND = 60
 
-# Another program that owns the clipboard, written on the X library itself
-# (ctypes) to do what xclip and Tk do not: "string" has the text of the file
-# given only as STRING (Latin-1) and refuses UTF8_STRING, as owners of before
-# UTF-8 may; "stall" answers UTF8_STRING with INCR, puts the first chunk once
-# the requestor asks for it, says "primer trozo" and answers nothing more.
-OWNER = r"""
-import ctypes, ctypes.util, sys, time
-from ctypes import byref, c_char_p, c_int, c_long, c_ulong, c_void_p, POINTER, Structure, Union
-
-class Request(Structure):
-    _fields_ = [("type", c_int), ("serial", c_ulong), ("send_event", c_int), ("display", c_void_p),
-                ("owner", c_ulong), ("requestor", c_ulong), ("selection", c_ulong), ("target", c_ulong),
-                ("property", c_ulong), ("time", c_ulong)]
-
-class Notify(Structure):
-    _fields_ = [("type", c_int), ("serial", c_ulong), ("send_event", c_int), ("display", c_void_p),
-                ("requestor", c_ulong), ("selection", c_ulong), ("target", c_ulong), ("property", c_ulong),
-                ("time", c_ulong)]
-
-class Property(Structure):
-    _fields_ = [("type", c_int), ("serial", c_ulong), ("send_event", c_int), ("display", c_void_p),
-                ("window", c_ulong), ("atom", c_ulong), ("time", c_ulong), ("state", c_int)]
-
-class Event(Union):
-    _fields_ = [("type", c_int), ("request", Request), ("notify", Notify), ("property", Property),
-                ("pad", c_long * 24)]
-
-PROPERTY_NOTIFY, SELECTION_REQUEST, SELECTION_NOTIFY = 28, 30, 31
-PROPERTY_CHANGE_MASK, PROPERTY_DELETE = 1 << 22, 1
-XA_ATOM, XA_STRING = 4, 31
-
-x = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
-x.XOpenDisplay.restype = c_void_p
-x.XOpenDisplay.argtypes = [c_char_p]
-x.XInternAtom.restype = c_ulong
-x.XInternAtom.argtypes = [c_void_p, c_char_p, c_int]
-x.XDefaultRootWindow.restype = c_ulong
-x.XDefaultRootWindow.argtypes = [c_void_p]
-x.XCreateSimpleWindow.restype = c_ulong
-x.XCreateSimpleWindow.argtypes = [c_void_p, c_ulong, c_int, c_int, c_int, c_int, c_int, c_ulong, c_ulong]
-x.XSetSelectionOwner.argtypes = [c_void_p, c_ulong, c_ulong, c_ulong]
-x.XSelectInput.argtypes = [c_void_p, c_ulong, c_long]
-x.XChangeProperty.argtypes = [c_void_p, c_ulong, c_ulong, c_ulong, c_int, c_int, c_void_p, c_int]
-x.XSendEvent.argtypes = [c_void_p, c_ulong, c_int, c_long, POINTER(Event)]
-x.XNextEvent.argtypes = [c_void_p, POINTER(Event)]
-x.XFlush.argtypes = [c_void_p]
-
-mode = sys.argv[1]
-with open(sys.argv[2], encoding="utf-8") as f:
-    text = f.read()
-d = x.XOpenDisplay(None)
-atom = lambda name: x.XInternAtom(d, name.encode(), 0)
-CLIPBOARD, TARGETS, UTF8, INCR = atom("CLIPBOARD"), atom("TARGETS"), atom("UTF8_STRING"), atom("INCR")
-win = x.XCreateSimpleWindow(d, x.XDefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0)
-x.XSetSelectionOwner(d, CLIPBOARD, win, 0)
-x.XFlush(d)
-print("listo", flush=True)
-
-def put(w, prop, kind, bits, data, count):
-    x.XChangeProperty(d, w, prop, kind, bits, 0, data, count)
-
-e = Event()
-while True:
-    x.XNextEvent(d, byref(e))
-    if e.type != SELECTION_REQUEST:
-        continue
-    # Copied: the next event overwrites it.
-    r = Request.from_buffer_copy(e.request)
-    prop = r.property or r.target
-    stalled = None
-    if r.target == TARGETS:
-        put(r.requestor, prop, XA_ATOM, 32, (c_ulong * 2)(TARGETS, XA_STRING if mode == "string" else UTF8), 2)
-    elif mode == "string" and r.target == XA_STRING:
-        data = text.encode("latin-1")
-        put(r.requestor, prop, XA_STRING, 8, data, len(data))
-    elif mode == "stall" and r.target == UTF8:
-        data = text.encode("utf-8")
-        x.XSelectInput(d, r.requestor, PROPERTY_CHANGE_MASK)
-        put(r.requestor, prop, INCR, 32, (c_ulong * 1)(len(data)), 1)
-        stalled = data[:65536]
-    else:
-        prop = 0
-    reply = Event()
-    reply.notify.type = SELECTION_NOTIFY
-    reply.notify.requestor, reply.notify.selection, reply.notify.target = r.requestor, r.selection, r.target
-    reply.notify.property, reply.notify.time = prop, r.time
-    x.XSendEvent(d, r.requestor, 0, 0, byref(reply))
-    x.XFlush(d)
-    if stalled is not None:
-        while not (e.type == PROPERTY_NOTIFY and e.property.window == r.requestor and e.property.atom == prop
-                   and e.property.state == PROPERTY_DELETE):
-            x.XNextEvent(d, byref(e))
-        put(r.requestor, prop, UTF8, 8, stalled, len(stalled))
-        x.XFlush(d)
-        print("primer trozo", flush=True)
-        time.sleep(3600)
-"""
+# Other programs of the clipboard of the test's own making (an owner that
+# only has STRING, one that stalls after the first chunk).
+PROGRAMS = os.path.join(root, "tests", "desktop", "xclipboard_programs.py")
 
 
 def numbered(size):
@@ -181,7 +87,7 @@ def said(proc, line):
 
 
 def owner(st, mode, text):
-    proc = subprocess.Popen([sys.executable, "-c", OWNER, mode, text_file(st, mode, text)], env=st.env,
+    proc = subprocess.Popen([sys.executable, PROGRAMS, "owner", mode, text_file(st, mode, text)], env=st.env,
                             stdout=subprocess.PIPE, text=True)
     if not said(proc, "listo"):
         end(proc)
