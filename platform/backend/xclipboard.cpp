@@ -13,6 +13,7 @@
 
 #include "core/strutils.h"
 #include "platform/backend/xdisplayguard.h"
+#include "platform/backend/xincrtransfers.h"
 #include "platform/backend/xlibrary.h"
 
 namespace tv::win {
@@ -92,13 +93,15 @@ struct XClipboard::Impl {
     Window window = 0;
     Atom clipboard = 0, targets = 0, timestamp = 0, utf8 = 0, text = 0, plain = 0, plainUtf8 = 0, stamp = 0;
     Atom incr = 0, pasted = 0;
-    std::string held;   // UTF-8
-    std::string latin1; // the same as STRING, where `isLatin1`
+    // Shared with the transfers under way, which keep theirs after a new copy.
+    std::shared_ptr<const std::string> held;   // UTF-8
+    std::shared_ptr<const std::string> latin1; // the same as STRING, where `isLatin1`
     bool isLatin1 = false;
     Time since = CurrentTime; // when it took the selections
     bool owned = false;
-    std::size_t largest = 0; // the longest text one request carries
-    Window silent = 0;       // the owner that last stopped answering a paste
+    std::size_t largest = 0; // the longest text one property carries in one answer
+    std::unique_ptr<XIncrTransfers> transfers;
+    Window silent = 0; // the owner that last stopped answering a paste
     Clock::time_point silentSince;
 
     // The server's time now, as the display gives it in an event: the time
@@ -128,20 +131,19 @@ struct XClipboard::Impl {
                      reinterpret_cast<const unsigned char*>(&at), 1);
             return true;
         }
-        const std::string* bytes = nullptr;
+        std::shared_ptr<const std::string> bytes;
         Atom type = target;
         if (target == utf8 || target == plainUtf8 || target == plain) {
-            bytes = &held;
+            bytes = held;
         } else if ((target == XA_STRING || target == text) && isLatin1) {
-            bytes = &latin1;
+            bytes = latin1;
             type = XA_STRING;
         } else if (target == text) {
-            bytes = &held;
+            bytes = held;
             type = utf8;
         }
-        // Longer than one request carries it would take the incremental
-        // transfer, which this does not make: refused rather than cut.
-        if (!bytes || bytes->size() > largest) return false;
+        if (!bytes) return false;
+        if (bytes->size() > largest) return transfers->Begin(requestor, property, type, std::move(bytes));
         x.change(display, requestor, property, type, 8, PropModeReplace,
                  reinterpret_cast<const unsigned char*>(bytes->data()), int(bytes->size()));
         return true;
@@ -177,15 +179,17 @@ struct XClipboard::Impl {
         Clock::time_point whole; // when the read gives up whatever comes
     };
 
-    // The events a read waits for: those of its window, and questions about
-    // the held text, which are answered as they come so that no program waits
-    // for this one while it waits for another.
+    // The events a read waits for: those of its window, questions about the
+    // held text and the chunks of a large one being handed over, which are
+    // answered as they come so that no program waits for this one while it
+    // waits for another.
     static Bool Wanted(Display*, XEvent* e, XPointer arg) {
         const Reading& r = *reinterpret_cast<const Reading*>(arg);
         switch (e->type) {
         case SelectionNotify: return e->xselection.requestor == r.window;
-        case PropertyNotify: return e->xproperty.window == r.window;
+        case PropertyNotify: return e->xproperty.window == r.window || r.c->transfers->Wants(*e);
         case SelectionRequest: return e->xselectionrequest.owner == r.c->window;
+        case DestroyNotify: return r.c->transfers->Wants(*e);
         default: return False;
         }
     }
@@ -204,8 +208,12 @@ struct XClipboard::Impl {
         until = std::min(until, r.whole);
         for (;;) {
             while (x.checkIf(display, &e, &Wanted, reinterpret_cast<XPointer>(&r))) {
-                if (e.type != SelectionRequest) return true;
-                Request(e.xselectionrequest);
+                if (e.type == SelectionRequest)
+                    Request(e.xselectionrequest);
+                else if (e.type == DestroyNotify || e.xproperty.window != r.window)
+                    transfers->Handle(e);
+                else
+                    return true;
             }
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
             if (left <= 0) return false;
@@ -326,7 +334,9 @@ std::unique_ptr<XClipboard> XClipboard::For(SDL_Window* window) {
     c.pasted = c.x.intern(c.display, "TALLYVO_CLIPBOARD_PASTED", False);
     long units = c.x.extendedMaxRequest(c.display);
     if (units <= 0) units = c.x.maxRequest(c.display);
-    c.largest = units > 64 ? std::size_t(units - 64) * 4 : 0;
+    // Past a chunk, or what one request carries, a text goes in chunks.
+    c.largest = std::min(XIncrTransfers::kChunk, units > 64 ? std::size_t(units - 64) * 4 : 0);
+    c.transfers = std::make_unique<XIncrTransfers>(c.display);
     // Never mapped: it only holds the selections.
     c.window = c.x.create(c.display, c.x.root(c.display), -10, -10, 1, 1, 0, 0, 0);
     if (!c.window) return nullptr;
@@ -344,8 +354,10 @@ XClipboard::~XClipboard() {
 
 bool XClipboard::Own(const std::string& utf8) {
     Impl& c = *impl_;
-    c.held = utf8;
-    c.isLatin1 = Latin1(utf8, c.latin1);
+    c.held = std::make_shared<const std::string>(utf8);
+    std::string latin1;
+    c.isLatin1 = Latin1(utf8, latin1);
+    c.latin1 = c.isLatin1 ? std::make_shared<const std::string>(std::move(latin1)) : nullptr;
     c.since = c.ServerTime();
     c.x.setOwner(c.display, c.clipboard, c.window, c.since);
     c.x.setOwner(c.display, XA_PRIMARY, c.window, c.since);
@@ -357,7 +369,7 @@ std::string XClipboard::Read() {
     Impl& c = *impl_;
     const Window owner = c.x.owner(c.display, c.clipboard);
     if (owner == None) return {};
-    if (owner == c.window) return c.held;
+    if (owner == c.window) return c.held ? *c.held : std::string();
     return c.ReadOther(owner);
 }
 
@@ -365,7 +377,10 @@ void XClipboard::Handle(const SDL_SysWMmsg& message) {
     if (message.subsystem != SDL_SYSWM_X11) return;
     const XEvent& e = message.msg.x11.event;
     Impl& c = *impl_;
-    if (e.type == SelectionRequest && e.xselectionrequest.owner == c.window) c.Request(e.xselectionrequest);
+    if (e.type == SelectionRequest && e.xselectionrequest.owner == c.window)
+        c.Request(e.xselectionrequest);
+    else if (c.transfers->Wants(e))
+        c.transfers->Handle(e);
 }
 
 } // namespace tv::win

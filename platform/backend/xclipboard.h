@@ -8,7 +8,8 @@
 // UTF8_STRING (and text/plain;charset=utf-8 and text/plain, as SDL answered
 // them), STRING (Latin-1) when the text is all Latin-1, TEXT (STRING where it
 // can, else UTF8_STRING). Any other target, and STRING for a text that is not
-// Latin-1, is refused. Another program's copy takes the clipboard from it.
+// Latin-1, is refused. A text past a chunk goes in chunks (xincrtransfers.h).
+// Another program's copy takes the clipboard from it.
 #include <memory>
 #include <string>
 
@@ -32,8 +33,9 @@ public:
     // else the owner's, whole whatever its size. Empty when there is none or
     // the owner stops answering (the wait is bounded: the paste gives up).
     std::string Read();
-    // Answers a question about what it holds (SDL's X events, on the
-    // program's thread; those of other windows are left alone).
+    // Answers a question about what it holds, and moves on the chunks of a
+    // large text (SDL's X events, on the program's thread; those of other
+    // windows are left alone).
     void Handle(const SDL_SysWMmsg& message);
 
 private:

@@ -4,10 +4,13 @@
 # 1 MB and 4 MB, and "Peña ½ € " repeated over 2 MB, each must come back byte
 # for byte. Past its chunk size xclip hands a text over in chunks (X's
 # incremental transfer, INCR), which the station did not read: it pasted
-# nothing. Also a text of a program that only has it as STRING (Latin-1), and
-# owners that stop answering, before the answer (xclip stopped) and after the
-# first chunk: the paste gives up, pastes nothing, and the next scan shows its
-# article.
+# nothing. The station's copies of 1 MB and 4 MB are read by Tk too, which
+# takes no single property past about 400 KB: the station hands them over in
+# chunks, and requestors that go away mid-transfer leave it answering the
+# next one whole. Also a text of a program that only has it as STRING
+# (Latin-1), and owners that stop answering, before the answer (xclip
+# stopped) and after the first chunk: the paste gives up, pastes nothing, and
+# the next scan shows its article.
 #   clipboard_large_desktop.sh DEMO STATION TOOLS
 # DEMO is the journeys' demo (journeys.py prepare); the station runs on a
 # display of its own, as the journeys' --screen runs do.
@@ -165,6 +168,67 @@ def check_silent(st, label, proc, code, desc):
     st.idle()
 
 
+TK_READ = r"""
+import sys, time, tkinter
+root = tkinter.Tk()
+root.withdraw()
+t = time.monotonic()
+try:
+    out = "texto:" + root.tk.call("selection", "get", "-selection", "CLIPBOARD")
+except tkinter.TclError as e:
+    out = "error:" + str(e)
+with open(sys.argv[1], "w", encoding="utf-8") as f:
+    f.write(out)
+print("%.3f" % (time.monotonic() - t))
+"""
+
+
+def read_by_tk(st, label, text):
+    """A Tk program reads the station's copy as Tk does by default (STRING);
+    one past about 400 KB in one property it refused ("selection property too
+    large")."""
+    path = os.path.join(st.dir, "tk.txt")
+    out = subprocess.run([sys.executable, "-c", TK_READ, path], env=st.env, capture_output=True, text=True,
+                         timeout=BOUND)
+    with open(path, encoding="utf-8") as f:
+        got = f.read()
+    print("  Tk, %s: %d caracteres en %s s" % (label, len(got) - len("texto:"), out.stdout.strip() or "—"))
+    if got != "texto:" + text:
+        raise j.Failure("Tk, %s: %s" % (label, got[:200] if got.startswith("error:") else
+                                          "leyó %d caracteres y no %d" % (len(got) - 6, len(text))))
+
+
+def requestor_mid_transfer(st):
+    """A requestor that takes the first chunk and stands still."""
+    proc = subprocess.Popen([sys.executable, PROGRAMS, "requestor", "vanish"], env=st.env, stdin=subprocess.PIPE,
+                            stdout=subprocess.PIPE, text=True)
+    window = proc.stdout.readline().split()[-1:]
+    first = proc.stdout.readline().strip()
+    if not first.startswith("primer trozo"):
+        proc.kill()
+        proc.wait(BOUND)
+        raise j.Failure("el programa que pide no recibió el texto en trozos: %s" % (first or "terminó"))
+    return proc, window
+
+
+def requestors_going_away(st, text):
+    """Requestors that go away mid-transfer: while one stands still, Tk reads
+    the whole text; then it goes (its window with it) and the next one, whose
+    window the display may number as the last one's, starts afresh. The
+    station lives and answers Tk whole after them."""
+    first, window = requestor_mid_transfer(st)
+    read_by_tk(st, "4 MB con otro programa a medias", text)
+    first.stdin.close()
+    first.wait(BOUND)
+    second, window2 = requestor_mid_transfer(st)
+    second.stdin.close()
+    second.wait(BOUND)
+    print("  dos programas se fueron a medias (ventanas %s y %s)" % (window, window2))
+    if not st.running():
+        raise j.Failure("la estación terminó tras los programas que se fueron a medias")
+    read_by_tk(st, "4 MB tras los que se fueron", text)
+
+
 def journey(st):
     j.into_price_query(st)
     known = j.known_articles(st)
@@ -174,6 +238,11 @@ def journey(st):
     for label, text in (("100 KB", numbered(100 * 1024)), ("1 MB", numbered(1024 * 1024)),
                         ("4 MB", numbered(4 * 1024 * 1024)), ("Peña ½ € 2 MB", spanish(2 * 1024 * 1024))):
         check_xclip(st, label, text)
+        # The station's copy, read by xclip above and now by Tk, goes in chunks.
+        if label in ("1 MB", "4 MB"):
+            read_by_tk(st, label, text)
+        if label == "4 MB":
+            requestors_going_away(st, text)
     latin1 = "Peña ½ ÿ " * 1000
     check(st, "sólo STRING", owner(st, "string", latin1), ["TARGETS", "STRING"], latin1)
     stopped = xclip_in(st, "detenido", numbered(1024 * 1024))
