@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/strutils.h"
+#include "platform/backend/clipboardlimit.h"
 #include "platform/backend/xdisplayguard.h"
 #include "platform/backend/xincrtransfers.h"
 #include "platform/backend/xlibrary.h"
@@ -46,10 +47,11 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kAnswer = std::chrono::seconds(3);
 // ... and over the whole text, so that one that trickles it forever is left too.
 constexpr auto kWhole = std::chrono::seconds(20);
-// A paste that gave up on an owner is not asked again of it for this long: a
-// grid's paste asks for the text several times in a row, and would wait for
-// it each time. (Not for longer: the display gives the next program's window
-// the same number once that one has gone.)
+// A paste that gave up on an owner, or refused its text as too large, is not
+// asked again of it for this long: a grid's paste asks for the text several
+// times in a row, and would wait for it, or read it, each time. (Not for
+// longer: the display gives the next program's window the same number once
+// that one has gone.)
 constexpr auto kSilent = std::chrono::seconds(2);
 // What one reply of the display carries of a property, in 32-bit units.
 constexpr long kPiece = 1L << 20;
@@ -85,6 +87,11 @@ struct XCalls {
     }
 };
 
+std::string TooLarge() {
+    return "El texto copiado es demasiado grande para pegarlo: pasa de " + std::to_string(kClipboardTextLimit >> 20) +
+           " MB. No se pegó nada.";
+}
+
 } // namespace
 
 struct XClipboard::Impl {
@@ -103,6 +110,8 @@ struct XClipboard::Impl {
     std::unique_ptr<XIncrTransfers> transfers;
     Window silent = 0; // the owner that last stopped answering a paste
     Clock::time_point silentSince;
+    Window refused = 0; // the owner whose text was last refused as too large
+    Clock::time_point refusedSince;
 
     // The server's time now, as the display gives it in an event: the time
     // the selections are taken at, so that a late question from before is
@@ -179,6 +188,9 @@ struct XClipboard::Impl {
         Clock::time_point whole; // when the read gives up whatever comes
     };
 
+    // What an owner's answer came to.
+    enum class Got { Text, Refused, Silent, TooLarge };
+
     // The events a read waits for: those of its window, questions about the
     // held text and the chunks of a large one being handed over, which are
     // answered as they come so that no program waits for this one while it
@@ -224,11 +236,20 @@ struct XClipboard::Impl {
         }
     }
 
+    // A property as read: its type, its bytes when they are a text, the size
+    // an INCR notice announces.
+    struct Property {
+        Atom type = None;
+        std::string bytes;
+        unsigned long announced = 0;
+        bool tooLarge = false; // longer than the room left: not read
+    };
+
     // The property's whole value, deleted as it is read (which asks an owner
-    // for the next chunk); false when there is no such property.
-    bool Take(Window w, Atom name, Atom& type, std::string& bytes) {
-        bytes.clear();
-        type = None;
+    // for the next chunk); false when there is no such property. A text
+    // longer than `room` is left unread (`tooLarge`).
+    bool Take(Window w, Atom name, std::size_t room, Property& out) {
+        out = {};
         for (long offset = 0;;) {
             Atom got = None;
             int format = 0;
@@ -241,12 +262,23 @@ struct XClipboard::Impl {
                 if (data) x.release(data);
                 return false;
             }
-            type = got;
+            out.type = got;
+            if (got == incr && format == 32 && count >= 1 && data)
+                out.announced = static_cast<unsigned long>(reinterpret_cast<const long*>(data)[0]);
+            // The whole size is known from the first piece: a text past the
+            // room is not read at all.
+            const bool fits = format != 8 || out.bytes.size() + count + after <= room;
             // Texts are lists of bytes; anything else is no text.
-            if (format == 8 && data) bytes.append(reinterpret_cast<const char*>(data), count);
+            if (format == 8 && fits && offset == 0) out.bytes.reserve(count + after);
+            if (format == 8 && data && fits) out.bytes.append(reinterpret_cast<const char*>(data), count);
             if (data) x.release(data);
+            if (!fits) {
+                out.bytes.clear();
+                out.tooLarge = true;
+                return true;
+            }
             if (format != 8) {
-                bytes.clear();
+                out.bytes.clear();
                 return true;
             }
             if (!after) return true;
@@ -254,66 +286,83 @@ struct XClipboard::Impl {
         }
     }
 
-    // Asks the owner for the clipboard as `target`. Returns false when it gave
-    // up waiting; `refused` when the owner has no such form.
-    bool Ask(Reading& r, Atom target, bool& refused, Atom& type, std::string& bytes) {
-        refused = false;
+    // Asks the owner for the clipboard as `target`.
+    Got Ask(Reading& r, Atom target, Atom& type, std::string& bytes) {
         x.convert(display, clipboard, target, pasted, r.window, CurrentTime);
         x.flush(display);
         XEvent e{};
         const auto asked = Clock::now();
         do {
-            if (!Next(r, e, asked + kAnswer)) return false;
+            if (!Next(r, e, asked + kAnswer)) return Got::Silent;
         } while (e.type != SelectionNotify || e.xselection.selection != clipboard || e.xselection.target != target);
         const Atom property = e.xselection.property;
-        if (property == None || !Take(r.window, property, type, bytes)) {
-            refused = true;
-            return true;
+        Property p;
+        if (property == None || !Take(r.window, property, kClipboardTextLimit, p)) return Got::Refused;
+        if (p.tooLarge) return Got::TooLarge;
+        type = p.type;
+        if (type != incr) {
+            bytes = std::move(p.bytes);
+            return Got::Text;
         }
-        if (type != incr) return true;
         // A large text comes in chunks: each one the owner puts on the
         // property once the last one is deleted (reading the INCR notice
-        // deleted it, which starts the transfer), and a chunk of no bytes ends it.
-        std::string text, chunk;
-        Atom chunkType = None;
+        // deleted it, which starts the transfer), and a chunk of no bytes
+        // ends it. One announced past the bound is refused at once; one that
+        // goes past it is read no further.
+        if (p.announced > kClipboardTextLimit) return Got::TooLarge;
+        std::vector<std::string> chunks;
+        std::size_t total = 0;
         type = None;
         auto next = Clock::now() + kAnswer;
         for (;;) {
-            if (!Next(r, e, next)) return false;
+            if (!Next(r, e, next)) return Got::Silent;
             // Notices of what is gone already (the INCR notice's own, a chunk
             // read at an earlier notice) find no property.
             if (e.type != PropertyNotify || e.xproperty.atom != property || e.xproperty.state != PropertyNewValue ||
-                !Take(r.window, property, chunkType, chunk))
+                !Take(r.window, property, kClipboardTextLimit - total, p))
                 continue;
+            if (p.tooLarge) return Got::TooLarge;
             next = Clock::now() + kAnswer;
-            if (chunk.empty()) break;
-            type = chunkType;
-            text += chunk;
+            if (p.bytes.empty()) break;
+            type = p.type;
+            total += p.bytes.size();
+            chunks.push_back(std::move(p.bytes));
         }
-        bytes = std::move(text);
-        return true;
+        // Joined once, at its size: growing one string as chunks came would
+        // hold twice the text at times.
+        bytes.clear();
+        bytes.reserve(total);
+        for (const std::string& chunk : chunks) bytes += chunk;
+        return Got::Text;
     }
 
     std::string ReadOther(Window owner) {
-        if (owner == silent && Clock::now() - silentSince < kSilent) return {};
-        Reading r{this, x.create(display, x.root(display), -10, -10, 1, 1, 0, 0, 0), Clock::now() + kWhole};
+        const auto now = Clock::now();
+        if (owner == refused && now - refusedSince < kSilent) throw EClipboardTooLarge(TooLarge());
+        if (owner == silent && now - silentSince < kSilent) return {};
+        Reading r{this, x.create(display, x.root(display), -10, -10, 1, 1, 0, 0, 0), now + kWhole};
         if (!r.window) return {};
         x.select(display, r.window, PropertyChangeMask);
         Atom type = None;
         std::string bytes;
-        bool refused = false;
         // UTF8_STRING, else STRING: an owner of before UTF-8 may have no other.
-        bool answered = Ask(r, utf8, refused, type, bytes);
-        if (answered && refused) answered = Ask(r, XA_STRING, refused, type, bytes);
+        Got got = Ask(r, utf8, type, bytes);
+        if (got == Got::Refused) got = Ask(r, XA_STRING, type, bytes);
         x.destroy(display, r.window);
         x.flush(display);
-        if (!answered) {
+        switch (got) {
+        case Got::Text: return type == XA_STRING ? FromLatin1(bytes) : bytes;
+        case Got::TooLarge:
+            refused = owner;
+            refusedSince = Clock::now();
+            throw EClipboardTooLarge(TooLarge());
+        case Got::Silent:
             silent = owner;
             silentSince = Clock::now();
             return {};
+        case Got::Refused: return {};
         }
-        if (refused) return {};
-        return type == XA_STRING ? FromLatin1(bytes) : bytes;
+        return {};
     }
 };
 

@@ -30,8 +30,9 @@ public:
     // desktop's copies always were; false when the display gave neither.
     bool Own(const std::string& utf8);
     // The clipboard's text as UTF-8: the held one while this one owns it,
-    // else the owner's, whole whatever its size. Empty when there is none or
-    // the owner stops answering (the wait is bounded: the paste gives up).
+    // else the owner's, whole up to kClipboardTextLimit (clipboardlimit.h);
+    // past it EClipboardTooLarge, read no further. Empty when there is none
+    // or the owner stops answering (the wait is bounded: the paste gives up).
     std::string Read();
     // Answers a question about what it holds, and moves on the chunks of a
     // large text (SDL's X events, on the program's thread; those of other

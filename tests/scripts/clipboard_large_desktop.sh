@@ -10,7 +10,10 @@
 # next one whole. Also a text of a program that only has it as STRING
 # (Latin-1), and owners that stop answering, before the answer (xclip
 # stopped) and after the first chunk: the paste gives up, pastes nothing, and
-# the next scan shows its article.
+# the next scan shows its article. First of all, at the login, texts past the
+# station's limit (sent without end, announced as 300 MB, one 40 MB
+# property) are refused with an error box, the station's memory flat (a paste
+# without end used to take in gigabytes), the user's name kept.
 #   clipboard_large_desktop.sh DEMO STATION TOOLS
 # DEMO is the journeys' demo (journeys.py prepare); the station runs on a
 # display of its own, as the journeys' --screen runs do.
@@ -18,7 +21,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 exec python3 - "$root" "$@" <<'EOF'
-import os, select, signal, subprocess, sys, time
+import os, re, select, signal, subprocess, sys, time
 
 root, demo, station, tools = sys.argv[1:5]
 sys.path.insert(0, os.path.join(root, "tests", "desktop"))
@@ -28,8 +31,8 @@ import journeys as j
 # machine: an xclip run, the station's paste, a scan's article.
 BOUND = 60
 
-# Other programs of the clipboard of the test's own making (an owner that
-# only has STRING, one that stalls after the first chunk).
+# Other programs of the clipboard of the test's own (owners that only have
+# STRING, stall, send without end...; a requestor that goes away).
 PROGRAMS = os.path.join(root, "tests", "desktop", "xclipboard_programs.py")
 
 
@@ -90,8 +93,9 @@ def said(proc, line):
 
 
 def owner(st, mode, text):
+    # Its X errors (its chunks to a paste that ended) go to a log of its own.
     proc = subprocess.Popen([sys.executable, PROGRAMS, "owner", mode, text_file(st, mode, text)], env=st.env,
-                            stdout=subprocess.PIPE, text=True)
+                            stdout=subprocess.PIPE, stderr=open(os.path.join(st.dir, mode + ".log"), "w"), text=True)
     if not said(proc, "listo"):
         end(proc)
         raise j.Failure("el programa de prueba no tomó el portapapeles")
@@ -168,6 +172,81 @@ def check_silent(st, label, proc, code, desc):
     st.idle()
 
 
+# What the station takes of another program's clipboard at most, and the
+# text of its refusal (platform/backend/clipboardlimit.h).
+LIMIT_MB = 32
+REFUSAL = "El texto copiado es demasiado grande para pegarlo: pasa de %d MB. No se pegó nada." % LIMIT_MB
+# How much the station's memory may grow over a refused paste: what it read
+# up to the limit, and a few chunks more; and how much of it may stay once
+# the paste is over and its box closed (the first box's own).
+GROWTH_MB = LIMIT_MB + 16
+LEFT_MB = 16
+
+
+def resident_mb(st):
+    with open("/proc/%d/status" % st.proc.pid) as f:
+        return int(re.search(r"VmRSS:\s+(\d+) kB", f.read()).group(1)) / 1024
+
+
+def error_lines(st):
+    return st.errors().splitlines()
+
+
+def refused_at_login(st):
+    """Ctrl+V in the login's user field, holding "CAJERO", of owners' texts
+    past the limit: one sent without end (it used to take in gigabytes), one
+    announced as 300 MB (pasted whole before), one as a single 40 MB
+    property. Each is refused with an error box, and the station's memory
+    stays flat; the user's name is still there, and the login goes on with
+    it."""
+    st.click(*j.USUARIO)
+    st.type("CAJERO")
+    start = resident_mb(st)
+    for mode, label in (("endless", "sin fin"), ("announced", "anunciado de 300 MB"),
+                        ("property", "una propiedad de 40 MB")):
+        proc = owner(st, mode, "x")
+        try:
+            st.key("Home", "shift+End")
+            lines = len(error_lines(st))
+            base = peak = resident_mb(st)
+            t = time.monotonic()
+            st.xdo("key", "ctrl+v")
+            while len(error_lines(st)) == lines:
+                peak = max(peak, resident_mb(st))
+                if peak - base > GROWTH_MB:
+                    raise j.Failure("%s: la memoria de la estación creció %.0f MB" % (label, peak - base))
+                if time.monotonic() - t > BOUND or not st.running():
+                    raise j.Failure("%s: no hubo caja de error (vea %s)" % (label, st.shot("sin-caja")))
+                time.sleep(0.01)
+            took = time.monotonic() - t
+            said = error_lines(st)[-1].split(",", 3)[-1]
+            if said != REFUSAL:
+                raise j.Failure("%s: ERRORES.TXT dice %r y no %r" % (label, said, REFUSAL))
+            j.wait_for("la caja de error", lambda: j.find_text(st, j.CAPTION_FONT, ["Error"], (0, 0, j.W, j.H))[0],
+                       BOUND)
+            st.key("Return")
+            left = resident_mb(st)
+            print("  %s: rechazado a los %.1f s; memoria %.0f MB, a lo sumo +%.0f MB al pegar, %+.0f MB tras la "
+                  "caja" % (label, took, base, peak - base, left - base))
+            if left - start > LEFT_MB:
+                raise j.Failure("%s: la memoria de la estación quedó %.0f MB por encima de la de antes de pegar" %
+                                (label, left - start))
+        finally:
+            end(proc)
+    st.key("End")
+    # The user's name as it was typed: the login goes on without typing it again.
+    st.click(*j.CLAVE)
+    st.type("cajero")
+    st.click(*j.CIA)
+    st.type("001")
+    st.click(*j.FECHA)
+    st.key("F2")
+    j.wait_for("la fila de auditoría del ingreso", lambda: j.audit_rows(st, "CAJERO") == 1, BOUND)
+    st.idle()
+    st.screen.steady(*j.ARTICLE_AREA)
+    st.expected_errors = True
+
+
 TK_READ = r"""
 import sys, time, tkinter
 root = tkinter.Tk()
@@ -229,6 +308,14 @@ def requestors_going_away(st, text):
     read_by_tk(st, "4 MB tras los que se fueron", text)
 
 
+def refusals(st):
+    refused_at_login(st)
+    # The refusals' lines, and nothing else.
+    lines = [line.split(",", 3)[-1] for line in error_lines(st)]
+    if lines != [REFUSAL] * 3:
+        raise j.Failure("ERRORES.TXT recibió:\n" + "\n".join(lines))
+
+
 def journey(st):
     j.into_price_query(st)
     known = j.known_articles(st)
@@ -255,5 +342,12 @@ def journey(st):
         raise j.Failure("la estación terminó")
 
 
-sys.exit(j.run(j.Station("clipboard_large", demo, station, tools, screen="1280x1024"), journey))
+# The refusals in a station of their own: the sanitizer holds what a program
+# frees for a while (its quarantine, up to 256 MB), which would stand for
+# memory the station kept, so there it lets go at once.
+st = j.Station("clipboard_large", demo, station, tools, screen="1280x1024")
+st.env["ASAN_OPTIONS"] += ":quarantine_size_mb=0"
+failed = j.run(st, refusals)
+failed += j.run(j.Station("clipboard_large", demo, station, tools, screen="1280x1024"), journey)
+sys.exit(1 if failed else 0)
 EOF
