@@ -98,8 +98,9 @@ struct XClipboard::Impl {
     XCalls x;
     Display* display = nullptr;
     Window window = 0;
+    Window program = 0; // SDL's window, the one a person sees
     Atom clipboard = 0, targets = 0, timestamp = 0, utf8 = 0, text = 0, plain = 0, plainUtf8 = 0, stamp = 0;
-    Atom incr = 0, pasted = 0;
+    Atom incr = 0, pasted = 0, protocols = 0, deleteWindow = 0;
     // Shared with the transfers under way, which keep theirs after a new copy.
     std::shared_ptr<const std::string> held;   // UTF-8
     std::shared_ptr<const std::string> latin1; // the same as STRING, where `isLatin1`
@@ -184,12 +185,15 @@ struct XClipboard::Impl {
     // read gave up writes to no window of a later one.
     struct Reading {
         Impl* c;
+        const PasteWait& wait;
         Window window;
         Clock::time_point whole; // when the read gives up whatever comes
+        unsigned long shown = 0; // the last uncovering of the program's window shown
+        bool stopped = false;    // a stop request ended it
     };
 
     // What an owner's answer came to.
-    enum class Got { Text, Refused, Silent, TooLarge };
+    enum class Got { Text, Refused, Silent, Stopped, TooLarge };
 
     // The events a read waits for: those of its window, questions about the
     // held text and the chunks of a large one being handed over, which are
@@ -206,8 +210,42 @@ struct XClipboard::Impl {
         }
     }
 
+    // What a read looks for in the queue without taking it: the window
+    // manager's close of the program's window (a stop request as SIGTERM is),
+    // and its uncovering, the newest one's serial.
+    struct Look {
+        const Impl* c;
+        bool close = false;
+        unsigned long exposed = 0;
+    };
+    static Bool Peek(Display*, XEvent* e, XPointer arg) {
+        Look& l = *reinterpret_cast<Look*>(arg);
+        const Impl& c = *l.c;
+        if (e->type == Expose && e->xexpose.window == c.program) l.exposed = std::max(l.exposed, e->xexpose.serial);
+        if (e->type == ClientMessage && e->xclient.window == c.program && e->xclient.message_type == c.protocols &&
+            e->xclient.format == 32 && Atom(e->xclient.data.l[0]) == c.deleteWindow)
+            l.close = true;
+        return False;
+    }
+
+    // Whether the read is to end at once: the program is asked to stop. The
+    // program's window uncovered meanwhile is shown again (the desktop's
+    // pixels stand still while the read waits; nothing else of the program
+    // runs).
+    bool Interrupted(Reading& r) {
+        Look look{this};
+        XEvent e{};
+        x.checkIf(display, &e, &Peek, reinterpret_cast<XPointer>(&look));
+        if (look.exposed > r.shown) {
+            r.shown = look.exposed;
+            if (r.wait.show) r.wait.show();
+        }
+        r.stopped = r.stopped || look.close || (r.wait.stopAsked && r.wait.stopAsked());
+        return r.stopped;
+    }
+
     // The next event of the read's window, or false once `until` (or the
-    // whole read's bound) has passed.
+    // whole read's bound) has passed or a stop request came.
     //
     // This runs on the program's thread in the middle of its input (a key's
     // Ctrl+V), on SDL's connection, and takes from the X library's queue only
@@ -219,6 +257,9 @@ struct XClipboard::Impl {
     bool Next(Reading& r, XEvent& e, Clock::time_point until) {
         until = std::min(until, r.whole);
         for (;;) {
+            // Looked at before each chunk too: an owner that sends fast keeps
+            // the read from waiting.
+            if (Interrupted(r)) return false;
             while (x.checkIf(display, &e, &Wanted, reinterpret_cast<XPointer>(&r))) {
                 if (e.type == SelectionRequest)
                     Request(e.xselectionrequest);
@@ -230,7 +271,8 @@ struct XClipboard::Impl {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
             if (left <= 0) return false;
             // In slices, so that whatever the library read without queueing
-            // it yet is looked at again soon.
+            // it yet is looked at again soon, and a stop request (whose
+            // signal may go to another thread) soon seen.
             pollfd p{x.connection(display), POLLIN, 0};
             ::poll(&p, 1, int(std::min<long long>(left, 100)));
         }
@@ -293,7 +335,7 @@ struct XClipboard::Impl {
         XEvent e{};
         const auto asked = Clock::now();
         do {
-            if (!Next(r, e, asked + kAnswer)) return Got::Silent;
+            if (!Next(r, e, asked + kAnswer)) return r.stopped ? Got::Stopped : Got::Silent;
         } while (e.type != SelectionNotify || e.xselection.selection != clipboard || e.xselection.target != target);
         const Atom property = e.xselection.property;
         Property p;
@@ -315,7 +357,7 @@ struct XClipboard::Impl {
         type = None;
         auto next = Clock::now() + kAnswer;
         for (;;) {
-            if (!Next(r, e, next)) return Got::Silent;
+            if (!Next(r, e, next)) return r.stopped ? Got::Stopped : Got::Silent;
             // Notices of what is gone already (the INCR notice's own, a chunk
             // read at an earlier notice) find no property.
             if (e.type != PropertyNotify || e.xproperty.atom != property || e.xproperty.state != PropertyNewValue ||
@@ -336,11 +378,12 @@ struct XClipboard::Impl {
         return Got::Text;
     }
 
-    std::string ReadOther(Window owner) {
+    std::string ReadOther(Window owner, const PasteWait& wait) {
         const auto now = Clock::now();
         if (owner == refused && now - refusedSince < kSilent) throw EClipboardTooLarge(TooLarge());
         if (owner == silent && now - silentSince < kSilent) return {};
-        Reading r{this, x.create(display, x.root(display), -10, -10, 1, 1, 0, 0, 0), now + kWhole};
+        if (wait.stopAsked && wait.stopAsked()) return {};
+        Reading r{this, wait, x.create(display, x.root(display), -10, -10, 1, 1, 0, 0, 0), now + kWhole};
         if (!r.window) return {};
         x.select(display, r.window, PropertyChangeMask);
         Atom type = None;
@@ -360,7 +403,8 @@ struct XClipboard::Impl {
             silent = owner;
             silentSince = Clock::now();
             return {};
-        case Got::Refused: return {};
+        case Got::Refused:
+        case Got::Stopped: return {};
         }
         return {};
     }
@@ -381,6 +425,11 @@ std::unique_ptr<XClipboard> XClipboard::For(SDL_Window* window) {
     c.stamp = c.x.intern(c.display, "TALLYVO_CLIPBOARD_TIME", False);
     c.incr = c.x.intern(c.display, "INCR", False);
     c.pasted = c.x.intern(c.display, "TALLYVO_CLIPBOARD_PASTED", False);
+    c.protocols = c.x.intern(c.display, "WM_PROTOCOLS", False);
+    c.deleteWindow = c.x.intern(c.display, "WM_DELETE_WINDOW", False);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) c.program = info.info.x11.window;
     long units = c.x.extendedMaxRequest(c.display);
     if (units <= 0) units = c.x.maxRequest(c.display);
     // Past a chunk, or what one request carries, a text goes in chunks.
@@ -414,12 +463,12 @@ bool XClipboard::Own(const std::string& utf8) {
     return c.owned;
 }
 
-std::string XClipboard::Read() {
+std::string XClipboard::Read(const PasteWait& wait) {
     Impl& c = *impl_;
     const Window owner = c.x.owner(c.display, c.clipboard);
     if (owner == None) return {};
     if (owner == c.window) return c.held ? *c.held : std::string();
-    return c.ReadOther(owner);
+    return c.ReadOther(owner, wait);
 }
 
 void XClipboard::Handle(const SDL_SysWMmsg& message) {
