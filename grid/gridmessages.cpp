@@ -14,8 +14,10 @@
 #include "framework/ui/stdctrls/scrollbar.h"
 #include "grid/columndropdownbox.h"
 #include "grid/dbgrideh.h"
+#include "grid/filterrowstate.h"
 #include "grid/gridtitlepress.h"
 #include "grid/gridtooltips.h"
+#include "grid/inplacefilteredit.h"
 #include "grid/memtablestate.h"
 #include "grid/savedrow.h"
 #include "platform/window/input.h"
@@ -404,8 +406,16 @@ bool TCustomDBGridEh::DispatchWindowMessage(Message& msg) {
     case WM_PAINT: return PaintBufferedEh(msg);
     case WM_SETFOCUS: {
         auto alive = Alive();
+        HWND from = reinterpret_cast<HWND>(msg.WParam);
         if (options_.Contains(dgRowSelect)) InvalidateGridRow(Row());
         TCustomGrid::Dispatch(msg);
+        if (!*alive) return true;
+        // Back in the grid while a filter cell is still open, typing goes on in
+        // the cell, not into the current record's.
+        TInplaceFilterEditEh* filter = filterRow_->Editor;
+        if (FilterEditorShown() && filter->HandleAllocated() && from != filter->Handle() &&
+            !IsChild(filter->Handle(), from) && filter->CanFocus())
+            filter->SetFocus();
         if (*alive && SelectionWasActive() != IsSelectionActive()) SelectionChanged();
         return true;
     }

@@ -4,6 +4,8 @@
 #include "core/stringlist.h"
 #include "core/sysformat.h"
 #include "framework/ui/dialogs.h"
+#include "framework/ui/stdctrls/edit.h"
+#include "framework/ui/uimessagecalls.h"
 #include "grid/inplacefilteredit.h"
 #include "gridfixture.h"
 #include "platform/backend/headless.h"
@@ -67,6 +69,20 @@ protected:
         return codes;
     }
     std::string Footer(int dataCol) { return grid->GetFooterValue(0, Col(dataCol)); }
+    // An edit beside the grid, after it in the tab order.
+    TEdit* OtherControl() {
+        auto* edit = new TEdit(form);
+        edit->SetBounds(520, 10, 100, 24);
+        edit->SetParent(form);
+        Pump();
+        return edit;
+    }
+    void ClickOn(TControl* control) {
+        POINT p = control->ClientToScreen({5, 5});
+        QueueClick(p.x, p.y);
+        Pump();
+    }
+    std::string Condition(int dataCol) { return Col(dataCol)->STFilter()->ExpressionText(); }
 };
 
 TEST_F(FilterRowTest, ConditionsTypedIntoTheFilterRowFilterTheRecordsAndTheSums) {
@@ -286,6 +302,27 @@ TEST_F(FilterRowTest, ARunOfNotsPastedIntoACellIsRefusedWithTheUsualError) {
         Key(VK_RETURN);
     }
     SetMessageHook({});
+}
+
+// The focus coming back to the grid while a filter cell is still open goes
+// to that cell: what is typed then goes on with the condition and no record
+// is edited.
+TEST_F(FilterRowTest, TheFocusComingBackGoesToTheOpenFilterCell) {
+    TEdit* other = OtherControl();
+    Key(VK_UP);
+    Type("< ");
+    ClickOn(other);
+    ASSERT_TRUE(other->Focused());
+    EXPECT_TRUE(grid->FilterEditorShown());
+    Key(VK_TAB); // back to the grid
+    EXPECT_TRUE(grid->FilterEditor()->Focused());
+    EXPECT_EQ(form->ActiveControl(), grid);
+    Type("3");
+    EXPECT_EQ(grid->FilterEditor()->Text(), "< 3");
+    EXPECT_FALSE(grid->InplaceEditorVisible());
+    EXPECT_EQ(data->State(), dsBrowse);
+    Key(VK_RETURN);
+    EXPECT_EQ(Codes(), (std::vector<int>{1, 2}));
 }
 
 } // namespace tvtest
