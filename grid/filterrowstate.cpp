@@ -1,5 +1,6 @@
 #include "grid/filterrowstate.h"
 
+#include "core/exceptions.h"
 #include "core/resourcestrings.h"
 #include "editors/fieldvaluelist.h"
 #include "editors/popuplistbox.h"
@@ -50,6 +51,12 @@ void TFilterRowStateEh::StartEdit(int dataCol) {
             if (key == U'\r') {
                 key = 0;
                 grid_.ApplyFilter();
+            } else if (key == 27) {
+                // The cell shows the column's condition again: what was typed
+                // after it that reads as no condition goes.
+                key = 0;
+                grid_.FillFilterDropDownList(Col);
+                Editor->SelectAll();
             }
         });
     }
@@ -121,6 +128,18 @@ void TFilterRowStateEh::MoveCell(bool forward, bool toEnd) {
             StartEdit(c - grid_.indicatorOffset_);
             return;
         }
+}
+
+// The condition follows the text as it is typed, so that leaving the cell by
+// a focus move or Esc keeps it. A text that reads as no condition yet (a lone
+// ">") leaves the last one; Enter tells what is wrong with it.
+void TFilterRowStateEh::TextChanged(win::HWND from) {
+    if (!Editor || !Editing || !Editor->HandleAllocated() || from != Editor->Handle()) return;
+    if (Col < 0 || Col >= grid_.columns_->Count()) return;
+    if (Editor->Text() == grid_.columns_->Items(Col)->STFilter()->ExpressionText()) return;
+    try {
+        grid_.ReapplyFilterEditText();
+    } catch (const Exception&) {}
 }
 
 bool TFilterRowStateEh::TakesUp(TShiftState shift) {

@@ -40,6 +40,9 @@ struct TFilterRowStateEh {
     // Up on the first record (or with Ctrl) goes into the filter row.
     bool TakesUp(TShiftState shift);
 
+    // The editor's text changed: the edited column's condition follows it.
+    void TextChanged(win::HWND from);
+
     // The editor's list: the column's values under the extra items.
     void FillValueList();
     // An extra item chosen does its work instead of becoming the text.

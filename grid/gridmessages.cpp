@@ -20,6 +20,7 @@
 #include "grid/inplacefilteredit.h"
 #include "grid/memtablestate.h"
 #include "grid/savedrow.h"
+#include "platform/controls/edit.h"
 #include "platform/window/input.h"
 #include "platform/window/messages.h"
 #include "platform/window/paint.h"
@@ -402,6 +403,13 @@ bool TCustomDBGridEh::DispatchWindowMessage(Message& msg) {
         TCustomGrid::Dispatch(msg);
         if (optionsEh_.Contains(dghPreferIncSearch)) msg.Result |= DLGC_WANTCHARS;
         return true;
+    case WM_COMMAND: {
+        auto alive = Alive();
+        // The editor that sent it handles its own notification first.
+        TCustomGrid::Dispatch(msg);
+        if (*alive && HIWORD(msg.WParam) == EN_CHANGE) filterRow_->TextChanged(reinterpret_cast<HWND>(msg.LParam));
+        return true;
+    }
     case WM_ERASEBKGND: msg.Result = 1; return true;
     case WM_PAINT: return PaintBufferedEh(msg);
     case WM_SETFOCUS: {

@@ -325,4 +325,42 @@ TEST_F(FilterRowTest, TheFocusComingBackGoesToTheOpenFilterCell) {
     EXPECT_EQ(Codes(), (std::vector<int>{1, 2}));
 }
 
+// The column's condition follows the filter cell's text as it is typed, so
+// that Esc or a focus move does not lose it. A text that reads as no
+// condition yet says nothing while it is typed and leaves the last condition,
+// which Esc shows again.
+TEST_F(FilterRowTest, TheConditionFollowsTheFilterCellAsItIsTyped) {
+    std::vector<std::string> said;
+    SetMessageHook([&](const TMessageRequest& r) {
+        said.push_back(r.text);
+        return mrOk;
+    });
+    TEdit* other = OtherControl();
+    Key(VK_UP);
+    Type(">");
+    EXPECT_EQ(Condition(0), "");
+    Type(" 2");
+    EXPECT_EQ(Condition(0), "> 2");
+    Type("(");
+    EXPECT_EQ(Condition(0), "> 2");
+    EXPECT_TRUE(said.empty());
+    Key(VK_ESCAPE);
+    EXPECT_EQ(grid->FilterEditor()->Text(), "> 2");
+    EXPECT_EQ(Condition(0), "> 2");
+    EXPECT_TRUE(grid->FilterEditorShown());
+
+    // Another cell's text stays its own: the condition follows the cell edited.
+    Key(VK_TAB);
+    Type("Sal");
+    EXPECT_EQ(Condition(1), "Sal");
+    EXPECT_EQ(Condition(0), "> 2");
+    ClickOn(other);
+    EXPECT_EQ(Condition(1), "Sal");
+    EXPECT_EQ(Codes().size(), 8u); // kept, not applied
+    grid->ApplyFilter();
+    EXPECT_EQ(Codes(), (std::vector<int>{5}));
+    EXPECT_TRUE(said.empty());
+    SetMessageHook({});
+}
+
 } // namespace tvtest
