@@ -13,6 +13,7 @@
 #include "grid/gridpress.h"
 #include "grid/gridtitlepress.h"
 #include "grid/gridunit.h"
+#include "grid/inplacefilteredit.h"
 #include "grid/shiftselectstate.h"
 #include "platform/window/cursor.h"
 #include "platform/window/input.h"
@@ -582,6 +583,9 @@ bool TCustomDBGridEh::DispatchMouseMessage(Message& msg) {
         EndMouseTracking();
         titlePress_->RightTitlePress = false;
         if (GridHasCapture()) ReleaseCapture();
+        // The filter editor's modes end too (its open list, a held button).
+        if (msg.Msg == CM_CANCELMODE && filterRow_->Editor)
+            filterRow_->Editor->Perform(CM_CANCELMODE, msg.WParam, msg.LParam);
         return true;
     }
     default: return false;

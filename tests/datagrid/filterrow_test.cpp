@@ -363,4 +363,31 @@ TEST_F(FilterRowTest, TheConditionFollowsTheFilterCellAsItIsTyped) {
     SetMessageHook({});
 }
 
+// When a window or a menu takes over, the framework tells the grid to end its
+// mouse modes; the filter cell's open list closes with them, its text kept.
+TEST_F(FilterRowTest, CancellingTheGridsModesClosesTheFilterCellsList) {
+    auto* names = new TClientDataSet(form);
+    names->FieldDefs().Add("NOMBRE", ftString, 20);
+    names->CreateDataSet();
+    for (const char* n : {"Sal", "Arroz"}) {
+        names->Append();
+        names->FieldByName("NOMBRE")->SetAsString(n);
+        names->Post();
+    }
+    auto* namesSource = new TDataSource(form);
+    namesSource->SetDataSet(names);
+    Col(1)->STFilter()->SetListSource(namesSource);
+    TEdit* other = OtherControl();
+    ClickFilterCell(1);
+    Type("Sal");
+    PressKey(VK_DOWN, false, false, true);
+    Pump();
+    ASSERT_TRUE(grid->FilterEditor()->ListVisible());
+    CancelMode(grid, other);
+    Pump();
+    EXPECT_FALSE(grid->FilterEditor()->ListVisible());
+    EXPECT_TRUE(grid->FilterEditorShown());
+    EXPECT_EQ(grid->FilterEditor()->Text(), "Sal");
+}
+
 } // namespace tvtest
