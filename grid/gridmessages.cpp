@@ -100,7 +100,7 @@ void TCustomDBGridEh::Scroll(int distance) {
                 break;
             }
     }
-    for (int r = RowCount() - props_.FooterRowCount; r < RowCount(); ++r) InvalidateGridRow(r);
+    InvalidateFooter();
     if (layout_.Lock == 0) Update();
 }
 
@@ -171,7 +171,7 @@ void TCustomDBGridEh::VertScroll(int code, int pos) {
     auto alive = Alive();
     if (!CanFocusGrid() || !*alive || !dataLink_->Active()) return;
     if (MemTableRowMode()) {
-        memTable_->Scroll(code);
+        memTable_->MemTableScroll(code);
         return;
     }
     TDataSet* ds = DataSet();

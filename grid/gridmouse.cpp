@@ -246,7 +246,7 @@ void TCustomDBGridEh::MouseDown(TMouseButton button, TShiftState shift, int x, i
     TGridPressEh p(this, button, shift, x, y);
     p.Then([&] { return p.WithoutFocus(); });
     p.Then([&] {
-        if (p.inDataBox && FilterEditorShown()) filterRow_->ShowCellEditor(false);
+        if (p.inDataBox && FilterEditorShown()) filterRow_->ShowFilterEditor(false);
     });
     p.Then([&] { return p.DoubleClick(); });
     p.Then([&] { return p.FrozenColBorder(); });
@@ -348,7 +348,7 @@ void TCustomDBGridEh::MouseUp(TMouseButton button, TShiftState shift, int x, int
         // A press on a selected cell that never moved: a click on the selection.
         mouse_.PendingDrag = false;
         if (shift.Contains(ssCtrl) && options_.Contains(dgRowSelect)) {
-            SelectedBookmarks().SetCurrentRowSelected(!SelectedBookmarks().CurrentRowSelected());
+            SelectedBookmarks().SetCurrentRowSelected(!SelectedBookmarks().GetCurrentRowSelected());
             Invalidate();
         } else if (optionsEh_.Contains(dghClearSelection)) {
             ClearSelectionOnMove();
