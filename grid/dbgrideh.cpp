@@ -680,7 +680,9 @@ std::string TCustomDBGridEh::GetFooterValue(int row, TColumnEh* column) {
         TDataSet* ds = DataSet();
         TField* field =
             ds && ds->Active() ? ds->FindField(f->FieldName().empty() ? column->FieldName() : f->FieldName()) : nullptr;
-        return field ? field->DisplayText() : std::string();
+        std::string text;
+        if (field) FormatFieldText(field, f->DisplayFormat(), text);
+        return text;
     }
     case fvtSum:
     case fvtAvg:
