@@ -638,15 +638,19 @@ void TColumnEh::AppendDisplayText(std::string& out) const {
             return;
         }
     }
-    if (displayFormat_.empty()) {
-        f->AppendDisplayText(out);
+    FormatFieldText(f, displayFormat_, out);
+}
+
+void FormatFieldText(TField* field, const std::string& format, std::string& out) {
+    if (format.empty()) {
+        field->AppendDisplayText(out);
         return;
     }
-    if (f->IsNull()) return;
-    if (IsNumericType(f->DataType()))
-        out += FormatFloat(displayFormat_, f->AsFloat());
-    else if (IsDateTimeType(f->DataType()))
-        out += FormatDateTime(displayFormat_, f->AsDateTime());
+    if (field->IsNull()) return;
+    if (IsNumericType(field->DataType()))
+        out += FormatFloat(format, field->AsFloat());
+    else if (IsDateTimeType(field->DataType()))
+        out += FormatDateTime(format, field->AsDateTime());
 }
 
 TCheckBoxState TColumnEh::GetCheckboxState() const {

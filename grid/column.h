@@ -28,6 +28,11 @@ class TPopupMenu;
 class TSTColumnFilterEh;
 class TDataSet;
 
+// A field's text by a display format, appended to `out`: the field's own
+// display text without one; a number or a date formatted with it; nothing
+// for a null or another kind of field.
+void FormatFieldText(TField* field, const std::string& format, std::string& out);
+
 class TColumnEh : public TCollectionItem, public IDropDownGridHostEh {
     TV_CLASS(TColumnEh, TCollectionItem)
 public:

@@ -106,7 +106,7 @@ TPopupMonthCalendarEh* TDBGridInplaceEdit::CalendarPopup() {
     return calendar_;
 }
 
-TPopupCalculatorEh* TDBGridInplaceEdit::CalculatorPopup() {
+TPopupCalculatorEh* TDBGridInplaceEdit::GetCalculatorPopup() {
     if (calculator_) return calculator_;
     calculator_ = new TPopupCalculatorEh(this);
     calculator_->SetVisible(false);
@@ -140,7 +140,7 @@ void TDBGridInplaceEdit::DropDown() {
         break;
     }
     case ekDropDownEh: {
-        TPopupCalculatorEh* calc = CalculatorPopup();
+        TPopupCalculatorEh* calc = GetCalculatorPopup();
         calc->HandleNeeded();
         double v = 0;
         if (!Text().empty() && !TryStrToFloat(Text(), v)) v = 0;

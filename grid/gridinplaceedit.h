@@ -79,7 +79,7 @@ public:
     // Created on first use.
     TPopupListboxEh* PickListBox();
     TPopupMonthCalendarEh* CalendarPopup();
-    TPopupCalculatorEh* CalculatorPopup();
+    virtual TPopupCalculatorEh* GetCalculatorPopup();
 
     // --- the recently used texts (grideditmru.cpp) ---
     TMRUListboxEh* MRUListBox();

@@ -118,8 +118,8 @@ TEST_F(DropDownTest, CalculatorComputesIntoANumericCell) {
     ASSERT_EQ(e->EditKind(), ekDropDownEh);
     Key(VK_DOWN, false, false, true);
     ASSERT_TRUE(e->PopupOpen());
-    EXPECT_EQ(e->ActivePopup(), e->CalculatorPopup());
-    EXPECT_DOUBLE_EQ(e->CalculatorPopup()->DisplayValue(), 1000.5);
+    EXPECT_EQ(e->ActivePopup(), e->GetCalculatorPopup());
+    EXPECT_DOUBLE_EQ(e->GetCalculatorPopup()->DisplayValue(), 1000.5);
     TypeText("*2");
     Pump();
     Key(VK_RETURN); // computes
