@@ -19,6 +19,7 @@
 #include "platform/backend/sdlbackend.h"
 #include "platform/controls/edit.h"
 #include "platform/gdi/shapes.h"
+#include "support/offscreendisplay.h"
 #include "tests/support/waits.h"
 
 using namespace tvtest;
@@ -78,104 +79,6 @@ TEST_F(DesktopTest, StopRequestReachesTheQueueWithAHandlerSetAfterTheBackend) {
     ::unsetenv("SDL_VIDEODRIVER");
     ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
 }
-
-namespace {
-
-// The desktop backend on SDL's offscreen driver, made the current backend
-// for the test's length.
-class OffscreenDisplay {
-public:
-    OffscreenDisplay(int width, int height) {
-        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tallyvo-test-bus", 1);
-        SdlOptions options;
-        options.width = width;
-        options.height = height;
-        auto backend = std::make_unique<SdlBackend>(options);
-        sdl = backend.get();
-        SetBackend(std::move(backend));
-    }
-    ~OffscreenDisplay() {
-        SetBackend(nullptr);
-        ::unsetenv("SDL_VIDEODRIVER");
-        ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    }
-    OffscreenDisplay(const OffscreenDisplay&) = delete;
-    OffscreenDisplay& operator=(const OffscreenDisplay&) = delete;
-
-    // Input as the display gives it, read at the loop's next wait.
-    static void Push(SDL_Event e) { SDL_PushEvent(&e); }
-    static void KeyDown(char c) {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.state = SDL_PRESSED;
-        e.key.keysym.sym = SDL_Keycode(c);
-        Push(e);
-        e = {};
-        e.type = SDL_TEXTINPUT;
-        e.text.text[0] = c;
-        Push(e);
-    }
-    static void KeyUp(char c) {
-        SDL_Event e{};
-        e.type = SDL_KEYUP;
-        e.key.keysym.sym = SDL_Keycode(c);
-        Push(e);
-    }
-
-    // Every message waiting, painting included.
-    static void Dispatch() {
-        for (MSG m; PeekMessage(&m, nullptr, 0, 0, PM_REMOVE);) {
-            TranslateMessage(&m);
-            DispatchMessage(&m);
-        }
-    }
-
-    // A turn of a message loop: what waits is dispatched, then the loop
-    // waits (which shows what was painted) until the display has something,
-    // and dispatches what it gave.
-    static void Turn() {
-        Dispatch();
-        SDL_Event e{};
-        e.type = SDL_USEREVENT + 1000; // nothing the backend acts on
-        if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) Push(e);
-        WaitMessage();
-        Dispatch();
-    }
-
-    // Pixels of the window's own surface that differ from the desktop's, once
-    // the loop has painted and waited.
-    static long StalePixels() {
-        Turn();
-        SDL_Window* window = nullptr;
-        for (Uint32 id = 1; !window && id < 64; ++id) window = SDL_GetWindowFromID(id);
-        SDL_Surface* shown = window ? SDL_GetWindowSurface(window) : nullptr;
-        if (!shown) return -1;
-        cairo_surface_t* desktop = GetDesktopSurface();
-        cairo_surface_flush(desktop);
-        const int w = std::min(shown->w, ScreenWidth()), h = std::min(shown->h, ScreenHeight());
-        const auto* data = cairo_image_surface_get_data(desktop);
-        const int stride = cairo_image_surface_get_stride(desktop);
-        long stale = 0;
-        SDL_LockSurface(shown);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                Uint32 px = 0;
-                std::memcpy(&px, static_cast<const Uint8*>(shown->pixels) + y * shown->pitch + x * 4, 4);
-                Uint8 r, g, b;
-                SDL_GetRGB(px, shown->format, &r, &g, &b);
-                std::uint32_t want = 0;
-                std::memcpy(&want, data + y * stride + x * 4, 4);
-                stale += (want & 0xFFFFFF) != ((std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | b);
-            }
-        SDL_UnlockSurface(shown);
-        return stale;
-    }
-
-    SdlBackend* sdl = nullptr;
-};
-
-} // namespace
 
 // A scan typed into an edit: each key is copied to the display once at most,
 // and only the part its painting changed; a wait with nothing painted copies
