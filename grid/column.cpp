@@ -133,7 +133,7 @@ TColumnEh::~TColumnEh() {
         g->SortMarkedColumns().Remove(this);
         g->Selection().Columns().ColumnDestroyed(this);
     }
-    if (imageList_) imageList_->UnRegisterChanges(imageChangeLink_.get());
+    if (TCustomImageList* list = imageChangeLink_->Sender()) list->UnRegisterChanges(imageChangeLink_.get());
     // Leave the collection while the column is still whole: the grid relays
     // out and must see the remaining columns only.
     SetCollection(nullptr);
@@ -396,7 +396,9 @@ void TColumnEh::SetHideDuplicates(bool v) {
 }
 
 void TColumnEh::SetImageList(TCustomImageList* v) {
-    if (imageList_) imageList_->UnRegisterChanges(imageChangeLink_.get());
+    // A list being freed let go of the link first and is only a component by
+    // now: it is not called (its free notice clears it here).
+    if (TCustomImageList* old = imageChangeLink_->Sender()) old->UnRegisterChanges(imageChangeLink_.get());
     imageList_ = v;
     if (v) {
         v->RegisterChanges(imageChangeLink_.get());
