@@ -50,30 +50,6 @@ DigitMetrics MeasureDigit(TFont* font) {
     return m;
 }
 
-bool IsNumericStepType(TFieldType t) {
-    switch (t) {
-    case ftSmallint:
-    case ftInteger:
-    case ftWord:
-    case ftFloat:
-    case ftCurrency:
-    case ftBCD:
-    case ftFMTBcd: return true;
-    default: return false;
-    }
-}
-
-// A numeric field's value as an image index: an amount beyond the range of
-// an index (a balance of billions) is no image, not a conversion error.
-int NumericImageIndex(const TField* f) {
-    if (f->IsNull()) return -1;
-    const TFieldType t = f->DataType();
-    if (t == ftSmallint || t == ftInteger || t == ftWord) return f->AsInteger();
-    const double v = f->AsFloat();
-    if (!(v >= double(INT_MIN) && v <= double(INT_MAX))) return -1;
-    return f->AsInteger();
-}
-
 // Whether one of the ";"-separated names of a key-list entry is the text.
 bool KeyEntryMatches(const std::string& entry, const std::string& text) {
     std::size_t start = 0;
