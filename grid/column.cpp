@@ -21,6 +21,7 @@
 #include "grid/gridroutines.h"
 #include "grid/platformwrappers.h"
 #include "grid/stfilter.h"
+#include "grid/sumlist.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/text.h"
@@ -892,6 +893,10 @@ void TColumnEh::StepValue(double step) {
 TColumnFooterEh* TColumnEh::FooterForRow(int row) const {
     if (row >= 0 && row < footers_->Count()) return footers_->Items(row);
     return footer_.get();
+}
+
+void TColumnEh::SyncFooterSums() {
+    if (TCustomDBGridEh* g = GetGrid()) g->SumList()->SyncFooterSums();
 }
 
 int TColumnEh::EditButtonsWidth() const {
