@@ -204,6 +204,10 @@ public:
     void StepValue(double step);
     void WriteCellValue(const std::string& text, const Variant& value, bool useText);
     TColumnFooterEh* FooterForRow(int row) const;
+    // Gives this column's sum, average and count footers their sums. The grid's
+    // sum list keeps one sum per operation and field for every footer of every
+    // column, so this brings all of them in line at once; nothing without a grid.
+    void SyncFooterSums();
     int ClampWidth(int w) const;
     int EditButtonsWidth() const;
     int DefaultWidth() const;

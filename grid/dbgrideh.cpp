@@ -25,6 +25,7 @@
 #include "grid/memtablestate.h"
 #include "grid/recordmovestate.h"
 #include "grid/savedrow.h"
+#include "grid/shareddrawbitmap.h"
 #include "grid/shiftselectstate.h"
 #include "grid/unmirroredscope.h"
 #include "platform/gdi/dc.h"
@@ -82,6 +83,7 @@ TCustomDBGridEh::TCustomDBGridEh(TComponent* owner)
     TCustomGrid::SetDefaultDrawing(false);
     props_.FooterColor = clWindow;
     SetStyle(DBGridEhDefaultStyle());
+    AcquireSharedDrawBitmap();
 }
 
 TCustomDBGridEh::~TCustomDBGridEh() {
@@ -99,6 +101,7 @@ TCustomDBGridEh::~TCustomDBGridEh() {
     columns_.reset();
     layout_.LeafNodes.clear();
     layout_.HeadTree.reset();
+    ReleaseSharedDrawBitmap();
 }
 
 TDBGridColumnsEh* TCustomDBGridEh::CreateColumns() { return new TDBGridColumnsEh(this); }

@@ -304,6 +304,9 @@ public:
     void ReapplyFilterEditText();
     void ApplyFilter();
     void ClearFilter();
+    // Whether a grid row is the filter row: the last title row (the mouse
+    // handlers ask it once the filter row shows).
+    bool IsFilterRow(int col, int row, win::POINT point) const;
 
     // The filter editor's holder.
     bool EditorCanModify(TWinControl* editor) override;
@@ -472,6 +475,11 @@ protected:
     virtual void GetCellParams(TColumnEh* column, TFont* font, TColor& background, TGridDrawState state);
     virtual void DoGetFooterParams(int dataCol, int row, TColumnEh* column, TFont* font, TColor& background,
                                    TAlignment& alignment, TGridDrawState state, std::string& text);
+    // A footer cell's drawing asks through DoGetFooterParams, which a descendant may replace.
+    void GetFooterParams(int dataCol, int row, TColumnEh* column, TFont* font, TColor& background,
+                         TAlignment& alignment, TGridDrawState state, std::string& text) {
+        DoGetFooterParams(dataCol, row, column, font, background, alignment, state, text);
+    }
     // Dynamic hooks that fire events.
     virtual void CellClick(TColumnEh* column) {
         if (OnCellClick) OnCellClick(column);

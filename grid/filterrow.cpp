@@ -118,6 +118,8 @@ void TCustomDBGridEh::FillFilterDropDownList(int dataCol) {
     }
 }
 
+bool TCustomDBGridEh::IsFilterRow(int, int row, win::POINT) const { return row == titleRowCount_ - 1; }
+
 void TCustomDBGridEh::ApplyFilter() {
     if (FilterEditorShown()) ReapplyFilterEditText();
     int left = LeftCol();

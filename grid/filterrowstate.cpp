@@ -250,7 +250,7 @@ bool TFilterRowStateEh::DispatchPress(Message& msg) {
     if (grid_.GridDesigning() || !grid_.FilterRowVisible()) return false;
     int x = static_cast<short>(win::LOWORD(msg.LParam)), y = static_cast<short>(win::HIWORD(msg.LParam));
     TGridCoord cell = grid_.MouseCoord(x, y);
-    if (cell.Y != grid_.titleRowCount_ - 1 || cell.X < grid_.indicatorOffset_) return false;
+    if (!grid_.IsFilterRow(cell.X, cell.Y, {x, y}) || cell.X < grid_.indicatorOffset_) return false;
     int dataCol = cell.X - grid_.indicatorOffset_;
     if (!FilterCellEnabled(dataCol)) return false;
     if (grid_.optionsEh_.Contains(dghClearSelection) && grid_.parts_.Selection->SelectionType() != gstNon)

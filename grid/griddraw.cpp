@@ -283,7 +283,7 @@ void TCustomDBGridEh::TCellPaintEh::PaintFooter(TColumnEh* column) {
         TColor background = c->Brush()->Color();
         TAlignment alignment = footer->Alignment();
         std::string text = grid_.GetFooterValue(n, column);
-        grid_.DoGetFooterParams(dataCol, n, column, c->Font(), background, alignment, state, text);
+        grid_.GetFooterParams(dataCol, n, column, c->Font(), background, alignment, state, text);
         highlighted = grid_.GetTitleParams(col, row, c->Font(), background, grid_.CellSelected(col, row, {}, dataCol),
                                            state, type, areaCol, areaRow);
         c->Brush()->SetColor(background);

@@ -286,6 +286,8 @@ TEST_F(FooterTest, SumAverageAndCountFootersShowFormattedValues) {
     EXPECT_NE(sums->SumCollection()->FindByOperationAndField(goSum, "PRECIO"), nullptr);
     named->SetValueType(fvtSum);
     EXPECT_EQ(sums->FooterValueText(named, Col(1)), "0") << "a footer without its sum shows 0";
+    named->SyncSum();
+    EXPECT_EQ(sums->FooterValueText(named, Col(1)), "6");
 
     data->Append();
     data->FieldByName("CODIGO")->SetAsInteger(4);
