@@ -63,22 +63,6 @@ void TDBGridInplaceEdit::MRUItemFilter(const std::string& text, bool& accept) {
     if (list->OnFilterItem) list->OnFilterItem(Column(), accept);
 }
 
-bool TDBGridInplaceEdit::MatchMRUItems(TMRUListEh* list, TStrings* target) {
-    TUpdateLock<TStrings> lock(target);
-    target->Clear();
-    for (int i = 0; i < list->Items()->Count(); ++i) {
-        if (i % 100 == 0 && list->CancelIfKeyInQueue()) {
-            MSG m;
-            if (PeekMessage(&m, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE)) return false;
-        }
-        std::string item = list->Items()->Strings(i);
-        bool accept = false;
-        MRUItemFilter(item, accept);
-        if (accept) target->Add(item);
-    }
-    return true;
-}
-
 void TDBGridInplaceEdit::MRUListBoxResized() {
     TMRUListEh* list = ColumnMRUList();
     if (!list || !list->DroppedDown() || !mruBox_) return;
@@ -91,7 +75,12 @@ void TDBGridInplaceEdit::ShowMRUList() {
     if (!list || !HandleAllocated()) return;
     TMRUListboxEh* box = MRUListBox();
     box->HandleNeeded();
-    if (!MatchMRUItems(list, box->Items())) return;
+    if (!list->MatchingItems(box->Items(), [this](const std::string& item) {
+            bool accept = false;
+            MRUItemFilter(item, accept);
+            return accept;
+        }))
+        return;
     int count = box->Items()->Count();
     RECT text = GetTextRect();
     POINT a = ClientToScreen({text.left, text.top}), b = ClientToScreen({text.right, text.bottom});

@@ -158,9 +158,6 @@ private:
     TEditButtonEh* FindEditButtonByShortCut(int shortCut);
     bool EditButtonShortCut(win::WORD key, TShiftState shift);
     TMRUListEh* ColumnMRUList() const;
-    // Fills the box with the recent texts MRUItemFilter accepts; false when a
-    // waiting key cut it short.
-    bool MatchMRUItems(TMRUListEh* list, TStrings* target);
     void MRUListBoxMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
     void MRUFollowsText(bool backspace);
     bool RouteKeyToMRUList(win::WORD& key, TShiftState shift);
