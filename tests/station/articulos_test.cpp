@@ -599,9 +599,8 @@ TEST_F(Articulos, TheListPrintsToPdfWithTodaysDate) {
 
 // The person's keys and clicks on a list while it prints wait for the print:
 // Esc or Enter right after "Imprimir", before the preview shows, or a click on
-// the list and Esc once it shows (Esc then goes to the preview, which stops).
-// The list lives, the printout has each article once, in order, and Esc
-// closes the list afterwards.
+// the list beside the preview and Esc once it shows. The list lives, the
+// printout has each article once, in order, and Esc closes the list afterwards.
 struct CasoTecla {
     const char* como;
     int tecla;
@@ -625,6 +624,9 @@ TEST_P(TeclasAlImprimir, WaitForThePrint) {
         caja->OnOpenPreviewer = [this, propio, &c](TObject* s) {
             propio(s);
             if (!PrinterPreviewInstance()->GetPrinting()) return;
+            // The person puts the preview aside and clicks the list.
+            PreviewForm()->SetWindowState(wsNormal);
+            PreviewForm()->SetBounds(0, 0, 200, 150);
             PulseFila(lista, 3);
             QueueKey(c.tecla);
         };
@@ -638,6 +640,8 @@ TEST_P(TeclasAlImprimir, WaitForThePrint) {
     const std::vector<std::string> impresos = Impresos();
     ASSERT_FALSE(impresos.empty());
     if (c.con_la_vista) {
+        // The click neither activates the list nor reaches it: Esc is the
+        // preview's, which stops the print with the pages made so far.
         ASSERT_LE(impresos.size(), codigos.size());
         EXPECT_EQ(impresos, std::vector<std::string>(codigos.begin(), codigos.begin() + impresos.size()));
     } else {
