@@ -4,8 +4,8 @@
 #   esc, enter: the article list's pop-up menu, "Imprimir", and Esc or Enter at
 #     once, before the preview shows;
 #   clics: "Imprimir", then clicks and Page Down, F3 and Esc on the list while it prints;
-#   otra: "Imprimir", and "Imprimir" again while the first still prints (its box
-#     is closed with Enter);
+#   otra: "Imprimir", and the list's menu and "Imprimir" again at once, while
+#     the first still makes its first page;
 #   plan: the new-account window's chart of accounts (F5), shown modally.
 # The program must live through the case, and then end on one stop request
 # (SIGTERM) with status 0 and no sanitizer report. The list and its grid were
@@ -56,13 +56,11 @@ for caso in $casos; do
     esc) xdotool "${menu[@]}" key Escape ;;
     enter) xdotool "${menu[@]}" key Return ;;
     clics) xdotool "${menu[@]}" mousemove "$gx" $((gy + 70)) click 1 key --delay 30 Next F3 Escape ;;
-    otra) xdotool "${menu[@]}" sleep 0.5 mousemove "$gx" $((gy + 40)) click 3 sleep 0.3 key i ;;
+    otra) xdotool "${menu[@]}" mousemove "$gx" $((gy + 40)) click 3 sleep 0.3 key i ;;
     esac
     sleep 1
     settled "$sample"
     alive
-    # The refused second print's box, closed as a person who read it.
-    [ "$caso" = otra ] && { xdotool key Return; settled "$sample"; }
   else
     shown() { alive; "$tools/screen_text" "Cuenta Ajuste:" >/dev/null 2>&1; }
     wait_until "la ventana de cuenta nueva" shown || { cat "$tmp/$caso.log"; exit 1; }
