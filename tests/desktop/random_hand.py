@@ -574,9 +574,12 @@ class Hand:
 
         def shown():
             self.sample_check()
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(proc.pid), "--name",
+            # Both programs' windows carry the station's title: the sample's is
+            # the one of its process (xdotool takes any condition unless --all).
+            found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(proc.pid), "--name",
                                     "POS - Tallyvo 2009"], env=self.st.env, capture_output=True, text=True)
-            return found.stdout.split()[0] if found.stdout.split() else None
+            wins = [w for w in found.stdout.split() if int(w) != int(self.win)]
+            return wins[0] if wins else None
 
         win = j.wait_for("la ventana de la muestra", shown)
         self.st.xdo("windowmove", "--sync", win, 0, 0, "windowraise", win, "mousemove", "--sync", 500, 690)
@@ -634,7 +637,7 @@ class Hand:
         self.st.xdo("windowactivate" if self.st.wm else "windowfocus", "--sync", self.win, "windowraise", self.win)
         focused = subprocess.run(["xdotool", "getwindowfocus"], env=self.st.env, capture_output=True,
                                  text=True).stdout.strip()
-        if focused and int(focused) != int(self.win, 0):
+        if focused and int(focused) != int(self.win):
             raise Found("tras la muestra el teclado no volvió a la estación (lo tiene la ventana X %s)" % focused)
         self.st.xdo(*self.settling())
         self.rest()
@@ -664,7 +667,8 @@ class Hand:
             self.st.xdo(*menu, "mousemove", "--sync", x, y + 70, "click", 1, "key", "--delay", 30, "Next", "F3",
                         "Down", "mousemove", "--sync", x, y + 100, "click", 1, "key", "Escape")
         else:
-            self.st.xdo(*menu, "sleep", 0.3, "mousemove", "--sync", x, y + 40, "click", 3, "sleep", 0.3, "key", "i")
+            self.st.xdo(*menu, "sleep", r.choice([0, 0.3]), "mousemove", "--sync", x, y + 40, "click", 3, "sleep", 0.3,
+                        "key", "i")
         time.sleep(r.choice([0.2, 1.0]))
         self.sample_check()
         self.sample_stop(win, how)
