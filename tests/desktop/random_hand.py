@@ -642,7 +642,26 @@ class Hand:
         self.st.xdo(*self.settling())
         self.rest()
 
+    def sample_left(self):
+        """A move that failed leaves no sample behind on the display."""
+        sample = getattr(self, "sample", None)
+        if sample and sample.poll() is None:
+            sample.kill()
+            sample.wait()
+
     def sample_print(self):
+        try:
+            self.sample_print_move()
+        finally:
+            self.sample_left()
+
+    def sample_modal_stop(self):
+        try:
+            self.sample_modal_move()
+        finally:
+            self.sample_left()
+
+    def sample_print_move(self):
         """The article list printed from its menu, and right after: Esc or
         Enter, clicks and keys on the list, or a second "Imprimir"."""
         r = self.rng
@@ -673,7 +692,7 @@ class Hand:
         self.sample_check()
         self.sample_stop(win, how)
 
-    def sample_modal_stop(self):
+    def sample_modal_move(self):
         """The new-account window's chart of accounts (F5) shown modally, then
         a stop request or the window manager's close."""
         how = self.rng.choice(["pedido", "cierre"])
