@@ -6,6 +6,8 @@
 // pictures are decoded from the same stored definitions the station embeds.
 //   bench_barelogin DEMO             shows the window until SIGTERM
 //   bench_barelogin DEMO --png FILE  writes the picture to FILE instead
+//   bench_barelogin DEMO --type      shows it and takes digits and Backspace
+//                                    typed into the user's field (typing_bench)
 // DEMO is the application folder: the first line of its SERVIDORES.cfg is the
 // server the dialog shows.
 #include <SDL.h>
@@ -518,6 +520,39 @@ void Draw(cairo_t* cr, Texts& t, const std::string& server) {
     for (cairo_surface_t* p : pictures) cairo_surface_destroy(p);
 }
 
+// The user's field typed into, as the station's edit does it: the text kept
+// with one layout (its text set only when a key changed it, as the station's
+// cache of laid-out texts keeps it), and at each key the field drawn again
+// (its box, the text, the caret after it) and only the field copied to the
+// window.
+struct TypedField {
+    Box box;
+    PangoLayout* layout = nullptr;
+    std::string text;
+
+    TypedField(Texts& t, Box b) : box(b), layout(pango_layout_new(t.context)) {
+        pango_layout_set_font_description(layout, t.form.desc);
+    }
+    ~TypedField() { g_object_unref(layout); }
+    TypedField(const TypedField&) = delete;
+    TypedField& operator=(const TypedField&) = delete;
+
+    void Draw(cairo_t* cr, const Font& f) {
+        EditBox(cr, box);
+        pango_layout_set_text(layout, text.data(), int(text.size()));
+        PangoRectangle logical;
+        pango_layout_get_extents(layout, nullptr, &logical);
+        const int left = box.l + 3, top = box.t + 2;
+        Colour(cr, kBlack);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
+        cairo_move_to(cr, left, top + f.ascent - pango_layout_get_baseline(layout) / double(PANGO_SCALE));
+        pango_cairo_show_layout(cr, layout);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        const int caret = left + int(std::lround(logical.width / double(PANGO_SCALE)));
+        Fill(cr, caret, top, caret + 1, top + 12, kBlack);
+    }
+};
+
 // The first server: the file's first line, ended by CR, LF or CR LF.
 std::string ServerOf(const std::string& demo) {
     std::ifstream f(demo + "/SERVIDORES.cfg", std::ios::binary);
@@ -529,8 +564,9 @@ std::string ServerOf(const std::string& demo) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 && !(argc == 4 && !std::strcmp(argv[2], "--png"))) {
-        std::fprintf(stderr, "usage: bench_barelogin DEMO [--png FILE]\n");
+    const bool typing = argc == 3 && !std::strcmp(argv[2], "--type");
+    if (argc != 2 && !typing && !(argc == 4 && !std::strcmp(argv[2], "--png"))) {
+        std::fprintf(stderr, "usage: bench_barelogin DEMO [--png FILE | --type]\n");
         return 2;
     }
     const std::string server = ServerOf(argv[1]);
@@ -579,8 +615,32 @@ int main(int argc, char** argv) {
         }
     };
     show();
-    for (SDL_Event e; SDL_WaitEvent(&e) && e.type != SDL_QUIT;)
+    // The login's user field, where the station puts the focus.
+    const int px = (kWidth - 566) / 2 + 3 + 200, py = (kHeight - 325) / 2 + 3 + 19;
+    TypedField field(texts, {px + 96, py + 44, px + 177, py + 65});
+    cr = cairo_create(picture);
+    auto typed = [&] {
+        field.Draw(cr, texts.form);
+        cairo_surface_flush(picture);
+        if (SDL_Surface* s = SDL_GetWindowSurface(window)) {
+            SDL_Rect r{field.box.l, field.box.t, field.box.r - field.box.l, field.box.b - field.box.t};
+            SDL_BlitSurface(image, &r, s, &r);
+            SDL_UpdateWindowSurfaceRects(window, &r, 1);
+        }
+    };
+    if (typing) SDL_StartTextInput();
+    for (SDL_Event e; SDL_WaitEvent(&e) && e.type != SDL_QUIT;) {
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) show();
+        if (!typing) continue;
+        if (e.type == SDL_TEXTINPUT) {
+            field.text += e.text.text;
+            typed();
+        } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_BACKSPACE && !field.text.empty()) {
+            field.text.pop_back();
+            typed();
+        }
+    }
+    cairo_destroy(cr);
     SDL_FreeSurface(image);
     cairo_surface_destroy(picture);
     SDL_DestroyWindow(window);

@@ -54,19 +54,25 @@ void TMRUListEh::AddText(const std::string& text) {
 }
 
 bool TMRUListEh::MatchingItems(TStrings* target, const std::string& text) {
+    size_t chars = Utf8Length(text);
+    return MatchingItems(target, [&](const std::string& item) {
+        std::string head = item.substr(0, Utf8Offset(item, chars));
+        bool accept = caseSensitive_ ? AnsiCompareStr(head, text) == 0 : AnsiCompareText(head, text) == 0;
+        if (OnFilterItem) OnFilterItem(this, accept);
+        return accept;
+    });
+}
+
+bool TMRUListEh::MatchingItems(TStrings* target, const std::function<bool(const std::string&)>& accepts) {
     TUpdateLock<TStrings> lock(target);
     target->Clear();
-    size_t chars = Utf8Length(text);
     for (int i = 0; i < items_->Count(); ++i) {
         if (i % 100 == 0 && cancelIfKeyInQueue_) {
             MSG m;
             if (PeekMessage(&m, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE)) return false;
         }
         std::string item = items_->Strings(i);
-        std::string head = item.substr(0, Utf8Offset(item, chars));
-        bool accept = caseSensitive_ ? AnsiCompareStr(head, text) == 0 : AnsiCompareText(head, text) == 0;
-        if (OnFilterItem) OnFilterItem(this, accept);
-        if (accept) target->Add(item);
+        if (accepts(item)) target->Add(item);
     }
     return true;
 }

@@ -50,6 +50,8 @@ public:
     // Fills `target` with the items that begin with `text`; false when a
     // waiting key cut the search short.
     bool MatchingItems(TStrings* target, const std::string& text);
+    // The same walk with the holder's own rule of which items to take.
+    bool MatchingItems(TStrings* target, const std::function<bool(const std::string&)>& accepts);
     virtual void DropDown();
     virtual void CloseUp(bool accept);
 

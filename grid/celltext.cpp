@@ -6,6 +6,7 @@
 #include "framework/ui/picture.h"
 #include "grid/gridroutines.h"
 #include "grid/platformwrappers.h"
+#include "grid/shareddrawbitmap.h"
 #include "platform/gdi/clipping.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/objects.h"
@@ -63,11 +64,47 @@ void DrawCellTextEx(TCanvas* canvas, win::RECT rect, bool fillRect, int dx, int 
     canvas->Brush()->SetStyle(saved);
 }
 
+namespace {
+
+// Whether the device shows the brush's colour as it is. Every surface of the
+// desktop, the printers and the bitmaps is true-colour: only a palette device
+// would show another, the nearest it has.
+bool BrushShownPure(TCanvas* canvas) {
+    win::COLORREF rgb = ColorToRGB(canvas->Brush()->Color());
+    return win::GetNearestColor(canvas->Handle(), rgb) == rgb;
+}
+
+// Draws a cell's content on the grids' shared bitmap, filled with the
+// canvas's brush, and copies it onto the canvas. False when no grid holds the
+// bitmap: the caller draws directly.
+template <class Draw>
+bool DrawOffScreen(TCanvas* canvas, const win::RECT& rect, Draw draw) {
+    int w = rect.right - rect.left, h = rect.bottom - rect.top;
+    if (w <= 0 || h <= 0) return false;
+    TBitmap* bitmap = SharedDrawBitmap(w, h);
+    if (!bitmap) return false;
+    TCanvas* off = bitmap->Canvas();
+    off->Font()->Assign(canvas->Font());
+    off->Brush()->Assign(canvas->Brush());
+    off->Brush()->SetStyle(bsSolid);
+    const win::RECT local{0, 0, w, h};
+    off->FillRect(local);
+    win::SetBkMode(off->Handle(), win::TRANSPARENT);
+    draw(off, local);
+    canvas->CopyRect(rect, off, local);
+    return true;
+}
+
+} // namespace
+
 void DrawCellText(TCanvas* canvas, win::RECT rect, bool fillRect, int dx, int dy, const std::string& text,
                   TAlignment alignment, TTextLayout layout, bool wordWrap, bool endEllipsis, int leftMargin,
                   int rightMargin, bool rightToLeftReading) {
-    // True-colour surfaces show every brush colour pure: the off-screen path
-    // of palette devices is never needed here.
+    if (!BrushShownPure(canvas) && DrawOffScreen(canvas, rect, [&](TCanvas* off, const win::RECT& r) {
+            DrawCellTextEx(off, r, false, dx, dy, text, alignment, layout, wordWrap, endEllipsis, leftMargin,
+                           rightMargin, rightToLeftReading);
+        }))
+        return;
     if (wordWrap) {
         DrawCellTextEx(canvas, rect, fillRect, dx, dy, text, alignment, layout, wordWrap, endEllipsis, leftMargin,
                        rightMargin, rightToLeftReading);
@@ -110,7 +147,13 @@ win::HFONT CreateRotatedFont(TFont* font) {
 
 int DrawVerticalCellText(TCanvas* canvas, win::RECT rect, bool fillRect, bool calcOnly, bool endEllipsis,
                          TTextLayout layout, TAlignment alignment, const std::string& text, int dy, int dx) {
-    (void)endEllipsis;
+    if (!calcOnly && fillRect && !BrushShownPure(canvas)) {
+        int width = 0;
+        if (DrawOffScreen(canvas, rect, [&](TCanvas* off, const win::RECT& r) {
+                width = DrawVerticalCellText(off, r, false, false, endEllipsis, layout, alignment, text, dy, dx);
+            }))
+            return width;
+    }
     win::HDC dc = canvas->Handle();
     win::HFONT rotated = CreateRotatedFont(canvas->Font());
     win::HGDIOBJ old = win::SelectObject(dc, rotated);

@@ -21,6 +21,7 @@
 #include "grid/gridroutines.h"
 #include "grid/platformwrappers.h"
 #include "grid/stfilter.h"
+#include "grid/sumlist.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/text.h"
@@ -48,30 +49,6 @@ DigitMetrics MeasureDigit(TFont* font) {
     win::SelectObject(dc, old);
     win::ReleaseDC(nullptr, dc);
     return m;
-}
-
-bool IsNumericStepType(TFieldType t) {
-    switch (t) {
-    case ftSmallint:
-    case ftInteger:
-    case ftWord:
-    case ftFloat:
-    case ftCurrency:
-    case ftBCD:
-    case ftFMTBcd: return true;
-    default: return false;
-    }
-}
-
-// A numeric field's value as an image index: an amount beyond the range of
-// an index (a balance of billions) is no image, not a conversion error.
-int NumericImageIndex(const TField* f) {
-    if (f->IsNull()) return -1;
-    const TFieldType t = f->DataType();
-    if (t == ftSmallint || t == ftInteger || t == ftWord) return f->AsInteger();
-    const double v = f->AsFloat();
-    if (!(v >= double(INT_MIN) && v <= double(INT_MAX))) return -1;
-    return f->AsInteger();
 }
 
 // Whether one of the ";"-separated names of a key-list entry is the text.
@@ -133,7 +110,7 @@ TColumnEh::~TColumnEh() {
         g->SortMarkedColumns().Remove(this);
         g->Selection().Columns().ColumnDestroyed(this);
     }
-    if (imageList_) imageList_->UnRegisterChanges(imageChangeLink_.get());
+    if (TCustomImageList* list = imageChangeLink_->Sender()) list->UnRegisterChanges(imageChangeLink_.get());
     // Leave the collection while the column is still whole: the grid relays
     // out and must see the remaining columns only.
     SetCollection(nullptr);
@@ -396,7 +373,9 @@ void TColumnEh::SetHideDuplicates(bool v) {
 }
 
 void TColumnEh::SetImageList(TCustomImageList* v) {
-    if (imageList_) imageList_->UnRegisterChanges(imageChangeLink_.get());
+    // A list being freed let go of the link first and is only a component by
+    // now: it is not called (its free notice clears it here).
+    if (TCustomImageList* old = imageChangeLink_->Sender()) old->UnRegisterChanges(imageChangeLink_.get());
     imageList_ = v;
     if (v) {
         v->RegisterChanges(imageChangeLink_.get());
@@ -638,15 +617,19 @@ void TColumnEh::AppendDisplayText(std::string& out) const {
             return;
         }
     }
-    if (displayFormat_.empty()) {
-        f->AppendDisplayText(out);
+    FormatFieldText(f, displayFormat_, out);
+}
+
+void FormatFieldText(TField* field, const std::string& format, std::string& out) {
+    if (format.empty()) {
+        field->AppendDisplayText(out);
         return;
     }
-    if (f->IsNull()) return;
-    if (IsNumericType(f->DataType()))
-        out += FormatFloat(displayFormat_, f->AsFloat());
-    else if (IsDateTimeType(f->DataType()))
-        out += FormatDateTime(displayFormat_, f->AsDateTime());
+    if (field->IsNull()) return;
+    if (IsNumericType(field->DataType()))
+        out += FormatFloat(format, field->AsFloat());
+    else if (IsDateTimeType(field->DataType()))
+        out += FormatDateTime(format, field->AsDateTime());
 }
 
 TCheckBoxState TColumnEh::GetCheckboxState() const {
@@ -910,6 +893,10 @@ void TColumnEh::StepValue(double step) {
 TColumnFooterEh* TColumnEh::FooterForRow(int row) const {
     if (row >= 0 && row < footers_->Count()) return footers_->Items(row);
     return footer_.get();
+}
+
+void TColumnEh::SyncFooterSums() {
+    if (TCustomDBGridEh* g = GetGrid()) g->SumList()->SyncFooterSums();
 }
 
 int TColumnEh::EditButtonsWidth() const {

@@ -28,6 +28,11 @@ class TPopupMenu;
 class TSTColumnFilterEh;
 class TDataSet;
 
+// A field's text by a display format, appended to `out`: the field's own
+// display text without one; a number or a date formatted with it; nothing
+// for a null or another kind of field.
+void FormatFieldText(TField* field, const std::string& format, std::string& out);
+
 class TColumnEh : public TCollectionItem, public IDropDownGridHostEh {
     TV_CLASS(TColumnEh, TCollectionItem)
 public:
@@ -199,6 +204,10 @@ public:
     void StepValue(double step);
     void WriteCellValue(const std::string& text, const Variant& value, bool useText);
     TColumnFooterEh* FooterForRow(int row) const;
+    // Gives this column's sum, average and count footers their sums. The grid's
+    // sum list keeps one sum per operation and field for every footer of every
+    // column, so this brings all of them in line at once; nothing without a grid.
+    void SyncFooterSums();
     int ClampWidth(int w) const;
     int EditButtonsWidth() const;
     int DefaultWidth() const;

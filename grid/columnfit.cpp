@@ -120,8 +120,7 @@ void TCustomDBGridEh::FitColumnsToContents(TColumnsEhList& columns) {
                 TColor background = footer->Color();
                 TAlignment alignment = footer->Alignment();
                 std::string text = GetFooterValue(n, c);
-                if (OnGetFooterParams)
-                    OnGetFooterParams(this, c->Index(), n, c, &font, background, alignment, {}, text);
+                DoGetFooterParams(c->Index(), n, c, &font, background, alignment, {}, text);
                 bool wrap = footer->WordWrap() && layout_.MultiLineRows;
                 best = std::max(best, MeasureText(&font, text, c->Width() - 5, wrap).cx + 5);
             }

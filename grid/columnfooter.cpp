@@ -53,6 +53,10 @@ void TColumnFooterEh::Changed() {
     if (TColumnEh* c = Column()) c->ReportChanged(false);
 }
 
+void TColumnFooterEh::SyncSum() {
+    if (TColumnEh* c = Column()) c->SyncFooterSums();
+}
+
 TAlignment TColumnFooterEh::Alignment() const {
     if (alignmentAssigned_) return alignment_;
     TColumnEh* c = Column();

@@ -54,6 +54,10 @@ public:
     Variant SumValue;
 
     void RestoreDefaults();
+    // Gives the footer the sum its value type asks for (its column's
+    // SyncFooterSums); nothing without a column or a grid. A change of the
+    // field name or the value type reaches it through the grid's relayout.
+    void SyncSum();
 
 private:
     void FontChanged(TObject*);

@@ -100,7 +100,7 @@ bool TDatasetFeaturesEh::MoveRecords(TObject* sender, const std::vector<TBookmar
         // Every moved record ahead of the target, the first too, shifts it.
         if (ds->RecNo() < targetRecNo) --shift;
         // A moved record stays selected: the mark goes with it to its new place.
-        selected.push_back(rows.LinkIsActive() && rows.CurrentRowSelected());
+        selected.push_back(rows.LinkIsActive() && rows.GetCurrentRowSelected());
         if (selected.back()) rows.SetCurrentRowSelected(false);
     }
     targetRecNo += shift;

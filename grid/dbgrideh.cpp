@@ -25,6 +25,7 @@
 #include "grid/memtablestate.h"
 #include "grid/recordmovestate.h"
 #include "grid/savedrow.h"
+#include "grid/shareddrawbitmap.h"
 #include "grid/shiftselectstate.h"
 #include "grid/unmirroredscope.h"
 #include "platform/gdi/dc.h"
@@ -67,8 +68,9 @@ TCustomDBGridEh::TCustomDBGridEh(TComponent* owner)
     parts_.SumList->OnSumListChanged = [this](TObject* s) { SumListChanged(s); };
     parts_.SumList->OnRecalcAll = [this](TObject* s) { SumListRecalcAll(s); };
     parts_.SumList->OnAfterRecalcAll = [this](TObject* s) { SumListAfterRecalcAll(s); };
-    parts_.HorzScrollBar = std::make_unique<TDBGridEhScrollBar>(this, 0);
-    parts_.VertScrollBar = std::make_unique<TVertDBGridEhScrollBar>(this);
+    parts_.HorzScrollBar.reset(CreateScrollBar(sbHorizontal));
+    // The grid's own factory runs while the base is built: the vertical kind is its TVertDBGridEhScrollBar.
+    parts_.VertScrollBar.reset(static_cast<TVertDBGridEhScrollBar*>(CreateScrollBar(sbVertical)));
     parts_.STFilter = std::make_unique<TSTDBGridEhFilter>(this);
     parts_.TitleImageChangeLink = std::make_unique<TChangeLink>();
     parts_.TitleImageChangeLink->OnChange = [this](TObject* s) { TitleImagesChanged(s); };
@@ -81,6 +83,7 @@ TCustomDBGridEh::TCustomDBGridEh(TComponent* owner)
     TCustomGrid::SetDefaultDrawing(false);
     props_.FooterColor = clWindow;
     SetStyle(DBGridEhDefaultStyle());
+    AcquireSharedDrawBitmap();
 }
 
 TCustomDBGridEh::~TCustomDBGridEh() {
@@ -98,10 +101,16 @@ TCustomDBGridEh::~TCustomDBGridEh() {
     columns_.reset();
     layout_.LeafNodes.clear();
     layout_.HeadTree.reset();
+    ReleaseSharedDrawBitmap();
 }
 
 TDBGridColumnsEh* TCustomDBGridEh::CreateColumns() { return new TDBGridColumnsEh(this); }
 TColumnDefValuesEh* TCustomDBGridEh::CreateColumnDefValues() { return new TDBGridEhColumnDefValuesEh(this); }
+
+TDBGridEhScrollBar* TCustomDBGridEh::CreateScrollBar(TScrollBarKind kind) {
+    if (kind == sbVertical) return new TVertDBGridEhScrollBar(this);
+    return new TDBGridEhScrollBar(this, 0);
+}
 
 void TCustomDBGridEh::RenewColumns() {
     columns_.reset();
@@ -110,10 +119,25 @@ void TCustomDBGridEh::RenewColumns() {
 }
 
 void TCustomDBGridEh::SetStyle(TDBGridEhStyle* style) {
+    if (!style) {
+        UseDefaultStyle();
+        return;
+    }
     if (props_.Style == style) return;
     if (props_.Style) props_.Style->RemoveGrid(this);
     props_.Style = style;
-    if (props_.Style) props_.Style->AddGrid(this);
+    style->AddGrid(this);
+}
+
+void TCustomDBGridEh::UseDefaultStyle() {
+    TDBGridEhStyle* style = DBGridEhDefaultStyle();
+    if (style && props_.Style == style) return;
+    if (props_.Style) props_.Style->RemoveGrid(this);
+    props_.Style = style;
+    if (style)
+        style->AddGrid(this);
+    else
+        LayoutChanged();
 }
 
 THeadTreeNode* TCustomDBGridEh::LeafFieldNode(int i) const {
@@ -339,8 +363,11 @@ void TCustomDBGridEh::FontChanged() {
     LayoutChanged();
 }
 
-void TCustomDBGridEh::SumListChanged(TObject*) {
-    if (props_.FooterRowCount > 0) Invalidate();
+void TCustomDBGridEh::SumListChanged(TObject*) { InvalidateFooter(); }
+
+void TCustomDBGridEh::InvalidateFooter() {
+    if (!HandleAllocated()) return;
+    for (int r = std::max(0, RowCount() - props_.FooterRowCount); r < RowCount(); ++r) InvalidateGridRow(r);
 }
 
 void TCustomDBGridEh::SumListRecalcAll(TObject*) {
@@ -656,7 +683,9 @@ std::string TCustomDBGridEh::GetFooterValue(int row, TColumnEh* column) {
         TDataSet* ds = DataSet();
         TField* field =
             ds && ds->Active() ? ds->FindField(f->FieldName().empty() ? column->FieldName() : f->FieldName()) : nullptr;
-        return field ? field->DisplayText() : std::string();
+        std::string text;
+        if (field) FormatFieldText(field, f->DisplayFormat(), text);
+        return text;
     }
     case fvtSum:
     case fvtAvg:
@@ -826,7 +855,7 @@ void TCustomDBGridEh::Dispatch(Message& msg) {
         DispatchWindowMessage(msg))
         return;
     if (msg.Msg == win::WM_CHAR) {
-        HandleChar(msg);
+        WMChar(msg);
         return;
     }
     if (msg.Msg == win::WM_TIMER && msg.WParam == 2) {

@@ -15,6 +15,7 @@
 #include "editors/inplaceinterfaces.h"
 #include "framework/ui/grids/grid.h"
 #include "framework/ui/imagelist.h"
+#include "framework/ui/stdctrls/scrollbar.h"
 #include "grid/colcellparams.h"
 #include "grid/column.h"
 #include "grid/columndefvalues.h"
@@ -68,6 +69,7 @@ public:
     TDBGridColumnsEh* Columns() const { return columns_.get(); }
     void SetColumns(TDBGridColumnsEh* v) { columns_->Assign(v); }
     TDataSource* DataSource() const;
+    TDataSource* GetDataSource() const { return DataSource(); }
     void SetDataSource(TDataSource* v);
     bool DrawMemoText() const { return props_.DrawMemoText; }
     void SetDrawMemoText(bool v);
@@ -171,7 +173,12 @@ public:
     // Leaf title node of each column, by collection index.
     THeadTreeNode* LeafFieldNode(int i) const;
     TDBGridEhStyle* Style() const { return props_.Style; }
+    // A nil style returns the grid to the default one.
     void SetStyle(TDBGridEhStyle* style);
+    // The process-wide default style, while there is one.
+    void UseDefaultStyle();
+    // The style's settings changed.
+    virtual void StyleChanged() { LayoutChanged(); }
     // The dataset's memory-table interface, when it offers one.
     IMemTableEh* MemTableLink() const;
     bool HasMemTableLink() const;
@@ -215,6 +222,8 @@ public:
     int RecNoOfRow(int row);
     void InvalidateGridRow(int row);
     void InvalidateGridColumn(int col);
+    // The footer rows.
+    void InvalidateFooter();
     int SelectedIndex() const;
     int GetSelectedIndex() const { return SelectedIndex(); }
     void SetSelectedIndex(int dataCol);
@@ -250,6 +259,21 @@ public:
     void RestoreBookmark();
     void StartTimer(int interval);
     void StopTimer();
+    // A frozen column becomes current in the current row, which the base
+    // grid's column setter would not allow.
+    void SetCurrentColumn(int gridCol);
+    // Makes a grid column current; a step skips zero-width columns in its direction.
+    void SelectGridColumn(int col, int step, bool extendRect = false);
+    // With dghAutoSortMarking: OnSortMarkingChanged, or else the data service sorts.
+    virtual void SortMarkingChanged();
+    // A cell's 3-D edges (mirrored in a right-to-left grid).
+    void DrawEdgeEh(TCanvas* canvas, win::RECT rect, bool rightSide, bool leftSide, bool sunken, bool pressed);
+    // The canvas maps x from the right edge leftwards, or plainly again.
+    void SetCanvasRightToLeft(bool rightToLeft);
+    // While the grid has the mouse captured: ends what the press was following.
+    void CancelRowSizing();
+    // The pressed title looks pressed while the mouse is over it.
+    void UpdateTitlePressState(int x, int y);
     // --- the mouse (gridmouse.cpp) and the window's messages (gridmessages.cpp) ---
     const TGridMouseStateEh& MouseState() const { return mouse_; }
     int MouseMode() const { return mouse_.MouseMode; }
@@ -273,10 +297,16 @@ public:
     bool FilterEditorShown() const;
     void FinishPendingFilterEdit();
     void MoveFilterEditor(bool refill);
+    // A character typed on the grid while a filter cell is edited: the editor
+    // is put in place and takes it.
+    void SendCharToFilterEditor(char32_t ch, win::LPARAM keyData = 0);
     // The filter editor's text stored again as the edited column's condition.
     void ReapplyFilterEditText();
     void ApplyFilter();
     void ClearFilter();
+    // Whether a grid row is the filter row: the last title row (the mouse
+    // handlers ask it once the filter row shows).
+    bool IsFilterRow(int col, int row, win::POINT point) const;
 
     // The filter editor's holder.
     bool EditorCanModify(TWinControl* editor) override;
@@ -288,6 +318,8 @@ public:
 
     // --- layout ---
     void BeginLayout();
+    // Begins a layout update when none is open and no lock is held.
+    bool AcquireLayoutLock();
     void EndLayout();
     void EndLayoutNoRelayout();
     void LockLayout() { ++layout_.Lock; }
@@ -367,6 +399,8 @@ public:
 protected:
     virtual TDBGridColumnsEh* CreateColumns();
     virtual TColumnDefValuesEh* CreateColumnDefValues();
+    // The settings object of a scroll bar: a TVertDBGridEhScrollBar for the vertical one.
+    virtual TDBGridEhScrollBar* CreateScrollBar(TScrollBarKind kind);
     // A descendant's constructor makes its own column collection and default
     // values (the creation hooks are not yet its own while the base is built).
     void RenewColumns();
@@ -413,8 +447,6 @@ protected:
     void UpdateEditButtonSize();
     void RecordInitialWidths();
 
-    // Hooks of the grid's own files that a descendant may replace.
-    virtual void SortMarkingChanged();
     virtual bool CanEditorShowFirst(int startRow, int targetRow, win::POINT point);
     // The drop level for a row under the mouse, and its x position as laid out (mirrored right to left).
     virtual int GetTreeButtonRect(int row, win::POINT point, int& level);
@@ -441,8 +473,13 @@ protected:
     virtual void DrawDataCell(const win::RECT& rect, TField* field, TGridDrawState state);
     virtual void DrawColumnCell(const win::RECT& rect, int dataCol, TColumnEh* column, TGridDrawState state);
     virtual void GetCellParams(TColumnEh* column, TFont* font, TColor& background, TGridDrawState state);
-    virtual void GetFooterParams(int dataCol, int row, TColumnEh* column, TFont* font, TColor& background,
-                                 TAlignment& alignment, TGridDrawState state, std::string& text);
+    virtual void DoGetFooterParams(int dataCol, int row, TColumnEh* column, TFont* font, TColor& background,
+                                   TAlignment& alignment, TGridDrawState state, std::string& text);
+    // A footer cell's drawing asks through DoGetFooterParams, which a descendant may replace.
+    void GetFooterParams(int dataCol, int row, TColumnEh* column, TFont* font, TColor& background,
+                         TAlignment& alignment, TGridDrawState state, std::string& text) {
+        DoGetFooterParams(dataCol, row, column, font, background, alignment, state, text);
+    }
     // Dynamic hooks that fire events.
     virtual void CellClick(TColumnEh* column) {
         if (OnCellClick) OnCellClick(column);
@@ -476,18 +513,12 @@ private:
     // IsSelectionActive as the selection was last repainted.
     bool SelectionWasActive() const { return layout_.SelectionActive; }
     void UpdateMemTableLink();
-    void SetCurrentColumn(int gridCol);
-    void DrawEdgeEh(TCanvas* canvas, win::RECT rect, bool rightSide, bool leftSide, bool sunken, bool pressed);
-    void SetCanvasRightToLeft(bool rightToLeft);
-    void CancelRowSizing();
     // Record moves and the keys' cell walk.
     void ClearSelectionOnMove();
     void MoveRecordBy(bool select, int distance, bool byRecords, bool toEnd);
     void MoveUp(bool select);
     void MoveDown(bool select);
     void MoveToNextCell(bool forward);
-    // Makes a grid column current; a step skips zero-width columns in its direction.
-    void SelectGridColumn(int col, int step, bool extendRect = false);
     // Deletes the current or the selected records, asking first with dgConfirmDelete.
     void DeleteRecords();
     // Whether the lookup dataset holds the current record's key.
@@ -498,7 +529,6 @@ private:
     int CalcSizingColWidth();
     // Numpad *, + and - toggle, expand and collapse the current tree node.
     bool TreeKeyDown(win::WORD key);
-    bool AcquireLayoutLock();
     // One edit button inside a cell.
     void DrawCellButton(TColumnEh* column, TCanvas* canvas, TGraphic* glyph, TColor background, bool enabled, bool flat,
                         const win::RECT& cellRect, win::RECT buttonRect, TEditButtonStyleEh style);
@@ -556,7 +586,7 @@ private:
     void CtrlKeyDown(win::WORD key, TShiftState shift);
     void PlainKeyDown(win::WORD key, TShiftState shift);
     void EmptyCheckOrImageCell();
-    void HandleChar(Message& msg);
+    void WMChar(Message& msg);
     bool CanAppendOrInsert() const;
     bool DispatchMouseMessage(Message& msg);
     bool DispatchWindowMessage(Message& msg);

@@ -56,13 +56,13 @@ public:
     // it costs more.
     std::uint8_t Next(bool lists, Variant& value) {
         bool isNot = false;
-        std::uint8_t op = Lexeme(lists, value, isNot);
+        std::uint8_t op = NextFilterLexeme(lists, value, isNot);
         if (!isNot) return op;
         int nots = 1;
         Variant dummy;
         do {
             if (nots > kMaxNots) Fail(kErrorInExpression);
-            op = Lexeme(lists, dummy, isNot);
+            op = NextFilterLexeme(lists, dummy, isNot);
             nots += isNot;
         } while (isNot);
         if (nots > 1) return fopNone;
@@ -73,11 +73,11 @@ public:
     }
 
     // A value or a list of values; Null when there is none.
-    Variant ReadValues(bool lists) {
+    Variant ReadFilterValues(bool lists) {
         std::vector<Variant> values;
         for (;;) {
             SkipBlanks();
-            Variant v = ReadValue(lists);
+            Variant v = ReadFilterValue(lists);
             if (v.IsNull()) break;
             values.push_back(v);
             if (!lists || Peek() != ',') break;
@@ -92,7 +92,7 @@ private:
     static constexpr int kMaxNots = 200;
 
     // One lexeme; a NOT sets `isNot` and gives fopNone.
-    std::uint8_t Lexeme(bool lists, Variant& value, bool& isNot) {
+    std::uint8_t NextFilterLexeme(bool lists, Variant& value, bool& isNot) {
         value = Null();
         isNot = false;
         if (AtEnd()) return fopNone;
@@ -163,7 +163,7 @@ private:
     }
 
     std::uint8_t ValueLexeme(bool lists, Variant& value) {
-        value = ReadValues(lists);
+        value = ReadFilterValues(lists);
         return value.IsNull() ? fopNone : fopValue;
     }
 
@@ -181,7 +181,7 @@ private:
         return w == "NOT" || w == "AND" || w == "OR" || w == "LIKE" || w == "IN" || w == "NULL";
     }
 
-    Variant ReadValue(bool lists) {
+    Variant ReadFilterValue(bool lists) {
         if (AtEnd()) return Null();
         if (s_[pos_] == '\'') {
             // A quote inside the value is written twice, as the cell shows it.

@@ -32,15 +32,15 @@ bool TCustomDBGridEh::FilterEditorShown() const { return filterRow_->Editor && f
 
 void TCustomDBGridEh::MoveFilterEditor(bool refill) {
     if (parts_.STFilter->UpdateCount() > 0 || !filterRow_->Editor) return;
-    if (!FilterRowVisible() || !filterRow_->CellEnabled(filterRow_->Col) || !filterRow_->Editing) {
-        filterRow_->ShowCellEditor(false);
+    if (!FilterRowVisible() || !filterRow_->FilterCellEnabled(filterRow_->Col) || !filterRow_->Editing) {
+        filterRow_->ShowFilterEditor(false);
         return;
     }
     if (!HandleAllocated()) return;
     win::RECT target = CellRect(filterRow_->Col + indicatorOffset_, titleRowCount_ - 1);
     target.left += 1;
     if (!CanStartSelection()) {
-        filterRow_->FinishEdit();
+        filterRow_->FinishFilterEdit();
         return;
     }
     if (refill) {
@@ -52,12 +52,18 @@ void TCustomDBGridEh::MoveFilterEditor(bool refill) {
     if (filterRow_->Editor->Visible() && filterRow_->Editor->CanFocus()) filterRow_->Editor->SetFocus();
 }
 
+void TCustomDBGridEh::SendCharToFilterEditor(char32_t ch, win::LPARAM keyData) {
+    MoveFilterEditor(false);
+    if (FilterEditorShown())
+        win::PostMessage(filterRow_->Editor->Handle(), win::WM_CHAR, static_cast<win::WPARAM>(ch), keyData);
+}
+
 bool TCustomDBGridEh::CanStartSelection() { return filterRow_->Editing && parts_.Selection->SelectionType() == gstNon; }
 
 void TCustomDBGridEh::FinishPendingFilterEdit() {
     if (parts_.STFilter->UpdateCount() > 0) return;
     try {
-        filterRow_->FinishEdit();
+        filterRow_->FinishFilterEdit();
     } catch (...) {
         filterRow_->Editing = false;
         throw;
@@ -108,9 +114,11 @@ void TCustomDBGridEh::FillFilterDropDownList(int dataCol) {
         filterRow_->Editor->OnClosingUp = nullptr;
         filterRow_->Editor->OnCloseUp = nullptr;
         filterRow_->Editor->EditButton()->SetVisible(false);
-        filterRow_->Editor->SetText(filterRow_->CellText(dataCol));
+        filterRow_->Editor->SetText(filterRow_->FilterCellText(dataCol));
     }
 }
+
+bool TCustomDBGridEh::IsFilterRow(int, int row, win::POINT) const { return row == titleRowCount_ - 1; }
 
 void TCustomDBGridEh::ApplyFilter() {
     if (FilterEditorShown()) ReapplyFilterEditText();
@@ -192,30 +200,30 @@ void TCustomDBGridEh::FilterEditorKeyDown(TWinControl* editor, win::WORD& key, T
     case win::VK_TAB:
         if (!options_.Contains(dgTabs)) return;
         key = 0;
-        filterRow_->MoveCell(!shift.Contains(ssShift), false);
+        filterRow_->MoveFilterCell(!shift.Contains(ssShift), false);
         break;
     case win::VK_LEFT:
         if (ctrl || atStart) {
             key = 0;
-            filterRow_->MoveCell(false, ctrl);
+            filterRow_->MoveFilterCell(false, ctrl);
         }
         break;
     case win::VK_RIGHT:
         if (ctrl || atEnd) {
             key = 0;
-            filterRow_->MoveCell(true, ctrl);
+            filterRow_->MoveFilterCell(true, ctrl);
         }
         break;
     case win::VK_HOME:
         if (ctrl || atStart) {
             key = 0;
-            filterRow_->MoveCell(false, true);
+            filterRow_->MoveFilterCell(false, true);
         }
         break;
     case win::VK_END:
         if (ctrl || atEnd) {
             key = 0;
-            filterRow_->MoveCell(true, true);
+            filterRow_->MoveFilterCell(true, true);
         }
         break;
     case win::VK_UP:

@@ -1,5 +1,6 @@
 #include "grid/filterrowstate.h"
 
+#include "core/exceptions.h"
 #include "core/resourcestrings.h"
 #include "editors/fieldvaluelist.h"
 #include "editors/popuplistbox.h"
@@ -12,27 +13,27 @@
 
 namespace tv {
 
-bool TFilterRowStateEh::CellEnabled(int dataCol) const {
+bool TFilterRowStateEh::FilterCellEnabled(int dataCol) const {
     if (dataCol < 0 || dataCol >= grid_.columns_->Count()) return false;
     TColumnEh* c = grid_.columns_->Items(dataCol);
     return c->Visible() && c->STFilter()->Visible();
 }
 
-std::string TFilterRowStateEh::CellText(int dataCol) const {
+std::string TFilterRowStateEh::FilterCellText(int dataCol) const {
     if (dataCol < 0 || dataCol >= grid_.columns_->Count()) return {};
     TColumnEh* c = grid_.columns_->Items(dataCol);
     return c->FieldName().empty() ? std::string() : c->STFilter()->ExpressionText();
 }
 
-void TFilterRowStateEh::ShowCellEditor(bool show) {
+void TFilterRowStateEh::ShowFilterEditor(bool show) {
     if (show)
-        StartEdit(grid_.SelectedIndex());
+        StartFilterEdit(grid_.SelectedIndex());
     else if (Editing || grid_.FilterEditorShown())
         grid_.FinishPendingFilterEdit();
 }
 
-void TFilterRowStateEh::StartEdit(int dataCol) {
-    if (!grid_.parts_.STFilter->Visible() || !CellEnabled(dataCol)) return;
+void TFilterRowStateEh::StartFilterEdit(int dataCol) {
+    if (!grid_.parts_.STFilter->Visible() || !FilterCellEnabled(dataCol)) return;
     TDataSet* ds = grid_.DataSet();
     if (ds && ds->Active()) ds->CheckBrowseMode();
     if (!Editor) {
@@ -50,13 +51,19 @@ void TFilterRowStateEh::StartEdit(int dataCol) {
             if (key == U'\r') {
                 key = 0;
                 grid_.ApplyFilter();
+            } else if (key == 27) {
+                // The cell shows the column's condition again: what was typed
+                // after it that reads as no condition goes.
+                key = 0;
+                grid_.FillFilterDropDownList(Col);
+                Editor->SelectAll();
             }
         });
     }
     int oldCol = -1;
     if (Col >= 0 && Col != dataCol && grid_.FilterEditorShown()) {
         oldCol = Col;
-        FinishEdit();
+        FinishFilterEdit();
     }
     Col = dataCol;
     Editing = true;
@@ -92,7 +99,7 @@ void TFilterRowStateEh::StartEdit(int dataCol) {
     grid_.MoveFilterEditor(true);
 }
 
-void TFilterRowStateEh::FinishEdit() {
+void TFilterRowStateEh::FinishFilterEdit() {
     if (!grid_.FilterEditorShown()) return;
     if (grid_.Visible() && grid_.CanFocus() && Editor->Focused()) grid_.SetFocus();
     Editor->HideFromCell();
@@ -102,7 +109,7 @@ void TFilterRowStateEh::FinishEdit() {
     }
 }
 
-void TFilterRowStateEh::MoveCell(bool forward, bool toEnd) {
+void TFilterRowStateEh::MoveFilterCell(bool forward, bool toEnd) {
     int first = grid_.indicatorOffset_, count = grid_.ColCount();
     int start = Col + grid_.indicatorOffset_;
     int step, candidate;
@@ -117,10 +124,22 @@ void TFilterRowStateEh::MoveCell(bool forward, bool toEnd) {
     }
     if (candidate == start) return;
     for (int c = candidate; c >= first && c < count; c += step)
-        if (CellEnabled(c - grid_.indicatorOffset_)) {
-            StartEdit(c - grid_.indicatorOffset_);
+        if (FilterCellEnabled(c - grid_.indicatorOffset_)) {
+            StartFilterEdit(c - grid_.indicatorOffset_);
             return;
         }
+}
+
+// The condition follows the text as it is typed, so that leaving the cell by
+// a focus move or Esc keeps it. A text that reads as no condition yet (a lone
+// ">") leaves the last one; Enter tells what is wrong with it.
+void TFilterRowStateEh::TextChanged(win::HWND from) {
+    if (!Editor || !Editing || !Editor->HandleAllocated() || from != Editor->Handle()) return;
+    if (Col < 0 || Col >= grid_.columns_->Count()) return;
+    if (Editor->Text() == grid_.columns_->Items(Col)->STFilter()->ExpressionText()) return;
+    try {
+        grid_.ReapplyFilterEditText();
+    } catch (const Exception&) {}
 }
 
 bool TFilterRowStateEh::TakesUp(TShiftState shift) {
@@ -135,16 +154,16 @@ bool TFilterRowStateEh::TakesUp(TShiftState shift) {
         };
         int found = -1;
         for (int i = std::max(0, Col); i < grid_.columns_->Count() && found < 0; ++i)
-            if (CellEnabled(i)) found = i;
+            if (FilterCellEnabled(i)) found = i;
         if (found < 0 || !shown(found)) {
             found = -1;
             for (int i = std::max(0, grid_.LeftCol() - grid_.indicatorOffset_);
                  i < grid_.columns_->Count() && found < 0; ++i)
-                if (CellEnabled(i)) found = i;
+                if (FilterCellEnabled(i)) found = i;
         }
-        if (found >= 0) StartEdit(found);
+        if (found >= 0) StartFilterEdit(found);
     } else {
-        StartEdit(grid_.SelectedIndex());
+        StartFilterEdit(grid_.SelectedIndex());
     }
     return true;
 }
@@ -231,13 +250,13 @@ bool TFilterRowStateEh::DispatchPress(Message& msg) {
     if (grid_.GridDesigning() || !grid_.FilterRowVisible()) return false;
     int x = static_cast<short>(win::LOWORD(msg.LParam)), y = static_cast<short>(win::HIWORD(msg.LParam));
     TGridCoord cell = grid_.MouseCoord(x, y);
-    if (cell.Y != grid_.titleRowCount_ - 1 || cell.X < grid_.indicatorOffset_) return false;
+    if (!grid_.IsFilterRow(cell.X, cell.Y, {x, y}) || cell.X < grid_.indicatorOffset_) return false;
     int dataCol = cell.X - grid_.indicatorOffset_;
-    if (!CellEnabled(dataCol)) return false;
+    if (!FilterCellEnabled(dataCol)) return false;
     if (grid_.optionsEh_.Contains(dghClearSelection) && grid_.parts_.Selection->SelectionType() != gstNon)
         grid_.parts_.Selection->Clear();
     auto alive = grid_.Alive();
-    StartEdit(dataCol);
+    StartFilterEdit(dataCol);
     if (!*alive) return true;
     RememberPress(grid_.ClientToScreen({x, y}), static_cast<win::DWORD>(win::GetMessageTime()));
     grid_.mouse_.PressPoint = {x, y};

@@ -29,16 +29,19 @@ struct TFilterRowStateEh {
     bool TakePress(win::POINT& point, win::DWORD& time);
 
     // Whether a column's filter cell can be edited, and its text.
-    bool CellEnabled(int dataCol) const;
-    std::string CellText(int dataCol) const;
+    bool FilterCellEnabled(int dataCol) const;
+    std::string FilterCellText(int dataCol) const;
     // Starts an edit in the current column's filter cell, or finishes the edit.
-    void ShowCellEditor(bool show);
-    void StartEdit(int dataCol);
-    void FinishEdit();
+    void ShowFilterEditor(bool show);
+    void StartFilterEdit(int dataCol);
+    void FinishFilterEdit();
     // The next or previous filter cell (toEnd: the last or the first).
-    void MoveCell(bool forward, bool toEnd);
+    void MoveFilterCell(bool forward, bool toEnd);
     // Up on the first record (or with Ctrl) goes into the filter row.
     bool TakesUp(TShiftState shift);
+
+    // The editor's text changed: the edited column's condition follows it.
+    void TextChanged(win::HWND from);
 
     // The editor's list: the column's values under the extra items.
     void FillValueList();

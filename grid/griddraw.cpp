@@ -224,7 +224,7 @@ void TCustomDBGridEh::TCellPaintEh::PaintData(TColumnEh* column) {
     if (grid_.IncSearchActive() && drawState.Contains(gdSelected) && currentRecord && col == grid_.Col() &&
         (grid_.options_.Contains(dgAlwaysShowSelection) || grid_.Focused()) && !grid_.GridDesigning() &&
         grid_.layout_.Lock == 0 && grid_.IsActiveControl())
-        grid_.incSearch_->DrawPrefix(column, textRect, margin, vmargin, params->Text, wrap);
+        grid_.incSearch_->DrawIncSearchText(column, textRect, margin, vmargin, params->Text, wrap);
     // Repeated values read as one block: the line above takes the cell's colour.
     if (duplicate && grid_.options_.Contains(dgRowLines)) {
         c->Brush()->SetColor(column->Color());
@@ -421,8 +421,8 @@ void TCustomDBGridEh::GetCellParams(TColumnEh* column, TFont* font, TColor& back
     if (OnGetCellParams) OnGetCellParams(this, column, font, background, state);
 }
 
-void TCustomDBGridEh::GetFooterParams(int dataCol, int row, TColumnEh* column, TFont* font, TColor& background,
-                                      TAlignment& alignment, TGridDrawState state, std::string& text) {
+void TCustomDBGridEh::DoGetFooterParams(int dataCol, int row, TColumnEh* column, TFont* font, TColor& background,
+                                        TAlignment& alignment, TGridDrawState state, std::string& text) {
     if (OnGetFooterParams) OnGetFooterParams(this, dataCol, row, column, font, background, alignment, state, text);
 }
 

@@ -91,11 +91,21 @@ TPopupListboxEh* TDBGridInplaceEdit::PickListBox() {
     pickList_->SetVisible(false);
     pickList_->SetCtl3D(true);
     pickList_->SetParent(this);
-    pickList_->OnMouseUp = [this](TObject*, TMouseButton button, TShiftState, int x, int y) {
-        if (button != mbLeft || !pickList_) return;
-        CloseUp(x >= 0 && y >= 0 && x < pickList_->ClientWidth() && y < pickList_->ClientHeight());
+    pickList_->OnMouseUp = [this](TObject* s, TMouseButton button, TShiftState shift, int x, int y) {
+        PopupListMouseUp(s, button, shift, x, y);
     };
     return pickList_;
+}
+
+void TDBGridInplaceEdit::PopupListMouseUp(TObject*, TMouseButton button, TShiftState, int x, int y) {
+    if (button != mbLeft || !pickList_) return;
+    CloseUp(x >= 0 && y >= 0 && x < pickList_->ClientWidth() && y < pickList_->ClientHeight());
+}
+
+void TDBGridInplaceEdit::DataListClosed(TObject*, bool accept) { CloseUp(accept); }
+
+void TDBGridInplaceEdit::ListColumnMoved(TObject*, int, int) {
+    if (lookupDropDown_) lookupDropDown_->ColumnsMoved();
 }
 
 TPopupMonthCalendarEh* TDBGridInplaceEdit::CalendarPopup() {
@@ -106,7 +116,7 @@ TPopupMonthCalendarEh* TDBGridInplaceEdit::CalendarPopup() {
     return calendar_;
 }
 
-TPopupCalculatorEh* TDBGridInplaceEdit::CalculatorPopup() {
+TPopupCalculatorEh* TDBGridInplaceEdit::GetCalculatorPopup() {
     if (calculator_) return calculator_;
     calculator_ = new TPopupCalculatorEh(this);
     calculator_->SetVisible(false);
@@ -140,7 +150,7 @@ void TDBGridInplaceEdit::DropDown() {
         break;
     }
     case ekDropDownEh: {
-        TPopupCalculatorEh* calc = CalculatorPopup();
+        TPopupCalculatorEh* calc = GetCalculatorPopup();
         calc->HandleNeeded();
         double v = 0;
         if (!Text().empty() && !TryStrToFloat(Text(), v)) v = 0;
@@ -250,6 +260,7 @@ void TDBGridInplaceEdit::CloseUp(bool accept) {
             g->SetEditorText(text);
             SelectAll();
         }
+        RefreshCellImageIndex();
     }
 }
 

@@ -70,8 +70,7 @@ void TDBGridInplaceEdit::UpdateEditButtons() {
             p = spareButtons_.back();
             spareButtons_.pop_back();
         } else {
-            p.control = new TEditButtonControlEh(this);
-            p.control->SetParent(this);
+            p.control = CreateEditButtonControl();
             p.separator = new TShape(this);
             p.separator->SetParent(this);
         }
@@ -111,10 +110,8 @@ void TDBGridInplaceEdit::UpdateEditButtons() {
         };
         b->OnClick = [this](TObject* s) { EditButtonClick(s); };
         b->OnMouseMove = [this](TObject* s, TShiftState shift, int x, int y) { ButtonMouseMove(s, shift, x, y); };
-        b->OnMouseUp = [](TObject* s, TMouseButton, TShiftState, int x, int y) {
-            auto* bc = static_cast<TEditButtonControlEh*>(s);
-            auto* e = dynamic_cast<TDBGridInplaceEdit*>(bc->Owner());
-            if (e && (x < 0 || y < 0 || x >= bc->Width() || y >= bc->Height())) e->keepPopupOnClick_ = false;
+        b->OnMouseUp = [this](TObject* s, TMouseButton button, TShiftState shift, int x, int y) {
+            ButtonMouseUp(s, button, shift, x, y);
         };
         p.separator->SetVisible(flat && visible);
         widths[i] = w;
@@ -135,6 +132,17 @@ void TDBGridInplaceEdit::UpdateEditButtons() {
         }
     }
     buttonAreaWidth_ = used;
+}
+
+TEditButtonControlEh* TDBGridInplaceEdit::CreateEditButtonControl() {
+    auto* b = new TEditButtonControlEh(this);
+    b->SetControlStyle(b->ControlStyle() + TControlStyle{csReplicatable});
+    b->SetWidth(10);
+    b->SetHeight(17);
+    b->SetVisible(true);
+    b->SetTransparent(false);
+    b->SetParent(this);
+    return b;
 }
 
 void TDBGridInplaceEdit::EnableEditButtons() {
@@ -278,6 +286,11 @@ void TDBGridInplaceEdit::ButtonMouseMove(TObject* sender, TShiftState, int x, in
     b->Perform(WM_CANCELMODE, 0, 0);
     if (GetCapture() == Handle()) ReleaseCapture();
     SendMessage(popup->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+}
+
+void TDBGridInplaceEdit::ButtonMouseUp(TObject* sender, TMouseButton, TShiftState, int x, int y) {
+    auto* b = dynamic_cast<TControl*>(sender);
+    if (b && (x < 0 || y < 0 || x >= b->Width() || y >= b->Height())) keepPopupOnClick_ = false;
 }
 
 void TDBGridInplaceEdit::DblClick() {

@@ -3,7 +3,9 @@
 // Enter or a click takes one.
 #include <algorithm>
 
+#include "core/scopeguards.h"
 #include "core/stringlist.h"
+#include "core/strutils.h"
 #include "editors/dropdownplacement.h"
 #include "editors/mrulist.h"
 #include "editors/paintutils.h"
@@ -31,17 +33,41 @@ bool TDBGridInplaceEdit::MRUListDroppedDown() const {
 }
 
 TMRUListboxEh* TDBGridInplaceEdit::MRUListBox() {
-    if (mruBox_) return mruBox_;
-    mruBox_ = new TMRUListboxEh(this);
-    mruBox_->SetVisible(false);
-    mruBox_->SetCtl3D(false);
-    mruBox_->SetSorted(true);
-    mruBox_->SetParent(this);
-    mruBox_->OnMouseUp = [this](TObject*, TMouseButton button, TShiftState, int x, int y) {
-        if (button != mbLeft || !mruBox_) return;
-        HideMRUList(x >= 0 && y >= 0 && x < mruBox_->ClientWidth() && y < mruBox_->ClientHeight());
-    };
+    if (!mruBox_) mruBox_ = NewMRUListBox();
     return mruBox_;
+}
+
+TMRUListboxEh* TDBGridInplaceEdit::NewMRUListBox() {
+    auto* box = new TMRUListboxEh(this);
+    box->SetVisible(false);
+    box->SetCtl3D(false);
+    box->SetSorted(true);
+    box->SetParent(this);
+    box->OnMouseUp = [this](TObject* s, TMouseButton button, TShiftState shift, int x, int y) {
+        MRUListBoxMouseUp(s, button, shift, x, y);
+    };
+    return box;
+}
+
+void TDBGridInplaceEdit::MRUListBoxMouseUp(TObject*, TMouseButton button, TShiftState, int x, int y) {
+    if (button != mbLeft || !mruBox_) return;
+    HideMRUList(x >= 0 && y >= 0 && x < mruBox_->ClientWidth() && y < mruBox_->ClientHeight());
+}
+
+void TDBGridInplaceEdit::MRUItemFilter(const std::string& text, bool& accept) {
+    TMRUListEh* list = ColumnMRUList();
+    if (!list) return;
+    std::string typed = Text();
+    std::string head = text.substr(0, Utf8Offset(text, Utf8Length(typed)));
+    accept = list->CaseSensitive() ? AnsiCompareStr(head, typed) == 0 : AnsiCompareText(head, typed) == 0;
+    if (list->OnFilterItem) list->OnFilterItem(Column(), accept);
+}
+
+void TDBGridInplaceEdit::MRUListBoxResized() {
+    TMRUListEh* list = ColumnMRUList();
+    if (!list || !list->DroppedDown() || !mruBox_) return;
+    list->SetRows(mruBox_->RowCount());
+    list->SetWidth(mruBox_->Width());
 }
 
 void TDBGridInplaceEdit::ShowMRUList() {
@@ -49,7 +75,12 @@ void TDBGridInplaceEdit::ShowMRUList() {
     if (!list || !HandleAllocated()) return;
     TMRUListboxEh* box = MRUListBox();
     box->HandleNeeded();
-    if (!list->MatchingItems(box->Items(), Text())) return;
+    if (!list->MatchingItems(box->Items(), [this](const std::string& item) {
+            bool accept = false;
+            MRUItemFilter(item, accept);
+            return accept;
+        }))
+        return;
     int count = box->Items()->Count();
     RECT text = GetTextRect();
     POINT a = ClientToScreen({text.left, text.top}), b = ClientToScreen({text.right, text.bottom});
@@ -77,12 +108,7 @@ void TDBGridInplaceEdit::ShowMRUList() {
     show();
     box->SetVisible(true);
     if (box->SizeGrip()) box->SizeGrip()->SetVisible(true);
-    box->OnResized = [this](TObject*) {
-        TMRUListEh* l = ColumnMRUList();
-        if (!l || !l->DroppedDown() || !mruBox_) return;
-        l->SetRows(mruBox_->RowCount());
-        l->SetWidth(mruBox_->Width());
-    };
+    box->OnResized = [this](TObject*) { MRUListBoxResized(); };
     list->SetDroppedDown(true);
 }
 

@@ -7,6 +7,7 @@
 #include "grid/column.h"
 #include "grid/dbgrideh.h"
 #include "grid/gridinplaceedit.h"
+#include "grid/gridroutines.h"
 #include "grid/unmirroredscope.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/objects.h"
@@ -29,24 +30,60 @@ int TDBGridInplaceEdit::TreeAreaWidth() const {
     return std::min(g->GetTreeIndent(), Width());
 }
 
-bool TDBGridInplaceEdit::RequiredStateShown() {
+void TDBGridInplaceEdit::RefreshCellImageIndex() {
+    TColumnEh* c = Column();
+    if (!c || !c->ImageList()) return;
+    int index = -1;
+    if (!c->PickListEmpty()) {
+        index = LocateInStrings(c->PickList(), Text(), false);
+    } else if (TField* f = c->Field(); f && IsNumericStepType(f->DataType())) {
+        index = NumericImageIndex(f);
+    }
+    if (index == -1) index = c->NotInKeyListIndex();
+    if (index == cellImageIndex_) return;
+    cellImageIndex_ = index;
+    Invalidate();
+}
+
+void TDBGridInplaceEdit::DrawRequiredState(TCanvas* canvas) {
     TCustomDBGridEh* g = Grid();
     TColumnEh* c = Column();
-    if (!g || !c) return false;
+    if (!g || !c) return;
     TField* f = c->Field();
     TDataSet* ds = g->DataSet();
     bool draw = c->HighlightRequired() && g->DataLink()->Active() && ds &&
                 (ds->State() == dsEdit || ds->State() == dsInsert) && f && f->Required() && f->IsNull();
     if (c->OnCheckDrawRequiredState) c->OnCheckDrawRequiredState(this, Text(), draw);
-    return draw;
+    if (!draw) return;
+    RECT text = GetTextRect();
+    int y = ClientHeight() - 1;
+    HDC dc = canvas->Handle();
+    HPEN pen = CreatePen(PS_DOT, 1, RGB(255, 0, 0));
+    HGDIOBJ old = SelectObject(dc, pen);
+    MoveToEx(dc, text.left + 2, y, nullptr);
+    LineTo(dc, text.right - 3, y);
+    SelectObject(dc, old);
+    DeleteObject(pen);
+}
+
+void TDBGridInplaceEdit::DrawCellImage(HDC dc) {
+    TColumnEh* c = Column();
+    if (!c || !c->ImageList() || cellImageIndex_ < 0 || !Visible()) return;
+    int w = c->ImageList()->Width();
+    RECT r =
+        c->UseRightToLeftAlignment() ? RECT{Width() - w - 2, 0, Width() - 2, Height()} : RECT{2, 0, w + 2, Height()};
+    int tree = TreeAreaWidth();
+    OffsetRect(&r, Grid()->UseRightToLeftAlignment() ? -tree : tree, 0);
+    PaintImageListImage(dc, r, c->ImageList(), cellImageIndex_, false);
 }
 
 void TDBGridInplaceEdit::PaintWindow(HDC dc) {
     TInplaceEdit::PaintWindow(dc);
     TColumnEh* c = Column();
     if (!c) return;
-    int tree = TreeAreaWidth();
-    if (tree > 0) {
+    TCanvas canvas;
+    canvas.SetHandle(dc);
+    if (int tree = TreeAreaWidth(); tree > 0) {
         // Drawn as the grid draws it, mirrored in a right-to-left grid.
         bool mirrored = Grid()->UseRightToLeftAlignment();
         if (mirrored) MirrorDC(dc, ClientWidth(), ClientHeight(), true);
@@ -54,28 +91,12 @@ void TDBGridInplaceEdit::PaintWindow(HDC dc) {
         // dots keep the phase of the grid's.
         POINT origin = Grid()->ScreenToClient(ClientToScreen({0, 0}));
         if (mirrored) origin.x = Grid()->ClientWidth() - origin.x - ClientWidth();
-        TCanvas canvas;
-        canvas.SetHandle(dc);
         Grid()->DrawTreeAreaOn(&canvas, c, {0, 0, tree, ClientHeight()}, true, origin);
-        canvas.SetHandle(nullptr);
         if (mirrored) MirrorDC(dc, ClientWidth(), ClientHeight(), false);
     }
-    if (c->ImageList() && cellImageIndex_ >= 0 && Visible()) {
-        int w = c->ImageList()->Width();
-        RECT r = c->UseRightToLeftAlignment() ? RECT{Width() - w - 2, 0, Width() - 2, Height()}
-                                              : RECT{2, 0, w + 2, Height()};
-        OffsetRect(&r, Grid()->UseRightToLeftAlignment() ? -tree : tree, 0);
-        PaintImageListImage(dc, r, c->ImageList(), cellImageIndex_, false);
-    }
-    if (!RequiredStateShown()) return;
-    RECT text = GetTextRect();
-    int y = ClientHeight() - 1;
-    HPEN pen = CreatePen(PS_DOT, 1, RGB(255, 0, 0));
-    HGDIOBJ old = SelectObject(dc, pen);
-    MoveToEx(dc, text.left + 2, y, nullptr);
-    LineTo(dc, text.right - 3, y);
-    SelectObject(dc, old);
-    DeleteObject(pen);
+    DrawCellImage(dc);
+    DrawRequiredState(&canvas);
+    canvas.SetHandle(nullptr);
 }
 
 } // namespace tv

@@ -84,7 +84,7 @@ void TDBGridInplaceEdit::UpdateContents() {
     HideMRUList(false);
     TCustomDBGridEh* g = Grid();
     TColumnEh* c = Column();
-    editKind_ = c ? ColumnEditKind(c) : ekPlainEh;
+    SetEditKind(c ? ColumnEditKind(c) : ekPlainEh);
     // The alignment and the wrapping are styles of the window: a change of
     // either makes it anew, once.
     bool recreate = false;
@@ -122,12 +122,20 @@ void TDBGridInplaceEdit::UpdateContents() {
         SetColor(p->Background);
         cellImageIndex_ = p->ImageIndex;
         readOnlyFromParams_ = p->ReadOnly != !c->CanModify(false);
-        SetReadOnly(readOnlyFromParams_ ? p->ReadOnly : c->ReadOnly());
+        if (readOnlyFromParams_) SetReadOnly(p->ReadOnly);
     }
     SetText(text);
     SetMaxLength(IsMasked() ? Mask().Count() : Host()->InplaceEditLimit());
     SetModified(false);
     BoundsChanged();
+}
+
+void TDBGridInplaceEdit::SetEditKind(TDBGridEditKindEh kind) {
+    // The drop-downs are made on their first opening (PickListBox,
+    // CalendarPopup, GetCalculatorPopup, the lookup list borrowed then).
+    editKind_ = kind;
+    if (TColumnEh* c = Column()) SetReadOnly(c->ReadOnly());
+    Invalidate();
 }
 
 // --- keys ---
@@ -187,6 +195,14 @@ void TDBGridInplaceEdit::TextToLookupValue() {
     g->SetEditorKeyValue(LocateLookupText(Text(), false, found, key) ? key : Null());
 }
 
+void TDBGridInplaceEdit::DeleteSelection(std::string& text) {
+    std::u32string t = Utf8ToUtf32(Text());
+    size_t start = std::min(size_t(std::max(0, SelStart())), t.size());
+    size_t len = std::min(size_t(std::max(0, SelLength())), t.size() - start);
+    t.erase(start, len);
+    text = Utf32ToUtf8(t);
+}
+
 // Delete and Backspace in a lookup or key-list cell: such a cell is cleared
 // as a whole, or edited freely only through the column's OnNotInList.
 bool TDBGridInplaceEdit::DeleteKey(bool backspace) {
@@ -218,15 +234,19 @@ bool TDBGridInplaceEdit::DeleteKey(bool backspace) {
         return true;
     }
     if (!c->CanModify(true)) return true;
-    if (len > 0) {
-        t.erase(size_t(start), size_t(len));
-    } else if (backspace && start > 0) {
-        t.erase(size_t(--start), 1);
-    } else if (!backspace && start < int(t.size())) {
-        t.erase(size_t(start), 1);
+    std::string rest;
+    DeleteSelection(rest);
+    if (len == 0) {
+        // Nothing selected: the key takes the character at its side of the caret.
+        if (backspace && start > 0) {
+            t.erase(size_t(--start), 1);
+        } else if (!backspace && start < int(t.size())) {
+            t.erase(size_t(start), 1);
+        }
+        rest = Utf32ToUtf8(t);
     }
     BeginListEdit();
-    SetText(Utf32ToUtf8(t));
+    SetText(rest);
     SetSelStart(start);
     TextToLookupValue();
     ListFollows();
@@ -366,14 +386,18 @@ void TDBGridInplaceEdit::KeyPress(char32_t& key) {
     }
     if (key >= 32 && !popupOpen_ && Column() && Column()->AutoDropDown() && HasPopupKind()) DropDown();
     if (key >= 32 && !ReadOnly()) {
-        std::string typed = Utf8Encode(key);
-        AutoComplete(typed);
-        if (typed.empty()) {
-            key = 0;
-            return;
-        }
+        ReadDBCSChar(key);
+        if (key == 0) return;
     }
     TInplaceEdit::KeyPress(key);
+}
+
+void TDBGridInplaceEdit::ReadDBCSChar(char32_t& key) {
+    // A character message carries its whole character, however many bytes it
+    // takes: no trail byte waits in the queue.
+    std::string typed = Utf8Encode(key);
+    AutoComplete(typed);
+    if (typed.empty()) key = 0;
 }
 
 void TDBGridInplaceEdit::AutoComplete(std::string& typed) {
@@ -422,13 +446,27 @@ void TDBGridInplaceEdit::AutoComplete(std::string& typed) {
 
 // Pasting into a lookup or key-list cell completes the new text from the
 // list, as typing does; other cells paste as any edit.
-void TDBGridInplaceEdit::PasteText(const std::string& clip) {
+void TDBGridInplaceEdit::WMPaste(Message& msg) {
+    if (!IsListCell()) {
+        TInplaceEdit::Dispatch(msg);
+        return;
+    }
     TCustomDBGridEh* g = Grid();
     TColumnEh* c = Column();
-    std::u32string t = Utf8ToUtf32(Text());
-    size_t start = std::min(size_t(SelStart()), t.size());
-    size_t len = std::min(size_t(SelLength()), t.size() - start);
-    std::string text = Utf32ToUtf8(t.substr(0, start)) + clip + Utf32ToUtf8(t.substr(start + len));
+    if (!g || !g->DataEditAllowed() || !c->CanModify(false)) return;
+    std::string clip;
+    if (OpenClipboard(WindowHandle())) {
+        GetClipboardText(clip);
+        CloseClipboard();
+    }
+    if (clip.empty()) return;
+    std::string text;
+    DeleteSelection(text);
+    {
+        std::u32string t = Utf8ToUtf32(text);
+        size_t start = std::min(size_t(std::max(0, SelStart())), t.size());
+        text = Utf32ToUtf8(t.substr(0, start)) + clip + Utf32ToUtf8(t.substr(start));
+    }
     int textLen = int(Utf8Length(text));
     std::string result;
     Variant key = Null();
@@ -465,13 +503,26 @@ bool TDBGridInplaceEdit::TreeButtonPressed(int x, int y) {
     return toggled;
 }
 
+void TDBGridInplaceEdit::UserEdited() {
+    typedByUser_ = true;
+    RefreshCellImageIndex();
+}
+
 void TDBGridInplaceEdit::Dispatch(Message& msg) {
     if (msg.Msg == WM_CHAR) {
-        // The list of recent texts follows what the user typed.
         std::string before = Text();
         auto ch = char32_t(msg.WParam);
+        auto alive = Alive();
         TInplaceEdit::Dispatch(msg);
-        if (Text() != before || (ch == 8 && Text().empty())) MRUFollowsText(ch == 8);
+        if (!*alive) return;
+        if (Text() != before) UserEdited();
+        // The list of recent texts follows what the user typed; a Backspace on
+        // an empty text offers all of it.
+        bool backspaceOnEmpty = ch == 8 && Text().empty();
+        if (typedByUser_ || backspaceOnEmpty) {
+            typedByUser_ = false;
+            MRUFollowsText(ch == 8);
+        }
         return;
     }
     if (msg.Msg == WM_LBUTTONDOWN && TreeButtonPressed(GET_X_LPARAM(msg.LParam), GET_Y_LPARAM(msg.LParam))) return;
@@ -492,16 +543,8 @@ void TDBGridInplaceEdit::Dispatch(Message& msg) {
         if (!popup || !popup->HandleAllocated() || (to != popup->Handle() && !IsChild(popup->Handle(), to)))
             CloseUp(false);
     }
-    if (msg.Msg == WM_PASTE && IsListCell()) {
-        TCustomDBGridEh* g = Grid();
-        TColumnEh* c = Column();
-        if (!g || !g->DataEditAllowed() || !c->CanModify(false)) return;
-        std::string clip;
-        if (OpenClipboard(WindowHandle())) {
-            GetClipboardText(clip);
-            CloseClipboard();
-        }
-        if (!clip.empty()) PasteText(clip);
+    if (msg.Msg == WM_PASTE) {
+        WMPaste(msg);
         return;
     }
     TInplaceEdit::Dispatch(msg);

@@ -15,6 +15,7 @@
 
 namespace tv {
 
+class TCanvas;
 class TCustomDBGridEh;
 class TColumnEh;
 class TLookupCellDropDownEh;
@@ -60,11 +61,15 @@ public:
     // the grid's rows are taller than one line.
     bool WordWrapMode() const { return wordWrapMode_; }
     void SetWrapMode(bool v);
-    // The image the cell parameters gave the cell (-1: none).
+    // The image shown left of the text (-1: none): the cell parameters' at
+    // first, then the one the edited text stands for.
     int CellImageIndex() const { return cellImageIndex_; }
     // The cell parameters, not the column, decided the read-only state.
     bool ReadOnlyFromParams() const { return readOnlyFromParams_; }
     void UpdateContents() override;
+    // Takes the kind of the current cell: its drop-down, its main button and
+    // the column's read-only state.
+    void SetEditKind(TDBGridEditKindEh kind);
     // The pop-up data grid of a lookup cell, once it dropped down.
     TLookupCellDropDownEh* LookupDropDown() const { return lookupDropDown_.get(); }
     void Dispatch(Message& msg) override;
@@ -79,9 +84,10 @@ public:
     // Created on first use.
     TPopupListboxEh* PickListBox();
     TPopupMonthCalendarEh* CalendarPopup();
-    TPopupCalculatorEh* CalculatorPopup();
+    virtual TPopupCalculatorEh* GetCalculatorPopup();
 
     // --- the recently used texts (grideditmru.cpp) ---
+    // Made through NewMRUListBox on first use.
     TMRUListboxEh* MRUListBox();
     bool MRUListDroppedDown() const;
     void ShowMRUList();
@@ -92,18 +98,36 @@ public:
     TEditButtonControlEh* ButtonControl(int index) const;
     int ButtonAreaWidth() const { return buttonAreaWidth_; }
     // The text's rectangle: the editor less its buttons.
-    win::RECT GetTextRect();
+    virtual win::RECT GetTextRect();
     // Steps the cell's value by the column's Increment (down: back).
     void StepUpDownValue(bool down);
 
 protected:
     void BoundsChanged() override;
     void PaintWindow(win::HDC dc) override;
+    // The image of the column's image list that the editor's text stands for;
+    // a change repaints.
+    virtual void RefreshCellImageIndex();
+    virtual TEditButtonControlEh* CreateEditButtonControl();
+    virtual TMRUListboxEh* NewMRUListBox();
     virtual void ButtonPressed(bool lowerHalf);
     virtual void EditButtonClick(TObject* sender);
     virtual void EditButtonDown(TObject* sender, bool topButton, bool& autoRepeat, bool& handled);
     // A drag from the pressed main button onto the open list goes on in the list.
     virtual void ButtonMouseMove(TObject* sender, TShiftState shift, int x, int y);
+    // A release off the button that opened the drop-down lets its next click close it.
+    virtual void ButtonMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    // Whether a recent text is offered for the editor's text: it begins with
+    // it (by the list's case rule), then the list's OnFilterItem decides.
+    virtual void MRUItemFilter(const std::string& text, bool& accept);
+    // The list keeps the rows and width the user gave its open box.
+    virtual void MRUListBoxResized();
+    // The dotted red line under the text of a required field still empty.
+    virtual void DrawRequiredState(TCanvas* canvas);
+    // The user changed the text: the image follows it, and after the message
+    // the list of recent texts does.
+    virtual void UserEdited();
+    void DrawCellImage(win::HDC dc);
     void DblClick() override;
     void KeyUp(win::WORD& key, TShiftState shift) override;
     void Notification(TComponent* component, TOperation operation) override;
@@ -115,6 +139,7 @@ protected:
     virtual void AutoComplete(std::string& typed);
 
 private:
+    friend class TLookupCellDropDownEh;
     struct TButtonPairEh {
         TShape* separator = nullptr;
         TEditButtonControlEh* control = nullptr;
@@ -125,7 +150,6 @@ private:
     int TreeAreaWidth() const;
     // A press on the node button beside the text toggles the current node.
     bool TreeButtonPressed(int x, int y);
-    bool RequiredStateShown();
     bool HasPopupKind() const;
     bool HandleListKey(win::WORD& key, TShiftState shift);
     void UpdateEditButtons();
@@ -134,6 +158,7 @@ private:
     TEditButtonEh* FindEditButtonByShortCut(int shortCut);
     bool EditButtonShortCut(win::WORD key, TShiftState shift);
     TMRUListEh* ColumnMRUList() const;
+    void MRUListBoxMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
     void MRUFollowsText(bool backspace);
     bool RouteKeyToMRUList(win::WORD& key, TShiftState shift);
     bool IsListCell() const;
@@ -142,7 +167,19 @@ private:
     bool DeleteKey(bool backspace);
     bool SpecRowShortCut(win::WORD key, TShiftState shift);
     void TextToLookupValue();
-    void PasteText(const std::string& clip);
+    // The editor's text with its selected characters removed.
+    void DeleteSelection(std::string& text);
+    // Pasting into a lookup or key-list cell completes the text from the list.
+    void WMPaste(Message& msg);
+    // The whole character a key press brings (one code point, its UTF-8
+    // bytes) goes through AutoComplete; an emptied text swallows the key.
+    void ReadDBCSChar(char32_t& key);
+    // A release in the pick list takes the item under it, elsewhere closes it.
+    void PopupListMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    // The lookup list asked to close (Enter, a click on a row, Esc).
+    void DataListClosed(TObject* sender, bool accept);
+    // A column moved inside the open lookup list: its special row's texts are kept at the close.
+    void ListColumnMoved(TObject* sender, int fromIndex, int toIndex);
     // Puts `text` in the editor with the characters from `selStart` on selected,
     // and keeps the grid's editor text with it.
     void SetTextSelected(const std::string& text, int selStart);
@@ -163,6 +200,7 @@ private:
     TPopupCalculatorEh* calculator_ = nullptr;
     TMRUListboxEh* mruBox_ = nullptr;
     bool popupOpen_ = false, keepPopupOnClick_ = false;
+    bool typedByUser_ = false;
     std::vector<TButtonPairEh> buttons_, spareButtons_;
     int buttonAreaWidth_ = 0;
     int menuClosedTag_ = -1;

@@ -137,7 +137,7 @@ void TCustomDBGridEh::MoveRecordBy(bool select, int distance, bool byRecords, bo
                     backward = (cmp > 0 && step < 0) || (cmp < 0 && step > 0);
                     if (backward) rows.SetCurrentRowSelected(shiftSelect_->LeftSelected());
                 } else {
-                    shiftSelect_->StartAt(ds->Bookmark(), rows.CurrentRowSelected());
+                    shiftSelect_->StartAt(ds->Bookmark(), rows.GetCurrentRowSelected());
                     rows.SetCurrentRowSelected(shiftSelect_->ReachedSelected());
                 }
                 if (dataLink_->MoveBy(step) == 0) break;
@@ -530,8 +530,13 @@ void TCustomDBGridEh::KeyPress(char32_t& key) {
 
 // Characters reaching the grid itself: during a search, or where one would
 // start, they go to the search instead of opening the editor.
-void TCustomDBGridEh::HandleChar(Message& msg) {
+void TCustomDBGridEh::WMChar(Message& msg) {
     auto ch = char32_t(msg.WParam);
+    if (filterRow_->Editing && (ch >= 32 || ch == 8)) {
+        // Typed once, in the filter cell: the record's cell does not open too.
+        SendCharToFilterEditor(ch, msg.LParam);
+        if (FilterEditorShown()) return;
+    }
     TColumnEh* c = CurrentColumn();
     if (ch == ' ' && c && !options_.Contains(dgRowSelect) &&
         (c->GetColumnType() == ctKeyImageList || c->GetColumnType() == ctCheckboxes)) {

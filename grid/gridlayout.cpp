@@ -483,7 +483,7 @@ void TCustomDBGridEh::UpdateRowCount() {
     SetDefaultRowHeight(DefaultRowHeight());
     if (options_.Contains(dgTitles)) SetRowHeights(0, titleHeight);
     if (MemTableRowMode()) {
-        memTable_->UpdateRowCount();
+        memTable_->MemTableUpdateRowCount();
         return;
     }
     SetTopRow(FixedRows());
@@ -513,7 +513,7 @@ void TCustomDBGridEh::UpdateRowCount() {
 void TCustomDBGridEh::UpdateActive() {
     if (!incSearch_->Walking) ResetIncSearch();
     if (MemTableRowMode()) {
-        memTable_->UpdateActive();
+        memTable_->MemTableUpdateActive();
         return;
     }
     if (!dataLink_->Active() || !HandleAllocated() || GridLoading()) return;
@@ -535,7 +535,7 @@ void TCustomDBGridEh::UpdateActive() {
 void TCustomDBGridEh::UpdateScrollBar() {
     if (!dataLink_ || !HandleAllocated()) return;
     if (MemTableRowMode()) {
-        memTable_->UpdateScrollBar();
+        memTable_->MemTableUpdateScrollBar();
         return;
     }
     TScrollBarVisibleModeEh mode = parts_.VertScrollBar->VisibleMode();

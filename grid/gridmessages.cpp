@@ -14,10 +14,13 @@
 #include "framework/ui/stdctrls/scrollbar.h"
 #include "grid/columndropdownbox.h"
 #include "grid/dbgrideh.h"
+#include "grid/filterrowstate.h"
 #include "grid/gridtitlepress.h"
 #include "grid/gridtooltips.h"
+#include "grid/inplacefilteredit.h"
 #include "grid/memtablestate.h"
 #include "grid/savedrow.h"
+#include "platform/controls/edit.h"
 #include "platform/window/input.h"
 #include "platform/window/messages.h"
 #include "platform/window/paint.h"
@@ -97,7 +100,7 @@ void TCustomDBGridEh::Scroll(int distance) {
                 break;
             }
     }
-    for (int r = RowCount() - props_.FooterRowCount; r < RowCount(); ++r) InvalidateGridRow(r);
+    InvalidateFooter();
     if (layout_.Lock == 0) Update();
 }
 
@@ -168,7 +171,7 @@ void TCustomDBGridEh::VertScroll(int code, int pos) {
     auto alive = Alive();
     if (!CanFocusGrid() || !*alive || !dataLink_->Active()) return;
     if (MemTableRowMode()) {
-        memTable_->Scroll(code);
+        memTable_->MemTableScroll(code);
         return;
     }
     TDataSet* ds = DataSet();
@@ -400,12 +403,27 @@ bool TCustomDBGridEh::DispatchWindowMessage(Message& msg) {
         TCustomGrid::Dispatch(msg);
         if (optionsEh_.Contains(dghPreferIncSearch)) msg.Result |= DLGC_WANTCHARS;
         return true;
+    case WM_COMMAND: {
+        auto alive = Alive();
+        // The editor that sent it handles its own notification first.
+        TCustomGrid::Dispatch(msg);
+        if (*alive && HIWORD(msg.WParam) == EN_CHANGE) filterRow_->TextChanged(reinterpret_cast<HWND>(msg.LParam));
+        return true;
+    }
     case WM_ERASEBKGND: msg.Result = 1; return true;
     case WM_PAINT: return PaintBufferedEh(msg);
     case WM_SETFOCUS: {
         auto alive = Alive();
+        HWND from = reinterpret_cast<HWND>(msg.WParam);
         if (options_.Contains(dgRowSelect)) InvalidateGridRow(Row());
         TCustomGrid::Dispatch(msg);
+        if (!*alive) return true;
+        // Back in the grid while a filter cell is still open, typing goes on in
+        // the cell, not into the current record's.
+        TInplaceFilterEditEh* filter = filterRow_->Editor;
+        if (FilterEditorShown() && filter->HandleAllocated() && from != filter->Handle() &&
+            !IsChild(filter->Handle(), from) && filter->CanFocus())
+            filter->SetFocus();
         if (*alive && SelectionWasActive() != IsSelectionActive()) SelectionChanged();
         return true;
     }

@@ -13,6 +13,7 @@
 #include "grid/gridpress.h"
 #include "grid/gridtitlepress.h"
 #include "grid/gridunit.h"
+#include "grid/inplacefilteredit.h"
 #include "grid/shiftselectstate.h"
 #include "platform/window/cursor.h"
 #include "platform/window/input.h"
@@ -245,7 +246,7 @@ void TCustomDBGridEh::MouseDown(TMouseButton button, TShiftState shift, int x, i
     TGridPressEh p(this, button, shift, x, y);
     p.Then([&] { return p.WithoutFocus(); });
     p.Then([&] {
-        if (p.inDataBox && FilterEditorShown()) filterRow_->ShowCellEditor(false);
+        if (p.inDataBox && FilterEditorShown()) filterRow_->ShowFilterEditor(false);
     });
     p.Then([&] { return p.DoubleClick(); });
     p.Then([&] { return p.FrozenColBorder(); });
@@ -347,7 +348,7 @@ void TCustomDBGridEh::MouseUp(TMouseButton button, TShiftState shift, int x, int
         // A press on a selected cell that never moved: a click on the selection.
         mouse_.PendingDrag = false;
         if (shift.Contains(ssCtrl) && options_.Contains(dgRowSelect)) {
-            SelectedBookmarks().SetCurrentRowSelected(!SelectedBookmarks().CurrentRowSelected());
+            SelectedBookmarks().SetCurrentRowSelected(!SelectedBookmarks().GetCurrentRowSelected());
             Invalidate();
         } else if (optionsEh_.Contains(dghClearSelection)) {
             ClearSelectionOnMove();
@@ -582,6 +583,9 @@ bool TCustomDBGridEh::DispatchMouseMessage(Message& msg) {
         EndMouseTracking();
         titlePress_->RightTitlePress = false;
         if (GridHasCapture()) ReleaseCapture();
+        // The filter editor's modes end too (its open list, a held button).
+        if (msg.Msg == CM_CANCELMODE && filterRow_->Editor)
+            filterRow_->Editor->Perform(CM_CANCELMODE, msg.WParam, msg.LParam);
         return true;
     }
     default: return false;

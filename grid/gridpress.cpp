@@ -170,7 +170,7 @@ bool TCustomDBGridEh::TGridPressEh::TitleButton() {
         if (!enabled || !grid_.GridHasCapture()) return;
         grid_.mouse_.MouseTracking = true;
         grid_.titlePress_->PressedTitleCol = cell.X;
-        grid_.titlePress_->UpdateLook(x, y);
+        grid_.UpdateTitlePressState(x, y);
         held = true;
     });
     return held;
@@ -315,7 +315,7 @@ bool TCustomDBGridEh::TGridPressEh::SelectsRecords() const {
 void TCustomDBGridEh::TGridPressEh::SelectRecords() {
     if (!SelectsRecords()) return;
     TBookmarkListEh& rows = grid_.SelectedBookmarks();
-    wasSelected = rows.CurrentRowSelected();
+    wasSelected = rows.GetCurrentRowSelected();
     if (shift.Contains(ssShift) && cell.Y != oldRow) {
         grid_.MoveRecordBy(true, cell.Y - grid_.Row(), true, false);
     } else if (button == mbLeft) {

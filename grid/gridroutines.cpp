@@ -1,6 +1,7 @@
 #include "grid/gridroutines.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "framework/data/field.h"
 #include "platform/gdi/text.h"
@@ -48,6 +49,30 @@ bool FieldsCanModify(const std::vector<TField*>& fields) {
     for (TField* f : fields)
         if (!f->CanModify()) return false;
     return true;
+}
+
+bool IsNumericStepType(TFieldType t) {
+    switch (t) {
+    case ftSmallint:
+    case ftInteger:
+    case ftWord:
+    case ftFloat:
+    case ftCurrency:
+    case ftBCD:
+    case ftFMTBcd: return true;
+    default: return false;
+    }
+}
+
+// A numeric field's value as an image index: an amount beyond the range of
+// an index (a balance of billions) is no image, not a conversion error.
+int NumericImageIndex(const TField* f) {
+    if (f->IsNull()) return -1;
+    const TFieldType t = f->DataType();
+    if (t == ftSmallint || t == ftInteger || t == ftWord) return f->AsInteger();
+    const double v = f->AsFloat();
+    if (!(v >= double(INT_MIN) && v <= double(INT_MAX))) return -1;
+    return f->AsInteger();
 }
 
 } // namespace tv

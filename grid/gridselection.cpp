@@ -68,7 +68,7 @@ int TBookmarkListEh::PositionOf(const TBookmark& bookmark) const {
     return Find(bookmark, i) ? i : -1;
 }
 
-bool TBookmarkListEh::CurrentRowSelected() const {
+bool TBookmarkListEh::GetCurrentRowSelected() const {
     int i = 0;
     return Find(CurrentRow(), i);
 }

@@ -27,6 +27,7 @@ public:
     const std::vector<TBookmark>& Items() const { return items_; }
     TCustomDBGridEh* Grid() const { return grid_; }
     int SelectedCount() const { return static_cast<int>(items_.size()); }
+    int GetCount() const { return SelectedCount(); }
     const TBookmark& GetItem(int i) const { return items_.at(static_cast<std::size_t>(i)); }
     int CompareBookmarks(const TBookmark& a, const TBookmark& b) const;
     // The current record's bookmark; EInvalidGridOperation on a closed dataset.
@@ -34,7 +35,7 @@ public:
     // Where the bookmark is or would be inserted.
     bool Find(const TBookmark& bookmark, int& index) const;
     int PositionOf(const TBookmark& bookmark) const;
-    bool CurrentRowSelected() const;
+    bool GetCurrentRowSelected() const;
     void SetCurrentRowSelected(bool value);
     void Clear();
     // Deletes every selected record from the dataset.

@@ -35,7 +35,7 @@ TDBGridEhStyle::~TDBGridEhStyle() {
     if (gDefaultStyle == this) gDefaultStyle = nullptr;
     std::vector<TCustomDBGridEh*> grids;
     grids.swap(grids_);
-    for (TCustomDBGridEh* g : grids) g->SetStyle(gDefaultStyle);
+    for (TCustomDBGridEh* g : grids) g->UseDefaultStyle();
     if (window_ && win::IsWindow(window_)) win::DestroyWindow(window_);
 }
 
@@ -78,7 +78,13 @@ bool TDBGridEhStyle::HasGrid(const TCustomDBGridEh* grid) const {
     return std::find(grids_.begin(), grids_.end(), grid) != grids_.end();
 }
 
-void TDBGridEhStyle::SysColorChanged() { screenColorCount_ = ReadScreenColorCount(); }
+void TDBGridEhStyle::SysColorChanged() {
+    screenColorCount_ = ReadScreenColorCount();
+    // Whether selections are lightened follows the colour count.
+    std::vector<TCustomDBGridEh*> grids = grids_;
+    for (TCustomDBGridEh* g : grids)
+        if (HasGrid(g)) g->StyleChanged();
+}
 
 void TDBGridEhStyle::GetDataCellColors(TCustomDBGridEh*, bool current, bool active, TColor& background, TFont* font) {
     if (active) {

@@ -17,25 +17,25 @@ using namespace tv::win;
 
 bool TTitlePressEh::Tracked() const { return grid_.mouse_.MouseTracking && PressedTitleCol >= 0; }
 
-void TTitlePressEh::UpdateLook(int x, int y) {
-    int col = PressedTitleCol;
+void TCustomDBGridEh::UpdateTitlePressState(int x, int y) {
+    int col = titlePress_->PressedTitleCol;
     if (col < 0) return;
-    win::RECT r = grid_.CellRect(col, 0);
-    win::RECT client = grid_.ClientRect();
+    win::RECT r = CellRect(col, 0);
+    win::RECT client = ClientRect();
     bool inside = x >= r.left && x < r.right && y >= r.top && y < r.bottom && x >= 0 && y >= 0 && x < client.right &&
                   y < client.bottom;
-    if (grid_.props_.UseMultiTitle && inside) {
-        THeadTreeNode* leaf = grid_.LeafFieldNode(col - grid_.indicatorOffset_);
+    if (props_.UseMultiTitle && inside) {
+        THeadTreeNode* leaf = LeafFieldNode(col - indicatorOffset_);
         if (leaf) inside = y >= r.bottom - leaf->Height;
     }
-    if (inside != TitlePressedLook) {
-        TitlePressedLook = inside;
-        grid_.InvalidateRow(0);
+    if (inside != titlePress_->TitlePressedLook) {
+        titlePress_->TitlePressedLook = inside;
+        InvalidateRow(0);
     }
 }
 
 void TTitlePressEh::Move(int x, int y) {
-    UpdateLook(x, y);
+    grid_.UpdateTitlePressState(x, y);
     if (std::abs(x - grid_.mouse_.PressPoint.x) <= 3 || !grid_.options_.Contains(dgColumnResize)) return;
     // Far enough sideways, the title press becomes a column move.
     POINT press = grid_.mouse_.PressPoint;

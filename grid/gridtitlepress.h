@@ -19,8 +19,6 @@ struct TTitlePressEh {
 
     // A title is held down and the mouse followed.
     bool Tracked() const;
-    // The pressed look follows the mouse.
-    void UpdateLook(int x, int y);
     // Far enough sideways, the press becomes a column move.
     void Move(int x, int y);
     // False when an event handler freed the grid.

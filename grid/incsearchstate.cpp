@@ -88,7 +88,7 @@ bool TIncSearchStateEh::HandleKey(WORD key, TShiftState shift) {
     } else if (shift.Empty() && key == VK_BACK) {
         DropLastChar();
         grid_.InvalidateGridRow(grid_.Row());
-        StartPauseTimer();
+        StartIncSearchTimer();
     } else if (sc == TShortCut(keys.IncSearchNext)) {
         grid_.IncrementalSearch("", Timeout, 1);
         return true;
@@ -128,7 +128,7 @@ void TIncSearchStateEh::Search(const std::string& text, int timeout, int directi
     Text = found ? wanted : old;
     if (grid_.HandleAllocated()) grid_.InvalidateGridRow(grid_.Row());
     Timeout = timeout;
-    StartPauseTimer();
+    StartIncSearchTimer();
 }
 
 // Walks the records from the first one, or on from the current one, for a
@@ -170,28 +170,28 @@ bool TIncSearchStateEh::SeekMatch(TColumnEh* column, std::string& wanted, int di
     return found;
 }
 
-void TIncSearchStateEh::StartPauseTimer() {
-    if (TimerOn) StopPauseTimer();
+void TIncSearchStateEh::StartIncSearchTimer() {
+    if (TimerOn) StopIncSearchTimer();
     if (Timeout >= 0 && grid_.HandleAllocated()) {
         SetTimer(grid_.WindowHandle(), kIncSearchTimer, static_cast<UINT>(Timeout));
         TimerOn = true;
     }
 }
 
-void TIncSearchStateEh::StopPauseTimer() {
+void TIncSearchStateEh::StopIncSearchTimer() {
     if (TimerOn && grid_.HandleAllocated()) KillTimer(grid_.WindowHandle(), kIncSearchTimer);
     TimerOn = false;
 }
 
 void TIncSearchStateEh::Reset() {
-    StopPauseTimer();
+    StopIncSearchTimer();
     if (!End() || !grid_.HandleAllocated()) return;
     grid_.InvalidateGridRow(grid_.Row());
     if (grid_.options_.Contains(dgAlwaysShowEditor) && grid_.AlwaysShowEditorActive()) grid_.ShowEditorEh();
 }
 
-void TIncSearchStateEh::DrawPrefix(TColumnEh* column, const win::RECT& rect, int dx, int dy, const std::string& text,
-                                   bool wordWrap) {
+void TIncSearchStateEh::DrawIncSearchText(TColumnEh* column, const win::RECT& rect, int dx, int dy,
+                                          const std::string& text, bool wordWrap) {
     TCanvas* c = grid_.Canvas();
     std::string prefix = CharPrefix(text, Utf8Length(Text));
     if (prefix.empty()) return;

@@ -35,12 +35,13 @@ struct TIncSearchStateEh {
     // Enter and Esc of a running search, before anything else sees them.
     bool DispatchKey(Message& msg);
     // The matched prefix of the current cell's text, over what the cell drew.
-    void DrawPrefix(TColumnEh* column, const win::RECT& rect, int dx, int dy, const std::string& text, bool wordWrap);
+    void DrawIncSearchText(TColumnEh* column, const win::RECT& rect, int dx, int dy, const std::string& text,
+                           bool wordWrap);
 
 private:
     bool SeekMatch(TColumnEh* column, std::string& wanted, int direction);
-    void StartPauseTimer();
-    void StopPauseTimer();
+    void StartIncSearchTimer();
+    void StopIncSearchTimer();
 
     TCustomDBGridEh& grid_;
 };

@@ -39,8 +39,8 @@ void TLookupCellDropDownEh::Borrow(TPopupDataGridEh* list) {
     list_ = list;
     if (!list_) return;
     list_->FreeNotification(editor_);
-    list_->OnCloseUpRequest = [this](TObject*, bool accept) { editor_->CloseUp(accept); };
-    list_->OnColumnMoved = [this](TObject*, int, int) { columnsMoved_ = true; };
+    list_->OnCloseUpRequest = [this](TObject* s, bool accept) { editor_->DataListClosed(s, accept); };
+    list_->OnColumnMoved = [this](TObject* s, int from, int to) { editor_->ListColumnMoved(s, from, to); };
 }
 
 bool TLookupCellDropDownEh::DropDown(TColumnEh* column) {

@@ -32,6 +32,9 @@ public:
     bool RouteKey(win::WORD key);
     // A released Ctrl goes to the open list (it ends a sort marking there).
     void RouteKeyUp(win::WORD key);
+    // A column moved inside the open list: its special row's texts go back to
+    // the column when it closes.
+    void ColumnsMoved() { columnsMoved_ = true; }
     // The editor was told that `component` goes; true when it was the list.
     bool ListFreed(TComponent* component);
 

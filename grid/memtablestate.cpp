@@ -43,24 +43,24 @@ bool TMemTableStateEh::FollowCurrent() {
     return true;
 }
 
-void TMemTableStateEh::UpdateRowCount() {
+void TMemTableStateEh::MemTableUpdateRowCount() {
     MatchRowCount();
     if (!grid_.HandleAllocated()) return;
-    FixTopRow();
+    MemTableFixTopRow();
     FollowCurrent();
-    RequestRows();
+    RequestMemTableRows();
     grid_.Invalidate();
 }
 
-void TMemTableStateEh::UpdateActive() {
+void TMemTableStateEh::MemTableUpdateActive() {
     bool countChanged = MatchRowCount();
     if (grid_.dataLink_->Active() && grid_.HandleAllocated()) {
         grid_.InvalidateGridRow(grid_.Row());
         if (!grid_.GridLoading()) {
-            if (countChanged) FixTopRow();
+            if (countChanged) MemTableFixTopRow();
             if (FollowCurrent()) grid_.InvalidateEditor();
             if (countChanged) {
-                RequestRows();
+                RequestMemTableRows();
                 grid_.Invalidate();
             }
             if (TField* f = grid_.SelectedField())
@@ -84,13 +84,13 @@ void TMemTableStateEh::ShowCurrent() {
 }
 
 void TMemTableStateEh::TopLeftChanged() {
-    RequestRows();
+    RequestMemTableRows();
     grid_.UpdateScrollBar();
 }
 
 // How far the grid could show more rows than the memory table gave it: a
 // table that fetches as it goes fetches that many more.
-void TMemTableStateEh::RequestRows() {
+void TMemTableStateEh::RequestMemTableRows() {
     if (RequestingRows || !Link || !grid_.HandleAllocated() || !grid_.dataLink_->Active()) return;
     TFlagGuard guard(RequestingRows);
     TGridDrawInfo info;
@@ -102,14 +102,14 @@ void TMemTableStateEh::RequestRows() {
         Link->SetViewRowCount(1);
 }
 
-void TMemTableStateEh::FixTopRow() {
+void TMemTableStateEh::MemTableFixTopRow() {
     int maxTop = std::max(grid_.FixedRows(), grid_.MaxTopLeft({grid_.ColCount() - 1, grid_.RowCount() - 1}).Y);
     if (grid_.TopRow() > maxTop) grid_.SetTopRow(maxTop);
 }
 
 // --- the vertical scroll bar and the wheel ---
 
-void TMemTableStateEh::UpdateScrollBar() {
+void TMemTableStateEh::MemTableUpdateScrollBar() {
     if (!grid_.HandleAllocated()) return;
     TGridDrawInfo info;
     grid_.CalcDrawInfo(info);
@@ -155,7 +155,7 @@ void TMemTableStateEh::UpdateScrollBar() {
     }
 }
 
-void TMemTableStateEh::Scroll(int code) {
+void TMemTableStateEh::MemTableScroll(int code) {
     if (!grid_.dataLink_->Active()) return;
     TGridDrawInfo info;
     grid_.CalcDrawInfo(info);
@@ -175,7 +175,7 @@ void TMemTableStateEh::Scroll(int code) {
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK: {
         if (code == SB_THUMBTRACK && !grid_.parts_.VertScrollBar->Tracking()) {
-            UpdateScrollBar();
+            MemTableUpdateScrollBar();
             return;
         }
         SCROLLINFO si{};
@@ -187,7 +187,7 @@ void TMemTableStateEh::Scroll(int code) {
     default: return;
     }
     grid_.SetTopRowClamped(top);
-    UpdateScrollBar();
+    MemTableUpdateScrollBar();
 }
 
 bool TMemTableStateEh::Wheel(TShiftState shift, bool down) {

@@ -22,23 +22,23 @@ struct TMemTableStateEh {
     bool RequestingRows = false;
 
     // The row mode's reactions of the grid's layout, scrolling and keys.
-    void UpdateRowCount();
-    void UpdateActive();
+    void MemTableUpdateRowCount();
+    void MemTableUpdateActive();
     // The dataset scrolled: its current record may stand in another row.
     void Scrolled();
     void TopLeftChanged();
     void ShowCurrent();
-    void UpdateScrollBar();
+    void MemTableUpdateScrollBar();
     // A scroll bar request moves the rows in view; the current record stays.
-    void Scroll(int code);
+    void MemTableScroll(int code);
     // The wheel moves the rows in view, or with Shift the current record.
     bool Wheel(TShiftState shift, bool down);
 
 private:
     bool MatchRowCount();
     bool FollowCurrent();
-    void RequestRows();
-    void FixTopRow();
+    void RequestMemTableRows();
+    void MemTableFixTopRow();
 
     TCustomDBGridEh& grid_;
 };

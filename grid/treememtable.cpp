@@ -381,7 +381,7 @@ bool TTreeMemTableEh::MoveRecords(TBookmarkListEh* bookmarks, int targetRecord, 
         std::vector<Variant> values;
         for (int f = 0; f < FieldCount(); ++f) values.push_back(Fields()[f]->Value());
         copies.push_back(std::move(values));
-        bool sel = isRoot[k] && bookmarks->LinkIsActive() && bookmarks->CurrentRowSelected();
+        bool sel = isRoot[k] && bookmarks->LinkIsActive() && bookmarks->GetCurrentRowSelected();
         if (sel) bookmarks->SetCurrentRowSelected(false);
         selected.push_back(sel);
     }

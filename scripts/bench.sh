@@ -19,7 +19,7 @@ if command -v ccache >/dev/null; then
 fi
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYVO_TESTS=OFF -DTALLYVO_BENCH=ON "${LAUNCHER[@]}" >/dev/null
 cmake --build "$BUILD" -j"${JOBS:-4}" --target bench_firebird_bench bench_station_bench bench_grid_bench \
-  bench_sort_bench bench_stations_bench bench_dataset_bench bench_startup_bench bench_barelogin bench_registry_bench bench_memory_bench tallyvo \
+  bench_sort_bench bench_stations_bench bench_dataset_bench bench_startup_bench bench_typing_bench bench_barelogin bench_registry_bench bench_memory_bench tallyvo \
   create_demo_db
 [ "${1:-}" = "--build-only" ] && exit 0
 ROUNDS=${1:-9}
@@ -64,6 +64,7 @@ echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg)"
   run "$B/bench_station_bench" "$DEMO" 400                  # codes drawn over the whole table
   run "$B/bench_station_bench" "$DEMO" 400 --first-articles # the first articles', all with a picture
   DISPLAY=$XDISPLAY run "$B/bench_startup_bench" "$BUILD/app/tallyvo" "$DEMO" 10
+  DISPLAY=$XDISPLAY run "$B/bench_typing_bench" "$BUILD/app/tallyvo" "$DEMO" "$ROUNDS"
   run "$B/bench_firebird_bench" "$DATA/articulos" "$ROUNDS"
   run "$B/bench_grid_bench" "$ROUNDS"
   run "$B/bench_sort_bench" "$ROUNDS"

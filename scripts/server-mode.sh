@@ -97,6 +97,10 @@ ask() {
     [ "$value" = "$again" ] || { echo "No coinciden." >&2; value=""; }
   done
   case "$value" in *"'"*) fail "La clave de $name no puede llevar comillas simples." ;; esac
+  # The station sends a password as its letters in UTF-8, and the server
+  # would refuse other bytes only once the databases are made.
+  printf '%s' "$value" | iconv -f UTF-8 -t UTF-8 >/dev/null 2>&1 ||
+    fail "La clave de $name no es texto UTF-8: escríbala en una terminal UTF-8 o póngala así en el entorno."
   printf '%s' "$value"
 }
 ADMIN_PASSWORD=$(ask ADMIN TALLYVO_CLAVE_ADMIN)
@@ -126,12 +130,15 @@ while [ "$parent" != / ]; do
 done
 
 # The users, through the server itself: this also shows it can open the files.
+# isql-fb reads the statements in the locale's character set, and without a
+# UTF-8 one it drops every letter past ASCII from the passwords ("Añejo-1"
+# would be "Aejo-1"): it reads them as UTF-8 whatever this shell's locale.
 {
   echo "connect '$SERVER:$FOLDER/datos/general.fdb' user 'SYSDBA' password '$ISC_PASSWORD';"
   echo "create or alter user \"ADMIN\" password '$ADMIN_PASSWORD' using plugin Srp;"
   echo "create or alter user \"CAJERO\" password '$CAJERO_PASSWORD' using plugin Srp;"
   echo "commit;"
-} | isql-fb -q -bail >/dev/null || fail "El servidor $SERVER no abrió $FOLDER/datos/general.fdb o no aceptó la clave de SYSDBA."
+} | LC_ALL=C.UTF-8 isql-fb -q -bail -ch UTF8 >/dev/null || fail "El servidor $SERVER no abrió $FOLDER/datos/general.fdb o no aceptó la clave de SYSDBA."
 
 # The entries say the server's port when one was given ("localhost/3057").
 port=""

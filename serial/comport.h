@@ -63,9 +63,11 @@ public:
 
     // --- storage -----------------------------------------------------------------------
     // Writes the chosen groups to the ini file `path` (section Name) or under
-    // the registry key `path`\Name. Any failure raises code 16.
+    // the registry key `path`\Name. Any failure raises code 16, its text
+    // followed by the store's own (which names the file and why).
     void StoreSettings(bool toIniFile, const std::string& path);
-    // Reads them back through the setters. Any failure raises code 17.
+    // Reads them back through the setters. Any failure raises code 17, told
+    // the same way.
     void LoadSettings(bool fromIniFile, const std::string& path);
     // The setup window for this port; OK applies the six choices.
     void ShowSetupDialog();

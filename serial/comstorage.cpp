@@ -206,6 +206,23 @@ void OpenSettingsKey(TRegistry& reg, const std::string& path, const std::string&
     if (!reg.OpenKey(key, true)) throw ERegistryException("Failed to open key " + key);
 }
 
+// Raised from a handler: the failure of `code`, with the text of the store's
+// own exception, which names the file and why (a store in place of a device,
+// a read-only disk); the guide names the station's files in its errors.
+[[noreturn]] void RaiseSettingsFailure(int code) {
+    try {
+        throw;
+    } catch (const EComPort&) {
+        throw EComPort(code);
+    } catch (const Exception& e) {
+        EComPort failure(code);
+        failure.SetMessage(failure.Message() + ": " + e.Message());
+        throw failure;
+    } catch (...) {
+        throw EComPort(code);
+    }
+}
+
 } // namespace
 
 void TCustomComPort::StoreRegistry(TRegistry& reg) { TComSettingsKeys::Store(*this, RegistryStore(reg)); }
@@ -237,7 +254,7 @@ void TCustomComPort::StoreSettings(bool toIniFile, const std::string& path) {
             StoreRegistryAt(path);
         }
     } catch (...) {
-        throw EComPort(CError_StoreFailed);
+        RaiseSettingsFailure(CError_StoreFailed);
     }
 }
 
@@ -250,7 +267,7 @@ void TCustomComPort::LoadSettings(bool fromIniFile, const std::string& path) {
             LoadRegistryAt(path);
         }
     } catch (...) {
-        throw EComPort(CError_LoadFailed);
+        RaiseSettingsFailure(CError_LoadFailed);
     }
 }
 

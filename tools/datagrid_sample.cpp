@@ -7,8 +7,8 @@
 //   per record that the wheel and the bar scroll;
 //   --editing edits the cells in place (no row selection): the name wrapped on rows of two lines, the unit from
 //   a pick list, the price with the calculator, the supplier from a drop-down box listing each supplier's name
-//   and city. --rtl reads the grid right to left; --drag puts an order grid beside it onto which the selected
-//   articles are dragged.
+//   and city, the names typed before offered below the name as it is typed. --rtl reads the grid right to left; --drag
+//   puts an order grid beside it onto which the selected articles are dragged.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/exceptions.h"
+#include "editors/mrulist.h"
 #include "framework/data/clientdataset.h"
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"
@@ -170,6 +171,11 @@ int main(int argc, char** argv) {
         if (editing) {
             for (const char* u : {"Unidad", "Caja", "Kilo", "Libra", "Paquete"})
                 grid->Columns()->Items(5)->PickList()->Add(u);
+            // The names typed before drop down below the name while it is typed.
+            TMRUListEh* recent = grid->Columns()->Items(1)->MRUList();
+            recent->SetActive(true);
+            for (const char* n : {"Arroz Diana 1 kg", "Arroz Roa 500 g", "Arepas Doñarepa", "Atún Isabel"})
+                recent->AddText(n);
             grid->Columns()->Items(2)->SetButtonStyle(cbsDropDown);
             grid->Columns()->Items(2)->SetAlwaysShowEditButton(true);
             grid->SetRowLines(2);

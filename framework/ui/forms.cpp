@@ -9,6 +9,7 @@
 #include "core/sysformat.h"
 #include "framework/ui/actions.h"
 #include "framework/ui/application.h"
+#include "framework/ui/formhold.h"
 #include "framework/ui/menus.h"
 #include "framework/ui/screen.h"
 #include "platform/gdi/dc.h"
@@ -141,6 +142,9 @@ void TCustomForm::AfterConstruction() {
 }
 
 void TCustomForm::Free() {
+    // A loop that works on the form (a handler waiting under a modal window,
+    // a print of its grid) frees it when it ends.
+    if (formhold::DeferFree(this)) return;
     DoDestroy();
     delete this;
 }
@@ -448,6 +452,8 @@ void TCustomForm::Close() {
         modalResult_ = mrCancel;
         return;
     }
+    // A form on its way out closes no more; one whose job runs closes after it.
+    if (formhold::FreePending(this) || formhold::DeferClose(this)) return;
     auto alive = Alive();
     if (!CloseQuery() || !*alive) return;
     TCloseAction action = formStyle_ == fsMDIChild ? (borderIcons_.Contains(biMinimize) ? caMinimize : caNone) : caHide;
@@ -552,6 +558,7 @@ TModalResult TCustomForm::ShowModal() {
 // --- activation and focus ---------------------------------------------------------------------
 
 void TCustomForm::Activate() {
+    if (formhold::DeferActivate(this)) return;
     if (OnActivate) OnActivate(this);
 }
 
@@ -780,7 +787,9 @@ int TCustomForm::MDIChildCount() const {
     int n = 0;
     for (int i = 0; i < Screen->FormCount(); ++i) {
         TCustomForm* f = Screen->Forms(i);
-        if (f->formStyle_ == fsMDIChild && f->HandleAllocated() && GetParent(f->WindowHandle()) == clientHandle_) ++n;
+        if (f->formStyle_ == fsMDIChild && f->HandleAllocated() && GetParent(f->WindowHandle()) == clientHandle_ &&
+            !formhold::FreePending(f))
+            ++n;
     }
     return n;
 }
@@ -789,7 +798,8 @@ TCustomForm* TCustomForm::MDIChildren(int index) const {
     if (formStyle_ != fsMDIForm || !clientHandle_) return nullptr;
     for (int i = 0; i < Screen->FormCount(); ++i) {
         TCustomForm* f = Screen->Forms(i);
-        if (f->formStyle_ == fsMDIChild && f->HandleAllocated() && GetParent(f->WindowHandle()) == clientHandle_) {
+        if (f->formStyle_ == fsMDIChild && f->HandleAllocated() && GetParent(f->WindowHandle()) == clientHandle_ &&
+            !formhold::FreePending(f)) {
             if (index == 0) return f;
             --index;
         }

@@ -41,7 +41,8 @@ public:
     // The font families a printer can print.
     TStrings* Fonts();
     // Where the PDF printer writes; empty: the title as a file name in the
-    // working folder. CUPS printers ignore it.
+    // user's documents folder, beside earlier ones (win::EndDoc). CUPS
+    // printers ignore it.
     const std::string& OutputFile() const { return outputFile_; }
     void SetOutputFile(const std::string& v) { outputFile_ = v; }
 

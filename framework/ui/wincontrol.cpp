@@ -4,6 +4,7 @@
 
 #include "framework/ui/application.h"
 #include "framework/ui/controls.h"
+#include "framework/ui/formhold.h"
 #include "framework/ui/forms.h"
 #include "framework/ui/uimessagecalls.h"
 #include "platform/controls/controlmessages.h"
@@ -213,6 +214,11 @@ void TWinControl::RecreateWnd() {
 }
 
 void TWinControl::MainWndProc(Message& msg) {
+    // The form stays whole while its handlers run, loops they wait in included.
+    TCustomForm* form = GetParentForm(this);
+    if (form && form->ComponentState().Contains(csDestroying)) form = nullptr;
+    if (form && formhold::Refused(form, msg)) return;
+    TFormHold hold(form);
     auto alive = Alive();
     try {
         WindowProc(msg);

@@ -7,6 +7,7 @@
 #include "framework/data/dataset.h"
 #include "framework/data/field.h"
 #include "framework/ui/dialogs.h"
+#include "framework/ui/screen.h"
 #include "grid/dbgrideh.h"
 #include "grid/platformwrappers.h"
 #include "gridservices/exchange/exportrtf.h"
@@ -14,7 +15,9 @@
 #include "gridservices/exchange/exportvcldbif.h"
 #include "gridservices/exchange/importtext.h"
 #include "gridservices/exchange/importvcldbif.h"
+#include "platform/backend/backend.h"
 #include "platform/clipboard/clipboard.h"
+#include "platform/window/paint.h"
 
 namespace tv {
 
@@ -61,6 +64,33 @@ void PutStream(win::UINT format, TMemoryStream& stream) {
     if (!win::SetClipboardData(format, std::move(block))) throw Exception("Cannot put data on the clipboard");
 }
 
+// The wait cursor for the length of a copy, the cursor before it back on
+// every way out.
+class TWaitCursor {
+public:
+    TWaitCursor() : saved_(Screen ? Screen->Cursor() : crDefault) {
+        if (Screen) Screen->SetCursor(crHourGlass);
+    }
+    ~TWaitCursor() {
+        if (Screen) Screen->SetCursor(saved_);
+    }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+
+private:
+    TCursor saved_;
+};
+
+// What is still to be painted (the rows a closed pop-up menu uncovered) is
+// painted and shown before the walk moves the dataset: until the walk's end
+// the menu would stay on the screen, and a window repainted meanwhile (the
+// main window's "Solicitando información" as more rows are fetched) would
+// paint those rows from the records the walk is passing.
+void ShowWhatIsPending() {
+    win::UpdateAllWindows();
+    win::CurrentBackend().PresentNow();
+}
+
 void ExportWithZero(TClass cls, TCustomDBGridEh* grid, TMemoryStreamEh& stream, bool all) {
     ExportGridToStream(cls, grid, stream, all);
     const char zero = 0;
@@ -70,6 +100,8 @@ void ExportWithZero(TClass cls, TCustomDBGridEh* grid, TMemoryStreamEh& stream, 
 } // namespace
 
 void GridCopyToClipboard(TCustomDBGridEh* grid, bool all) {
+    ShowWhatIsPending();
+    TWaitCursor wait;
     TClipboardOpen open;
     TControlsOff off(grid->DataSet());
     TMemoryStreamEh stream;

@@ -1,6 +1,8 @@
 #include "gridservices/preview/printerpreview.h"
 
+#include "core/exceptions.h"
 #include "gridservices/preview/previewbox.h"
+#include "gridservices/print/gridprintjob.h"
 #include "platform/gdi/dc.h"
 
 namespace tv {
@@ -91,6 +93,8 @@ void TPrinterPreview::OpenPreviewer() {
 }
 
 void TPrinterPreview::BeginDoc() {
+    // The pages and the canvas belong to the job under way.
+    if (printing_) throw EPrinter(LoadResString(SPrintJobRunning));
     canvas_.reset();
     pages_.clear();
     pages_.push_back(std::make_unique<TMetafile>());

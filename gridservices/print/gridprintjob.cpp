@@ -16,6 +16,8 @@
 #include "framework/data/datasource.h"
 #include "framework/data/field.h"
 #include "framework/ui/application.h"
+#include "framework/ui/formhold.h"
+#include "framework/ui/forms.h"
 #include "framework/ui/metafile.h"
 #include "framework/ui/screen.h"
 #include "framework/ui/stdctrls/richedit.h"
@@ -49,6 +51,24 @@ constexpr const char* kMapModeError = " function SetMapMode(Handle, MM_ISOTROPIC
 int MulDivInt(int a, int b, int c) { return c == 0 ? a : int(std::llround(double(a) * b / c)); }
 
 std::string Lower(const std::string& s) { return AnsiLowerCase(s); }
+
+int& RunningJobs() {
+    static int running = 0;
+    return running;
+}
+
+struct TScopedRun {
+    TScopedRun() { ++RunningJobs(); }
+    ~TScopedRun() { --RunningJobs(); }
+    TScopedRun(const TScopedRun&) = delete;
+    TScopedRun& operator=(const TScopedRun&) = delete;
+};
+
+TCustomForm* OwnerForm(TComponent* c) {
+    for (; c; c = c->Owner())
+        if (auto* f = dynamic_cast<TCustomForm*>(c)) return f;
+    return nullptr;
+}
 
 } // namespace
 
@@ -84,9 +104,23 @@ void TGridPrintJob::BuildPrintedColumns() {
     }
 }
 
+void TGridPrintJob::RefuseWhileRunning() {
+    if (RunningJobs() > 0) throw EPrinter(LoadResString(SPrintJobRunning));
+}
+
 void TGridPrintJob::Run() {
     if (!grid_ || !grid_->DataSource() || !grid_->DataSource()->DataSet() || !grid_->DataSource()->DataSet()->Active())
         return;
+    RefuseWhileRunning();
+    TScopedRun running;
+    // The job pumps messages: the windows of its grid and of its print
+    // component stay whole and their data unmoved until it ends, and a close
+    // asked for meanwhile stops it as the preview's Stop does.
+    auto stop = [target = target_] { target->Abort(); };
+    TCustomForm* gridForm = GetParentForm(grid_);
+    TCustomForm* ownerForm = OwnerForm(owner_);
+    TFormHold gridHold(gridForm, stop);
+    TFormHold ownerHold(ownerForm != gridForm ? ownerForm : nullptr, stop);
     data_ = grid_->DataSource()->DataSet();
     page_ = 1;
     FillMacros(1);

@@ -16,6 +16,8 @@ namespace tv {
 
 // The name of a grid's print job: the preview's caption, the queue's job and the PDF's title.
 TV_RESOURCESTRING(STabularInformation, "Tabular information")
+// Why a print asked for while another one runs is refused.
+TV_RESOURCESTRING(SPrintJobRunning, "Another print job is running; wait for it to end or stop it.")
 
 class TCustomDBGridEh;
 class TDataSet;
@@ -34,6 +36,10 @@ struct TPrintRowCursor {
 
 class TGridPrintJob {
 public:
+    // One job at a time: a second one would start the target's document over
+    // under the first. Raises EPrinter while a job runs.
+    static void RefuseWhileRunning();
+
     TGridPrintJob(TPrintDBGridEh* owner, TVirtualPrinter* target);
     ~TGridPrintJob();
     void Run();

@@ -130,6 +130,8 @@ void TPrintDBGridEh::DefineProperties(TFiler& filer) {
 }
 
 void TPrintDBGridEh::OpenPreview() {
+    // Refused before the preview is told of this job: it belongs to the running one.
+    TGridPrintJob::RefuseWhileRunning();
     TPrinterPreview* preview = PrinterPreviewInstance();
     if (OnPrinterSetupDialog)
         preview->SetPrinterSetupHandler(OnPrinterSetupDialog);

@@ -18,6 +18,7 @@
 #include <thread>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 #include "core/exceptions.h"
 #include "core/strutils.h"
@@ -28,6 +29,7 @@
 #include "platform/backend/xworkarea.h"
 #include "platform/window/cursor.h"
 #include "platform/window/desktop.h"
+#include "platform/window/dirtyscreen.h"
 #include "platform/window/input.h"
 #include "platform/window/paint.h"
 #include "platform/window/queue.h"
@@ -240,6 +242,13 @@ struct SdlBackend::Impl {
     SDL_Window* window = nullptr;
     // The desktop's pixels as SDL sees them (Cairo's memory, not a copy).
     SDL_Surface* source = nullptr;
+    // The window's surface the last whole frame went to, at its size: the
+    // parts drawn since then are all it lacks.
+    SDL_Surface* shownTarget = nullptr;
+    int shownWidth = 0, shownHeight = 0;
+    bool wholeOwed = true;
+    std::vector<SDL_Rect> rects; // kept from frame to frame
+    SdlBackend::Frames presented;
     std::map<HCURSOR, SDL_Cursor*> cursors;
     // An event of our own that only ends a wait; Handle lets it pass.
     Uint32 wakeEvent = SDL_USEREVENT;
@@ -409,8 +418,10 @@ struct SdlBackend::Impl {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 SetScreenSize(e.window.data1, e.window.data2);
-            else if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
+            else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                wholeOwed = true;
                 Present();
+            }
             break;
         case SDL_MOUSEMOTION: InjectMouseMove(e.motion.x, e.motion.y); break;
         case SDL_MOUSEBUTTONDOWN:
@@ -442,8 +453,11 @@ struct SdlBackend::Impl {
         }
     }
 
-    // The desktop is drawn in memory: it goes to the window's own surface,
-    // which SDL sends to the display (shared memory on X11), with no renderer.
+    // The desktop is drawn in memory: what was drawn since the last frame
+    // goes to the window's own surface, which SDL sends to the display (shared
+    // memory on X11), with no renderer. A surface of SDL's new to us (the
+    // first, or one made again for a new size) or one the display lost
+    // (exposed) takes the whole desktop. Nothing drawn, nothing copied.
     // Before the display is open the frame is owed, not dropped.
     void Present() {
         if (!Ready(false)) {
@@ -452,20 +466,48 @@ struct SdlBackend::Impl {
         }
         presentOwed = false;
         cairo_surface_t* desktop = GetDesktopSurface();
-        cairo_surface_flush(desktop);
+        std::vector<RECT> dirty = TakeDirtyScreen();
         // Valid until the window is resized; asked for again each time.
         SDL_Surface* target = SDL_GetWindowSurface(window);
-        if (!target) return;
+        if (!target) {
+            wholeOwed = true;
+            return;
+        }
         const int w = cairo_image_surface_get_width(desktop), h = cairo_image_surface_get_height(desktop);
         unsigned char* data = cairo_image_surface_get_data(desktop);
         if (!source || source->pixels != data || source->w != w || source->h != h) {
             if (source) SDL_FreeSurface(source);
             source = SDL_CreateRGBSurfaceWithFormatFrom(data, w, h, 32, cairo_image_surface_get_stride(desktop),
                                                         SDL_PIXELFORMAT_RGB888);
+            wholeOwed = true;
             if (!source) return;
         }
-        SDL_BlitSurface(source, nullptr, target, nullptr);
-        SDL_UpdateWindowSurface(window);
+        if (target != shownTarget || target->w != shownWidth || target->h != shownHeight) wholeOwed = true;
+        if (!wholeOwed && dirty.empty()) return;
+        cairo_surface_flush(desktop);
+        if (std::exchange(wholeOwed, false)) {
+            SDL_BlitSurface(source, nullptr, target, nullptr);
+            SDL_UpdateWindowSurface(window);
+            shownTarget = target;
+            shownWidth = target->w;
+            shownHeight = target->h;
+            ++presented.copies;
+            presented.pixels += std::int64_t(std::min(w, target->w)) * std::min(h, target->h);
+            return;
+        }
+        rects.clear();
+        for (const RECT& r : dirty) {
+            SDL_Rect piece{int(r.left), int(r.top), int(r.right - r.left), int(r.bottom - r.top)};
+            const SDL_Rect bounds{0, 0, std::min(w, target->w), std::min(h, target->h)};
+            if (!SDL_IntersectRect(&piece, &bounds, &piece)) continue;
+            SDL_Rect to = piece;
+            SDL_BlitSurface(source, &piece, target, &to);
+            rects.push_back(piece);
+            presented.pixels += std::int64_t(piece.w) * piece.h;
+        }
+        if (rects.empty()) return;
+        SDL_UpdateWindowSurfaceRects(window, rects.data(), int(rects.size()));
+        ++presented.copies;
     }
 
     void ShowCursor(HCURSOR cursor) {
@@ -613,6 +655,8 @@ void SdlBackend::PresentNow() {
 }
 
 void SdlBackend::CursorChanged(HCURSOR cursor) { impl_->ShowCursor(cursor); }
+
+SdlBackend::Frames SdlBackend::FramesShown() const { return impl_->presented; }
 
 std::string SdlBackend::ClipboardText() {
     impl_->Ready(true);

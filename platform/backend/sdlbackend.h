@@ -4,6 +4,7 @@
 // station runs maximised in it. The host's text clipboard is shared. The
 // display is opened on a thread of its own while the program goes on; the
 // first wait for input (or anything that needs the display) joins it.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,13 @@ public:
     void SetClipboardText(const std::string& text) override;
 
     void SetFullScreen(bool on);
+
+    // The frames copied to the display so far, and the pixels they carried.
+    struct Frames {
+        std::int64_t copies = 0;
+        std::int64_t pixels = 0;
+    };
+    Frames FramesShown() const;
 
 private:
     struct Impl;

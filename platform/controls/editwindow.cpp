@@ -263,9 +263,18 @@ void ScrollCaret(HWND wnd, EditState& s) {
     }
 }
 
-void Changed(HWND wnd, EditState& s, bool notify) {
+// `from` is the first position the change may have touched.
+void Changed(HWND wnd, EditState& s, bool notify, int from) {
     s.layoutDirty = true;
     s.modified = true;
+    // A change before the stretch moved the characters it was laid on (a
+    // long text selected whole and replaced by a shorter one left it past
+    // the new end, empty, and the view scrolled off all the text): it is laid
+    // anew around the caret, as for a text set whole.
+    if (from < s.stretchStart) {
+        s.stretchStart = 0;
+        s.scrollX = 0;
+    }
     ScrollCaret(wnd, s);
     InvalidateRect(wnd, nullptr, TRUE);
     if (notify) {
@@ -320,7 +329,7 @@ bool InsertText(HWND wnd, EditState& s, std::u32string text, bool typing, bool n
         if (clipped) Notify(wnd, EN_MAXTEXT);
         return false;
     }
-    Changed(wnd, s, notify);
+    Changed(wnd, s, notify, before.SelStart());
     if (clipped) Notify(wnd, EN_MAXTEXT);
     return true;
 }
@@ -349,14 +358,14 @@ void Cut(HWND wnd, EditState& s) {
     if (s.passwordChar && !Multi(wnd)) return;
     s.buf.SaveUndo(false);
     s.buf.DeleteBack(false);
-    Changed(wnd, s, true);
+    Changed(wnd, s, true, s.buf.Caret());
 }
 
 void Clear(HWND wnd, EditState& s) {
     if (ReadOnly(wnd) || !s.buf.HasSelection()) return;
     s.buf.SaveUndo(false);
     s.buf.DeleteBack(false);
-    Changed(wnd, s, true);
+    Changed(wnd, s, true, s.buf.Caret());
 }
 
 void MoveVertically(HWND wnd, EditState& s, int lines, bool extend) {
@@ -456,7 +465,7 @@ void KeyDown(HWND wnd, EditState& s, int vk) {
         }
         if (ReadOnly(wnd)) return;
         s.buf.SaveUndo(false);
-        if (s.buf.DeleteForward(ctrl)) Changed(wnd, s, true);
+        if (s.buf.DeleteForward(ctrl)) Changed(wnd, s, true, s.buf.Caret());
         return;
     case VK_INSERT:
         if (ctrl)
@@ -483,7 +492,7 @@ void Char(HWND wnd, EditState& s, char32_t c) {
     case 0x7F:
         if (ReadOnly(wnd)) return;
         s.buf.SaveUndo(false);
-        if (s.buf.DeleteBack(c == 0x7F)) Changed(wnd, s, true);
+        if (s.buf.DeleteBack(c == 0x7F)) Changed(wnd, s, true, s.buf.Caret());
         return;
     case 13:
     case 10:
@@ -716,7 +725,7 @@ LRESULT EditProc(HWND wnd, EditState& s, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_UNDO:
     case EM_UNDO:
         if (ReadOnly(wnd) || !s.buf.Undo()) return FALSE;
-        Changed(wnd, s, true);
+        Changed(wnd, s, true, 0);
         return TRUE;
     case EM_CANUNDO: return s.buf.CanUndo();
     case EM_EMPTYUNDOBUFFER: s.buf.EmptyUndo(); return 0;
@@ -735,7 +744,8 @@ LRESULT EditProc(HWND wnd, EditState& s, UINT msg, WPARAM wp, LPARAM lp) {
             InsertText(wnd, s, std::move(t), false, true);
         else {
             bool clipped = false;
-            if (s.buf.ReplaceSelection(std::move(t), s.limit, &clipped)) Changed(wnd, s, true);
+            const int from = s.buf.SelStart();
+            if (s.buf.ReplaceSelection(std::move(t), s.limit, &clipped)) Changed(wnd, s, true, from);
             if (clipped) Notify(wnd, EN_MAXTEXT);
         }
         return 0;

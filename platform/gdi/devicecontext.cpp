@@ -86,6 +86,7 @@ cairo_t* PrepareTarget(DeviceContext* dc) {
     }
     cairo_t* cr = dc->cr;
     if (!cr) return nullptr;
+    if (dc->kind == DCKind::Surface) dc->drew = true;
     if (dc->clipDirty) {
         if (dc->deviceScale == 1) {
             // One clip of whole pixels, their intersection: a control drawn

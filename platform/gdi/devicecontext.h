@@ -67,7 +67,10 @@ struct DeviceContext {
     double deviceScale = 1; // printer: points per device pixel
     int originX = 0, originY = 0;
     std::shared_ptr<std::vector<RECT>> deviceClip; // surface pixels; null: whole surface
-    HBITMAP bitmap = nullptr;                      // memory DCs
+    // A surface context drew since it was made or since the window system
+    // last asked (TakeSurfaceDrawing): what a backend must show again.
+    bool drew = false;
+    HBITMAP bitmap = nullptr; // memory DCs
     HWND wnd = nullptr;
 
     // What GetDeviceCaps tells.

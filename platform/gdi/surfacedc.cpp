@@ -1,5 +1,7 @@
 #include "platform/gdi/surfacedc.h"
 
+#include <utility>
+
 #include "platform/gdi/devicecontext.h"
 #include "platform/gdi/liveobjects.h"
 #include "platform/region.h"
@@ -30,6 +32,17 @@ HDC CreateSurfaceDC(cairo_surface_t* surface, int originX, int originY, const Re
 void DeleteSurfaceDC(HDC hdc) {
     DeviceContext* dc = Dc(hdc);
     if (dc && dc->kind == DCKind::Surface) delete dc;
+}
+
+void TakeSurfaceDrawing(HDC hdc, std::vector<RECT>& out) {
+    DeviceContext* dc = Dc(hdc);
+    if (!dc || dc->kind != DCKind::Surface || !std::exchange(dc->drew, false)) return;
+    if (dc->deviceClip) {
+        out.insert(out.end(), dc->deviceClip->begin(), dc->deviceClip->end());
+    } else if (cairo_surface_get_type(dc->surface) == CAIRO_SURFACE_TYPE_IMAGE) {
+        out.push_back(
+            RECT{0, 0, cairo_image_surface_get_width(dc->surface), cairo_image_surface_get_height(dc->surface)});
+    }
 }
 
 void SetDCWindow(HDC hdc, HWND wnd) {

@@ -2,8 +2,10 @@
 
 #include <cairo-pdf.h>
 #include <cairo-ps.h>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <sys/wait.h>
@@ -12,6 +14,7 @@
 #include "core/exceptions.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/devicecontext.h"
+#include "platform/printer/documentsfolder.h"
 
 namespace tv::win {
 
@@ -25,7 +28,8 @@ struct PrinterJob {
     // The PDF being written, beside `output`, which it replaces when the
     // document ends; empty for a spooled job, written where `output` says.
     std::string partial;
-    bool outputNamed = false; // else the file is named after the job's title
+    bool outputNamed = false; // else the file is named after the job's title, in `folder`
+    std::string folder;
     std::string title;
     bool spool = false;
     bool inDoc = false;
@@ -56,12 +60,41 @@ bool HaveCommand(const char* name) {
     return false;
 }
 
-// A job title made safe as a file name.
-std::string FileNameFor(const std::string& title) {
+// A job title made safe as a file name, without its ".pdf": no folder
+// separators nor control characters, and short enough for a number and the
+// extension to fit in a file name.
+std::string FileStemFor(const std::string& title) {
     std::string s;
-    for (char c : title) s += (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"') ? '_' : c;
-    if (s.empty()) s = "documento";
-    return s + ".pdf";
+    for (char c : title) {
+        const bool control = static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+        s += (control || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"') ? '_' : c;
+    }
+    constexpr std::size_t kMaxStem = 200;
+    if (s.size() > kMaxStem) {
+        std::size_t cut = kMaxStem;
+        while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut; // not inside a character
+        s.resize(cut);
+    }
+    if (s.empty() || s == "." || s == "..") s = "documento";
+    return s;
+}
+
+// "<stem>.pdf" in `folder`, else "<stem> (2).pdf", "<stem> (3).pdf"...: the
+// first name no file has, taken by creating it, which only one creator can
+// do, so that two prints at once never take the same. An earlier document is
+// never replaced. Empty when no name could be taken.
+std::string TakeFreeName(const std::string& folder, const std::string& stem) {
+    for (int n = 1; n < 10000; ++n) {
+        const std::string name = stem + (n > 1 ? " (" + std::to_string(n) + ")" : "") + ".pdf";
+        const std::string path = (std::filesystem::path(folder) / name).string();
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            ::close(fd);
+            return path;
+        }
+        if (errno != EEXIST) break;
+    }
+    return {};
 }
 
 // Runs a program without a shell, so names from the spooler are never parsed.
@@ -187,9 +220,15 @@ int StartDoc(HDC dc, const DOCINFO& info) {
     } else {
         // The file the user named changes only when the document is complete.
         job->outputNamed = !info.lpszOutput.empty() || !job->settings.outputFile.empty();
-        job->output = !info.lpszOutput.empty()            ? info.lpszOutput
-                      : !job->settings.outputFile.empty() ? job->settings.outputFile
-                                                          : FileNameFor(info.lpszDocName);
+        if (!info.lpszOutput.empty()) {
+            job->output = info.lpszOutput;
+        } else if (!job->settings.outputFile.empty()) {
+            job->output = job->settings.outputFile;
+        } else {
+            // Named for now; EndDoc takes a free name after the title it then has.
+            job->folder = DocumentsFolder();
+            job->output = (std::filesystem::path(job->folder) / (FileStemFor(info.lpszDocName) + ".pdf")).string();
+        }
         job->partial = PartialBeside(job->output);
     }
     const std::string& written = job->spool ? job->output : job->partial;
@@ -272,11 +311,20 @@ int EndDoc(HDC dc) {
         throw EPrinter("No se pudo escribir el documento impreso en \"" + job->output + "\"");
     }
     if (!job->spool) {
-        if (!job->outputNamed) job->output = FileNameFor(job->title);
+        std::string taken; // a free name, held by an empty file of this job's own
+        if (!job->outputNamed) {
+            taken = TakeFreeName(job->folder, FileStemFor(job->title));
+            if (!taken.empty()) job->output = taken;
+        }
         std::error_code ec;
-        std::filesystem::rename(job->partial, job->output, ec);
+        // A file the caller named is replaced whole, as it asked.
+        if (job->outputNamed || !taken.empty())
+            std::filesystem::rename(job->partial, job->output, ec);
+        else
+            ec = std::make_error_code(std::errc::file_exists);
         if (ec) {
             std::filesystem::remove(job->partial, ec);
+            if (!taken.empty()) std::filesystem::remove(taken, ec);
             throw EPrinter("No se pudo escribir el documento impreso en \"" + job->output + "\"");
         }
     }

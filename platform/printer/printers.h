@@ -22,7 +22,7 @@ struct DEVMODE {
     short dmPaperWidth = 2100;
     short dmCopies = 1;
     short dmPrintQuality = 600; // dots per inch
-    std::string outputFile;     // the PDF printer's file; empty: the job title in the working folder
+    std::string outputFile;     // the PDF printer's file; empty: named after the job (EndDoc)
 };
 
 struct PrinterInfo {
@@ -54,8 +54,11 @@ struct DOCINFO {
 // Document control; each returns a positive value on success. StartDoc raises
 // EPrinter when the output cannot be created. A PDF file is written beside the
 // output and takes its place at EndDoc, so the output changes only when the
-// document is complete; EndDoc hands a CUPS job to `lp` under the document's
-// name and raises EPrinter when the spooler refuses it.
+// document is complete. Without an output file the PDF printer names it after
+// the document, in the user's documents folder (DocumentsFolder), and never
+// in place of an earlier file: "Lista.pdf", else "Lista (2).pdf"...;
+// PrinterOutputFile then tells which. EndDoc hands a CUPS job to `lp` under
+// the document's name and raises EPrinter when the spooler refuses it.
 int StartDoc(HDC dc, const DOCINFO& info);
 int StartPage(HDC dc);
 int EndPage(HDC dc);
@@ -66,7 +69,7 @@ int AbortDoc(HDC dc);
 // Renames the open document: its PDF title, the queue's name of the job and,
 // for the PDF printer without an output file, the file's name.
 int SetDocName(HDC dc, const std::string& name);
-// The file the current or last document goes to.
+// The file the current or last document goes to: after EndDoc, the one written.
 std::string PrinterOutputFile(HDC dc);
 
 } // namespace tv::win

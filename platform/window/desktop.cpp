@@ -23,6 +23,8 @@ DesktopState* g_state = nullptr;
 void MakeSurface(DesktopState& d) {
     if (d.surface) cairo_surface_destroy(d.surface);
     d.surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, d.width, d.height);
+    // A new surface is shown whole.
+    d.dirty.assign(1, RECT{0, 0, d.width, d.height});
 }
 
 void CreateApplicationWindow() {

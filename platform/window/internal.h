@@ -176,6 +176,8 @@ struct DesktopState {
     // style, shape or parent and of the screen's size: what a visible area
     // kept between paints depends on.
     std::uint64_t geometry = 1;
+    // Screen pixels drawn since a backend last took them (dirtyscreen.h).
+    std::vector<RECT> dirty;
 };
 
 DesktopState& D();
@@ -224,6 +226,8 @@ cairo_t* SurfaceCairo(const RegionObject& clipScreen, POINT origin);
 std::unique_ptr<RegionObject> VisibleRegion(Window* w, bool clientOnly, bool clipChildren, bool clipSiblings);
 COLORREF BrushColor(HBRUSH brush, COLORREF fallback);
 void DropWindowFromPaint(Window* w);
+// Appends what the device contexts still open drew since last asked.
+void CollectOpenDCDrawing(std::vector<RECT>& out);
 
 // Non-client area.
 RECT CalcClientRect(Window* w, const RECT& windowRectParent); // asks WM_NCCALCSIZE; window-relative

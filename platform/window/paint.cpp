@@ -10,6 +10,7 @@
 
 #include "platform/backend/backend.h"
 #include "platform/gdi/surfacedc.h"
+#include "platform/window/dirtyscreen.h"
 #include "platform/window/internal.h"
 #include "platform/window/queue.h"
 #include "platform/window/sysmetrics.h"
@@ -536,6 +537,10 @@ HDC GetDCEx(HWND wnd, HRGN clip, DWORD flags) {
     return MakeDC(w, *vis, window ? WindowOrigin(w) : ClientOrigin(w));
 }
 
+void CollectOpenDCDrawing(std::vector<RECT>& out) {
+    for (const auto& [dc, wnd] : OpenDCs()) TakeSurfaceDrawing(dc, out);
+}
+
 HDC GetDC(HWND wnd) { return GetDCEx(wnd, nullptr, 0); }
 HDC GetWindowDC(HWND wnd) { return GetDCEx(wnd, nullptr, DCX_WINDOW); }
 
@@ -544,6 +549,10 @@ int ReleaseDC(HWND, HDC dc) {
     auto it = dcs.find(dc);
     if (it == dcs.end()) return 0;
     dcs.erase(it);
+    static std::vector<RECT> drawn; // kept: a paint releases one device context at least
+    drawn.clear();
+    TakeSurfaceDrawing(dc, drawn);
+    if (!drawn.empty()) MarkScreenDirty(drawn);
     DeleteSurfaceDC(dc);
     return 1;
 }
@@ -585,6 +594,7 @@ int ScrollWindowEx(HWND wnd, int dx, int dy, const RECT* scroll, const RECT* cli
         cairo_paint(cr);
         cairo_destroy(cr);
         cairo_surface_destroy(tmp);
+        MarkScreenDirty(screenDst->rects);
     }
 
     // The uncovered part of the clip area needs painting; a pending update

@@ -300,8 +300,8 @@ void ReadInput() {
     auto& d = D();
     d.timerSinceInputRead = false;
     d.lastInputReadNs = SteadyNs();
-    // What was painted meanwhile is shown too, but not at every look: a
-    // whole desktop's copy costs a job a quarter of its time at 100 a second.
+    // What was painted meanwhile is shown too, but not at every look: a job
+    // that repaints its progress would copy it to the display 100 times a second.
     constexpr std::int64_t kShowEveryNs = 50'000'000;
     if (d.lastInputReadNs - d.lastShownNs >= kShowEveryNs) {
         d.lastShownNs = d.lastInputReadNs;

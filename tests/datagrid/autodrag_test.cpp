@@ -94,7 +94,7 @@ TEST_F(AutoDragTest, APressThatNeverMovesIsAClickOnTheSelection) {
     Pump();
     EXPECT_TRUE(seen.empty());
     EXPECT_EQ(Selected(), 1);
-    EXPECT_FALSE(grid->SelectedBookmarks().CurrentRowSelected());
+    EXPECT_FALSE(grid->SelectedBookmarks().GetCurrentRowSelected());
 }
 
 TEST_F(AutoDragTest, APressOutsideTheSelectionSelectsByDraggingAsAlways) {

@@ -4,6 +4,7 @@
 #include "core/sysformat.h"
 #include "framework/data/fields_numeric.h"
 #include "framework/data/fields_string.h"
+#include "framework/ui/imagelist.h"
 #include "gridfixture.h"
 
 namespace tvtest {
@@ -55,6 +56,19 @@ TEST_F(ColumnTest, AColumnMovedToAnotherGridBelongsToIt) {
     c->SetCollection(grid->Columns());
     EXPECT_EQ(c->Grid(), grid);
     EXPECT_EQ(c->Color(), grid->Color());
+}
+
+// An image list freed while columns show it is let go by them without being
+// called once it is only half there; the cells draw on without images.
+TEST_F(ColumnTest, AFreedImageListIsLetGo) {
+    auto* images = new TImageList(form);
+    Col(0)->SetImageList(images);
+    Col(1)->SetImageList(images);
+    delete images;
+    EXPECT_EQ(Col(0)->ImageList(), nullptr);
+    EXPECT_EQ(Col(1)->ImageList(), nullptr);
+    grid->Invalidate();
+    Pump();
 }
 
 TEST_F(ColumnTest, WidthLimitsAndMinusOne) {

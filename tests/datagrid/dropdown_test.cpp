@@ -11,6 +11,7 @@
 #include "editors/mrulist.h"
 #include "editors/popupcalendar.h"
 #include "editors/popuplistbox.h"
+#include "framework/ui/imagelist.h"
 #include "grid/gridinplaceedit.h"
 #include "gridfixture.h"
 #include "platform/backend/backend.h"
@@ -92,6 +93,46 @@ TEST_F(DropDownTest, KeyListShowsOnlyKeyedEntriesAndPostsTheChosenKey) {
     EXPECT_EQ(F("CODIGO")->AsInteger(), 20);
 }
 
+// The image beside the edited text is the one of the entry the text becomes,
+// chosen from the list or completed by typing.
+TEST_F(DropDownTest, TheImageBesideTheTextFollowsTheEntryChosenOrTyped) {
+    auto* images = new TImageList(form);
+    for (TColor colour : {clRed, clLime, clBlue}) {
+        TBitmap b;
+        b.SetSize(16, 16);
+        b.Canvas()->Brush()->SetColor(colour);
+        b.Canvas()->FillRect({0, 0, 16, 16});
+        images->Add(&b, nullptr);
+    }
+    TColumnEh* c = Col(1);
+    for (const char* entry : {"Arroz", "Café", "Panela"}) c->PickList()->Add(entry);
+    c->SetImageList(images);
+    c->SetShowImageAndText(true);
+    TDBGridInplaceEdit* e = EditColumn(1);
+    ASSERT_TRUE(e);
+    auto imageColour = [&] {
+        POINT p = grid->ScreenToClient(e->ClientToScreen({10, e->ClientHeight() / 2}));
+        return PixelAt(p.x, p.y);
+    };
+    EXPECT_EQ(imageColour(), RGB(255, 0, 0));
+    Key(VK_DOWN, false, false, true);
+    Key(VK_DOWN);
+    Key(VK_RETURN);
+    ASSERT_EQ(e->Text(), "Café");
+    EXPECT_EQ(imageColour(), RGB(0, 255, 0));
+    e->SelectAll();
+    TypeText("pa");
+    Pump();
+    ASSERT_EQ(e->Text(), "Panela");
+    EXPECT_EQ(imageColour(), RGB(0, 0, 255));
+    // A text of no entry shows the column's image for such texts: none here.
+    e->SelectAll();
+    TypeText("x");
+    Pump();
+    EXPECT_EQ(e->CellImageIndex(), -1);
+    EXPECT_EQ(imageColour(), ColorToRGB(e->Color()));
+}
+
 TEST_F(DropDownTest, PickListChosenByKeysAndASecondButtonClickClosesIt) {
     for (const char* e : {"Arroz", "Frijol", "Lenteja"}) Col(1)->PickList()->Add(e);
     TDBGridInplaceEdit* e = EditColumn(1);
@@ -118,8 +159,8 @@ TEST_F(DropDownTest, CalculatorComputesIntoANumericCell) {
     ASSERT_EQ(e->EditKind(), ekDropDownEh);
     Key(VK_DOWN, false, false, true);
     ASSERT_TRUE(e->PopupOpen());
-    EXPECT_EQ(e->ActivePopup(), e->CalculatorPopup());
-    EXPECT_DOUBLE_EQ(e->CalculatorPopup()->DisplayValue(), 1000.5);
+    EXPECT_EQ(e->ActivePopup(), e->GetCalculatorPopup());
+    EXPECT_DOUBLE_EQ(e->GetCalculatorPopup()->DisplayValue(), 1000.5);
     TypeText("*2");
     Pump();
     Key(VK_RETURN); // computes

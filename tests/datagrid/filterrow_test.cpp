@@ -4,6 +4,8 @@
 #include "core/stringlist.h"
 #include "core/sysformat.h"
 #include "framework/ui/dialogs.h"
+#include "framework/ui/stdctrls/edit.h"
+#include "framework/ui/uimessagecalls.h"
 #include "grid/inplacefilteredit.h"
 #include "gridfixture.h"
 #include "platform/backend/headless.h"
@@ -67,6 +69,20 @@ protected:
         return codes;
     }
     std::string Footer(int dataCol) { return grid->GetFooterValue(0, Col(dataCol)); }
+    // An edit beside the grid, after it in the tab order.
+    TEdit* OtherControl() {
+        auto* edit = new TEdit(form);
+        edit->SetBounds(520, 10, 100, 24);
+        edit->SetParent(form);
+        Pump();
+        return edit;
+    }
+    void ClickOn(TControl* control) {
+        POINT p = control->ClientToScreen({5, 5});
+        QueueClick(p.x, p.y);
+        Pump();
+    }
+    std::string Condition(int dataCol) { return Col(dataCol)->STFilter()->ExpressionText(); }
 };
 
 TEST_F(FilterRowTest, ConditionsTypedIntoTheFilterRowFilterTheRecordsAndTheSums) {
@@ -286,6 +302,92 @@ TEST_F(FilterRowTest, ARunOfNotsPastedIntoACellIsRefusedWithTheUsualError) {
         Key(VK_RETURN);
     }
     SetMessageHook({});
+}
+
+// The focus coming back to the grid while a filter cell is still open goes
+// to that cell: what is typed then goes on with the condition and no record
+// is edited.
+TEST_F(FilterRowTest, TheFocusComingBackGoesToTheOpenFilterCell) {
+    TEdit* other = OtherControl();
+    Key(VK_UP);
+    Type("< ");
+    ClickOn(other);
+    ASSERT_TRUE(other->Focused());
+    EXPECT_TRUE(grid->FilterEditorShown());
+    Key(VK_TAB); // back to the grid
+    EXPECT_TRUE(grid->FilterEditor()->Focused());
+    EXPECT_EQ(form->ActiveControl(), grid);
+    Type("3");
+    EXPECT_EQ(grid->FilterEditor()->Text(), "< 3");
+    EXPECT_FALSE(grid->InplaceEditorVisible());
+    EXPECT_EQ(data->State(), dsBrowse);
+    Key(VK_RETURN);
+    EXPECT_EQ(Codes(), (std::vector<int>{1, 2}));
+}
+
+// The column's condition follows the filter cell's text as it is typed, so
+// that Esc or a focus move does not lose it. A text that reads as no
+// condition yet says nothing while it is typed and leaves the last condition,
+// which Esc shows again.
+TEST_F(FilterRowTest, TheConditionFollowsTheFilterCellAsItIsTyped) {
+    std::vector<std::string> said;
+    SetMessageHook([&](const TMessageRequest& r) {
+        said.push_back(r.text);
+        return mrOk;
+    });
+    TEdit* other = OtherControl();
+    Key(VK_UP);
+    Type(">");
+    EXPECT_EQ(Condition(0), "");
+    Type(" 2");
+    EXPECT_EQ(Condition(0), "> 2");
+    Type("(");
+    EXPECT_EQ(Condition(0), "> 2");
+    EXPECT_TRUE(said.empty());
+    Key(VK_ESCAPE);
+    EXPECT_EQ(grid->FilterEditor()->Text(), "> 2");
+    EXPECT_EQ(Condition(0), "> 2");
+    EXPECT_TRUE(grid->FilterEditorShown());
+
+    // Another cell's text stays its own: the condition follows the cell edited.
+    Key(VK_TAB);
+    Type("Sal");
+    EXPECT_EQ(Condition(1), "Sal");
+    EXPECT_EQ(Condition(0), "> 2");
+    ClickOn(other);
+    EXPECT_EQ(Condition(1), "Sal");
+    EXPECT_EQ(Codes().size(), 8u); // kept, not applied
+    grid->ApplyFilter();
+    EXPECT_EQ(Codes(), (std::vector<int>{5}));
+    EXPECT_TRUE(said.empty());
+    SetMessageHook({});
+}
+
+// When a window or a menu takes over, the framework tells the grid to end its
+// mouse modes; the filter cell's open list closes with them, its text kept.
+TEST_F(FilterRowTest, CancellingTheGridsModesClosesTheFilterCellsList) {
+    auto* names = new TClientDataSet(form);
+    names->FieldDefs().Add("NOMBRE", ftString, 20);
+    names->CreateDataSet();
+    for (const char* n : {"Sal", "Arroz"}) {
+        names->Append();
+        names->FieldByName("NOMBRE")->SetAsString(n);
+        names->Post();
+    }
+    auto* namesSource = new TDataSource(form);
+    namesSource->SetDataSet(names);
+    Col(1)->STFilter()->SetListSource(namesSource);
+    TEdit* other = OtherControl();
+    ClickFilterCell(1);
+    Type("Sal");
+    PressKey(VK_DOWN, false, false, true);
+    Pump();
+    ASSERT_TRUE(grid->FilterEditor()->ListVisible());
+    CancelMode(grid, other);
+    Pump();
+    EXPECT_FALSE(grid->FilterEditor()->ListVisible());
+    EXPECT_TRUE(grid->FilterEditorShown());
+    EXPECT_EQ(grid->FilterEditor()->Text(), "Sal");
 }
 
 } // namespace tvtest

@@ -286,6 +286,8 @@ TEST_F(FooterTest, SumAverageAndCountFootersShowFormattedValues) {
     EXPECT_NE(sums->SumCollection()->FindByOperationAndField(goSum, "PRECIO"), nullptr);
     named->SetValueType(fvtSum);
     EXPECT_EQ(sums->FooterValueText(named, Col(1)), "0") << "a footer without its sum shows 0";
+    named->SyncSum();
+    EXPECT_EQ(sums->FooterValueText(named, Col(1)), "6");
 
     data->Append();
     data->FieldByName("CODIGO")->SetAsInteger(4);
@@ -293,6 +295,22 @@ TEST_F(FooterTest, SumAverageAndCountFootersShowFormattedValues) {
     data->Post();
     EXPECT_EQ(sums->FooterValueText(codigo->Footer(), codigo), "4");
     EXPECT_EQ(sums->FooterValueText(avg, precio), "1500,5");
+}
+
+// A footer that shows the current record's value formats it by its own
+// display format, as a column formats its cells.
+TEST_F(FooterTest, AFieldValueFooterShowsTheCurrentValueByItsOwnFormat) {
+    Fill(3);
+    grid->SetDataSource(source);
+    grid->SetFooterRowCount(1);
+    TColumnFooterEh* value = Col(2)->Footer();
+    value->SetValueType(fvtFieldValue);
+    value->SetFieldName("PRECIO");
+    EXPECT_EQ(grid->GetFooterValue(0, Col(2)), "1000,5");
+    value->SetDisplayFormat("#,##0.00");
+    EXPECT_EQ(grid->GetFooterValue(0, Col(2)), "1.000,50");
+    data->Next();
+    EXPECT_EQ(grid->GetFooterValue(0, Col(2)), "2.000,50");
 }
 
 TEST_F(FooterTest, TheGridsFootersShowTheSumsItsLayoutAsksFor) {

@@ -161,7 +161,11 @@ class Station:
         self.proc = None
         self.started_display = None
         self.display = self._display()
+        # What the station prints on the file printer stays in the run's folder.
+        self.documents = os.path.join(self.dir, "documentos")
+        os.makedirs(self.documents)
         self.env = dict(os.environ, DISPLAY=self.display, TALLYVO_REGISTRY_DIR=self.registry,
+                        XDG_DOCUMENTS_DIR=self.documents,
                         ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "detect_leaks=0"))
         self.screen = Screen(self.display)
         self.shots = 0

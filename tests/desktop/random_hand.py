@@ -32,7 +32,10 @@ seed, the actions that led to it and the one command that replays them; the
 same seed always draws the same actions. --without leaves kinds of action out
 (e.g. a known fault's trigger, to look past it): login (the mistakes made at
 the login before the right one), resize, minimise, unmap, long, quoted, burst,
-longtext, clipboard, requestor, drag, list, click, key, text, pastestop.
+longtext, clipboard, requestor, drag, list, click, key, text, pastestop, sample (the
+windows sample's moves: its article list printed with keys, clicks and a
+second print coming meanwhile, and a stop request while its new-account
+window's chart waits; each in a sample program of its own beside the station).
 """
 import argparse
 import glob
@@ -66,6 +69,9 @@ QUIET = 0.3
 # How long a check waits for the screen to show what it must: the suite's
 # bound for a wait (tests/support/waits.h says why a minute).
 SHOW = 60.0
+# The windows sample's article list: long enough that its print still makes
+# pages when the hand's next input comes.
+SAMPLE_ARTICLES = 3000
 # Below this size the description's label is cut off by the window.
 DESC_MIN = (700, 200)
 KEYS = ["F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12", "Escape", "Return", "Tab",
@@ -79,12 +85,13 @@ CLOSERS = {"alt+F4", "ctrl+F4", "alt+space", "alt+minus"}
 assert not CLOSERS & set(KEYS)
 WEIGHTS = {"scan_known": 12, "scan_unknown": 5, "scan_long": 3, "scan_quoted": 3, "click": 10, "text": 6, "key": 12,
            "clipboard": 3, "requestor": 2, "drag": 4, "minimise": 2, "unmap": 2, "resize": 5, "list": 3,
-           "longtext": 1, "paste_stop": 1}
+           "longtext": 1, "paste_stop": 1, "sample_print": 1, "sample_modal_stop": 1}
 # Which --without kind leaves out which action (a scan in a burst is drawn
 # within the scans).
 KIND = {"scan_long": "long", "scan_quoted": "quoted", "minimise": "minimise", "unmap": "unmap", "resize": "resize",
         "list": "list", "longtext": "longtext", "clipboard": "clipboard", "requestor": "requestor", "drag": "drag",
-        "click": "click", "key": "key", "text": "text", "paste_stop": "pastestop"}
+        "click": "click", "key": "key", "text": "text", "paste_stop": "pastestop", "sample_print": "sample",
+        "sample_modal_stop": "sample"}
 
 
 class Found(Exception):
@@ -603,6 +610,164 @@ class Hand:
         self.after_errors("tras el menú")
         self.check_query("tras abrir y cerrar un menú")
 
+    # --- the windows sample: prints and modal windows ---------------------------------------
+    # The article list and the new-account window are not on the cashier's
+    # road: the hand plays them in tools/station_windows_sample, a program of
+    # its own on the same display, over a demo of its own with a list long
+    # enough that a print is still making its pages when the next input comes.
+
+    def sample_demo(self):
+        if getattr(self, "sample_dir", None):
+            return self.sample_dir
+        d = os.path.join(self.st.dir, "muestra")
+        env = dict(self.st.env, TALLYVO_REGISTRY_DIR=os.path.join(d, "registro"))
+        subprocess.run([os.path.join(self.st.tools, "create_demo_db"), os.path.join(d, "demo"), "--fuente", j.ROOT,
+                        "--articulos", str(SAMPLE_ARTICLES)], env=env, check=True, capture_output=True,
+                       timeout=900)
+        self.sample_dir = d
+        return d
+
+    def sample_start(self, window):
+        d = self.sample_demo()
+        self.sample_log = os.path.join(d, "muestra-%d.log" % len(self.actions))
+        out = open(self.sample_log, "w")
+        proc = subprocess.Popen([os.path.join(self.st.tools, "station_windows_sample"), window,
+                                 os.path.join(d, "demo"), "--size", "1024x700"], env=self.st.env, stdout=out,
+                                stderr=subprocess.STDOUT, cwd=d, start_new_session=True)
+        out.close()
+        self.sample = proc
+
+        def shown():
+            self.sample_check()
+            # Both programs' windows carry the station's title: the sample's is
+            # the one of its process (xdotool takes any condition unless --all).
+            found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(proc.pid), "--name",
+                                    "POS - Tallyvo 2009"], env=self.st.env, capture_output=True, text=True)
+            wins = [w for w in found.stdout.split() if int(w) != int(self.win)]
+            return wins[0] if wins else None
+
+        win = j.wait_for("la ventana de la muestra", shown)
+        self.st.xdo("windowmove", "--sync", win, 0, 0, "windowraise", win, "mousemove", "--sync", 500, 690)
+        self.sample_idle()
+        return win
+
+    def sample_check(self):
+        with open(self.sample_log, encoding="utf-8", errors="replace") as f:
+            out = f.read()
+        m = SANITIZER.search(out)
+        if m:
+            raise Found("informe del sanitizador en la muestra:\n" + out[max(0, m.start() - 200):m.start() + 3000])
+        if self.sample.poll() is not None:
+            raise Found("la muestra terminó sola (estado %s):\n%s" % (self.sample.returncode, out[-2000:]))
+
+    def sample_idle(self, quiet=0.5):
+        last, since, end = None, time.monotonic(), time.monotonic() + SHOW
+        while time.monotonic() < end:
+            self.sample_check()
+            with open("/proc/%d/stat" % self.sample.pid) as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            now = int(fields[11]) + int(fields[12])
+            if now != last:
+                last, since = now, time.monotonic()
+            elif time.monotonic() - since >= quiet:
+                return
+            time.sleep(0.05)
+
+    def sample_stop(self, win, how):
+        """A stop request (SIGTERM) or the window manager's close ends the
+        sample with status 0 and no sanitizer report, whatever it was doing."""
+        self.sample_check()
+        if how == "cierre" and self.st.wm:
+            self.st.xdo("windowactivate", "--sync", win, "key", "alt+F4")
+        else:
+            self.sample.send_signal(signal.SIGTERM)
+        try:
+            status = self.sample.wait(SHOW)
+        except subprocess.TimeoutExpired:
+            self.sample.kill()
+            self.sample.wait()
+            raise Found("la muestra no terminó tras la petición de cierre")
+        with open(self.sample_log, encoding="utf-8", errors="replace") as f:
+            out = f.read()
+        m = SANITIZER.search(out)
+        if m:
+            raise Found("informe del sanitizador en la muestra:\n" + out[max(0, m.start() - 200):m.start() + 3000])
+        if status != 0:
+            raise Found("la muestra terminó con el estado %d:\n%s" % (status, out[-2000:]))
+        # The display drops the sample's window after the program's end; then
+        # the station's window comes back over its place, with the keyboard,
+        # which the sample's window took (as a manager gives it).
+        j.wait_for("el cierre de la ventana de la muestra", lambda: subprocess.run(
+            ["xwininfo", "-id", win], env=self.st.env, capture_output=True).returncode != 0, SHOW)
+        self.st.xdo("windowactivate" if self.st.wm else "windowfocus", "--sync", self.win, "windowraise", self.win)
+        focused = subprocess.run(["xdotool", "getwindowfocus"], env=self.st.env, capture_output=True,
+                                 text=True).stdout.strip()
+        if focused and int(focused) != int(self.win):
+            raise Found("tras la muestra el teclado no volvió a la estación (lo tiene la ventana X %s)" % focused)
+        self.st.xdo(*self.settling())
+        self.rest()
+
+    def sample_left(self):
+        """A move that failed leaves no sample behind on the display."""
+        sample = getattr(self, "sample", None)
+        if sample and sample.poll() is None:
+            sample.kill()
+            sample.wait()
+
+    def sample_print(self):
+        try:
+            self.sample_print_move()
+        finally:
+            self.sample_left()
+
+    def sample_modal_stop(self):
+        try:
+            self.sample_modal_move()
+        finally:
+            self.sample_left()
+
+    def sample_print_move(self):
+        """The article list printed from its menu, and right after: Esc or
+        Enter, clicks and keys on the list, or a second "Imprimir"."""
+        r = self.rng
+        kind = r.choice(["esc", "enter", "clics", "otra"])
+        how = r.choice(["pedido", "cierre"])
+        self.do("muestra: imprimir la lista y %s; luego %s" % (
+            {"esc": "Esc", "enter": "Enter", "clics": "clics y teclas en la lista",
+             "otra": "otra impresión"}[kind], "una petición de cierre" if how == "pedido" else "cerrarla"))
+        win = self.sample_start("articulos")
+        found = subprocess.run([os.path.join(self.st.tools, "screen_text"), "--region", "0", "0", "1024", "700",
+                                "Descripción"], env=self.st.env, capture_output=True, text=True).stdout.split()
+        if len(found) < 2:
+            self.sample_stop(win, "pedido")
+            raise Found("la lista de la muestra no muestra \"Descripción\"")
+        x, y = int(found[0]), int(found[1])
+        self.st.xdo("mousemove", "--sync", x, y + 30, "click", 1)
+        self.sample_idle()
+        menu = ["mousemove", "--sync", x, y + 40, "click", 3, "sleep", 0.3, "key", "i"]
+        if kind in ("esc", "enter"):
+            self.st.xdo(*menu, "key", "Escape" if kind == "esc" else "Return")
+        elif kind == "clics":
+            self.st.xdo(*menu, "mousemove", "--sync", x, y + 70, "click", 1, "key", "--delay", 30, "Next", "F3",
+                        "Down", "mousemove", "--sync", x, y + 100, "click", 1, "key", "Escape")
+        else:
+            self.st.xdo(*menu, "sleep", r.choice([0, 0.3]), "mousemove", "--sync", x, y + 40, "click", 3, "sleep", 0.3,
+                        "key", "i")
+        time.sleep(r.choice([0.2, 1.0]))
+        self.sample_check()
+        self.sample_stop(win, how)
+
+    def sample_modal_move(self):
+        """The new-account window's chart of accounts (F5) shown modally, then
+        a stop request or the window manager's close."""
+        how = self.rng.choice(["pedido", "cierre"])
+        self.do("muestra: el plan de cuentas de la cuenta nueva y %s" % (
+            "una petición de cierre" if how == "pedido" else "cerrarla"))
+        win = self.sample_start("cuentas")
+        self.st.xdo("key", "F5")
+        self.sample_idle()
+        self.sample_stop(win, how)
+
     def step(self):
         names = [n for n in WEIGHTS if KIND.get(n) not in self.without]
         name = self.rng.choices(names, [WEIGHTS[n] for n in names])[0]
@@ -612,7 +777,8 @@ class Hand:
          "requestor": self.requestor, "drag": self.drag,
          "minimise": self.minimise, "unmap": self.unmap, "resize": self.resize, "list": self.list,
          "paste_stop": self.paste_stop,
-         "longtext": lambda: self.text(self.rng.randint(300, 2500))}[name]()
+         "longtext": lambda: self.text(self.rng.randint(300, 2500)),
+         "sample_print": self.sample_print, "sample_modal_stop": self.sample_modal_stop}[name]()
         self.check_alive()
 
     # --- the login ---------------------------------------------------------------------------

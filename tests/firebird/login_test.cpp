@@ -3,6 +3,7 @@
 // the embedded engine checks none.
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <ibase.h>
 
 #include "framework/data/sql/fb_error.h"
 #include "framework/data/sql/fb_statement.h"
@@ -104,4 +105,49 @@ TEST(Login, UserNamesWithLettersPastAsciiLogIn) {
     std::filesystem::copy_file(dbs.GeneralPath(), carpeta / "general.fdb");
     db.Open((carpeta / "general.fdb").string(), {"MUÑOZ", "x", ""});
     EXPECT_EQ(CurrentUser(db), "MUÑOZ");
+}
+
+// Debian's 3.0 server aborts on a user name past 31 bytes, quotes included,
+// and every station loses it; the embedded engine refuses one with a text of
+// its own. Neither is sent one: it is refused as a wrong user on both
+// engines, and the server still answers afterwards.
+TEST(Login, AUserNameLongerThanTheServerTakesIsRefusedAsAWrongUser) {
+    tvtest::SuiteServer server;
+    std::string why;
+    ASSERT_TRUE(tvtest::FindSuiteServer(server, why)) << why;
+    tvtest::FirebirdDatabases dbs;
+    const std::string remote = server.Entry(dbs.GeneralPath());
+    std::string enes;
+    for (int i = 0; i < 16; ++i) enes += "Ñ";
+    struct Case {
+        std::string user;
+        bool fits;
+    };
+    const Case cases[] = {{std::string(31, 'A'), true},
+                          {std::string(32, 'A'), false},
+                          {enes.substr(2) + "A", true},
+                          {enes, false},
+                          {'"' + std::string(30, 'A') + '"', false},
+                          {std::string(300, 'a'), false}};
+    for (const bool remoteEngine : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.user + (remoteEngine ? " through the server" : " on the embedded engine"));
+            FbDatabase db;
+            if (c.fits && !remoteEngine) {
+                db.Open(dbs.GeneralPath(), {c.user, "x", ""});
+                EXPECT_TRUE(db.Connected());
+                continue;
+            }
+            try {
+                db.Open(remoteEngine ? remote : dbs.GeneralPath(), {c.user, "x", ""});
+                FAIL() << "connected";
+            } catch (const EFirebirdError& e) {
+                EXPECT_EQ(e.ErrorCode(), isc_login) << e.Message();
+                EXPECT_EQ(e.Message().rfind("dbExpress Error: Your user name and password are not defined", 0), 0u)
+                    << e.Message();
+            }
+            EXPECT_FALSE(db.Connected());
+            db.Open(remote, {"cajero", "cajero", ""});
+            EXPECT_EQ(CurrentUser(db), "CAJERO");
+        }
 }

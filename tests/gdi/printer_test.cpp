@@ -1,11 +1,14 @@
 // The PDF printer, checked with pdfinfo and pdftotext.
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "core/exceptions.h"
 #include "gdi/canvas.h"
 #include "platform/gdi/text.h"
 #include "platform/printer/printers.h"
+#include "support/scopedenv.h"
 #include "support/tempdir.h"
 
 using namespace tv::win;
@@ -143,4 +146,114 @@ TEST(Printers, PreviewPagesPlayedOntoThePrinterKeepTheirText) {
     ASSERT_NE(two, std::string::npos) << text;
     EXPECT_LT(one, text.find('\f'));
     EXPECT_GT(two, text.find('\f'));
+}
+
+namespace {
+
+// The file printer's one-page document of `title`, printed with no file
+// named; the file it went to.
+std::string PrintUnnamed(const std::string& title, const std::string& text) {
+    HDC dc = CreatePrinterDC(kPdfPrinterName);
+    DOCINFO info;
+    info.lpszDocName = title;
+    EXPECT_GT(StartDoc(dc, info), 0);
+    StartPage(dc);
+    TextOut(dc, 300, 300, text);
+    EXPECT_GT(EndDoc(dc), 0);
+    const std::string file = PrinterOutputFile(dc);
+    DeleteDC(dc);
+    return file;
+}
+
+std::string PdfText(const std::string& file) { return gditest::Run("pdftotext '" + file + "' - 2>&1"); }
+
+// A home, XDG folders and a working folder of the test's own: nothing it
+// prints reaches the user's folders.
+class UnnamedPrints : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(home);
+        std::filesystem::create_directories(work);
+        std::filesystem::current_path(work);
+    }
+    void TearDown() override { std::filesystem::current_path(before); }
+    bool WorkIsEmpty() const { return std::filesystem::is_empty(work); }
+
+    tvtest::TempDir tmp;
+    const std::string home = tmp.file("casa"), work = tmp.file("trabajo");
+    const std::filesystem::path before = std::filesystem::current_path();
+    tvtest::ScopedEnv homeEnv{"HOME", home.c_str()}, documents{"XDG_DOCUMENTS_DIR", nullptr},
+        config{"XDG_CONFIG_HOME", nullptr};
+};
+
+} // namespace
+
+// The documents folder the desktop names, else a usual one in the home, else
+// the home; never the working folder the station was started from.
+TEST_F(UnnamedPrints, GoToTheUsersDocumentsFolder) {
+    struct Case {
+        const char* name;
+        std::function<void()> lay;
+        std::string folder;
+    };
+    const std::string chosen = tmp.file("elegida");
+    const Case cases[] = {
+        {"the home alone", [] {}, home},
+        {"Documentos in the home", [&] { std::filesystem::create_directory(home + "/Documentos"); },
+         home + "/Documentos"},
+        {"the desktop's user-dirs.dirs",
+         [&] {
+             std::filesystem::create_directories(home + "/.config");
+             std::filesystem::create_directory(home + "/Mis documentos");
+             std::ofstream(home + "/.config/user-dirs.dirs")
+                 << "XDG_DESKTOP_DIR=\"$HOME/Escritorio\"\nXDG_DOCUMENTS_DIR=\"$HOME/Mis documentos\"\n";
+         },
+         home + "/Mis documentos"},
+        {"XDG_DOCUMENTS_DIR",
+         [&] {
+             std::filesystem::create_directory(chosen);
+             ::setenv("XDG_DOCUMENTS_DIR", chosen.c_str(), 1);
+         },
+         chosen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.lay();
+        const std::string file = PrintUnnamed("Cierre de caja", "Ventas del día");
+        EXPECT_EQ(file, c.folder + "/Cierre de caja.pdf");
+        EXPECT_NE(PdfText(file).find("Ventas del día"), std::string::npos) << PdfText(file);
+        EXPECT_TRUE(WorkIsEmpty());
+    }
+}
+
+// A second print of the same title, and two prints at once, each get a file of
+// their own; the earlier documents stay as they were.
+TEST_F(UnnamedPrints, NeverReplaceAnEarlierDocument) {
+    const std::string first = PrintUnnamed("Lista de precios", "Primera lista");
+    const std::string second = PrintUnnamed("Lista de precios", "Segunda lista");
+    EXPECT_EQ(first, home + "/Lista de precios.pdf");
+    EXPECT_EQ(second, home + "/Lista de precios (2).pdf");
+    // Two documents open at once, the later one ended first.
+    HDC a = CreatePrinterDC(kPdfPrinterName), b = CreatePrinterDC(kPdfPrinterName);
+    DOCINFO info;
+    info.lpszDocName = "Lista de precios";
+    for (HDC dc : {a, b}) {
+        StartDoc(dc, info);
+        StartPage(dc);
+    }
+    TextOut(a, 300, 300, "Tercera lista");
+    TextOut(b, 300, 300, "Cuarta lista");
+    EndDoc(b);
+    EndDoc(a);
+    EXPECT_EQ(PrinterOutputFile(b), home + "/Lista de precios (3).pdf");
+    EXPECT_EQ(PrinterOutputFile(a), home + "/Lista de precios (4).pdf");
+    DeleteDC(a);
+    DeleteDC(b);
+    const char* texts[] = {"Primera lista", "Segunda lista", "Cuarta lista", "Tercera lista"};
+    const std::string files[] = {first, second, home + "/Lista de precios (3).pdf", home + "/Lista de precios (4).pdf"};
+    for (int i = 0; i < 4; ++i) EXPECT_NE(PdfText(files[i]).find(texts[i]), std::string::npos) << files[i];
+    // A title that names no file, or a folder, still gives one in the documents folder.
+    EXPECT_EQ(PrintUnnamed("", "sin título"), home + "/documento.pdf");
+    EXPECT_EQ(PrintUnnamed("../ventas/enero", "enero"), home + "/.._ventas_enero.pdf");
+    EXPECT_TRUE(WorkIsEmpty());
 }

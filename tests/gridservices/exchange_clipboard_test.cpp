@@ -5,6 +5,8 @@
 #include "exchange_fixture.h"
 #include "framework/data/fields_numeric.h"
 #include "framework/data/fields_string.h"
+#include "framework/ui/menus.h"
+#include "framework/ui/screen.h"
 #include "gridservices/exchange/exportrtf.h"
 #include "gridservices/exchange/exporttext.h"
 #include "gridservices/exchange/exportvcldbif.h"
@@ -14,6 +16,7 @@
 #include "gridservices/exchange/importvcldbif.h"
 #include "platform/backend/headless.h"
 #include "platform/clipboard/clipboard.h"
+#include "support/offscreendisplay.h"
 
 namespace tvtest {
 namespace {
@@ -46,6 +49,98 @@ TEST_F(ExchangeTest, CopyPutsTextCsvRtfAndTheExchangeFormat) {
     // The clipboard is closed again for others.
     EXPECT_TRUE(win::OpenClipboard(nullptr));
     win::CloseClipboard();
+}
+
+// "Selecccionar todo" and "Copiar" from the grid's pop-up menu on the desktop
+// backend, the menu chosen with the mouse and a key as a person does. While
+// the copy walks the records the display shows the rows the menu covered
+// painted as before it opened, and no menu, even when a window is repainted
+// meanwhile (as the station's "Solicitando información" is while more rows
+// are fetched); the cursor is the wait cursor, and the one before after.
+TEST_F(ExchangeTest, ACopyFromThePopUpMenuShowsTheRowsTheMenuCoveredAndTheWaitCursor) {
+    for (int code = 4; code <= 60; ++code)
+        Append(data, code, ("Artículo " + std::to_string(code)).c_str(), code, 0, nullptr);
+    data->First();
+    OffscreenDisplay display(800, 600);
+    auto* menu = new TPopupMenu(form);
+    auto* selectAll = new TMenuItem(menu);
+    selectAll->SetCaption("Se&lecccionar todo");
+    selectAll->OnClick = [&](TObject*) { grid->Selection().SelectAll(); };
+    auto* copy = new TMenuItem(menu);
+    copy->SetCaption("&Copiar");
+    copy->OnClick = [&](TObject*) { GridCopyToClipboard(grid, false); };
+    menu->Items()->Add(selectAll);
+    menu->Items()->Add(copy);
+    grid->SetPopupMenu(menu);
+    const win::RECT area = grid->ClientRect();
+    const win::POINT origin = grid->ClientToScreen({0, 0});
+    const win::POINT cell = grid->ClientToScreen({200, 60});
+    // The menu opened with the right button; the person reads it, then
+    // presses the item's key, which the display gives the menu's loop when
+    // it waits, the menu shown.
+    char key = 0;
+    menu->OnPopup = [&](TObject*) {
+        OffscreenDisplay::KeyDown(key);
+        OffscreenDisplay::KeyUp(key);
+    };
+    auto choose = [&](char letter) {
+        key = letter;
+        win::QueueClick(cell.x, cell.y, 1);
+        Pump();
+        OffscreenDisplay::Turn();
+    };
+    choose('l');
+    std::vector<std::int64_t> before;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            before.push_back(OffscreenDisplay::Shown(origin.x + x, origin.y + y));
+    Screen->SetCursor(crHandPoint);
+
+    // Looked at once the walk is past the rows the grid shows: before and
+    // after a repaint of the form.
+    auto stalePixels = [&] {
+        long stale = 0;
+        std::size_t i = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                stale += OffscreenDisplay::Shown(origin.x + x, origin.y + y) != before[i++];
+        return stale;
+    };
+    long staleAtFirst = -1, staleRepainted = -1;
+    TCursor during = crDefault;
+    bool seen = false;
+    grid->OnGetCellParams = [&](TObject*, TColumnEh*, TFont*, TColor&, TGridDrawState) {
+        if (seen || !data->ControlsDisabled() || data->FieldByName("CODIGO")->AsInteger() != 40) return;
+        seen = true;
+        during = Screen->Cursor();
+        staleAtFirst = stalePixels();
+        form->Repaint();
+        staleRepainted = stalePixels();
+    };
+    choose('c');
+    ASSERT_TRUE(seen) << "the copy ran no walk";
+    EXPECT_EQ(staleAtFirst, 0) << "pixels of the grid shown otherwise than before the menu opened";
+    EXPECT_EQ(staleRepainted, 0) << "the same once the form was repainted";
+    EXPECT_EQ(during, crHourGlass);
+    EXPECT_EQ(Screen->Cursor(), crHandPoint);
+    EXPECT_EQ(Block(win::CF_UNICODETEXT), Export(TDBGridEhExportAsText::StaticClass(), grid, true) + '\0');
+    Screen->SetCursor(crDefault);
+}
+
+// A copy that fails shows the wait cursor too, and puts the one before back.
+TEST_F(ExchangeTest, AFailedCopyPutsTheCursorBack) {
+    Screen->SetCursor(crHandPoint);
+    TCursor during = crDefault;
+    grid->OnGetCellParams = [&](TObject*, TColumnEh*, TFont*, TColor&, TGridDrawState) {
+        if (!data->ControlsDisabled()) return;
+        during = Screen->Cursor();
+        throw Exception("Sin memoria");
+    };
+    EXPECT_THROW(GridCopyToClipboard(grid, true), Exception);
+    EXPECT_EQ(during, crHourGlass);
+    EXPECT_EQ(Screen->Cursor(), crHandPoint);
+    EXPECT_FALSE(data->ControlsDisabled());
+    Screen->SetCursor(crDefault);
 }
 
 TEST_F(ExchangeTest, ExchangeFormatCarriesTypedValuesIntoAnotherGrid) {

@@ -190,8 +190,9 @@ TEST_F(StorageTest, ADamagedFileLoadsWithoutHarm) {
 }
 
 TEST_F(StorageTest, APortValueThatNamesNoDeviceFailsTheLoadAndIsNotKept) {
+    // The longest value fills a file as large as a settings file may be.
     for (const std::string& valor :
-         {std::string(10 << 20, 'x'), std::string("/dev/tty\0S0", 11), std::string(256, 'y')}) {
+         {std::string((10 << 20) - 64, 'x'), std::string("/dev/tty\0S0", 11), std::string(256, 'y')}) {
         SCOPED_TRACE(valor.size());
         WriteFile(ini, "[ComPort1]\nPort=" + valor + "\nBaudRate=19200\n");
         try {
@@ -209,9 +210,16 @@ TEST_F(StorageTest, APortValueThatNamesNoDeviceFailsTheLoadAndIsNotKept) {
     EXPECT_EQ(port.Port().size(), 255u);
 }
 
+// The failure names the file and why, in the store's own words.
 TEST_F(StorageTest, AnUnwritablePathRaisesCodeSixteen) {
     WriteFile(dir.file("plain"), "not a folder");
-    for (const std::string& path : {dir.file("plain") + "/cnfptocaj.ini", dir.path().string()}) {
+    const std::string inPlain = dir.file("plain") + "/cnfptocaj.ini", folder = dir.path().string();
+    const std::pair<std::string, std::string> cases[] = {
+        {inPlain, "Unable to write to " + inPlain + " (a part of the path is not a folder)"},
+        {folder, "Unable to read " + folder + " (it is a folder)"},
+        {"/dev/null", "Unable to read /dev/null (it is a device)"},
+    };
+    for (const auto& [path, why] : cases) {
         SCOPED_TRACE(path);
         try {
             port.StoreSettings(true, path);
@@ -219,7 +227,7 @@ TEST_F(StorageTest, AnUnwritablePathRaisesCodeSixteen) {
         } catch (const EComPort& e) {
             EXPECT_EQ(e.Code(), 16);
             EXPECT_EQ(e.SystemCode(), -1);
-            EXPECT_EQ(e.Message(), "Failed to store settings");
+            EXPECT_EQ(e.Message(), "Failed to store settings: " + why);
         }
     }
 }
@@ -299,6 +307,6 @@ TEST_F(RegistryStorageTest, AMissingNumberFailsTheLoadWithCodeSeventeen) {
         FAIL() << "loaded";
     } catch (const EComPort& e) {
         EXPECT_EQ(e.Code(), 17);
-        EXPECT_EQ(e.Message(), "Failed to load settings");
+        EXPECT_EQ(e.Message(), "Failed to load settings: Failed to get data for 'CustomBaudRate'");
     }
 }

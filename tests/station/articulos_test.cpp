@@ -1,11 +1,13 @@
 // The article windows as a person uses them over the demo company: the list's
 // searches, creating, modifying and deleting an article, the keys, exporting
 // the selection to each format and printing the list.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <regex>
+#include <sstream>
 
 #include "app/data/dm.h"
 #include "app/windows/articulos.h"
@@ -29,6 +31,7 @@
 #include "grid/dbgrideh.h"
 #include "grid/inplacefilteredit.h"
 #include "grid/stfilter.h"
+#include "gridservices/preview/previewbox.h"
 #include "gridservices/preview/previewform.h"
 #include "gridservices/preview/printerpreview.h"
 #include "gridservices/print/pagesetupdialog.h"
@@ -39,6 +42,7 @@
 #include "platform/printer/printers.h"
 #include "platform/window/input.h"
 #include "platform/window/paint.h"
+#include "platform/window/queue.h"
 #include "platform/window/sysmetrics.h"
 #include "tests/support/tempdir.h"
 
@@ -163,6 +167,49 @@ protected:
         });
     }
     int Articulos_en_base() { return std::stoi(Valor("select count(*) from articulo")); }
+    // "&Imprimir" from the grid's menu of `ventana`; `mientras` is what the
+    // person does right after choosing it, queued behind the choice.
+    static void Imprima(Tfarticulos* ventana, std::function<void()> mientras = {}) {
+        ScriptStep([mientras] {
+            QueueKey('I');
+            if (mientras) mientras();
+        });
+        POINT p = Centro(ventana->DBGridEh1);
+        Click(p.x, p.y, 1);
+        Application->ProcessMessages();
+    }
+    // The preview's pages printed into a PDF: the article codes they show, in order.
+    std::vector<std::string> Impresos() {
+        tvtest::TempDir dir;
+        const std::string pdf = dir.file("lista.pdf");
+        TPrinter* propia = PrinterPreviewInstance()->OwnPrinter();
+        propia->SetPrinterIndex(propia->Printers()->IndexOf(kPdfPrinterName));
+        propia->SetOutputFile(pdf);
+        TPreviewFormEh* ventana = PreviewForm();
+        EXPECT_FALSE(PrinterPreviewInstance()->GetPrinting());
+        ventana->SetFocus();
+        Application->ProcessMessages();
+        ScriptStep([] { PressKey(VK_RETURN); }); // all pages
+        Pulse(ventana->tbtPrint);
+        Application->ProcessMessages();
+        PressKey(VK_ESCAPE); // the preview closes, and the list shows again
+        Application->ProcessMessages();
+        std::vector<std::string> codigos;
+        const std::string texto = Sh("pdftotext -layout '" + pdf + "' -");
+        std::regex fila(R"(^\s*(\d{6})\s)");
+        std::istringstream lineas(texto);
+        std::smatch m;
+        for (std::string l; std::getline(lineas, l);)
+            if (std::regex_search(l, m, fila)) codigos.push_back(m[1]);
+        return codigos;
+    }
+    // A click on the data row `fila` (1 is the first shown) of the list.
+    static void PulseFila(Tfarticulos* ventana, int fila) {
+        TDBGridEh* g = ventana->DBGridEh1;
+        RECT r = g->CellRect(2, fila);
+        POINT p = g->ClientToScreen({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+        QueueClick(p.x, p.y);
+    }
 
     Tfarticulos* lista = nullptr;
     TModalResult respuesta = mrNo;
@@ -548,6 +595,151 @@ TEST_F(Articulos, TheListPrintsToPdfWithTodaysDate) {
     for (const char* c : {"000296", "000300"}) EXPECT_NE(texto.find(c), std::string::npos) << c;
     EXPECT_EQ(texto.find("000295"), std::string::npos);
     ventana->Close();
+}
+
+// The person's keys and clicks on a list while it prints wait for the print:
+// Esc or Enter right after "Imprimir", before the preview shows, or a click on
+// the list beside the preview and Esc once it shows. The list lives, the
+// printout has each article once, in order, and Esc closes the list afterwards.
+struct CasoTecla {
+    const char* como;
+    int tecla;
+    bool con_la_vista; // once the preview shows, after a click on the list
+};
+
+void PrintTo(const CasoTecla& c, std::ostream* os) { *os << c.como; }
+
+class TeclasAlImprimir : public Articulos, public ::testing::WithParamInterface<CasoTecla> {};
+
+TEST_P(TeclasAlImprimir, WaitForThePrint) {
+    const CasoTecla& c = GetParam();
+    Busque(0, "000150", false);
+    const std::vector<std::string> codigos = Columna("ARTI_COD");
+    ASSERT_GT(codigos.size(), 100u);
+    EnfoqueGrilla();
+    if (c.con_la_vista) {
+        PrinterPreviewInstance();
+        TPreviewBox* caja = PreviewForm()->PreviewEh1;
+        TNotifyEvent propio = caja->OnOpenPreviewer;
+        caja->OnOpenPreviewer = [this, propio, &c](TObject* s) {
+            propio(s);
+            if (!PrinterPreviewInstance()->GetPrinting()) return;
+            // The person puts the preview aside and clicks the list.
+            PreviewForm()->SetWindowState(wsNormal);
+            PreviewForm()->SetBounds(0, 0, 200, 150);
+            PulseFila(lista, 3);
+            QueueKey(c.tecla);
+        };
+        Imprima(lista);
+        caja->OnOpenPreviewer = propio;
+    } else {
+        Imprima(lista, [&c] { QueueKey(c.tecla); });
+    }
+    Application->ProcessMessages();
+    ASSERT_EQ(farticulos, lista) << "the list went under its print";
+    const std::vector<std::string> impresos = Impresos();
+    ASSERT_FALSE(impresos.empty());
+    if (c.con_la_vista) {
+        // The click neither activates the list nor reaches it: Esc is the
+        // preview's, which stops the print with the pages made so far.
+        ASSERT_LE(impresos.size(), codigos.size());
+        EXPECT_EQ(impresos, std::vector<std::string>(codigos.begin(), codigos.begin() + impresos.size()));
+    } else {
+        EXPECT_EQ(impresos, codigos);
+    }
+    EXPECT_TRUE(Dichos().empty());
+    EnfoqueGrilla();
+    PressKey(VK_ESCAPE);
+    Application->ProcessMessages();
+    EXPECT_EQ(farticulos, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Articulos, TeclasAlImprimir,
+                         ::testing::Values(CasoTecla{"Esc", VK_ESCAPE, false}, CasoTecla{"Enter", VK_RETURN, false},
+                                           CasoTecla{"ClicYEscConLaVista", VK_ESCAPE, true}),
+                         [](const ::testing::TestParamInfo<CasoTecla>& i) { return std::string(i.param.como); });
+
+// A click on a row, Page Down and F3 on the list while it prints move nothing:
+// every article prints once, in order, nothing is offered for deletion, and
+// the list shows the record chosen before the print.
+TEST_F(Articulos, ClicksAndKeysOnTheListDoNotMoveWhatItPrints) {
+    Busque(0, "000150", false);
+    const std::vector<std::string> codigos = Columna("ARTI_COD");
+    EnfoqueGrilla();
+    // The row the right click chose.
+    std::string elegido;
+    Imprima(lista, [this, &elegido] {
+        elegido = lista->CArticulo->FieldByName("ARTI_COD")->AsString();
+        PulseFila(lista, 5);
+        QueueKey(VK_NEXT);
+        QueueKey(VK_F3);
+        QueueKey(VK_NEXT);
+    });
+    Application->ProcessMessages();
+    EXPECT_EQ(lista->CArticulo->FieldByName("ARTI_COD")->AsString(), elegido);
+    EXPECT_EQ(Impresos(), codigos);
+    EXPECT_TRUE(Dichos().empty());
+    // The list takes the person's clicks again: two rows one under the other.
+    std::string fila[2];
+    for (int i = 0; i < 2; ++i) {
+        PulseFila(lista, 1 + i);
+        Application->ProcessMessages();
+        fila[i] = lista->CArticulo->FieldByName("ARTI_COD")->AsString();
+    }
+    const auto primera = std::find(codigos.begin(), codigos.end(), fila[0]);
+    ASSERT_LT(primera + 1, codigos.end());
+    EXPECT_EQ(fila[1], *(primera + 1));
+}
+
+// The list's close button while it prints stops the print, as "Detener" does,
+// and the list closes once the print has ended.
+TEST_F(Articulos, ClosingTheListWhileItPrintsStopsThePrintFirst) {
+    Busque(0, "000150", false);
+    const std::vector<std::string> codigos = Columna("ARTI_COD");
+    EnfoqueGrilla();
+    RECT w;
+    GetWindowRect(lista->Handle(), &w);
+    POINT cierre{-1, -1};
+    for (int y = w.top; y < w.top + 30 && cierre.x < 0; ++y)
+        for (int x = w.right - 1; x > w.right - 80; --x)
+            if (SendMessage(lista->Handle(), WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) {
+                cierre = {x, y};
+                break;
+            }
+    ASSERT_GE(cierre.x, 0) << "no close button on the list's caption";
+    Imprima(lista, [cierre] { QueueClick(cierre.x, cierre.y); });
+    Application->ProcessMessages();
+    EXPECT_EQ(farticulos, nullptr);
+    EXPECT_EQ(Abierta<Tfarticulos>(), nullptr);
+    const std::vector<std::string> impresos = Impresos();
+    ASSERT_LT(impresos.size(), codigos.size()) << "the print was not stopped";
+    EXPECT_EQ(impresos, std::vector<std::string>(codigos.begin(), codigos.begin() + impresos.size()));
+}
+
+// "Imprimir" on a second list while the first one prints is refused with a
+// Spanish message; the first printout comes whole.
+TEST_F(Articulos, ASecondPrintWhileOneRunsIsRefused) {
+    estacion::UnidadesEnIdioma unidades("C");
+    Busque(0, "000150", false);
+    const std::vector<std::string> codigos = Columna("ARTI_COD");
+    Tfarticulos* otra = NewForm<Tfarticulos>(Application);
+    Application->ProcessMessages();
+    otra->SetLeft(lista->Left() + lista->Width() + 10);
+    Application->ProcessMessages();
+    lista->BringToFront();
+    EnfoqueGrilla();
+    Imprima(lista, [otra] {
+        POINT p = Centro(otra->DBGridEh1);
+        QueueClick(p.x, p.y, 1);
+        QueueKey('I');
+    });
+    Application->ProcessMessages();
+    EXPECT_EQ(Dichos(), std::vector<std::string>{
+                            "Se presento el siguiente error: Ya hay una impresión en curso; espere a que termine o "
+                            "deténgala."});
+    EXPECT_EQ(Impresos(), codigos);
+    otra->Close();
+    Application->ProcessMessages();
 }
 
 } // namespace

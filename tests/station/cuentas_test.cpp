@@ -27,6 +27,8 @@
 #include "grid/dbgrideh.h"
 #include "platform/backend/headless.h"
 #include "platform/window/input.h"
+#include "platform/window/queue.h"
+#include "platform/window/window.h"
 
 using namespace tv;
 using namespace tv::app;
@@ -206,6 +208,51 @@ TEST_F(Cuentas, AMissingAdjustmentAccountIsOfferedAndEmptiedOnNo) {
     // A usable account stays.
     Escriba(v->ECtaCorr, "110510");
     EXPECT_EQ(Campo(v, "CUEN_CTACORRECION"), "110510");
+}
+
+// A stop request (the desktop's, or the window manager's close) while a modal
+// window waits over the new-account window, where the main window frees its
+// children as it closes (as the windows sample's does): the chart of accounts
+// shown by F5, or the box that offers to create a missing adjustment account.
+// The program ends, and the new-account window goes once the handler that
+// waited has returned.
+TEST_F(Cuentas, AStopRequestWhileAModalWindowWaitsFreesTheWindowAfterIt) {
+    for (bool caja : {false, true}) {
+        SCOPED_TRACE(caja ? "la caja de la cuenta de ajuste" : "el plan de cuentas");
+        TearDown();
+        SetUp();
+        auto cierre = fprincipal->OnClose;
+        fprincipal->OnClose = [cierre](TObject* sender, TCloseAction& action) {
+            while (fprincipal->MDIChildCount() > 0) fprincipal->MDIChildren(0)->Free();
+            if (cierre) cierre(sender, action);
+        };
+        Tfnvacuenta* v = Ofrezca("11050599");
+        ASSERT_NE(v, nullptr);
+        const auto pedido = [] { PostMessage(GetApplicationWindow(), WM_CLOSE, 0, 0); };
+        if (caja) {
+            Pulse(v->CkAjustable);
+            // The box waits in a loop of its own, where the request arrives.
+            SetMessageHook([this, pedido](const TMessageRequest& r) {
+                dichos.push_back(r);
+                pedido();
+                while (!Application->Terminated()) Application->HandleMessage();
+                return mrNo;
+            });
+            Escriba(v->ECtaAjus, "11051099");
+            EXPECT_EQ(Dichos(), (std::vector<std::string>{"La cuenta especificada no existe. Desea Crearla?"}));
+        } else {
+            ScriptStep([pedido] {
+                ASSERT_NE(fpuc, nullptr);
+                pedido();
+            });
+            v->SetFocus();
+            PressKey(VK_F5);
+        }
+        Application->ProcessMessages();
+        EXPECT_TRUE(Application->Terminated());
+        EXPECT_EQ(fnvacuenta, nullptr);
+        EXPECT_EQ(fpuc, nullptr);
+    }
 }
 
 TEST_F(Cuentas, AFailedSaveKeepsTheAccountAsTyped) {

@@ -5,12 +5,15 @@
 // loaded, the lock folder chosen) runs in a process of its own.
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/data/dm.h"
 #include "app/windows/acceso.h"
 #include "app/windows/principal.h"
+#include "core/registry.h"
 #include "estacion.h"
 #include "framework/data/sql/sqlconnection.h"
 #include "framework/ui/application.h"
@@ -151,4 +154,55 @@ TEST_F(Entorno, AServerListThatIsAPipeIsRefusedAndTheLoginOpens) {
     EXPECT_EQ(f->Servidor->Items()->Count(), 0);
     EXPECT_TRUE(f->Visible());
     Libere(f);
+}
+
+// A settings store that is no settings file (a folder, a pipe, a device, a
+// gigabyte left by a disk error) is told at once and in Spanish, whatever
+// language the machine names, and the login window opens.
+TEST_F(Entorno, AStoreThatIsNoSettingsFileIsToldInSpanishAndTheLoginOpens) {
+    const std::string store = TRegistry::StorageFolder() + "/HKEY_LOCAL_MACHINE.reg";
+    std::stringstream whole;
+    whole << std::ifstream(store).rdbuf();
+    struct Caso {
+        const char* nombre;
+        std::function<void()> cree;
+        std::string razon;
+    };
+    const Caso casos[] = {
+        {"una carpeta", [&] { std::filesystem::create_directory(store); }, "es una carpeta"},
+        {"una tubería", [&] { ASSERT_EQ(::mkfifo(store.c_str(), 0600), 0); }, "es una tubería"},
+        {"un enlace a /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", store); }, "es un dispositivo"},
+        {"un gigabyte",
+         [&] {
+             std::ofstream(store) << "[K]\n";
+             ASSERT_EQ(::truncate(store.c_str(), off_t(1) << 30), 0);
+         },
+         "tiene 1073741824 bytes, más de los 10485760 que puede tener un archivo de configuración"},
+    };
+    for (const char* idioma : estacion::kIdiomas) {
+        SCOPED_TRACE(idioma);
+        estacion::UnidadesEnIdioma unidades(idioma);
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(caso.nombre);
+            std::filesystem::remove_all(store);
+            caso.cree();
+            dichos.clear();
+            Tfacceso* f = nullptr;
+            {
+                tvtest::HangGuard guardia(std::string("abrir la ventana de ingreso con un almacén que es ") +
+                                          caso.nombre);
+                f = Abra();
+            }
+            EXPECT_TRUE(f->Visible());
+            EXPECT_EQ(f->Servidor->Items()->Count(), 0);
+            Libere(f);
+            ASSERT_EQ(Dichos(), std::vector<std::string>{"No se pudo leer " + store + " (" + caso.razon +
+                                                         ")\n\nEl archivo se dejó como estaba. Corríjalo, o apártelo "
+                                                         "y nombre de nuevo la carpeta de la aplicación: "
+                                                         "create_demo_db <carpeta> --registrar (vea "
+                                                         "/usr/share/doc/tallyvo/administration.md)."});
+        }
+    }
+    std::filesystem::remove_all(store);
+    std::ofstream(store) << whole.str();
 }

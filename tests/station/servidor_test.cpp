@@ -225,3 +225,54 @@ TEST_F(Servidor, UserCodesPastAsciiLogInWhateverTheirCase) {
         }
     }
 }
+
+// A scanned label or a pasted text in the user box: a code past 31 bytes as
+// sent would stop the shop's server for every station. It is refused as a
+// wrong user is, on both engines, and the next login works.
+TEST_F(Servidor, AUserCodeTooLongForTheServerIsRefusedAsAWrongUser) {
+    std::string enes;
+    for (int i = 0; i < 16; ++i) enes += "ñ";
+    struct Caso {
+        std::string tecleado;
+        bool cabe; // 31 bytes at most once upper-cased
+    };
+    const Caso casos[] = {
+        {std::string(31, 'a'), true}, {std::string(32, 'a'), false}, {enes.substr(2) + "a", true}, {enes, false}};
+    const std::vector<std::string> incorrectos{"El nombre de Usuario o la clave son incorrectas."};
+    for (const bool por_servidor : {true, false}) {
+        std::ofstream(ArchivoAplicacion("SERVIDORES.cfg")) << (por_servidor ? remoto : servidor) << "\n";
+        auto ingrese = [this](const std::string& usuario, const std::string& clave) {
+            dichos.clear();
+            Tfacceso* f = NewForm<Tfacceso>(fprincipal);
+            f->Show();
+            Application->ProcessMessages();
+            f->TUsuario->SetFocus();
+            Application->ProcessMessages();
+            QueueText(usuario);
+            QueueKey(VK_TAB);
+            QueueText(clave);
+            QueueKey(VK_TAB);
+            Application->ProcessMessages();
+            return f;
+        };
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.tecleado + (por_servidor ? " por el servidor" : " en el motor incluido"));
+            Tfacceso* f = ingrese(c.tecleado, "cajero");
+            // The embedded engine checks no user: one that fits connects.
+            EXPECT_EQ(Dichos(), c.cabe && !por_servidor ? std::vector<std::string>{} : incorrectos);
+            EXPECT_EQ(f->TNomUsr->Text(), "");
+            f->Hide();
+            Application->ProcessMessages();
+            f->Free();
+        }
+        Tfacceso* f = ingrese("cajero", "cajero");
+        EXPECT_EQ(Dichos(), std::vector<std::string>{});
+        EXPECT_EQ(f->TNomUsr->Text(), "Juan Pérez Cajero");
+        f->Hide();
+        Application->ProcessMessages();
+        f->Free();
+    }
+    // The log keeps the reason for whoever reads it.
+    EXPECT_NE(Lea("ERRORES.TXT").find("Login name too long (32 characters, maximum allowed 31)"), std::string::npos)
+        << Lea("ERRORES.TXT");
+}

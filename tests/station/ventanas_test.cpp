@@ -2,6 +2,7 @@
 // scale), the closing and returns password, the about box and where child
 // windows place themselves.
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 
 #include "app/data/dm.h"
@@ -19,10 +20,12 @@
 #include "framework/ui/graphiccontrols.h"
 #include "framework/ui/screen.h"
 #include "framework/ui/stdctrls/edit.h"
+#include "i18n/gnugettext.h"
 #include "platform/backend/headless.h"
 #include "platform/window/input.h"
 #include "platform/window/timer.h"
 #include "serial/comcombobox.h"
+#include "serial/comerror.h"
 #include "serial/comport.h"
 #include "serial/comsetup.h"
 #include "serial/comsetupform.h"
@@ -329,21 +332,50 @@ TEST_F(Ventanas, TheMainWindowsStatusBarShowsAndClearsWarnings) {
 } // namespace
 
 // A port settings file that is a pipe would hold the window until someone
-// wrote into it: storing is refused, and the pipe stays as it was.
-TEST_F(Ventanas, APortSettingsFileThatIsAPipeIsRefused) {
+// wrote into it, and one that is a device would take the settings for
+// nothing: storing is refused, naming the file and why in Spanish whatever
+// language the machine names, and the file stays as it was.
+TEST_F(Ventanas, APortSettingsFileThatIsAPipeOrADeviceIsRefusedNamingIt) {
     const std::string ruta = ArchivoAplicacion("cnfptocaj.ini");
-    ASSERT_EQ(::mkfifo(ruta.c_str(), 0600), 0);
-    Tfconfigura* f = AbraConfiguracion();
-    TComSetupData::OnShowModal = [](TComSetupData&) { return true; };
-    {
-        tvtest::HangGuard guardia("guardar los ajustes del cajón en una tubería");
-        QueueKey(VK_F4);
-        Application->ProcessMessages();
+    struct Caso {
+        const char* nombre;
+        std::function<void()> cree;
+        const char* razon;
+        bool (*es)(mode_t);
+    };
+    const Caso casos[] = {
+        {"una tubería", [&] { ASSERT_EQ(::mkfifo(ruta.c_str(), 0600), 0); }, "es una tubería",
+         [](mode_t m) { return S_ISFIFO(m); }},
+        {"un enlace a /dev/null", [&] { std::filesystem::create_symlink("/dev/null", ruta); }, "es un dispositivo",
+         [](mode_t m) { return S_ISLNK(m); }},
+    };
+    for (const char* idioma : estacion::kIdiomas) {
+        SCOPED_TRACE(idioma);
+        estacion::UnidadesEnIdioma unidades(idioma);
+        // As the station starts the port's unit once it has found its catalogs.
+        TranslateComErrorMessages([](const std::string& text) { return TranslateText(text); });
+        // The setup's choices are confirmed without its window.
+        SetComSetupViewFactory(nullptr);
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(caso.nombre);
+            std::filesystem::remove(ruta);
+            caso.cree();
+            Tfconfigura* f = AbraConfiguracion();
+            TComSetupData::OnShowModal = [](TComSetupData&) { return true; };
+            dichos.clear();
+            {
+                tvtest::HangGuard guardia(std::string("guardar los ajustes del cajón en ") + caso.nombre);
+                QueueKey(VK_F4);
+                Application->ProcessMessages();
+            }
+            EXPECT_EQ(Dichos(), std::vector<std::string>{"Se presento el siguiente error: No se pudo guardar la "
+                                                         "configuración: No se pudo leer " +
+                                                         ruta + " (" + caso.razon + ")"});
+            struct stat st {};
+            ASSERT_EQ(::lstat(ruta.c_str(), &st), 0);
+            EXPECT_TRUE(caso.es(st.st_mode));
+            f->Close();
+            Application->ProcessMessages();
+        }
     }
-    EXPECT_EQ(Dichos(), std::vector<std::string>{"Se presento el siguiente error: Failed to store settings"});
-    struct stat st {};
-    ASSERT_EQ(::lstat(ruta.c_str(), &st), 0);
-    EXPECT_TRUE(S_ISFIFO(st.st_mode));
-    f->Close();
-    Application->ProcessMessages();
 }

@@ -460,6 +460,48 @@ TEST_F(EditWindow, AMegabytePastedIntoOneLinePaintsInsideItAndKeysLayOutLittle) 
     }
 }
 
+// A long code replaced by a shorter one still longer than a stretch (a
+// scanner left sending, then Ctrl+A and another paste): the field shows the
+// new text's end by the caret, not an empty view with the caret at its left
+// edge.
+TEST_F(EditWindow, ALongTextReplacedByAShorterOneShowsItsEndByTheCaret) {
+    auto codes = [](size_t n) {
+        std::string t;
+        while (t.size() < n) t += "7701234567890 ";
+        return t.substr(0, n);
+    };
+    struct Way {
+        const char* name;
+        int key; // pressed after Ctrl+A, before the second paste; 0: none
+    };
+    for (const Way& way : {Way{"Ctrl+A, Backspace", VK_BACK}, Way{"Ctrl+A, Delete", VK_DELETE}, Way{"Ctrl+A", 0}}) {
+        SCOPED_TRACE(way.name);
+        HWND e = Single();
+        PutClipboard(codes(6009));
+        PressKey('V', false, true);
+        PressKey('A', false, true);
+        if (way.key) PressKey(way.key);
+        PutClipboard(codes(3009));
+        PressKey('V', false, true);
+        ASSERT_EQ(Text(e), codes(3009));
+        const int caret = GET_X_LPARAM(SendMessage(e, EM_POSFROMCHAR, 3009, 0));
+        EXPECT_GT(caret, 100);
+        EXPECT_LT(caret, 200);
+        // The codes' ink to the left of the caret.
+        UpdateWindow(e);
+        HDC dc = GetDC(e);
+        int ink = 0;
+        for (int y = 2; y < 20; ++y)
+            for (int x = 0; x < caret - 2; ++x) {
+                const COLORREF c = GetPixel(dc, x, y);
+                ink += (c & 0xFF) < 0x80 && ((c >> 8) & 0xFF) < 0x80 && ((c >> 16) & 0xFF) < 0x80;
+            }
+        ReleaseDC(e, dc);
+        EXPECT_GT(ink, 50);
+        DestroyWindow(e);
+    }
+}
+
 // The client x of the highlight's pixels on a row: the first and the last.
 std::pair<int, int> HighlightSpan(HWND e, int y) {
     UpdateWindow(e);

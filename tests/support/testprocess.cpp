@@ -99,6 +99,10 @@ public:
             std::_Exit(1);
         }
         reg.WriteString("Directorio", (folder_ / "aplicacion").string());
+        // The file printer's documents of a test that names no file land here,
+        // never in the user's documents folder.
+        fs::create_directories(folder_ / "documentos");
+        ::setenv("XDG_DOCUMENTS_DIR", (folder_ / "documentos").c_str(), 1);
 
         if (!std::getenv("FIREBIRD")) OwnEngine();
         OwnEngineLog();

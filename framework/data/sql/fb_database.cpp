@@ -1,6 +1,7 @@
 #include "framework/data/sql/fb_database.h"
 
 #include <ibase.h>
+#include <iberror.h>
 #include <locale.h>
 
 #include "framework/data/sql/fb_error.h"
@@ -43,6 +44,16 @@ private:
 // ("host:path", "host/port:path", "inet://host/path").
 bool Embedded(const std::string& database) { return database.find(':') == std::string::npos; }
 
+// The refusal of a wrong user, with the engine's own reason after it for the log.
+EFirebirdError UserNameTooLong(std::size_t bytes) {
+    const std::intptr_t status[] = {isc_arg_gds,    isc_login,
+                                    isc_arg_gds,    isc_long_login,
+                                    isc_arg_number, static_cast<std::intptr_t>(bytes),
+                                    isc_arg_number, static_cast<std::intptr_t>(kMaxUserNameBytes),
+                                    isc_arg_end};
+    return MakeError(status, ErrorSource::Connect);
+}
+
 } // namespace
 
 FbDatabase::~FbDatabase() {
@@ -53,6 +64,7 @@ FbDatabase::~FbDatabase() {
 
 void FbDatabase::Attach(const std::string& database, const ConnectOptions& options, bool create) {
     Close();
+    if (options.user.size() > kMaxUserNameBytes) throw UserNameTooLong(options.user.size());
     if (Embedded(database)) CheckEngineRoom();
     Utf8Thread utf8;
     Status st;

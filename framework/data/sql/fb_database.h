@@ -3,6 +3,7 @@
 // without a host ("/srv/tallyvo/datos/general.fdb") is opened by the embedded
 // engine, which checks no password; one with a host ("localhost:/srv/...")
 // goes through that host's server, which checks user and password.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -11,6 +12,11 @@
 #include "framework/data/sql/fb_api.h"
 
 namespace tv::fb {
+
+// The longest user name, in bytes as sent, that a connection offers: Debian's
+// 3.0 server aborts on a longer one, ending every station's work, and the
+// embedded engine refuses it. A longer one is refused here as a wrong user.
+inline constexpr std::size_t kMaxUserNameBytes = 31;
 
 struct ConnectOptions {
     std::string user = "SYSDBA";
