@@ -667,7 +667,11 @@ std::string SdlBackend::ClipboardText() {
     if (XClipboard* clipboard = impl_->Clipboard()) {
         PasteWait wait;
         wait.stopAsked = [] { return stopAsked.load() || SDL_HasEvent(SDL_QUIT); };
-        wait.show = [impl = impl_.get()] { impl->Present(); };
+        // The display lost what the window showed (exposed): the whole frame.
+        wait.show = [impl = impl_.get()] {
+            impl->wholeOwed = true;
+            impl->Present();
+        };
         return clipboard->Read(wait);
     }
     char* text = SDL_GetClipboardText();
