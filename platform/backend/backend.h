@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/backend/clipboardlimit.h"
 #include "platform/wintypes.h"
 
 namespace tv::win {
@@ -27,7 +28,8 @@ public:
     // The same, shown before it returns.
     virtual void PresentNow() { Present(); }
     virtual void CursorChanged(HCURSOR) {}
-    // The host's text clipboard; the headless backend keeps its own.
+    // The host's text clipboard; the headless backend keeps its own. Another
+    // program's text past kClipboardTextLimit (clipboardlimit.h) raises EClipboardTooLarge.
     virtual std::string ClipboardText() = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
 };

@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -161,6 +163,76 @@ void KeepFrameInside(SDL_Window* window) {
     if (fx != x - left || fy != y - top) SDL_SetWindowPosition(window, fx + left, fy + top);
 }
 
+// Stop requests (SIGINT, SIGTERM) are SDL's: its handler makes each one an
+// SDL_QUIT at its next look at its events. A paste that waits for another
+// program takes no events (SDL would take the paste's own), so a handler of
+// the backend's, over SDL's, also notes the request for it and wakes the
+// program's thread, wherever the signal landed.
+std::atomic<bool> stopAsked{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+struct sigaction sdlStop[2]; // the handlers found: SDL's, for SIGINT and SIGTERM
+
+// Made readable to end the program's wait (xinputwait.h): from any thread,
+// and from the stop requests' handler, which may run after a backend has
+// gone, so it stays open for the program's life.
+int WakeDescriptor() {
+    static const int fd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    return fd;
+}
+
+void OnStopRequest(int signal) {
+    const int saved = errno;
+    // SDL's handler sets itself again in place of whatever was on top (the
+    // Firebird client's, which calls this one): that one is put back.
+    struct sigaction top {};
+    ::sigaction(signal, nullptr, &top);
+    sdlStop[signal == SIGINT ? 0 : 1].sa_handler(signal);
+    ::sigaction(signal, &top, nullptr);
+    stopAsked.store(true);
+    const std::uint64_t one = 1;
+    ssize_t ignored = ::write(WakeDescriptor(), &one, sizeof one);
+    (void)ignored;
+    errno = saved;
+}
+
+bool Ours(const struct sigaction& a) { return !(a.sa_flags & SA_SIGINFO) && a.sa_handler == OnStopRequest; }
+
+// Over the handlers SDL's events set as they started, before any other
+// thread runs and before the Firebird client sets its own over them.
+void WatchStopRequests() {
+    WakeDescriptor();
+    int slot = 0;
+    for (int signal : {SIGINT, SIGTERM}) {
+        struct sigaction now {};
+        ::sigaction(signal, nullptr, &now);
+        // SDL's is a plain handler; none (SDL told to set none) is left so,
+        // and so is another's set over this one's since (it calls this one).
+        const bool sdls = !(now.sa_flags & SA_SIGINFO) && now.sa_handler != SIG_DFL && now.sa_handler != SIG_IGN &&
+                          (sdlStop[slot].sa_handler == SIG_DFL || sdlStop[slot].sa_handler == now.sa_handler);
+        if (sdls && !Ours(now)) {
+            sdlStop[slot] = now;
+            struct sigaction mine {};
+            mine.sa_handler = OnStopRequest;
+            mine.sa_flags = SA_RESTART;
+            sigemptyset(&mine.sa_mask);
+            ::sigaction(signal, &mine, nullptr);
+        }
+        ++slot;
+    }
+}
+
+// SDL's handlers back where this backend's are still on top, so that SDL's
+// end takes them away as it would its own.
+void LeaveStopRequests() {
+    int slot = 0;
+    for (int signal : {SIGINT, SIGTERM}) {
+        struct sigaction now {};
+        ::sigaction(signal, nullptr, &now);
+        if (Ours(now)) ::sigaction(signal, &sdlStop[slot], nullptr);
+        ++slot;
+    }
+}
+
 } // namespace
 
 struct SdlBackend::Impl {
@@ -204,16 +276,12 @@ struct SdlBackend::Impl {
     void* xDisplay = nullptr; // the X library's, on X11
     // The connection the work area was read on, open until SDL's is.
     std::unique_ptr<XWorkArea> workArea;
-    // Made readable by Wake: ends the wait on X11 (xinputwait.h).
-    int wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    // Made readable by Wake and by a stop request: ends the wait on X11.
+    int wakeFd = WakeDescriptor();
     std::unique_ptr<XClipboard> clipboard; // made at the first copy or paste, on X11
     Placement place;                       // where the window starts
     int askedWidth = 0, askedHeight = 0;   // the desktop's size before the window is there
     int openedWidth = 0, openedHeight = 0;
-
-    ~Impl() {
-        if (wakeFd >= 0) ::close(wakeFd);
-    }
 
     void Open(const SdlOptions& options) {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -344,6 +412,7 @@ struct SdlBackend::Impl {
             // A stop request (SIGTERM, or closing the host window) closes the
             // whole program once, whatever window is active: it goes to the
             // application window, which closes the main window.
+            stopAsked.store(false);
             if (!PostMessage(GetApplicationWindow(), WM_CLOSE, 0, 0)) PostQuitMessage(0);
             break;
         case SDL_WINDOWEVENT:
@@ -489,6 +558,7 @@ SdlBackend::SdlBackend(const SdlOptions& options) : impl_(std::make_unique<Impl>
     // thread, no lock is held across that fork.
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
         throw EOSError(std::string("No se pudo abrir la pantalla: ") + SDL_GetError());
+    WatchStopRequests();
     impl_->desktopColour = GetSysColor(COLOR_DESKTOP);
     // The display guard's handlers are set before SDL opens the display:
     // SDL puts back, as it closes its connections at the end, the handler
@@ -539,6 +609,7 @@ SdlBackend::~SdlBackend() {
     // the program on an error still on its way (a clipboard requestor that
     // went away): those are taken here first.
     SyncXDisplay(impl_->xDisplay);
+    LeaveStopRequests();
     SDL_Quit();
 }
 
@@ -589,8 +660,20 @@ SdlBackend::Frames SdlBackend::FramesShown() const { return impl_->presented; }
 
 std::string SdlBackend::ClipboardText() {
     impl_->Ready(true);
-    // On X11 the text is read there, whole (xclipboard.h).
-    if (XClipboard* clipboard = impl_->Clipboard()) return clipboard->Read();
+    // On X11 the text is read there, whole (xclipboard.h). A stop request
+    // ends a paste that waits, and the window shows meanwhile: nothing but
+    // the desktop's pixels is touched, and the request's close comes once
+    // the paste is over, as SDL hands it on.
+    if (XClipboard* clipboard = impl_->Clipboard()) {
+        PasteWait wait;
+        wait.stopAsked = [] { return stopAsked.load() || SDL_HasEvent(SDL_QUIT); };
+        // The display lost what the window showed (exposed): the whole frame.
+        wait.show = [impl = impl_.get()] {
+            impl->wholeOwed = true;
+            impl->Present();
+        };
+        return clipboard->Read(wait);
+    }
     char* text = SDL_GetClipboardText();
     std::string out = text ? text : "";
     SDL_free(text);

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "core/strutils.h"
+#include "platform/backend/clipboardlimit.h"
 #include "platform/backend/xdisplayguard.h"
+#include "platform/backend/xincrtransfers.h"
 #include "platform/backend/xlibrary.h"
 
 namespace tv::win {
@@ -45,10 +47,11 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kAnswer = std::chrono::seconds(3);
 // ... and over the whole text, so that one that trickles it forever is left too.
 constexpr auto kWhole = std::chrono::seconds(20);
-// A paste that gave up on an owner is not asked again of it for this long: a
-// grid's paste asks for the text several times in a row, and would wait for
-// it each time. (Not for longer: the display gives the next program's window
-// the same number once that one has gone.)
+// A paste that gave up on an owner, or refused its text as too large, is not
+// asked again of it for this long: a grid's paste asks for the text several
+// times in a row, and would wait for it, or read it, each time. (Not for
+// longer: the display gives the next program's window the same number once
+// that one has gone.)
 constexpr auto kSilent = std::chrono::seconds(2);
 // What one reply of the display carries of a property, in 32-bit units.
 constexpr long kPiece = 1L << 20;
@@ -84,22 +87,32 @@ struct XCalls {
     }
 };
 
+std::string TooLarge() {
+    return "El texto copiado es demasiado grande para pegarlo: pasa de " + std::to_string(kClipboardTextLimit >> 20) +
+           " MB. No se pegó nada.";
+}
+
 } // namespace
 
 struct XClipboard::Impl {
     XCalls x;
     Display* display = nullptr;
     Window window = 0;
+    Window program = 0; // SDL's window, the one a person sees
     Atom clipboard = 0, targets = 0, timestamp = 0, utf8 = 0, text = 0, plain = 0, plainUtf8 = 0, stamp = 0;
-    Atom incr = 0, pasted = 0;
-    std::string held;   // UTF-8
-    std::string latin1; // the same as STRING, where `isLatin1`
+    Atom incr = 0, pasted = 0, protocols = 0, deleteWindow = 0;
+    // Shared with the transfers under way, which keep theirs after a new copy.
+    std::shared_ptr<const std::string> held;   // UTF-8
+    std::shared_ptr<const std::string> latin1; // the same as STRING, where `isLatin1`
     bool isLatin1 = false;
     Time since = CurrentTime; // when it took the selections
     bool owned = false;
-    std::size_t largest = 0; // the longest text one request carries
-    Window silent = 0;       // the owner that last stopped answering a paste
+    std::size_t largest = 0; // the longest text one property carries in one answer
+    std::unique_ptr<XIncrTransfers> transfers;
+    Window silent = 0; // the owner that last stopped answering a paste
     Clock::time_point silentSince;
+    Window refused = 0; // the owner whose text was last refused as too large
+    Clock::time_point refusedSince;
 
     // The server's time now, as the display gives it in an event: the time
     // the selections are taken at, so that a late question from before is
@@ -128,20 +141,19 @@ struct XClipboard::Impl {
                      reinterpret_cast<const unsigned char*>(&at), 1);
             return true;
         }
-        const std::string* bytes = nullptr;
+        std::shared_ptr<const std::string> bytes;
         Atom type = target;
         if (target == utf8 || target == plainUtf8 || target == plain) {
-            bytes = &held;
+            bytes = held;
         } else if ((target == XA_STRING || target == text) && isLatin1) {
-            bytes = &latin1;
+            bytes = latin1;
             type = XA_STRING;
         } else if (target == text) {
-            bytes = &held;
+            bytes = held;
             type = utf8;
         }
-        // Longer than one request carries it would take the incremental
-        // transfer, which this does not make: refused rather than cut.
-        if (!bytes || bytes->size() > largest) return false;
+        if (!bytes) return false;
+        if (bytes->size() > largest) return transfers->Begin(requestor, property, type, std::move(bytes));
         x.change(display, requestor, property, type, 8, PropModeReplace,
                  reinterpret_cast<const unsigned char*>(bytes->data()), int(bytes->size()));
         return true;
@@ -173,25 +185,67 @@ struct XClipboard::Impl {
     // read gave up writes to no window of a later one.
     struct Reading {
         Impl* c;
+        const PasteWait& wait;
         Window window;
         Clock::time_point whole; // when the read gives up whatever comes
+        unsigned long shown = 0; // the last uncovering of the program's window shown
+        bool stopped = false;    // a stop request ended it
     };
 
-    // The events a read waits for: those of its window, and questions about
-    // the held text, which are answered as they come so that no program waits
-    // for this one while it waits for another.
+    // What an owner's answer came to.
+    enum class Got { Text, Refused, Silent, Stopped, TooLarge };
+
+    // The events a read waits for: those of its window, questions about the
+    // held text and the chunks of a large one being handed over, which are
+    // answered as they come so that no program waits for this one while it
+    // waits for another.
     static Bool Wanted(Display*, XEvent* e, XPointer arg) {
         const Reading& r = *reinterpret_cast<const Reading*>(arg);
         switch (e->type) {
         case SelectionNotify: return e->xselection.requestor == r.window;
-        case PropertyNotify: return e->xproperty.window == r.window;
+        case PropertyNotify: return e->xproperty.window == r.window || r.c->transfers->Wants(*e);
         case SelectionRequest: return e->xselectionrequest.owner == r.c->window;
+        case DestroyNotify: return r.c->transfers->Wants(*e);
         default: return False;
         }
     }
 
+    // What a read looks for in the queue without taking it: the window
+    // manager's close of the program's window (a stop request as SIGTERM is),
+    // and its uncovering, the newest one's serial.
+    struct Look {
+        const Impl* c;
+        bool close = false;
+        unsigned long exposed = 0;
+    };
+    static Bool Peek(Display*, XEvent* e, XPointer arg) {
+        Look& l = *reinterpret_cast<Look*>(arg);
+        const Impl& c = *l.c;
+        if (e->type == Expose && e->xexpose.window == c.program) l.exposed = std::max(l.exposed, e->xexpose.serial);
+        if (e->type == ClientMessage && e->xclient.window == c.program && e->xclient.message_type == c.protocols &&
+            e->xclient.format == 32 && Atom(e->xclient.data.l[0]) == c.deleteWindow)
+            l.close = true;
+        return False;
+    }
+
+    // Whether the read is to end at once: the program is asked to stop. The
+    // program's window uncovered meanwhile is shown again (the desktop's
+    // pixels stand still while the read waits; nothing else of the program
+    // runs).
+    bool Interrupted(Reading& r) {
+        Look look{this};
+        XEvent e{};
+        x.checkIf(display, &e, &Peek, reinterpret_cast<XPointer>(&look));
+        if (look.exposed > r.shown) {
+            r.shown = look.exposed;
+            if (r.wait.show) r.wait.show();
+        }
+        r.stopped = r.stopped || look.close || (r.wait.stopAsked && r.wait.stopAsked());
+        return r.stopped;
+    }
+
     // The next event of the read's window, or false once `until` (or the
-    // whole read's bound) has passed.
+    // whole read's bound) has passed or a stop request came.
     //
     // This runs on the program's thread in the middle of its input (a key's
     // Ctrl+V), on SDL's connection, and takes from the X library's queue only
@@ -203,24 +257,41 @@ struct XClipboard::Impl {
     bool Next(Reading& r, XEvent& e, Clock::time_point until) {
         until = std::min(until, r.whole);
         for (;;) {
+            // Looked at before each chunk too: an owner that sends fast keeps
+            // the read from waiting.
+            if (Interrupted(r)) return false;
             while (x.checkIf(display, &e, &Wanted, reinterpret_cast<XPointer>(&r))) {
-                if (e.type != SelectionRequest) return true;
-                Request(e.xselectionrequest);
+                if (e.type == SelectionRequest)
+                    Request(e.xselectionrequest);
+                else if (e.type == DestroyNotify || e.xproperty.window != r.window)
+                    transfers->Handle(e);
+                else
+                    return true;
             }
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
             if (left <= 0) return false;
             // In slices, so that whatever the library read without queueing
-            // it yet is looked at again soon.
+            // it yet is looked at again soon, and a stop request (whose
+            // signal may go to another thread) soon seen.
             pollfd p{x.connection(display), POLLIN, 0};
             ::poll(&p, 1, int(std::min<long long>(left, 100)));
         }
     }
 
+    // A property as read: its type, its bytes when they are a text, the size
+    // an INCR notice announces.
+    struct Property {
+        Atom type = None;
+        std::string bytes;
+        unsigned long announced = 0;
+        bool tooLarge = false; // longer than the room left: not read
+    };
+
     // The property's whole value, deleted as it is read (which asks an owner
-    // for the next chunk); false when there is no such property.
-    bool Take(Window w, Atom name, Atom& type, std::string& bytes) {
-        bytes.clear();
-        type = None;
+    // for the next chunk); false when there is no such property. A text
+    // longer than `room` is left unread (`tooLarge`).
+    bool Take(Window w, Atom name, std::size_t room, Property& out) {
+        out = {};
         for (long offset = 0;;) {
             Atom got = None;
             int format = 0;
@@ -233,12 +304,23 @@ struct XClipboard::Impl {
                 if (data) x.release(data);
                 return false;
             }
-            type = got;
+            out.type = got;
+            if (got == incr && format == 32 && count >= 1 && data)
+                out.announced = static_cast<unsigned long>(reinterpret_cast<const long*>(data)[0]);
+            // The whole size is known from the first piece: a text past the
+            // room is not read at all.
+            const bool fits = format != 8 || out.bytes.size() + count + after <= room;
             // Texts are lists of bytes; anything else is no text.
-            if (format == 8 && data) bytes.append(reinterpret_cast<const char*>(data), count);
+            if (format == 8 && fits && offset == 0) out.bytes.reserve(count + after);
+            if (format == 8 && data && fits) out.bytes.append(reinterpret_cast<const char*>(data), count);
             if (data) x.release(data);
+            if (!fits) {
+                out.bytes.clear();
+                out.tooLarge = true;
+                return true;
+            }
             if (format != 8) {
-                bytes.clear();
+                out.bytes.clear();
                 return true;
             }
             if (!after) return true;
@@ -246,66 +328,85 @@ struct XClipboard::Impl {
         }
     }
 
-    // Asks the owner for the clipboard as `target`. Returns false when it gave
-    // up waiting; `refused` when the owner has no such form.
-    bool Ask(Reading& r, Atom target, bool& refused, Atom& type, std::string& bytes) {
-        refused = false;
+    // Asks the owner for the clipboard as `target`.
+    Got Ask(Reading& r, Atom target, Atom& type, std::string& bytes) {
         x.convert(display, clipboard, target, pasted, r.window, CurrentTime);
         x.flush(display);
         XEvent e{};
         const auto asked = Clock::now();
         do {
-            if (!Next(r, e, asked + kAnswer)) return false;
+            if (!Next(r, e, asked + kAnswer)) return r.stopped ? Got::Stopped : Got::Silent;
         } while (e.type != SelectionNotify || e.xselection.selection != clipboard || e.xselection.target != target);
         const Atom property = e.xselection.property;
-        if (property == None || !Take(r.window, property, type, bytes)) {
-            refused = true;
-            return true;
+        Property p;
+        if (property == None || !Take(r.window, property, kClipboardTextLimit, p)) return Got::Refused;
+        if (p.tooLarge) return Got::TooLarge;
+        type = p.type;
+        if (type != incr) {
+            bytes = std::move(p.bytes);
+            return Got::Text;
         }
-        if (type != incr) return true;
         // A large text comes in chunks: each one the owner puts on the
         // property once the last one is deleted (reading the INCR notice
-        // deleted it, which starts the transfer), and a chunk of no bytes ends it.
-        std::string text, chunk;
-        Atom chunkType = None;
+        // deleted it, which starts the transfer), and a chunk of no bytes
+        // ends it. One announced past the bound is refused at once; one that
+        // goes past it is read no further.
+        if (p.announced > kClipboardTextLimit) return Got::TooLarge;
+        std::vector<std::string> chunks;
+        std::size_t total = 0;
         type = None;
         auto next = Clock::now() + kAnswer;
         for (;;) {
-            if (!Next(r, e, next)) return false;
+            if (!Next(r, e, next)) return r.stopped ? Got::Stopped : Got::Silent;
             // Notices of what is gone already (the INCR notice's own, a chunk
             // read at an earlier notice) find no property.
             if (e.type != PropertyNotify || e.xproperty.atom != property || e.xproperty.state != PropertyNewValue ||
-                !Take(r.window, property, chunkType, chunk))
+                !Take(r.window, property, kClipboardTextLimit - total, p))
                 continue;
+            if (p.tooLarge) return Got::TooLarge;
             next = Clock::now() + kAnswer;
-            if (chunk.empty()) break;
-            type = chunkType;
-            text += chunk;
+            if (p.bytes.empty()) break;
+            type = p.type;
+            total += p.bytes.size();
+            chunks.push_back(std::move(p.bytes));
         }
-        bytes = std::move(text);
-        return true;
+        // Joined once, at its size: growing one string as chunks came would
+        // hold twice the text at times.
+        bytes.clear();
+        bytes.reserve(total);
+        for (const std::string& chunk : chunks) bytes += chunk;
+        return Got::Text;
     }
 
-    std::string ReadOther(Window owner) {
-        if (owner == silent && Clock::now() - silentSince < kSilent) return {};
-        Reading r{this, x.create(display, x.root(display), -10, -10, 1, 1, 0, 0, 0), Clock::now() + kWhole};
+    std::string ReadOther(Window owner, const PasteWait& wait) {
+        const auto now = Clock::now();
+        if (owner == refused && now - refusedSince < kSilent) throw EClipboardTooLarge(TooLarge());
+        if (owner == silent && now - silentSince < kSilent) return {};
+        if (wait.stopAsked && wait.stopAsked()) return {};
+        Reading r{this, wait, x.create(display, x.root(display), -10, -10, 1, 1, 0, 0, 0), now + kWhole};
         if (!r.window) return {};
         x.select(display, r.window, PropertyChangeMask);
         Atom type = None;
         std::string bytes;
-        bool refused = false;
         // UTF8_STRING, else STRING: an owner of before UTF-8 may have no other.
-        bool answered = Ask(r, utf8, refused, type, bytes);
-        if (answered && refused) answered = Ask(r, XA_STRING, refused, type, bytes);
+        Got got = Ask(r, utf8, type, bytes);
+        if (got == Got::Refused) got = Ask(r, XA_STRING, type, bytes);
         x.destroy(display, r.window);
         x.flush(display);
-        if (!answered) {
+        switch (got) {
+        case Got::Text: return type == XA_STRING ? FromLatin1(bytes) : bytes;
+        case Got::TooLarge:
+            refused = owner;
+            refusedSince = Clock::now();
+            throw EClipboardTooLarge(TooLarge());
+        case Got::Silent:
             silent = owner;
             silentSince = Clock::now();
             return {};
+        case Got::Refused:
+        case Got::Stopped: return {};
         }
-        if (refused) return {};
-        return type == XA_STRING ? FromLatin1(bytes) : bytes;
+        return {};
     }
 };
 
@@ -324,9 +425,16 @@ std::unique_ptr<XClipboard> XClipboard::For(SDL_Window* window) {
     c.stamp = c.x.intern(c.display, "TALLYVO_CLIPBOARD_TIME", False);
     c.incr = c.x.intern(c.display, "INCR", False);
     c.pasted = c.x.intern(c.display, "TALLYVO_CLIPBOARD_PASTED", False);
+    c.protocols = c.x.intern(c.display, "WM_PROTOCOLS", False);
+    c.deleteWindow = c.x.intern(c.display, "WM_DELETE_WINDOW", False);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) c.program = info.info.x11.window;
     long units = c.x.extendedMaxRequest(c.display);
     if (units <= 0) units = c.x.maxRequest(c.display);
-    c.largest = units > 64 ? std::size_t(units - 64) * 4 : 0;
+    // Past a chunk, or what one request carries, a text goes in chunks.
+    c.largest = std::min(XIncrTransfers::kChunk, units > 64 ? std::size_t(units - 64) * 4 : 0);
+    c.transfers = std::make_unique<XIncrTransfers>(c.display);
     // Never mapped: it only holds the selections.
     c.window = c.x.create(c.display, c.x.root(c.display), -10, -10, 1, 1, 0, 0, 0);
     if (!c.window) return nullptr;
@@ -344,8 +452,10 @@ XClipboard::~XClipboard() {
 
 bool XClipboard::Own(const std::string& utf8) {
     Impl& c = *impl_;
-    c.held = utf8;
-    c.isLatin1 = Latin1(utf8, c.latin1);
+    c.held = std::make_shared<const std::string>(utf8);
+    std::string latin1;
+    c.isLatin1 = Latin1(utf8, latin1);
+    c.latin1 = c.isLatin1 ? std::make_shared<const std::string>(std::move(latin1)) : nullptr;
     c.since = c.ServerTime();
     c.x.setOwner(c.display, c.clipboard, c.window, c.since);
     c.x.setOwner(c.display, XA_PRIMARY, c.window, c.since);
@@ -353,19 +463,22 @@ bool XClipboard::Own(const std::string& utf8) {
     return c.owned;
 }
 
-std::string XClipboard::Read() {
+std::string XClipboard::Read(const PasteWait& wait) {
     Impl& c = *impl_;
     const Window owner = c.x.owner(c.display, c.clipboard);
     if (owner == None) return {};
-    if (owner == c.window) return c.held;
-    return c.ReadOther(owner);
+    if (owner == c.window) return c.held ? *c.held : std::string();
+    return c.ReadOther(owner, wait);
 }
 
 void XClipboard::Handle(const SDL_SysWMmsg& message) {
     if (message.subsystem != SDL_SYSWM_X11) return;
     const XEvent& e = message.msg.x11.event;
     Impl& c = *impl_;
-    if (e.type == SelectionRequest && e.xselectionrequest.owner == c.window) c.Request(e.xselectionrequest);
+    if (e.type == SelectionRequest && e.xselectionrequest.owner == c.window)
+        c.Request(e.xselectionrequest);
+    else if (c.transfers->Wants(e))
+        c.transfers->Handle(e);
 }
 
 } // namespace tv::win

@@ -19,6 +19,9 @@ struct Clipboard {
     HWND owner = nullptr;
     // The desktop's text as this program last put or saw it.
     std::string shared;
+    // Why the desktop's text, another program's, was not taken (too large):
+    // there is a text, but reading it raises this.
+    std::string refusal;
 };
 
 Clipboard& Board() {
@@ -42,8 +45,20 @@ void KeepText(Clipboard& c, std::vector<BYTE> block) {
 // everything this one put, its own formats too.
 Clipboard& Followed() {
     Clipboard& c = Board();
-    std::string host = CurrentBackend().ClipboardText();
-    if (host == c.shared) return c;
+    std::string host;
+    try {
+        host = CurrentBackend().ClipboardText();
+    } catch (const EClipboardTooLarge& e) {
+        // Asking what is there (an action's update at idle) must not fail:
+        // only a read says why nothing comes.
+        c.refusal = e.Message();
+        c.shared.clear();
+        c.data.clear();
+        c.owner = nullptr;
+        return c;
+    }
+    if (host == c.shared && c.refusal.empty()) return c;
+    c.refusal.clear();
     c.shared = host;
     c.data.clear();
     c.owner = nullptr;
@@ -131,6 +146,11 @@ BOOL SetClipboardText(const std::string& utf8) {
 bool GetClipboardData(UINT format, std::vector<BYTE>& data) {
     if (!Board().open) return false;
     Clipboard& c = Followed();
+    if (!c.refusal.empty() && IsText(format)) {
+        // Closed here: a caller closes it after a read that returns.
+        c.open = false;
+        throw EClipboardTooLarge(c.refusal);
+    }
     auto it = c.data.find(format);
     if (it == c.data.end()) return false;
     data = it->second;
@@ -144,15 +164,20 @@ bool GetClipboardText(std::string& utf8) {
     return true;
 }
 
-BOOL IsClipboardFormatAvailable(UINT format) { return Followed().data.count(format) ? TRUE : FALSE; }
+BOOL IsClipboardFormatAvailable(UINT format) {
+    const Clipboard& c = Followed();
+    return c.data.count(format) || (!c.refusal.empty() && IsText(format)) ? TRUE : FALSE;
+}
 
 std::vector<UINT> EnumClipboardFormats() {
+    const Clipboard& c = Followed();
+    if (!c.refusal.empty()) return {CF_TEXT, CF_UNICODETEXT};
     std::vector<UINT> out;
-    for (auto& [f, d] : Followed().data) out.push_back(f);
+    for (auto& [f, d] : c.data) out.push_back(f);
     return out;
 }
 
-int CountClipboardFormats() { return int(Followed().data.size()); }
+int CountClipboardFormats() { return int(EnumClipboardFormats().size()); }
 
 HWND GetClipboardOwner() { return Followed().owner; }
 

@@ -32,7 +32,9 @@ BOOL EmptyClipboard();
 BOOL SetClipboardData(UINT format, std::vector<BYTE> data);
 // Puts the text with its 0 byte; reading text stops at the first 0 byte.
 BOOL SetClipboardText(const std::string& utf8);
-// Needs the clipboard open; an absent format gives false.
+// Needs the clipboard open; an absent format gives false. Another program's
+// text too large to take (platform/backend/clipboardlimit.h) is there as both text
+// formats, and reading it raises EClipboardTooLarge with the clipboard closed.
 bool GetClipboardData(UINT format, std::vector<BYTE>& data);
 bool GetClipboardText(std::string& utf8);
 // Works without opening.

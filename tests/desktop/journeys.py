@@ -954,6 +954,34 @@ def journey_focus_click(st):
         other.wait(TIMEOUT)
 
 
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+
+
+def close_as_manager(st):
+    """Closes the station's window as a person does: Alt+F4 to the window
+    manager where there is one; without one, the request a manager then
+    sends the window (WM_DELETE_WINDOW), sent here. Either comes in whatever
+    the station is doing."""
+    if st.wm:
+        st.xdo("key", "alt+F4")
+        return
+    x, dpy = st.screen.x, st.screen.dpy
+    x.XInternAtom.restype = ctypes.c_ulong
+    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x.XFlush.argtypes = [ctypes.c_void_p]
+    e = ClientMessage()
+    e.type, e.window, e.format = 33, int(st.win), 32  # ClientMessage
+    e.message_type = x.XInternAtom(dpy, b"WM_PROTOCOLS", 0)
+    e.data[0] = x.XInternAtom(dpy, b"WM_DELETE_WINDOW", 0)
+    if not x.XSendEvent(dpy, int(st.win), 0, 0, ctypes.byref(e)):
+        raise Failure("no se pudo pedir el cierre de la ventana")
+    x.XFlush(dpy)
+
+
 def journey_close(st):
     """Logged in, the station's window closed as a person closes it (Alt+F4:
     the window manager's close where there is one, the price query's own

@@ -7,7 +7,9 @@ long and quoted codes, clicks, typed text,
 keys, the clipboard, minimise and restore, resizes, lists opened and closed,
 another program asking for the clipboard the station holds and going away
 before the answer, drags that end outside the window or the control they
-started in) and after each one checks what must always hold:
+started in, a stop request or the window's close while a paste waits for
+another program, after which the station is started again) and after each
+one checks what must always hold:
 
   - the station lives and its output carries no sanitizer report;
   - after the login's mistakes the right user still logs in;
@@ -30,7 +32,7 @@ seed, the actions that led to it and the one command that replays them; the
 same seed always draws the same actions. --without leaves kinds of action out
 (e.g. a known fault's trigger, to look past it): login (the mistakes made at
 the login before the right one), resize, minimise, unmap, long, quoted, burst,
-longtext, clipboard, requestor, drag, list, click, key, text, sample (the
+longtext, clipboard, requestor, drag, list, click, key, text, pastestop, sample (the
 windows sample's moves: its article list printed with keys, clicks and a
 second print coming meanwhile, and a stop request while its new-account
 window's chart waits; each in a sample program of its own beside the station).
@@ -40,6 +42,7 @@ import glob
 import os
 import random
 import re
+import select
 import shlex
 import signal
 import subprocess
@@ -48,6 +51,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import journeys as j  # noqa: E402
+import stop_timing  # noqa: E402  (journeys put tests/support on the path)
 
 SANITIZER = re.compile(r"ERROR: (Address|Leak|Thread|Memory)Sanitizer|runtime error:|SUMMARY: \w+Sanitizer")
 # Engine and driver texts a Spanish message must not carry as its variable part.
@@ -81,12 +85,13 @@ CLOSERS = {"alt+F4", "ctrl+F4", "alt+space", "alt+minus"}
 assert not CLOSERS & set(KEYS)
 WEIGHTS = {"scan_known": 12, "scan_unknown": 5, "scan_long": 3, "scan_quoted": 3, "click": 10, "text": 6, "key": 12,
            "clipboard": 3, "requestor": 2, "drag": 4, "minimise": 2, "unmap": 2, "resize": 5, "list": 3,
-           "longtext": 1, "sample_print": 1, "sample_modal_stop": 1}
+           "longtext": 1, "paste_stop": 1, "sample_print": 1, "sample_modal_stop": 1}
 # Which --without kind leaves out which action (a scan in a burst is drawn
 # within the scans).
 KIND = {"scan_long": "long", "scan_quoted": "quoted", "minimise": "minimise", "unmap": "unmap", "resize": "resize",
         "list": "list", "longtext": "longtext", "clipboard": "clipboard", "requestor": "requestor", "drag": "drag",
-        "click": "click", "key": "key", "text": "text", "sample_print": "sample", "sample_modal_stop": "sample"}
+        "click": "click", "key": "key", "text": "text", "paste_stop": "pastestop", "sample_print": "sample",
+        "sample_modal_stop": "sample"}
 
 
 class Found(Exception):
@@ -195,6 +200,7 @@ class Hand:
         self.log_seen = 0
         self.scans = 0
         self.checked = 0
+        self.logins = 0  # the station's logins so far: each start logs in once
         self.corner = None
 
     def root_size(self):
@@ -446,6 +452,65 @@ class Hand:
         self.check_query("tras el programa que pidió el portapapeles y se fue")
         self.check_description(other, other_desc)
         self.last_desc = other_desc
+
+    def paste_stop(self):
+        """Ctrl+V while the clipboard's owner, another program, answers
+        nothing or trickles its text, and then a stop request (SIGTERM) or
+        the window's close: the paste ends at once and the station within a
+        second of its own time, status 0. It is started again and logged in."""
+        mode, how = self.rng.choice(["silent", "trickle"]), self.rng.choice(["SIGTERM", "cierre"])
+        self.do("pegar de otro programa que %s; %s mientras espera" %
+                ("no responde" if mode == "silent" else "lo da a gotas",
+                 "SIGTERM" if how == "SIGTERM" else "cerrar la ventana"))
+        path = os.path.join(self.st.dir, "texto-otro-programa.txt")
+        with open(path, "w") as f:
+            f.write("x")
+        other = subprocess.Popen([sys.executable, os.path.join(j.ROOT, "tests", "desktop", "xclipboard_programs.py"),
+                                  "owner", mode, path], env=self.st.env, stdout=subprocess.PIPE, text=True)
+        try:
+            def said(line):
+                ready = select.select([other.stdout], [], [], SHOW)[0]
+                return bool(ready) and other.stdout.readline().strip() == line
+
+            if not said("listo"):
+                raise j.Failure("el otro programa no tomó el portapapeles")
+            self.st.xdo(*self.into_edit(), "key", "ctrl+v")
+            if not said("pedido"):
+                raise Found("la estación no pidió el portapapeles al otro programa")
+            ask = (lambda: j.close_as_manager(self.st)) if how == "cierre" else None
+            ended, wall, waited = stop_timing.stop_and_time(self.st.proc, SHOW, ask)
+        finally:
+            other.kill()
+            other.wait()
+        if not ended:
+            raise Found("la estación siguió abierta %.0f s tras la petición de cierre con una pegada en espera" % SHOW)
+        self.st.proc.wait()
+        took = wall - waited
+        # Its output to the end: the ended station's sanitizer reports too.
+        with open(self.st.log.name, encoding="utf-8", errors="replace") as f:
+            m = SANITIZER.search(f.read())
+        if m:
+            raise Found("informe del sanitizador al terminar; vea " + self.st.log.name)
+        if took > 1.0:
+            raise Found("la estación tardó %.2f s en terminar con una pegada en espera" % took)
+        if self.st.proc.returncode != 0:
+            raise Found("la estación terminó con el estado %s con una pegada en espera" % self.st.proc.returncode)
+        self.st.log.close()
+        os.rename(self.st.log.name, os.path.join(self.st.dir, "station-%d.log" % self.logins))
+        self.restart()
+
+    def restart(self):
+        """The station started again where it was, logged in as the cashier."""
+        st = self.st
+        st.start()
+        self.win = st.win
+        self.size = (j.W, j.H)
+        self.last_desc = None
+        self.log_in()
+        self.check_alive()
+        self.check_errors()
+        self.check_query("tras arrancar de nuevo")
+        self.corner = j.query_corner(st, self.size)
 
     def drag(self):
         """A press inside the window (on the bar-code box, the notes, or
@@ -711,6 +776,7 @@ class Hand:
          "click": self.click, "text": self.text, "key": self.key, "clipboard": self.clipboard,
          "requestor": self.requestor, "drag": self.drag,
          "minimise": self.minimise, "unmap": self.unmap, "resize": self.resize, "list": self.list,
+         "paste_stop": self.paste_stop,
          "longtext": lambda: self.text(self.rng.randint(300, 2500)),
          "sample_print": self.sample_print, "sample_modal_stop": self.sample_modal_stop}[name]()
         self.check_alive()
@@ -810,15 +876,16 @@ class Hand:
             # The login's row, or a box that came late in its place.
             try:
                 j.wait_for("la fila de auditoría del ingreso o una caja",
-                           lambda: j.audit_rows(self.st, "CAJERO") == 1 or
+                           lambda: j.audit_rows(self.st, "CAJERO") == self.logins + 1 or
                            len(log_messages(self.st.errors())) > self.errors_seen, SHOW)
             except j.Failure:
                 pass
-            if j.audit_rows(self.st, "CAJERO") == 1:
+            if j.audit_rows(self.st, "CAJERO") == self.logins + 1:
                 break
             if attempt == 2 or not self.close_boxes():
                 raise Found("tras los errores del ingreso, el ingreso correcto no entra a la consulta de precios")
             print("  (una caja llegó tarde; el ingreso se repite)", file=self.log or sys.stdout)
+        self.logins += 1
         self.rest()
 
     def begin(self):

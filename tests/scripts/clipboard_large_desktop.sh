@@ -4,10 +4,16 @@
 # 1 MB and 4 MB, and "Peña ½ € " repeated over 2 MB, each must come back byte
 # for byte. Past its chunk size xclip hands a text over in chunks (X's
 # incremental transfer, INCR), which the station did not read: it pasted
-# nothing. Also a text of a program that only has it as STRING (Latin-1), and
-# owners that stop answering, before the answer (xclip stopped) and after the
-# first chunk: the paste gives up, pastes nothing, and the next scan shows its
-# article.
+# nothing. The station's copies of 1 MB and 4 MB are read by Tk too, which
+# takes no single property past about 400 KB: the station hands them over in
+# chunks, and requestors that go away mid-transfer leave it answering the
+# next one whole. Also a text of a program that only has it as STRING
+# (Latin-1), and owners that stop answering, before the answer (xclip
+# stopped) and after the first chunk: the paste gives up, pastes nothing, and
+# the next scan shows its article. First of all, at the login, texts past the
+# station's limit (sent without end, announced as 300 MB, one 40 MB
+# property) are refused with an error box, the station's memory flat (a paste
+# without end used to take in gigabytes), the user's name kept.
 #   clipboard_large_desktop.sh DEMO STATION TOOLS
 # DEMO is the journeys' demo (journeys.py prepare); the station runs on a
 # display of its own, as the journeys' --screen runs do.
@@ -15,7 +21,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 exec python3 - "$root" "$@" <<'EOF'
-import os, select, signal, subprocess, sys, time
+import os, re, select, signal, subprocess, sys, time
 
 root, demo, station, tools = sys.argv[1:5]
 sys.path.insert(0, os.path.join(root, "tests", "desktop"))
@@ -25,103 +31,9 @@ import journeys as j
 # machine: an xclip run, the station's paste, a scan's article.
 BOUND = 60
 
-# Another program that owns the clipboard, written on the X library itself
-# (ctypes) to do what xclip and Tk do not: "string" has the text of the file
-# given only as STRING (Latin-1) and refuses UTF8_STRING, as owners of before
-# UTF-8 may; "stall" answers UTF8_STRING with INCR, puts the first chunk once
-# the requestor asks for it, says "primer trozo" and answers nothing more.
-OWNER = r"""
-import ctypes, ctypes.util, sys, time
-from ctypes import byref, c_char_p, c_int, c_long, c_ulong, c_void_p, POINTER, Structure, Union
-
-class Request(Structure):
-    _fields_ = [("type", c_int), ("serial", c_ulong), ("send_event", c_int), ("display", c_void_p),
-                ("owner", c_ulong), ("requestor", c_ulong), ("selection", c_ulong), ("target", c_ulong),
-                ("property", c_ulong), ("time", c_ulong)]
-
-class Notify(Structure):
-    _fields_ = [("type", c_int), ("serial", c_ulong), ("send_event", c_int), ("display", c_void_p),
-                ("requestor", c_ulong), ("selection", c_ulong), ("target", c_ulong), ("property", c_ulong),
-                ("time", c_ulong)]
-
-class Property(Structure):
-    _fields_ = [("type", c_int), ("serial", c_ulong), ("send_event", c_int), ("display", c_void_p),
-                ("window", c_ulong), ("atom", c_ulong), ("time", c_ulong), ("state", c_int)]
-
-class Event(Union):
-    _fields_ = [("type", c_int), ("request", Request), ("notify", Notify), ("property", Property),
-                ("pad", c_long * 24)]
-
-PROPERTY_NOTIFY, SELECTION_REQUEST, SELECTION_NOTIFY = 28, 30, 31
-PROPERTY_CHANGE_MASK, PROPERTY_DELETE = 1 << 22, 1
-XA_ATOM, XA_STRING = 4, 31
-
-x = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
-x.XOpenDisplay.restype = c_void_p
-x.XOpenDisplay.argtypes = [c_char_p]
-x.XInternAtom.restype = c_ulong
-x.XInternAtom.argtypes = [c_void_p, c_char_p, c_int]
-x.XDefaultRootWindow.restype = c_ulong
-x.XDefaultRootWindow.argtypes = [c_void_p]
-x.XCreateSimpleWindow.restype = c_ulong
-x.XCreateSimpleWindow.argtypes = [c_void_p, c_ulong, c_int, c_int, c_int, c_int, c_int, c_ulong, c_ulong]
-x.XSetSelectionOwner.argtypes = [c_void_p, c_ulong, c_ulong, c_ulong]
-x.XSelectInput.argtypes = [c_void_p, c_ulong, c_long]
-x.XChangeProperty.argtypes = [c_void_p, c_ulong, c_ulong, c_ulong, c_int, c_int, c_void_p, c_int]
-x.XSendEvent.argtypes = [c_void_p, c_ulong, c_int, c_long, POINTER(Event)]
-x.XNextEvent.argtypes = [c_void_p, POINTER(Event)]
-x.XFlush.argtypes = [c_void_p]
-
-mode = sys.argv[1]
-with open(sys.argv[2], encoding="utf-8") as f:
-    text = f.read()
-d = x.XOpenDisplay(None)
-atom = lambda name: x.XInternAtom(d, name.encode(), 0)
-CLIPBOARD, TARGETS, UTF8, INCR = atom("CLIPBOARD"), atom("TARGETS"), atom("UTF8_STRING"), atom("INCR")
-win = x.XCreateSimpleWindow(d, x.XDefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0)
-x.XSetSelectionOwner(d, CLIPBOARD, win, 0)
-x.XFlush(d)
-print("listo", flush=True)
-
-def put(w, prop, kind, bits, data, count):
-    x.XChangeProperty(d, w, prop, kind, bits, 0, data, count)
-
-e = Event()
-while True:
-    x.XNextEvent(d, byref(e))
-    if e.type != SELECTION_REQUEST:
-        continue
-    # Copied: the next event overwrites it.
-    r = Request.from_buffer_copy(e.request)
-    prop = r.property or r.target
-    stalled = None
-    if r.target == TARGETS:
-        put(r.requestor, prop, XA_ATOM, 32, (c_ulong * 2)(TARGETS, XA_STRING if mode == "string" else UTF8), 2)
-    elif mode == "string" and r.target == XA_STRING:
-        data = text.encode("latin-1")
-        put(r.requestor, prop, XA_STRING, 8, data, len(data))
-    elif mode == "stall" and r.target == UTF8:
-        data = text.encode("utf-8")
-        x.XSelectInput(d, r.requestor, PROPERTY_CHANGE_MASK)
-        put(r.requestor, prop, INCR, 32, (c_ulong * 1)(len(data)), 1)
-        stalled = data[:65536]
-    else:
-        prop = 0
-    reply = Event()
-    reply.notify.type = SELECTION_NOTIFY
-    reply.notify.requestor, reply.notify.selection, reply.notify.target = r.requestor, r.selection, r.target
-    reply.notify.property, reply.notify.time = prop, r.time
-    x.XSendEvent(d, r.requestor, 0, 0, byref(reply))
-    x.XFlush(d)
-    if stalled is not None:
-        while not (e.type == PROPERTY_NOTIFY and e.property.window == r.requestor and e.property.atom == prop
-                   and e.property.state == PROPERTY_DELETE):
-            x.XNextEvent(d, byref(e))
-        put(r.requestor, prop, UTF8, 8, stalled, len(stalled))
-        x.XFlush(d)
-        print("primer trozo", flush=True)
-        time.sleep(3600)
-"""
+# Other programs of the clipboard of the test's own (owners that only have
+# STRING, stall, send without end...; a requestor that goes away).
+PROGRAMS = os.path.join(root, "tests", "desktop", "xclipboard_programs.py")
 
 
 def numbered(size):
@@ -181,8 +93,9 @@ def said(proc, line):
 
 
 def owner(st, mode, text):
-    proc = subprocess.Popen([sys.executable, "-c", OWNER, mode, text_file(st, mode, text)], env=st.env,
-                            stdout=subprocess.PIPE, text=True)
+    # Its X errors (its chunks to a paste that ended) go to a log of its own.
+    proc = subprocess.Popen([sys.executable, PROGRAMS, "owner", mode, text_file(st, mode, text)], env=st.env,
+                            stdout=subprocess.PIPE, stderr=open(os.path.join(st.dir, mode + ".log"), "w"), text=True)
     if not said(proc, "listo"):
         end(proc)
         raise j.Failure("el programa de prueba no tomó el portapapeles")
@@ -259,6 +172,150 @@ def check_silent(st, label, proc, code, desc):
     st.idle()
 
 
+# What the station takes of another program's clipboard at most, and the
+# text of its refusal (platform/backend/clipboardlimit.h).
+LIMIT_MB = 32
+REFUSAL = "El texto copiado es demasiado grande para pegarlo: pasa de %d MB. No se pegó nada." % LIMIT_MB
+# How much the station's memory may grow over a refused paste: what it read
+# up to the limit, and a few chunks more; and how much of it may stay once
+# the paste is over and its box closed (the first box's own).
+GROWTH_MB = LIMIT_MB + 16
+LEFT_MB = 16
+
+
+def resident_mb(st):
+    with open("/proc/%d/status" % st.proc.pid) as f:
+        return int(re.search(r"VmRSS:\s+(\d+) kB", f.read()).group(1)) / 1024
+
+
+def error_lines(st):
+    return st.errors().splitlines()
+
+
+def refused_at_login(st):
+    """Ctrl+V in the login's user field, holding "CAJERO", of owners' texts
+    past the limit: one sent without end (it used to take in gigabytes), one
+    announced as 300 MB (pasted whole before), one as a single 40 MB
+    property. Each is refused with an error box, and the station's memory
+    stays flat; the user's name is still there, and the login goes on with
+    it."""
+    st.click(*j.USUARIO)
+    st.type("CAJERO")
+    start = resident_mb(st)
+    for mode, label in (("endless", "sin fin"), ("announced", "anunciado de 300 MB"),
+                        ("property", "una propiedad de 40 MB")):
+        proc = owner(st, mode, "x")
+        try:
+            st.key("Home", "shift+End")
+            lines = len(error_lines(st))
+            base = peak = resident_mb(st)
+            t = time.monotonic()
+            st.xdo("key", "ctrl+v")
+            while len(error_lines(st)) == lines:
+                peak = max(peak, resident_mb(st))
+                if peak - base > GROWTH_MB:
+                    raise j.Failure("%s: la memoria de la estación creció %.0f MB" % (label, peak - base))
+                if time.monotonic() - t > BOUND or not st.running():
+                    raise j.Failure("%s: no hubo caja de error (vea %s)" % (label, st.shot("sin-caja")))
+                time.sleep(0.01)
+            took = time.monotonic() - t
+            said = error_lines(st)[-1].split(",", 3)[-1]
+            if said != REFUSAL:
+                raise j.Failure("%s: ERRORES.TXT dice %r y no %r" % (label, said, REFUSAL))
+            j.wait_for("la caja de error", lambda: j.find_text(st, j.CAPTION_FONT, ["Error"], (0, 0, j.W, j.H))[0],
+                       BOUND)
+            st.key("Return")
+            left = resident_mb(st)
+            print("  %s: rechazado a los %.1f s; memoria %.0f MB, a lo sumo +%.0f MB al pegar, %+.0f MB tras la "
+                  "caja" % (label, took, base, peak - base, left - base))
+            if left - start > LEFT_MB:
+                raise j.Failure("%s: la memoria de la estación quedó %.0f MB por encima de la de antes de pegar" %
+                                (label, left - start))
+        finally:
+            end(proc)
+    st.key("End")
+    # The user's name as it was typed: the login goes on without typing it again.
+    st.click(*j.CLAVE)
+    st.type("cajero")
+    st.click(*j.CIA)
+    st.type("001")
+    st.click(*j.FECHA)
+    st.key("F2")
+    j.wait_for("la fila de auditoría del ingreso", lambda: j.audit_rows(st, "CAJERO") == 1, BOUND)
+    st.idle()
+    st.screen.steady(*j.ARTICLE_AREA)
+    st.expected_errors = True
+
+
+TK_READ = r"""
+import sys, time, tkinter
+root = tkinter.Tk()
+root.withdraw()
+t = time.monotonic()
+try:
+    out = "texto:" + root.tk.call("selection", "get", "-selection", "CLIPBOARD")
+except tkinter.TclError as e:
+    out = "error:" + str(e)
+with open(sys.argv[1], "w", encoding="utf-8") as f:
+    f.write(out)
+print("%.3f" % (time.monotonic() - t))
+"""
+
+
+def read_by_tk(st, label, text):
+    """A Tk program reads the station's copy as Tk does by default (STRING);
+    one past about 400 KB in one property it refused ("selection property too
+    large")."""
+    path = os.path.join(st.dir, "tk.txt")
+    out = subprocess.run([sys.executable, "-c", TK_READ, path], env=st.env, capture_output=True, text=True,
+                         timeout=BOUND)
+    with open(path, encoding="utf-8") as f:
+        got = f.read()
+    print("  Tk, %s: %d caracteres en %s s" % (label, len(got) - len("texto:"), out.stdout.strip() or "—"))
+    if got != "texto:" + text:
+        raise j.Failure("Tk, %s: %s" % (label, got[:200] if got.startswith("error:") else
+                                          "leyó %d caracteres y no %d" % (len(got) - 6, len(text))))
+
+
+def requestor_mid_transfer(st):
+    """A requestor that takes the first chunk and stands still."""
+    proc = subprocess.Popen([sys.executable, PROGRAMS, "requestor", "vanish"], env=st.env, stdin=subprocess.PIPE,
+                            stdout=subprocess.PIPE, text=True)
+    window = proc.stdout.readline().split()[-1:]
+    first = proc.stdout.readline().strip()
+    if not first.startswith("primer trozo"):
+        proc.kill()
+        proc.wait(BOUND)
+        raise j.Failure("el programa que pide no recibió el texto en trozos: %s" % (first or "terminó"))
+    return proc, window
+
+
+def requestors_going_away(st, text):
+    """Requestors that go away mid-transfer: while one stands still, Tk reads
+    the whole text; then it goes (its window with it) and the next one, whose
+    window the display may number as the last one's, starts afresh. The
+    station lives and answers Tk whole after them."""
+    first, window = requestor_mid_transfer(st)
+    read_by_tk(st, "4 MB con otro programa a medias", text)
+    first.stdin.close()
+    first.wait(BOUND)
+    second, window2 = requestor_mid_transfer(st)
+    second.stdin.close()
+    second.wait(BOUND)
+    print("  dos programas se fueron a medias (ventanas %s y %s)" % (window, window2))
+    if not st.running():
+        raise j.Failure("la estación terminó tras los programas que se fueron a medias")
+    read_by_tk(st, "4 MB tras los que se fueron", text)
+
+
+def refusals(st):
+    refused_at_login(st)
+    # The refusals' lines, and nothing else.
+    lines = [line.split(",", 3)[-1] for line in error_lines(st)]
+    if lines != [REFUSAL] * 3:
+        raise j.Failure("ERRORES.TXT recibió:\n" + "\n".join(lines))
+
+
 def journey(st):
     j.into_price_query(st)
     known = j.known_articles(st)
@@ -268,6 +325,11 @@ def journey(st):
     for label, text in (("100 KB", numbered(100 * 1024)), ("1 MB", numbered(1024 * 1024)),
                         ("4 MB", numbered(4 * 1024 * 1024)), ("Peña ½ € 2 MB", spanish(2 * 1024 * 1024))):
         check_xclip(st, label, text)
+        # The station's copy, read by xclip above and now by Tk, goes in chunks.
+        if label in ("1 MB", "4 MB"):
+            read_by_tk(st, label, text)
+        if label == "4 MB":
+            requestors_going_away(st, text)
     latin1 = "Peña ½ ÿ " * 1000
     check(st, "sólo STRING", owner(st, "string", latin1), ["TARGETS", "STRING"], latin1)
     stopped = xclip_in(st, "detenido", numbered(1024 * 1024))
@@ -280,5 +342,12 @@ def journey(st):
         raise j.Failure("la estación terminó")
 
 
-sys.exit(j.run(j.Station("clipboard_large", demo, station, tools, screen="1280x1024"), journey))
+# The refusals in a station of their own: the sanitizer holds what a program
+# frees for a while (its quarantine, up to 256 MB), which would stand for
+# memory the station kept, so there it lets go at once.
+st = j.Station("clipboard_large", demo, station, tools, screen="1280x1024")
+st.env["ASAN_OPTIONS"] += ":quarantine_size_mb=0"
+failed = j.run(st, refusals)
+failed += j.run(j.Station("clipboard_large", demo, station, tools, screen="1280x1024"), journey)
+sys.exit(1 if failed else 0)
 EOF

@@ -34,14 +34,18 @@ def waiting(pid):
         return int(f.read().split()[1]) / 1e9
 
 
-def stop_and_time(proc, bound=BOUND):
-    """Sends the child `proc` (a Popen, not yet waited for) one SIGTERM and
-    waits up to `bound` seconds for its end: (ended, wall, waited) in seconds."""
+def stop_and_time(proc, bound=BOUND, ask=None):
+    """Sends the child `proc` (a Popen, not yet waited for) one SIGTERM, or
+    asks it to stop by calling `ask` (a window manager's close), and waits up
+    to `bound` seconds for its end: (ended, wall, waited) in seconds."""
     ending = os.pidfd_open(proc.pid)
     try:
         before = waiting(proc.pid)
         start = time.monotonic()
-        os.kill(proc.pid, signal.SIGTERM)
+        if ask:
+            ask()
+        else:
+            os.kill(proc.pid, signal.SIGTERM)
         ended = bool(select.select([ending], [], [], bound)[0])
         wall = time.monotonic() - start
         # The ended process's figures stay readable until its parent collects it.
