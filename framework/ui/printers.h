@@ -45,6 +45,10 @@ public:
     // printers ignore it.
     const std::string& OutputFile() const { return outputFile_; }
     void SetOutputFile(const std::string& v) { outputFile_ = v; }
+    // After EndDoc, the file the PDF printer chose for the document when none
+    // was named: where the user must be told to look. Empty after any other
+    // document and while one prints.
+    const std::string& ChosenFile() const { return chosenFile_; }
 
     win::HDC Handle();
     TCanvas* Canvas();
@@ -81,7 +85,7 @@ private:
     win::DEVMODE mode_;
     win::HDC dc_ = nullptr;
     std::unique_ptr<TCanvas> canvas_;
-    std::string title_, outputFile_;
+    std::string title_, outputFile_, chosenFile_;
     bool printing_ = false, aborted_ = false;
     int pageNumber_ = 0;
 };

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/resourcestrings.h"
+#include "core/sysformat.h"
+#include "framework/ui/dialogs.h"
 #include "framework/ui/forms.h"
 #include "framework/ui/screen.h"
 #include "framework/ui/stdctrls/printdialog.h"
@@ -21,6 +24,8 @@ using namespace tv::win;
 namespace {
 
 constexpr int kZoomPercents[] = {500, 200, 150, 100, 75, 50, 25, 10};
+
+TV_RESOURCESTRING(SDocumentSavedIn, "El documento se guardó en \"%s\".")
 
 // For the duration of a dialog or a print the preview's printer is the
 // process-wide one; the previous one comes back whatever happens.
@@ -392,6 +397,12 @@ void TPreviewBox::Dispatch(Message& msg) {
 }
 
 void TPreviewBox::RunPrintDialog() {
+    const std::string chosen = PrintFromDialog();
+    // A file the printer named itself would be lost to the user otherwise.
+    if (!chosen.empty()) MessageDlg(Format(LoadResString(SDocumentSavedIn), chosen), mtInformation, {mbOK});
+}
+
+std::string TPreviewBox::PrintFromDialog() {
     TPrinterExchange exchange(preview_->OwnPrinter());
     TPrintDialog dialog(Owner());
     dialog.SetOptions(TPrintDialogOptions{poPageNums});
@@ -399,7 +410,7 @@ void TPreviewBox::RunPrintDialog() {
     dialog.SetMaxPage(pageCount_);
     dialog.SetFromPage(1);
     dialog.SetToPage(pageCount_);
-    if (!dialog.Execute() || pageCount_ <= 0) return;
+    if (!dialog.Execute() || pageCount_ <= 0) return {};
     int from = 1, to = pageCount_;
     if (dialog.PrintRange() == prPageNums) {
         from = std::clamp(dialog.FromPage(), 1, pageCount_);
@@ -419,6 +430,7 @@ void TPreviewBox::RunPrintDialog() {
         throw;
     }
     printer->EndDoc();
+    return printer->ChosenFile();
 }
 
 void TPreviewBox::RunPrinterSetup() {

@@ -3,6 +3,7 @@
 // a white page panel (TDrawPanel) with a shadow, zoomed, panned with the
 // mouse and paged with the keys and the wheel.
 #include <memory>
+#include <string>
 
 #include "framework/ui/basiccontrols.h"
 #include "framework/ui/scrollbox.h"
@@ -59,7 +60,8 @@ public:
     void GoToPage(int n);
     void ChangeZoomMode(int mode);
     void UpdatePageLayout();
-    // Prints pages chosen in the print dialog on the preview's printer.
+    // Prints pages chosen in the print dialog on the preview's printer, and
+    // tells the user the file the file printer chose when none was named.
     void RunPrintDialog();
     // The set-up handler, or the printer set-up dialog.
     void RunPrinterSetup();
@@ -95,6 +97,8 @@ private:
     void ScrollTo(bool horz, int pos);
     void UpdateScrollBars();
     void MouseWheel(Message& msg);
+    // The print of RunPrintDialog; the file the printer chose, if any.
+    std::string PrintFromDialog();
 
     std::unique_ptr<TPrinterPreview> preview_;
     TDrawPanel* page_;

@@ -29,6 +29,7 @@ struct PrinterJob {
     // document ends; empty for a spooled job, written where `output` says.
     std::string partial;
     bool outputNamed = false; // else the file is named after the job's title, in `folder`
+    bool chosen = false;      // the last document ended in a file named after its title
     std::string folder;
     std::string title;
     bool spool = false;
@@ -208,6 +209,7 @@ int StartDoc(HDC dc, const DOCINFO& info) {
     PrinterJob* job = Job(dc);
     if (!job) return 0;
     if (job->inDoc) throw EPrinter("Ya hay una impresión en curso");
+    job->chosen = false;
     job->spool = job->printer.driver == "cups";
     if (job->spool) {
         // The spool file goes where the session keeps its temporary files.
@@ -327,6 +329,7 @@ int EndDoc(HDC dc) {
             if (!taken.empty()) std::filesystem::remove(taken, ec);
             throw EPrinter("No se pudo escribir el documento impreso en \"" + job->output + "\"");
         }
+        job->chosen = !job->outputNamed;
     }
     if (job->spool) {
         int copies = std::max<int>(1, job->settings.dmCopies);
@@ -355,6 +358,11 @@ int AbortDoc(HDC dc) {
 std::string PrinterOutputFile(HDC dc) {
     PrinterJob* job = Job(dc);
     return job ? job->output : std::string();
+}
+
+std::string PrinterChosenFile(HDC dc) {
+    PrinterJob* job = Job(dc);
+    return job && job->chosen && !job->inDoc ? job->output : std::string();
 }
 
 } // namespace tv::win

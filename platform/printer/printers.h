@@ -71,5 +71,9 @@ int AbortDoc(HDC dc);
 int SetDocName(HDC dc, const std::string& name);
 // The file the current or last document goes to: after EndDoc, the one written.
 std::string PrinterOutputFile(HDC dc);
+// After EndDoc, the file the PDF printer chose for a document whose caller
+// named none, which is where the user must be told to look; empty for any
+// other document (a queue's, a file named, one dropped or not ended).
+std::string PrinterChosenFile(HDC dc);
 
 } // namespace tv::win

@@ -178,6 +178,17 @@ protected:
         Click(p.x, p.y, 1);
         Application->ProcessMessages();
     }
+    // The article codes a printed PDF shows, in order.
+    static std::vector<std::string> Codigos(const std::string& pdf) {
+        std::vector<std::string> codigos;
+        const std::string texto = Sh("pdftotext -layout '" + pdf + "' -");
+        std::regex fila(R"(^\s*(\d{6})\s)");
+        std::istringstream lineas(texto);
+        std::smatch m;
+        for (std::string l; std::getline(lineas, l);)
+            if (std::regex_search(l, m, fila)) codigos.push_back(m[1]);
+        return codigos;
+    }
     // The preview's pages printed into a PDF: the article codes they show, in order.
     std::vector<std::string> Impresos() {
         tvtest::TempDir dir;
@@ -194,14 +205,7 @@ protected:
         Application->ProcessMessages();
         PressKey(VK_ESCAPE); // the preview closes, and the list shows again
         Application->ProcessMessages();
-        std::vector<std::string> codigos;
-        const std::string texto = Sh("pdftotext -layout '" + pdf + "' -");
-        std::regex fila(R"(^\s*(\d{6})\s)");
-        std::istringstream lineas(texto);
-        std::smatch m;
-        for (std::string l; std::getline(lineas, l);)
-            if (std::regex_search(l, m, fila)) codigos.push_back(m[1]);
-        return codigos;
+        return Codigos(pdf);
     }
     // A click on the data row `fila` (1 is the first shown) of the list.
     static void PulseFila(Tfarticulos* ventana, int fila) {
@@ -595,6 +599,60 @@ TEST_F(Articulos, TheListPrintsToPdfWithTodaysDate) {
     for (const char* c : {"000296", "000300"}) EXPECT_NE(texto.find(c), std::string::npos) << c;
     EXPECT_EQ(texto.find("000295"), std::string::npos);
     ventana->Close();
+}
+
+// Prints on the file printer that name no file each tell the person where
+// they went, and a second print of the same title never replaces the first;
+// a print whose file was named says nothing.
+TEST_F(Articulos, TheFilePrinterSaysWhereEachUnnamedPrintWent) {
+    estacion::UnidadesEnIdioma unidades("C");
+    const std::string documentos = std::getenv("XDG_DOCUMENTS_DIR");
+    TPrinter* propia = PrinterPreviewInstance()->OwnPrinter();
+    propia->SetPrinterIndex(propia->Printers()->IndexOf(kPdfPrinterName));
+    // The list from `desde` on printed from its menu, then "Imprimir" in the
+    // preview, which closes after.
+    auto imprima = [this](const char* desde) {
+        Busque(0, desde, false);
+        EnfoqueGrilla();
+        Menu('I');
+        TPreviewFormEh* ventana = PreviewForm();
+        ASSERT_TRUE(ventana && ventana->Visible());
+        ScriptStep([] { PressKey(VK_RETURN); }); // all pages
+        Pulse(ventana->tbtPrint);
+        Application->ProcessMessages();
+        EXPECT_EQ(PendingScriptSteps(), 0u);
+        PressKey(VK_ESCAPE);
+        Application->ProcessMessages();
+    };
+    auto dicho = [](const std::string& ruta) { return "El documento se guardó en \"" + ruta + "\"."; };
+    const std::string primero = documentos + "/Información tabular.pdf";
+    const std::string segundo = documentos + "/Información tabular (2).pdf";
+
+    imprima("000296");
+    ASSERT_EQ(Dichos(), std::vector<std::string>{dicho(primero)});
+    EXPECT_EQ(dichos.back().type, mtInformation);
+    const std::vector<std::string> del_primero{"000296", "000297", "000298", "000299", "000300"};
+    EXPECT_EQ(Codigos(primero), del_primero);
+    auto bytes_de = [](const std::string& ruta) {
+        std::ifstream f(ruta, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    const std::string bytes = bytes_de(primero);
+
+    imprima("000290");
+    ASSERT_EQ(Dichos(), (std::vector<std::string>{dicho(primero), dicho(segundo)}));
+    const std::vector<std::string> del_segundo = Codigos(segundo);
+    ASSERT_EQ(del_segundo.size(), 11u);
+    EXPECT_EQ(del_segundo.front(), "000290");
+    EXPECT_EQ(bytes_de(primero), bytes) << "the second print changed the first";
+
+    tvtest::TempDir dir;
+    const std::string nombrado = dir.file("lista.pdf");
+    propia->SetOutputFile(nombrado);
+    imprima("000299");
+    EXPECT_EQ(Dichos().size(), 2u);
+    EXPECT_EQ(Codigos(nombrado), (std::vector<std::string>{"000299", "000300"}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(documentos), std::filesystem::directory_iterator()), 2);
 }
 
 // The person's keys and clicks on a list while it prints wait for the print:
