@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/backend/clipboardholder.h"
 #include "platform/backend/clipboardlimit.h"
 #include "platform/wintypes.h"
 
@@ -32,6 +33,11 @@ public:
     // program's text past kClipboardTextLimit (clipboardlimit.h) raises EClipboardTooLarge.
     virtual std::string ClipboardText() = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
+    // Who holds it, known without asking another program for its text: a
+    // question an action's update asks at every idle, which must cost no
+    // transfer however large or slow that program's copy is. This program
+    // holds it from its SetClipboardText until another program copies.
+    virtual ClipboardHolder ClipboardHeldBy() = 0;
 };
 
 // The backend in use (the headless one unless another is set).

@@ -92,6 +92,32 @@ void HeadlessBackend::Wake() {
     woken_.notify_all();
 }
 
+std::string HeadlessBackend::ClipboardText() {
+    if (holder_ == ClipboardHolder::AnotherProgram) ++anotherReads_;
+    return clipboard_;
+}
+
+void HeadlessBackend::SetClipboardText(const std::string& text) {
+    clipboard_ = text;
+    holder_ = ClipboardHolder::ThisProgram;
+}
+
+void HeadlessBackend::CopyInAnotherProgram(const std::string& text) {
+    clipboard_ = text;
+    holder_ = ClipboardHolder::AnotherProgram;
+}
+
+namespace {
+HeadlessBackend& Headless() {
+    auto* headless = dynamic_cast<HeadlessBackend*>(&CurrentBackend());
+    if (!headless) throw EInvalidOperation("La pantalla en uso no es la de las pruebas");
+    return *headless;
+}
+} // namespace
+
+void CopyInAnotherProgram(const std::string& utf8) { Headless().CopyInAnotherProgram(utf8); }
+int AnotherProgramsReads() { return Headless().AnotherProgramsReads(); }
+
 void ScriptStep(std::function<void()> step) {
     g_toldStuck = false;
     Script().push_back(std::move(step));

@@ -18,15 +18,28 @@ public:
     void WaitForInput(long long timeoutMs) override;
     void PollInput() override;
     void Wake() override;
-    std::string ClipboardText() override { return clipboard_; }
-    void SetClipboardText(const std::string& text) override { clipboard_ = text; }
+    std::string ClipboardText() override;
+    void SetClipboardText(const std::string& text) override;
+    ClipboardHolder ClipboardHeldBy() override { return holder_; }
+    // Another program of the desktop copies a text: it takes the clipboard
+    // from this one.
+    void CopyInAnotherProgram(const std::string& text);
+    // How often this program read another program's text: each read is a
+    // transfer that program serves.
+    int AnotherProgramsReads() const { return anotherReads_; }
 
 private:
     std::string clipboard_;
+    ClipboardHolder holder_ = ClipboardHolder::Nobody;
+    int anotherReads_ = 0;
     std::mutex wakeLock_;
     std::condition_variable woken_;
     bool wake_ = false;
 };
+
+// The same for the current backend, which must be the headless one.
+void CopyInAnotherProgram(const std::string& utf8);
+int AnotherProgramsReads();
 
 // Input that the display holds until the program reads it, at its next look
 // at the display or wait, as a desktop's input comes while the program is

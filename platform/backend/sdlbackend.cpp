@@ -12,6 +12,7 @@
 #include <locale.h>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <pango/pango.h>
 #include <string_view>
 #include <sys/eventfd.h>
@@ -233,6 +234,13 @@ void LeaveStopRequests() {
     }
 }
 
+std::string SdlClipboardText() {
+    char* text = SDL_GetClipboardText();
+    std::string out = text ? text : "";
+    SDL_free(text);
+    return out;
+}
+
 } // namespace
 
 struct SdlBackend::Impl {
@@ -278,9 +286,11 @@ struct SdlBackend::Impl {
     std::unique_ptr<XWorkArea> workArea;
     // Made readable by Wake and by a stop request: ends the wait on X11.
     int wakeFd = WakeDescriptor();
-    std::unique_ptr<XClipboard> clipboard; // made at the first copy or paste, on X11
-    Placement place;                       // where the window starts
-    int askedWidth = 0, askedHeight = 0;   // the desktop's size before the window is there
+    std::unique_ptr<XClipboard> clipboard; // made at the first use of the clipboard, on X11
+    // Elsewhere: the text this program last put, as SDL gave it back.
+    std::optional<std::string> put;
+    Placement place;                     // where the window starts
+    int askedWidth = 0, askedHeight = 0; // the desktop's size before the window is there
     int openedWidth = 0, openedHeight = 0;
 
     void Open(const SdlOptions& options) {
@@ -674,18 +684,28 @@ std::string SdlBackend::ClipboardText() {
         };
         return clipboard->Read(wait);
     }
-    char* text = SDL_GetClipboardText();
-    std::string out = text ? text : "";
-    SDL_free(text);
-    return out;
+    return SdlClipboardText();
 }
 
 void SdlBackend::SetClipboardText(const std::string& text) {
     impl_->Ready(true);
-    if (XClipboard* clipboard = impl_->Clipboard())
+    if (XClipboard* clipboard = impl_->Clipboard()) {
         clipboard->Own(text);
-    else
-        SDL_SetClipboardText(text.c_str());
+        return;
+    }
+    SDL_SetClipboardText(text.c_str());
+    impl_->put = SdlClipboardText();
+}
+
+ClipboardHolder SdlBackend::ClipboardHeldBy() {
+    impl_->Ready(true);
+    if (XClipboard* clipboard = impl_->Clipboard()) return clipboard->HeldBy();
+    // Without X the desktop tells only whether there is a text: whose it is
+    // shows by comparing it with this program's.
+    const bool mine = impl_->put.has_value();
+    if (!SDL_HasClipboardText())
+        return mine && impl_->put->empty() ? ClipboardHolder::ThisProgram : ClipboardHolder::Nobody;
+    return mine && SdlClipboardText() == *impl_->put ? ClipboardHolder::ThisProgram : ClipboardHolder::AnotherProgram;
 }
 
 void SdlBackend::SetFullScreen(bool on) {

@@ -35,6 +35,7 @@ public:
     void CursorChanged(HCURSOR cursor) override;
     std::string ClipboardText() override;
     void SetClipboardText(const std::string& text) override;
+    ClipboardHolder ClipboardHeldBy() override;
 
     void SetFullScreen(bool on);
 

@@ -471,6 +471,13 @@ std::string XClipboard::Read(const PasteWait& wait) {
     return c.ReadOther(owner, wait);
 }
 
+ClipboardHolder XClipboard::HeldBy() {
+    Impl& c = *impl_;
+    const Window owner = c.x.owner(c.display, c.clipboard);
+    if (owner == None) return ClipboardHolder::Nobody;
+    return owner == c.window ? ClipboardHolder::ThisProgram : ClipboardHolder::AnotherProgram;
+}
+
 void XClipboard::Handle(const SDL_SysWMmsg& message) {
     if (message.subsystem != SDL_SYSWM_X11) return;
     const XEvent& e = message.msg.x11.event;

@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/backend/clipboardholder.h"
+
 struct SDL_Window;
 struct SDL_SysWMmsg;
 
@@ -46,6 +48,9 @@ public:
     // the owner stops answering (the wait is bounded: the paste gives up) or
     // a stop request comes meanwhile.
     std::string Read(const PasteWait& wait);
+    // Who owns the clipboard, as the display tells it: no question goes to
+    // another program.
+    ClipboardHolder HeldBy();
     // Answers a question about what it holds, and moves on the chunks of a
     // large text (SDL's X events, on the program's thread; those of other
     // windows are left alone).

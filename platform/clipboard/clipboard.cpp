@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <optional>
 
 #include "platform/backend/backend.h"
 
@@ -12,16 +13,16 @@ namespace {
 
 struct Clipboard {
     std::vector<std::string> names; // registered formats, id = 0xC000 + index
+    // What this program put, every format; it stands while the desktop's
+    // clipboard is this program's.
     std::map<UINT, std::vector<BYTE>> data;
     bool open = false;
     bool putSinceOpen = false;
     HWND opener = nullptr;
     HWND owner = nullptr;
-    // The desktop's text as this program last put or saw it.
-    std::string shared;
-    // Why the desktop's text, another program's, was not taken (too large):
-    // there is a text, but reading it raises this.
-    std::string refusal;
+    // Another program's text as read while the clipboard is open: a paste
+    // that asks for it again takes it from here, not from that program.
+    std::optional<std::vector<BYTE>> other;
 };
 
 Clipboard& Board() {
@@ -41,40 +42,35 @@ void KeepText(Clipboard& c, std::vector<BYTE> block) {
     c.data[CF_UNICODETEXT] = std::move(block);
 }
 
-// The text the desktop holds: another program's copy there replaces
-// everything this one put, its own formats too.
-Clipboard& Followed() {
-    Clipboard& c = Board();
-    std::string host;
-    try {
-        host = CurrentBackend().ClipboardText();
-    } catch (const EClipboardTooLarge& e) {
-        // Asking what is there (an action's update at idle) must not fail:
-        // only a read says why nothing comes.
-        c.refusal = e.Message();
-        c.shared.clear();
+// Who holds the desktop's clipboard, asked without reading anybody's text.
+// Another program's copy replaced everything this one put, its own formats
+// too, and so did that program's end after it (nobody holds it then).
+ClipboardHolder Holder(Clipboard& c) {
+    const ClipboardHolder holder = CurrentBackend().ClipboardHeldBy();
+    if (holder != ClipboardHolder::ThisProgram) {
         c.data.clear();
         c.owner = nullptr;
-        return c;
     }
-    if (host == c.shared && c.refusal.empty()) return c;
-    c.refusal.clear();
-    c.shared = host;
-    c.data.clear();
-    c.owner = nullptr;
-    if (!host.empty()) {
-        std::vector<BYTE> block(host.begin(), host.end());
-        block.push_back(0);
-        KeepText(c, std::move(block));
-    }
-    return c;
+    return holder;
 }
 
-void Share(Clipboard& c, const std::string& text) {
-    Backend& host = CurrentBackend();
-    host.SetClipboardText(text);
-    // As the desktop gives it back, so that only another program's copy counts as a change.
-    c.shared = host.ClipboardText();
+// Another program's text as a block with its 0 byte, read once for each
+// opening of the clipboard.
+const std::vector<BYTE>& OtherText(Clipboard& c) {
+    if (!c.other) {
+        std::string text;
+        try {
+            text = CurrentBackend().ClipboardText();
+        } catch (const EClipboardTooLarge&) {
+            // Closed here: a caller closes it after a read that returns.
+            c.open = false;
+            throw;
+        }
+        std::vector<BYTE> block(text.begin(), text.end());
+        block.push_back(0);
+        c.other = std::move(block);
+    }
+    return *c.other;
 }
 
 } // namespace
@@ -102,6 +98,7 @@ BOOL OpenClipboard(HWND owner) {
     c.open = true;
     c.putSinceOpen = false;
     c.opener = owner;
+    c.other.reset();
     return TRUE;
 }
 
@@ -109,6 +106,7 @@ BOOL CloseClipboard() {
     Clipboard& c = Board();
     if (!c.open) return FALSE;
     c.open = false;
+    c.other.reset();
     return TRUE;
 }
 
@@ -118,7 +116,7 @@ BOOL EmptyClipboard() {
     c.data.clear();
     c.owner = c.opener;
     c.putSinceOpen = true;
-    Share(c, "");
+    CurrentBackend().SetClipboardText("");
     return TRUE;
 }
 
@@ -130,7 +128,7 @@ BOOL SetClipboardData(UINT format, std::vector<BYTE> data) {
         // The block is kept as given; the text is what comes before its 0 byte.
         std::string text(data.begin(), std::find(data.begin(), data.end(), BYTE(0)));
         KeepText(c, std::move(data));
-        Share(c, text);
+        CurrentBackend().SetClipboardText(text);
         return TRUE;
     }
     c.data[format] = std::move(data);
@@ -144,17 +142,26 @@ BOOL SetClipboardText(const std::string& utf8) {
 }
 
 bool GetClipboardData(UINT format, std::vector<BYTE>& data) {
-    if (!Board().open) return false;
-    Clipboard& c = Followed();
-    if (!c.refusal.empty() && IsText(format)) {
-        // Closed here: a caller closes it after a read that returns.
-        c.open = false;
-        throw EClipboardTooLarge(c.refusal);
+    Clipboard& c = Board();
+    if (!c.open) return false;
+    switch (Holder(c)) {
+    case ClipboardHolder::ThisProgram: {
+        auto it = c.data.find(format);
+        if (it == c.data.end()) return false;
+        data = it->second;
+        return true;
     }
-    auto it = c.data.find(format);
-    if (it == c.data.end()) return false;
-    data = it->second;
-    return true;
+    case ClipboardHolder::AnotherProgram: {
+        if (!IsText(format)) return false;
+        const std::vector<BYTE>& text = OtherText(c);
+        // Only the 0 byte: the owner gave no text, or the paste gave up on it.
+        if (text.size() < 2) return false;
+        data = text;
+        return true;
+    }
+    case ClipboardHolder::Nobody: break;
+    }
+    return false;
 }
 
 bool GetClipboardText(std::string& utf8) {
@@ -165,20 +172,34 @@ bool GetClipboardText(std::string& utf8) {
 }
 
 BOOL IsClipboardFormatAvailable(UINT format) {
-    const Clipboard& c = Followed();
-    return c.data.count(format) || (!c.refusal.empty() && IsText(format)) ? TRUE : FALSE;
+    Clipboard& c = Board();
+    switch (Holder(c)) {
+    case ClipboardHolder::ThisProgram: return c.data.count(format) ? TRUE : FALSE;
+    case ClipboardHolder::AnotherProgram: return IsText(format) ? TRUE : FALSE;
+    case ClipboardHolder::Nobody: break;
+    }
+    return FALSE;
 }
 
 std::vector<UINT> EnumClipboardFormats() {
-    const Clipboard& c = Followed();
-    if (!c.refusal.empty()) return {CF_TEXT, CF_UNICODETEXT};
-    std::vector<UINT> out;
-    for (auto& [f, d] : c.data) out.push_back(f);
-    return out;
+    Clipboard& c = Board();
+    switch (Holder(c)) {
+    case ClipboardHolder::ThisProgram: {
+        std::vector<UINT> out;
+        for (auto& [f, d] : c.data) out.push_back(f);
+        return out;
+    }
+    case ClipboardHolder::AnotherProgram: return {CF_TEXT, CF_UNICODETEXT};
+    case ClipboardHolder::Nobody: break;
+    }
+    return {};
 }
 
 int CountClipboardFormats() { return int(EnumClipboardFormats().size()); }
 
-HWND GetClipboardOwner() { return Followed().owner; }
+HWND GetClipboardOwner() {
+    Clipboard& c = Board();
+    return Holder(c) == ClipboardHolder::ThisProgram ? c.owner : nullptr;
+}
 
 } // namespace tv::win

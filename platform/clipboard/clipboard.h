@@ -33,11 +33,15 @@ BOOL SetClipboardData(UINT format, std::vector<BYTE> data);
 // Puts the text with its 0 byte; reading text stops at the first 0 byte.
 BOOL SetClipboardText(const std::string& utf8);
 // Needs the clipboard open; an absent format gives false. Another program's
-// text too large to take (platform/backend/clipboardlimit.h) is there as both text
-// formats, and reading it raises EClipboardTooLarge with the clipboard closed.
+// text is read from it here, once for each opening (a transfer that program
+// serves); one too large to take (platform/backend/clipboardlimit.h) raises
+// EClipboardTooLarge with the clipboard closed.
 bool GetClipboardData(UINT format, std::vector<BYTE>& data);
 bool GetClipboardText(std::string& utf8);
-// Works without opening.
+// Work without opening, and without asking another program for anything:
+// while this program holds the desktop's clipboard they answer from what it
+// put; while another one does, there are the two text formats alone (read,
+// its text may still turn out empty or too large); with no holder, nothing.
 BOOL IsClipboardFormatAvailable(UINT format);
 std::vector<UINT> EnumClipboardFormats();
 int CountClipboardFormats();

@@ -443,6 +443,32 @@ TEST_F(KeyboardTest, FrameworkEditActionsWorkOnTheFocusedGrid) {
     EXPECT_FALSE(copy->Enabled());
 }
 
+// The paste action's update asks at every idle whether there is anything to
+// paste: another program's copy is not read for that (its owner would serve
+// the whole text each time), only by the paste itself, once.
+TEST_F(KeyboardTest, IdleUpdatesOfPasteReadNoOtherProgramsText) {
+    auto* actions = new TActionList(form);
+    auto* paste = new TEditPaste(form);
+    paste->SetActionList(actions);
+    paste->SetEnabled(false);
+    grid->SetEditActions({geaPasteEh});
+    grid->SetSelectedIndex(1);
+    CopyInAnotherProgram("Garbanzo");
+    // Idle between the cashier's keys, the grid focused.
+    for (int i = 0; i < 3; ++i) ScriptStep([] { QueueKey(VK_DOWN); });
+    while (PendingScriptSteps() > 0) Application->HandleMessage();
+    Pump();
+    EXPECT_TRUE(paste->Enabled()) << "another program's text is there to paste";
+    EXPECT_EQ(data->RecNo(), 4);
+    EXPECT_EQ(AnotherProgramsReads(), 0);
+
+    QueueKey('V', false, true);
+    Pump();
+    EXPECT_EQ(AnotherProgramsReads(), 1);
+    data->CheckBrowseMode();
+    EXPECT_EQ(Name(), "Garbanzo");
+}
+
 TEST_F(KeyboardTest, DeleteEmptiesACheckBoxCellUnlessItsFieldIsRequired) {
     grid->Columns()->Add()->SetFieldName("ACTIVO");
     Pump();

@@ -19,6 +19,8 @@ Owners say "listo" once they own the clipboard. MODE:
             as they are taken, without end; says "pedido" when asked
   announced UTF8_STRING as INCR announcing 300 MB, and chunks of 1 MB up to it
   property  UTF8_STRING as one property of 40 MB, put in appended pieces
+  count     the text as UTF8_STRING at once, and says "pedido TARGET" for
+            every request it gets
 The requestor says "ventana N" (its window) and "primer trozo N" once it has
 read the first chunk (N bytes) of an INCR answer; it stands still there until
 its input ends, and ends, its window with it.
@@ -62,6 +64,8 @@ x.XOpenDisplay.restype = c_void_p
 x.XOpenDisplay.argtypes = [c_char_p]
 x.XInternAtom.restype = c_ulong
 x.XInternAtom.argtypes = [c_void_p, c_char_p, c_int]
+x.XGetAtomName.restype = c_void_p
+x.XGetAtomName.argtypes = [c_void_p, c_ulong]
 x.XDefaultRootWindow.restype = c_ulong
 x.XDefaultRootWindow.argtypes = [c_void_p]
 x.XCreateSimpleWindow.restype = c_ulong
@@ -148,6 +152,10 @@ def owner(mode, text):
         w = r.requestor
         if mode in ("silent", "trickle", "endless"):
             say("pedido")
+        if mode == "count":
+            name = x.XGetAtomName(d, r.target)
+            say("pedido " + ctypes.string_at(name).decode())
+            x.XFree(name)
         if mode == "silent":
             continue
         if r.target == TARGETS:
@@ -156,6 +164,10 @@ def owner(mode, text):
         elif mode == "string" and r.target == XA_STRING:
             data = text.encode("latin-1")
             put(w, prop, XA_STRING, 8, data, len(data))
+            reply(w, prop)
+        elif mode == "count" and r.target == UTF8:
+            data = text.encode("utf-8")
+            put(w, prop, UTF8, 8, data, len(data))
             reply(w, prop)
         elif mode == "stall" and r.target == UTF8:
             data = text.encode("utf-8")

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/backend/backend.h"
+#include "platform/backend/headless.h"
 #include "platform/clipboard/clipboard.h"
 
 using namespace tv::win;
@@ -75,7 +75,7 @@ TEST(Clipboard, TextIsTheDesktopsBothWays) {
     EXPECT_EQ(CurrentBackend().ClipboardText(), "Café\tArroz");
     EXPECT_TRUE(IsClipboardFormatAvailable(bin));
 
-    CurrentBackend().SetClipboardText("7700000000019");
+    CopyInAnotherProgram("7700000000019");
     EXPECT_FALSE(IsClipboardFormatAvailable(bin)) << "the program's own copy is gone";
     EXPECT_EQ(GetClipboardOwner(), nullptr);
     std::string text;

@@ -2,7 +2,7 @@
 
 #include "framework/ui/application.h"
 #include "framework/ui/controls.h"
-#include "platform/backend/backend.h"
+#include "platform/backend/headless.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/shapes.h"
 #include "platform/gdi/text.h"
@@ -20,7 +20,7 @@ std::string Megabyte() {
     return texto + "FIN";
 }
 
-void CopieOtroPrograma(const std::string& texto) { CurrentBackend().SetClipboardText(texto); }
+void CopieOtroPrograma(const std::string& texto) { CopyInAnotherProgram(texto); }
 
 std::vector<COLORREF> Alrededor(TWinControl* zona, TWinControl* campo) {
     Application->ProcessMessages();

@@ -160,7 +160,7 @@ TEST_F(EditWindow, CopyAndPasteReachTheDesktopsClipboard) {
     PressKey(VK_END, true);
     PressKey('C', false, true);
     EXPECT_EQ(CurrentBackend().ClipboardText(), "7700000000019");
-    CurrentBackend().SetClipboardText("Arroz Diana 500 g");
+    CopyInAnotherProgram("Arroz Diana 500 g");
     PressKey(VK_END);
     PressKey('V', false, true);
     EXPECT_EQ(Text(e), "7700000000019Arroz Diana 500 g");
