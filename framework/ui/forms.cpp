@@ -3,6 +3,7 @@
 #include "framework/ui/forms.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/formreader.h"
 #include "core/rtlconsts.h"
@@ -489,6 +490,42 @@ void TCustomForm::CloseModal() {
     }
 }
 
+namespace {
+
+// A modal window belongs, while it shows, to the form that was active when it
+// was asked for: it stays above that form, a click on the form brings it up,
+// and the form is not freed under it. A window given an owner of its own
+// keeps it.
+class TModalOwner {
+public:
+    TModalOwner(TCustomForm* modal, HWND active) : self_(modal->WindowHandle()) {
+        const HWND app = GetApplicationWindow();
+        if (!active || active == self_ || GetWindow(self_, GW_OWNER) != app) return;
+        auto* form = dynamic_cast<TCustomForm*>(TWinControl::FindControl(active));
+        if (!form || form->ComponentState().Contains(csDestroying)) return;
+        for (HWND o = active; o; o = GetWindow(o, GW_OWNER))
+            if (o == self_) return;
+        hold_.emplace(form);
+        SetWindowLongPtr(self_, GWL_HWNDPARENT, reinterpret_cast<LONG_PTR>(active));
+        owned_ = true;
+    }
+    // Given back once the modal loop has ended.
+    void Restore() {
+        if (!owned_) return;
+        owned_ = false;
+        if (IsWindow(self_))
+            SetWindowLongPtr(self_, GWL_HWNDPARENT, reinterpret_cast<LONG_PTR>(GetApplicationWindow()));
+    }
+    ~TModalOwner() { Restore(); }
+
+private:
+    HWND self_;
+    bool owned_ = false;
+    std::optional<TFormHold> hold_;
+};
+
+} // namespace
+
 TModalResult TCustomForm::ShowModal() {
     if (Visible() || !Enabled() || formState_.Contains(fsModal) || formStyle_ == fsMDIChild)
         throw EInvalidOperation("Cannot make a visible window modal");
@@ -502,6 +539,7 @@ TModalResult TCustomForm::ShowModal() {
     // Every other window of the application waits while this one is shown.
     std::vector<HWND> disabled;
     HWND self = Handle();
+    TModalOwner owner(this, activeWindow);
     EnumWindows([&](HWND w) {
         if (w != self && IsWindowVisible(w) && IsWindowEnabled(w) && w != GetApplicationWindow()) {
             disabled.push_back(w);
@@ -519,6 +557,7 @@ TModalResult TCustomForm::ShowModal() {
         } else {
             Screen->focusedForm_ = nullptr;
         }
+        owner.Restore();
         for (HWND w : disabled)
             if (IsWindow(w)) EnableWindow(w, TRUE);
         if (activeWindow && IsWindow(activeWindow)) SetActiveWindow(activeWindow);

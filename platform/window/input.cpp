@@ -236,11 +236,13 @@ void OnWindowHiddenOrDisabled(Window* w) {
         else
             SetFocus(nullptr);
     }
-    if (d.active == w && (!(w->style & WS_VISIBLE) || (w->style & WS_DISABLED))) {
-        Window* next = NextActivatable(w);
-        if (next)
+    // A disabled window stays the active one: a modal window disables it
+    // before it shows, and handing the activation on would raise another
+    // window over it for as long as the modal one is up.
+    if (d.active == w && !(w->style & WS_VISIBLE)) {
+        if (Window* next = NextActivatable(w))
             ActivateTopLevel(next, WA_ACTIVE);
-        else if (!(w->style & WS_VISIBLE))
+        else
             SetActiveWindow(nullptr);
     }
 }

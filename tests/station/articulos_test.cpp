@@ -868,3 +868,62 @@ TEST_F(Articulos, TheFilterListAndThePreviewReadSpanishUnderAnyLanguage) {
 }
 
 } // namespace
+
+// The preview's "Imprimir" on the file printer: the print dialog, then the box
+// that says where the file went, each stands over the preview, which stays
+// right under it, over the main window and its list, and belongs to it.
+TEST_F(Articulos, ThePrintDialogAndItsBoxStayRightOverThePreview) {
+    TPrinter* propia = PrinterPreviewInstance()->OwnPrinter();
+    propia->SetPrinterIndex(propia->Printers()->IndexOf(kPdfPrinterName));
+    Busque(0, "000296", false);
+    EnfoqueGrilla();
+    Menu('I');
+    TPreviewFormEh* vista = PreviewForm();
+    ASSERT_TRUE(vista && vista->Visible());
+    const HWND principal = fprincipal->Handle();
+    ASSERT_EQ(GetAncestor(lista->Handle(), GA_ROOT), principal);
+    // The visible top-level windows, topmost first.
+    auto orden = [] {
+        std::vector<HWND> v;
+        for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT))
+            if (IsWindowVisible(w)) v.push_back(w);
+        return v;
+    };
+    struct Visto {
+        std::string titulo;
+        std::vector<HWND> orden;
+        HWND dueno;
+    };
+    std::vector<Visto> vistos;
+    auto lea = [&] {
+        std::vector<HWND> v = orden();
+        vistos.push_back({v.empty() ? "" : GetWindowText(v[0]), v, v.empty() ? nullptr : GetWindow(v[0], GW_OWNER)});
+    };
+    SetMessageHook({}); // the box shows, as a person sees it
+    ScriptStep([&] {
+        lea();
+        PressKey(VK_RETURN); // all pages
+    });
+    ScriptStep([&] {
+        lea();
+        PressKey(VK_RETURN);
+    });
+    const POINT boton = Centro(vista->tbtPrint);
+    QueueClick(boton.x, boton.y);
+    Application->ProcessMessages();
+    EXPECT_EQ(PendingScriptSteps(), 0u);
+    ASSERT_EQ(vistos.size(), 2u);
+    EXPECT_EQ(vistos[0].titulo, "Imprimir");
+    EXPECT_EQ(vistos[1].titulo, "Información");
+    for (const Visto& v : vistos) {
+        SCOPED_TRACE(v.titulo);
+        ASSERT_EQ(v.orden.size(), 3u);
+        EXPECT_EQ(v.orden[1], vista->Handle()) << "the preview went under another window";
+        EXPECT_EQ(v.orden[2], principal);
+        EXPECT_EQ(v.dueno, vista->Handle());
+    }
+    EXPECT_EQ(orden(), (std::vector<HWND>{vista->Handle(), principal}));
+    EXPECT_EQ(GetActiveWindow(), vista->Handle());
+    PressKey(VK_ESCAPE);
+    Application->ProcessMessages();
+}

@@ -119,6 +119,36 @@ TEST_F(UiTest, ActivationComingBackFromAModalFormDoesNotRunOnActivateAgain) {
     EXPECT_EQ(Screen->ActiveForm(), main);
 }
 
+// A modal form belongs, while it shows, to the form that was active when it
+// was asked for: raised by code, that form brings the modal one along, and
+// freed meanwhile (as a timer's handler may), it goes once the modal one ends.
+TEST_F(UiTest, AModalFormBelongsToTheFormActiveWhenItWasAskedFor) {
+    auto* main = NewForm<TForm>(Application);
+    main->Show();
+    auto* active = NewForm<TForm>(Application);
+    active->Show();
+    const HWND activeWnd = active->Handle();
+    auto alive = active->Alive();
+    TForm* dialog = MakeDialog("modal", mrOk, mrCancel);
+    HWND owner = nullptr, top = nullptr;
+    bool aliveDuring = false;
+    ScriptStep([&] {
+        owner = GetWindow(dialog->Handle(), GW_OWNER);
+        active->BringToFront();
+        top = GetTopWindow(nullptr);
+        active->Free();
+        aliveDuring = *alive;
+        Key(VK_RETURN);
+    });
+    EXPECT_EQ(dialog->ShowModal(), mrOk);
+    EXPECT_EQ(owner, activeWnd);
+    EXPECT_EQ(top, dialog->Handle());
+    EXPECT_TRUE(aliveDuring) << "freed under the modal form";
+    EXPECT_FALSE(*alive);
+    EXPECT_EQ(GetWindow(dialog->Handle(), GW_OWNER), Application->Handle());
+    EXPECT_EQ(GetActiveWindow(), main->Handle());
+}
+
 TEST_F(UiTest, ShowingAVisibleFormModallyIsRefused) {
     auto* f = NewForm<TForm>(Application);
     f->Show();

@@ -240,6 +240,28 @@ TEST_F(DesktopTest, ClicksOnDisabledWindows) {
     EXPECT_EQ(Count(dialog, WM_LBUTTONDOWN), 0u);
 }
 
+// A modal window disables the windows under it before it shows. The active
+// one stays active where it was, only without the focus, and the modal window
+// then comes up right over it: no other window is raised in between.
+TEST_F(DesktopTest, DisablingTheActiveWindowLeavesItActiveInPlace) {
+    HWND main = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 300);
+    HWND preview = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 300);
+    HWND field = Make(WS_CHILD | WS_VISIBLE, 10, 10, 50, 20, preview);
+    SetFocus(field);
+    ClearLog();
+    EnableWindow(preview, FALSE);
+    EnableWindow(main, FALSE);
+    EXPECT_EQ(GetActiveWindow(), preview);
+    EXPECT_EQ(GetFocus(), nullptr);
+    EXPECT_EQ(Count(main, WM_ACTIVATE), 0u);
+    HWND dialog = Make(WS_POPUP | WS_CAPTION | WS_VISIBLE, 50, 50, 100, 80, preview);
+    EXPECT_EQ(GetActiveWindow(), dialog);
+    std::vector<HWND> order;
+    for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT))
+        if (IsWindowVisible(w)) order.push_back(w);
+    EXPECT_EQ(order, (std::vector<HWND>{dialog, preview, main}));
+}
+
 TEST_F(DesktopTest, MouseHoverAfterTheHoverTime) {
     HWND w = Make(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
     MoveMouse(50, 50);
