@@ -485,9 +485,11 @@ bool TCustomDBComboBoxEh::RouteKeyToList(int vk) {
 }
 
 void TCustomDBComboBoxEh::WndProc(Message& msg) {
-    if (listVisible_ && (msg.Msg == WM_KEYDOWN || msg.Msg == WM_SYSKEYDOWN) && !IsButtonShortCut(int(msg.WParam)) &&
-        RouteKeyToList(int(msg.WParam)))
+    if (listVisible_ && KeyDownOrItsOffer(msg.Msg) && !IsButtonShortCut(int(msg.WParam)) &&
+        RouteKeyToList(int(msg.WParam))) {
+        msg.Result = IsOffer(msg.Msg) ? 1 : 0;
         return;
+    }
     TCustomDBEditEh::WndProc(msg);
 }
 

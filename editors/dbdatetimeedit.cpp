@@ -454,8 +454,10 @@ bool TCustomDBDateTimeEditEh::RouteKeyToCalendar(int vk) {
 }
 
 void TCustomDBDateTimeEditEh::WndProc(Message& msg) {
-    if (calendarVisible_ && (msg.Msg == WM_KEYDOWN || msg.Msg == WM_SYSKEYDOWN) && RouteKeyToCalendar(int(msg.WParam)))
+    if (calendarVisible_ && KeyDownOrItsOffer(msg.Msg) && RouteKeyToCalendar(int(msg.WParam))) {
+        msg.Result = IsOffer(msg.Msg) ? 1 : 0;
         return;
+    }
     TCustomDBEditEh::WndProc(msg);
 }
 

@@ -581,11 +581,17 @@ void TCustomDBEditEh::WndProc(Message& msg) {
         swallowChar_ = 0;
         if (same) return;
     }
-    if (mruList_->DroppedDown() && (msg.Msg == WM_KEYDOWN || msg.Msg == WM_SYSKEYDOWN) &&
-        RouteKeyToMRUList(int(msg.WParam)))
+    if (mruList_->DroppedDown() && KeyDownOrItsOffer(msg.Msg) &&
+        RouteKeyToMRUList(int(msg.WParam), !IsOffer(msg.Msg))) {
+        msg.Result = IsOffer(msg.Msg) ? 1 : 0;
         return;
+    }
     TCustomMaskEdit::WndProc(msg);
 }
+
+bool TCustomDBEditEh::KeyDownOrItsOffer(UINT msg) { return msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN || IsOffer(msg); }
+
+bool TCustomDBEditEh::IsOffer(UINT msg) { return msg == CN_KEYDOWN || msg == CN_SYSKEYDOWN; }
 
 // --- window -----------------------------------------------------------------
 

@@ -233,6 +233,12 @@ protected:
     void CreateWnd() override;
     void WndProc(Message& msg) override;
     void DefaultHandler(Message& msg) override;
+    // A key pressed: sent to the window, or offered (CN_KEYDOWN) by the loop
+    // that took it from the queue before the form's shortcuts and dialog keys
+    // see it. An open list takes its keys at either; one taken at the offer
+    // makes no character.
+    static bool KeyDownOrItsOffer(win::UINT msg);
+    static bool IsOffer(win::UINT msg);
 
     void Reload();
     void LayoutButtons();
@@ -251,7 +257,7 @@ private:
     };
     void ButtonsChanged();
     TEditButtonEh* ButtonOfControl(int index) const;
-    bool RouteKeyToMRUList(int vk);
+    bool RouteKeyToMRUList(int vk, bool charFollows);
     bool InplaceWndProc(Message& msg);
     void ReleaseButtonCapture();
     bool PressOnlyClosedMenu(TEditButtonControlEh* control);

@@ -118,8 +118,9 @@ void TCustomDBEditEh::UserTextChanged() {
     if (mruList_->Active() && Showing() && !droppedDown_ && Text() != empty) mruList_->DropDown();
 }
 
-// Keys that move in the open list go to it; Enter takes its item, Esc closes it.
-bool TCustomDBEditEh::RouteKeyToMRUList(int vk) {
+// Keys that move in the open list go to it; Enter takes its item, Esc closes
+// it, and the character that follows them, if any, is swallowed.
+bool TCustomDBEditEh::RouteKeyToMRUList(int vk, bool charFollows) {
     bool alt = GetKeyState(VK_MENU) < 0, ctrl = GetKeyState(VK_CONTROL) < 0;
     if (((vk == VK_PRIOR || vk == VK_NEXT || vk == VK_UP || vk == VK_DOWN) && !alt) ||
         ((vk == VK_HOME || vk == VK_END) && ctrl)) {
@@ -128,7 +129,7 @@ bool TCustomDBEditEh::RouteKeyToMRUList(int vk) {
     }
     if (vk == VK_RETURN || vk == VK_ESCAPE) {
         MRUCloseUp(vk == VK_RETURN);
-        swallowChar_ = vk == VK_RETURN ? 13 : 27;
+        if (charFollows) swallowChar_ = vk == VK_RETURN ? 13 : 27;
         return true;
     }
     return false;

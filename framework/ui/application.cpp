@@ -120,9 +120,9 @@ bool TApplication::ProcessMessage() {
     try {
         // While a drag holds the mouse the keys are its own (Esc cancels it).
         if (TDragEngine::KeyMessage(msg)) return true;
-        TranslateMessage(&msg);
+        // A shortcut run by a key is a handler at work, as a click's is.
         TScopedCount dispatching(dispatching_);
-        DispatchMessage(&msg);
+        TranslateAndDispatch(msg);
     } catch (...) {
         HandleException(this);
     }

@@ -174,8 +174,9 @@ bool DeferActivate(TCustomForm* form) {
 
 bool Refused(const TCustomForm* form, Message& msg) {
     const UINT m = msg.Msg;
-    const bool input = (m >= WM_KEYFIRST && m <= WM_KEYLAST) || (m > WM_MOUSEMOVE && m <= WM_MOUSELAST) ||
-                       m == WM_CONTEXTMENU || m == WM_MOUSEACTIVATE;
+    // A key's offer to the shortcuts (CN_KEYDOWN...) is the key too.
+    const bool key = (m >= WM_KEYFIRST && m <= WM_KEYLAST) || (m >= CN_BASE + WM_KEYFIRST && m <= CN_BASE + WM_KEYLAST);
+    const bool input = key || (m > WM_MOUSEMOVE && m <= WM_MOUSELAST) || m == WM_CONTEXTMENU || m == WM_MOUSEACTIVATE;
     if (!input || !JobOn(form)) return false;
     if (m == WM_MOUSEACTIVATE) msg.Result = MA_NOACTIVATEANDEAT;
     return true;

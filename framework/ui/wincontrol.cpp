@@ -17,6 +17,7 @@
 #include "platform/window/defwindowproc.h"
 #include "platform/window/input.h"
 #include "platform/window/paint.h"
+#include "platform/window/queue.h"
 
 namespace tv {
 
@@ -31,7 +32,17 @@ TWinControl* g_creating = nullptr;
 
 LRESULT ClassProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
 
+// A key a loop took from the queue, offered before it becomes a character to
+// the control of its window, or of the window it lies in (a combo box's edit).
+bool OfferQueuedKey(const MSG& key) {
+    for (HWND w = key.hwnd; w && IsWindow(w); w = (GetWindowLong(w, GWL_STYLE) & WS_CHILD) ? GetParent(w) : nullptr)
+        if (TWinControl::FindControl(w)) return SendMessage(w, CN_BASE + key.message, key.wParam, key.lParam) != 0;
+    return false;
+}
+
 void EnsureClass(const TCreateParams& p) {
+    static const bool offering = (SetKeyOffer(&OfferQueuedKey), true);
+    (void)offering;
     // Asked every time: a reset of the desktop forgets registered classes.
     WNDCLASS existing;
     if (GetClassInfo(p.WinClassName, &existing)) return;
@@ -248,9 +259,10 @@ void TWinControl::WndProc(Message& msg) {
     case WM_SYSKEYDOWN:
     case WM_CHAR:
     case WM_SYSCHAR:
-        // The keys the window system hands straight to the window pass the
-        // framework's pre-processing first: shortcuts, dialog keys, accelerators.
-        if (Perform(CN_BASE + msg.Msg, msg.WParam, msg.LParam)) {
+        // Shortcuts, dialog keys and accelerators first. The loop that took a
+        // key from the queue offered it already, before its character was
+        // made; a key sent straight to the window is offered here.
+        if (!(msg.LParam & KF_OFFERED) && Perform(CN_BASE + msg.Msg, msg.WParam, msg.LParam)) {
             msg.Result = 0;
             return;
         }

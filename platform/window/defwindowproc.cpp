@@ -90,8 +90,7 @@ void CaptureLoop(Window* w, Step step) {
             if (!step(msg)) break;
             continue;
         }
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
+        TranslateAndDispatch(msg);
     }
 }
 

@@ -371,6 +371,7 @@ BOOL TranslateMessage(const MSG* msg) {
     MSG c = *msg;
     c.message = msg->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
     c.wParam = ch;
+    c.lParam &= ~KF_OFFERED; // the character is offered on its own
     d.posted.push_front(c);
     return TRUE;
 }
@@ -394,6 +395,36 @@ LRESULT DispatchMessage(const MSG* msg) {
         return 0;
     }
     return Send(w, msg->message, msg->wParam, msg->lParam);
+}
+
+namespace {
+
+KeyOfferProc g_keyOffer = nullptr;
+
+// The characters the display typed with a key come as input of their own,
+// just behind it.
+void DropTextTypedWith(const MSG& key) {
+    if (!(key.lParam & KF_TEXT_FROM_BACKEND) || (key.message != WM_KEYDOWN && key.message != WM_SYSKEYDOWN)) return;
+    auto& input = D().input;
+    while (!input.empty() && input.front().kind == RawInput::Char) input.pop_front();
+}
+
+} // namespace
+
+void SetKeyOffer(KeyOfferProc offer) { g_keyOffer = offer; }
+
+void TranslateAndDispatch(MSG& msg) {
+    const UINT m = msg.message;
+    if (g_keyOffer && (m == WM_KEYDOWN || m == WM_SYSKEYDOWN || m == WM_CHAR || m == WM_SYSCHAR)) {
+        if (g_keyOffer(msg)) {
+            DropTextTypedWith(msg);
+            return;
+        }
+        if (!IsWindow(msg.hwnd)) return;
+        msg.lParam |= KF_OFFERED;
+    }
+    TranslateMessage(&msg);
+    DispatchMessage(&msg);
 }
 
 LONG GetMessageTime() { return LONG(D().msgTime); }
@@ -421,8 +452,7 @@ bool RunModalLoop(HWND wnd, const std::function<bool()>& done) {
                 PostQuitMessage(int(msg.wParam));
                 return false;
             }
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
+            TranslateAndDispatch(msg);
             continue;
         }
         WaitMessage();
@@ -444,8 +474,7 @@ void ProcessPendingMessages() {
             PostQuitMessage(int(msg.wParam));
             break;
         }
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
+        TranslateAndDispatch(msg);
     }
     CurrentBackend().Present();
 }

@@ -31,6 +31,20 @@ void ReadInput();
 void LookForInput();
 BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessage(const MSG* msg);
+
+// The framework's look at a key before it becomes a character (its
+// shortcuts, actions and dialog keys): true for a key it took.
+using KeyOfferProc = bool (*)(const MSG& key);
+void SetKeyOffer(KeyOfferProc offer);
+// Set in the LParam of a key the offer let through: the window it is
+// dispatched to does not offer it again.
+constexpr LPARAM KF_OFFERED = LPARAM(1) << 26;
+// What a message loop does with a message it took: a key (WM_KEYDOWN,
+// WM_SYSKEYDOWN, WM_CHAR, WM_SYSCHAR) is first offered; one taken there is
+// neither translated nor dispatched, and the text the display typed with it
+// is dropped, so no character follows a key taken as a command. The rest is
+// translated and dispatched.
+void TranslateAndDispatch(MSG& msg);
 LONG GetMessageTime();
 DWORD GetMessagePos();
 

@@ -359,8 +359,7 @@ void TrackScrollBar(Window* w, int bar, POINT pt) {
         }
         if (msg.hwnd == w && (msg.message == WM_LBUTTONUP || (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE)))
             break;
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
+        TranslateAndDispatch(msg);
     }
     if (!W(w)) return;
     KillTimer(w, kRepeatTimer);

@@ -92,7 +92,7 @@ void TCustomComboBox::HookEdit() {
         switch (m) {
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN: {
-            if (Perform(CN_BASE + m, wp, lp)) return 0;
+            if (!(lp & KF_OFFERED) && Perform(CN_BASE + m, wp, lp)) return 0;
             Message k{m, wp, lp, 0};
             if (DoKeyDown(k)) return 0;
             wp = k.WParam;
@@ -106,7 +106,7 @@ void TCustomComboBox::HookEdit() {
             break;
         }
         case WM_CHAR: {
-            if (Perform(CN_CHAR, wp, lp)) return 0;
+            if (!(lp & KF_OFFERED) && Perform(CN_CHAR, wp, lp)) return 0;
             Message k{m, wp, lp, 0};
             if (DoKeyPress(k)) return 0;
             wp = k.WParam;
