@@ -1,7 +1,7 @@
 #pragma once
 // The guards the code keeps needing around a scope: a paired call (begin and
 // end an update, disable and enable controls), the update lock built on it, and
-// a flag raised for the scope. Each undoes its work when the scope ends, also
+// a flag raised for the scope, a count of the scopes under way. Each undoes its work when the scope ends, also
 // when an exception passes.
 #include <utility>
 
@@ -43,6 +43,19 @@ public:
 private:
     bool& flag_;
     bool old_;
+};
+
+// Counts the scope while it lasts: the dispatches under way, the jobs
+// pumping messages.
+class TScopedCount {
+public:
+    explicit TScopedCount(int& count) : count_(count) { ++count_; }
+    ~TScopedCount() { --count_; }
+    TScopedCount(const TScopedCount&) = delete;
+    TScopedCount& operator=(const TScopedCount&) = delete;
+
+private:
+    int& count_;
 };
 
 } // namespace tv

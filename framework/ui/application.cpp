@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "core/scopeguards.h"
 #include "core/sysformat.h"
 #include "framework/ui/actions.h"
 #include "framework/ui/dialogs.h"
@@ -27,18 +28,6 @@ std::function<bool()>& SynchronizeHook() {
     static std::function<bool()> hook;
     return hook;
 }
-
-// Counts a scope's depth: the dispatches under way, the jobs pumping messages.
-class TScopedCount {
-public:
-    explicit TScopedCount(int& count) : count_(count) { ++count_; }
-    ~TScopedCount() { --count_; }
-    TScopedCount(const TScopedCount&) = delete;
-    TScopedCount& operator=(const TScopedCount&) = delete;
-
-private:
-    int& count_;
-};
 
 } // namespace
 

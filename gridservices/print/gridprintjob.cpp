@@ -9,6 +9,7 @@
 #include "core/datetime.h"
 #include "core/exceptions.h"
 #include "core/formatsettings.h"
+#include "core/scopeguards.h"
 #include "core/streams.h"
 #include "core/strutils.h"
 #include "framework/data/controlsoff.h"
@@ -56,13 +57,6 @@ int& RunningJobs() {
     static int running = 0;
     return running;
 }
-
-struct TScopedRun {
-    TScopedRun() { ++RunningJobs(); }
-    ~TScopedRun() { --RunningJobs(); }
-    TScopedRun(const TScopedRun&) = delete;
-    TScopedRun& operator=(const TScopedRun&) = delete;
-};
 
 TCustomForm* OwnerForm(TComponent* c) {
     for (; c; c = c->Owner())
@@ -112,7 +106,7 @@ void TGridPrintJob::Run() {
     if (!grid_ || !grid_->DataSource() || !grid_->DataSource()->DataSet() || !grid_->DataSource()->DataSet()->Active())
         return;
     RefuseWhileRunning();
-    TScopedRun running;
+    TScopedCount running(RunningJobs());
     // The job pumps messages: the windows of its grid and of its print
     // component stay whole and their data unmoved until it ends, and a close
     // asked for meanwhile stops it as the preview's Stop does.
