@@ -53,11 +53,14 @@ void TMRUListEh::AddText(const std::string& text) {
     CutToLimit();
 }
 
+bool TMRUListEh::BeginsWith(const std::string& item, const std::string& text) const {
+    std::string head = item.substr(0, Utf8Offset(item, Utf8Length(text)));
+    return caseSensitive_ ? AnsiCompareStr(head, text) == 0 : AnsiCompareText(head, text) == 0;
+}
+
 bool TMRUListEh::MatchingItems(TStrings* target, const std::string& text) {
-    size_t chars = Utf8Length(text);
     return MatchingItems(target, [&](const std::string& item) {
-        std::string head = item.substr(0, Utf8Offset(item, chars));
-        bool accept = caseSensitive_ ? AnsiCompareStr(head, text) == 0 : AnsiCompareText(head, text) == 0;
+        bool accept = BeginsWith(item, text);
         if (OnFilterItem) OnFilterItem(this, accept);
         return accept;
     });

@@ -47,6 +47,8 @@ public:
     // Puts the text at the end: a text already listed (by the list's case
     // rule) moves there in its own spelling. Blank texts are not kept.
     void AddText(const std::string& text);
+    // Whether `item` begins with `text`, by the list's case rule.
+    bool BeginsWith(const std::string& item, const std::string& text) const;
     // Fills `target` with the items that begin with `text`; false when a
     // waiting key cut the search short.
     bool MatchingItems(TStrings* target, const std::string& text);

@@ -5,7 +5,6 @@
 
 #include "core/scopeguards.h"
 #include "core/stringlist.h"
-#include "core/strutils.h"
 #include "editors/dropdownplacement.h"
 #include "editors/mrulist.h"
 #include "editors/paintutils.h"
@@ -57,9 +56,7 @@ void TDBGridInplaceEdit::MRUListBoxMouseUp(TObject*, TMouseButton button, TShift
 void TDBGridInplaceEdit::MRUItemFilter(const std::string& text, bool& accept) {
     TMRUListEh* list = ColumnMRUList();
     if (!list) return;
-    std::string typed = Text();
-    std::string head = text.substr(0, Utf8Offset(text, Utf8Length(typed)));
-    accept = list->CaseSensitive() ? AnsiCompareStr(head, typed) == 0 : AnsiCompareText(head, typed) == 0;
+    accept = list->BeginsWith(text, Text());
     if (list->OnFilterItem) list->OnFilterItem(Column(), accept);
 }
 
