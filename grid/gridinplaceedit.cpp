@@ -235,8 +235,9 @@ bool TDBGridInplaceEdit::DeleteKey(bool backspace) {
     }
     if (!c->CanModify(true)) return true;
     std::string rest;
-    DeleteSelection(rest);
-    if (len == 0) {
+    if (len > 0) {
+        DeleteSelection(rest);
+    } else {
         // Nothing selected: the key takes the character at its side of the caret.
         if (backspace && start > 0) {
             t.erase(size_t(--start), 1);
