@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/descriptor.h"
 #include "core/resourcestrings.h"
 #include "core/sysconsts.h"
 #include "core/sysformat.h"
@@ -14,13 +15,6 @@
 namespace tv {
 
 namespace {
-
-struct Descriptor {
-    int fd;
-    ~Descriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
 
 // The reasons go into Spanish boxes through the catalogs: the system's own
 // texts would come in English.

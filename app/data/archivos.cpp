@@ -8,6 +8,7 @@
 
 #include "app/data/avisos.h"
 #include "core/datetime.h"
+#include "core/descriptor.h"
 #include "core/exceptions.h"
 #include "core/registry.h"
 #include "core/strutils.h"
@@ -53,13 +54,6 @@ std::string archivo_aplicacion(const std::string& nombre) {
 }
 
 namespace {
-struct Descriptor {
-    int fd;
-    ~Descriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
 // What stands in a file's place when it is not a regular file.
 const char* Clase(mode_t modo) {
     if (S_ISFIFO(modo)) return "una tubería";
