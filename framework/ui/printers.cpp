@@ -164,7 +164,6 @@ void TPrinter::SetTitle(const std::string& v) {
 
 void TPrinter::BeginDoc() {
     if (printing_) throw EPrinter("Ya hay una impresión en curso");
-    chosenFile_.clear();
     win::HDC dc = Handle();
     win::DOCINFO info;
     info.lpszDocName = title_;
@@ -184,8 +183,9 @@ void TPrinter::EndDoc() {
     // The spooler's refusal surfaces here, after the state is back to idle.
     win::EndPage(dc_);
     win::EndDoc(dc_);
-    chosenFile_ = win::PrinterChosenFile(dc_);
 }
+
+std::string TPrinter::ChosenFile() const { return dc_ ? win::PrinterChosenFile(dc_) : std::string(); }
 
 void TPrinter::NewPage() {
     CheckPrinting();

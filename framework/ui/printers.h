@@ -48,7 +48,7 @@ public:
     // After EndDoc, the file the PDF printer chose for the document when none
     // was named: where the user must be told to look. Empty after any other
     // document and while one prints.
-    const std::string& ChosenFile() const { return chosenFile_; }
+    std::string ChosenFile() const;
 
     win::HDC Handle();
     TCanvas* Canvas();
@@ -85,7 +85,7 @@ private:
     win::DEVMODE mode_;
     win::HDC dc_ = nullptr;
     std::unique_ptr<TCanvas> canvas_;
-    std::string title_, outputFile_, chosenFile_;
+    std::string title_, outputFile_;
     bool printing_ = false, aborted_ = false;
     int pageNumber_ = 0;
 };
