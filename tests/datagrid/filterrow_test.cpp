@@ -83,6 +83,20 @@ protected:
         Pump();
     }
     std::string Condition(int dataCol) { return Col(dataCol)->STFilter()->ExpressionText(); }
+    // The column's filter list is taken from a dataset of these names.
+    void ListNames(int dataCol, std::initializer_list<const char*> names) {
+        auto* list = new TClientDataSet(form);
+        list->FieldDefs().Add("NOMBRE", ftString, 20);
+        list->CreateDataSet();
+        for (const char* n : names) {
+            list->Append();
+            list->FieldByName("NOMBRE")->SetAsString(n);
+            list->Post();
+        }
+        auto* source = new TDataSource(form);
+        source->SetDataSet(list);
+        Col(dataCol)->STFilter()->SetListSource(source);
+    }
 };
 
 TEST_F(FilterRowTest, ConditionsTypedIntoTheFilterRowFilterTheRecordsAndTheSums) {
@@ -239,17 +253,7 @@ TEST_F(FilterRowTest, TheApplicationMayFilterItselfAndClearingShowsEverything) {
 }
 
 TEST_F(FilterRowTest, AListDropsDownWithItsExtraItemsFirst) {
-    auto* names = new TClientDataSet(form);
-    names->FieldDefs().Add("NOMBRE", ftString, 20);
-    names->CreateDataSet();
-    for (const char* n : {"Sal", "Arroz", "Café"}) {
-        names->Append();
-        names->FieldByName("NOMBRE")->SetAsString(n);
-        names->Post();
-    }
-    auto* namesSource = new TDataSource(form);
-    namesSource->SetDataSet(names);
-    Col(1)->STFilter()->SetListSource(namesSource);
+    ListNames(1, {"Sal", "Arroz", "Café"});
     Col(1)->STFilter()->SetExpressionText("Sal");
     grid->ApplyFilter();
     ASSERT_EQ(Codes(), (std::vector<int>{5}));
@@ -366,17 +370,7 @@ TEST_F(FilterRowTest, TheConditionFollowsTheFilterCellAsItIsTyped) {
 // When a window or a menu takes over, the framework tells the grid to end its
 // mouse modes; the filter cell's open list closes with them, its text kept.
 TEST_F(FilterRowTest, CancellingTheGridsModesClosesTheFilterCellsList) {
-    auto* names = new TClientDataSet(form);
-    names->FieldDefs().Add("NOMBRE", ftString, 20);
-    names->CreateDataSet();
-    for (const char* n : {"Sal", "Arroz"}) {
-        names->Append();
-        names->FieldByName("NOMBRE")->SetAsString(n);
-        names->Post();
-    }
-    auto* namesSource = new TDataSource(form);
-    namesSource->SetDataSet(names);
-    Col(1)->STFilter()->SetListSource(namesSource);
+    ListNames(1, {"Sal", "Arroz"});
     TEdit* other = OtherControl();
     ClickFilterCell(1);
     Type("Sal");

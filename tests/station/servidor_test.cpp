@@ -36,6 +36,21 @@ protected:
         std::ofstream(ArchivoAplicacion("SERVIDORES.cfg")) << remoto << "\n";
         sysdba = suite.sysdba;
     }
+    // A login window whose user and password are typed, each left with Tab.
+    Tfacceso* Ingrese(const std::string& usuario, const std::string& clave) {
+        dichos.clear();
+        Tfacceso* f = NewForm<Tfacceso>(fprincipal);
+        f->Show();
+        Application->ProcessMessages();
+        f->TUsuario->SetFocus();
+        Application->ProcessMessages();
+        QueueText(usuario);
+        QueueKey(VK_TAB);
+        QueueText(clave);
+        QueueKey(VK_TAB);
+        Application->ProcessMessages();
+        return f;
+    }
     std::string remoto, sysdba;
 };
 
@@ -192,17 +207,7 @@ TEST_F(Servidor, UserCodesPastAsciiLogInWhateverTheirCase) {
         std::ofstream(ArchivoAplicacion("SERVIDORES.cfg")) << (por_servidor ? remoto : servidor) << "\n";
         for (const Caso& c : casos) {
             SCOPED_TRACE(std::string(c.tecleado) + (por_servidor ? " por el servidor" : " en el motor incluido"));
-            dichos.clear();
-            Tfacceso* f = NewForm<Tfacceso>(fprincipal);
-            f->Show();
-            Application->ProcessMessages();
-            f->TUsuario->SetFocus();
-            Application->ProcessMessages();
-            QueueText(c.tecleado);
-            QueueKey(VK_TAB);
-            QueueText("añejo");
-            QueueKey(VK_TAB);
-            Application->ProcessMessages();
+            Tfacceso* f = Ingrese(c.tecleado, "añejo");
             EXPECT_EQ(Dichos(), std::vector<std::string>{});
             EXPECT_EQ(f->TNomUsr->Text(), c.usuario.nombre);
             if (fdm->ConGeneral->Connected()) {
@@ -241,23 +246,9 @@ TEST_F(Servidor, AUserCodeTooLongForTheServerIsRefusedAsAWrongUser) {
     const std::vector<std::string> incorrectos{"El nombre de Usuario o la clave son incorrectas."};
     for (const bool por_servidor : {true, false}) {
         std::ofstream(ArchivoAplicacion("SERVIDORES.cfg")) << (por_servidor ? remoto : servidor) << "\n";
-        auto ingrese = [this](const std::string& usuario, const std::string& clave) {
-            dichos.clear();
-            Tfacceso* f = NewForm<Tfacceso>(fprincipal);
-            f->Show();
-            Application->ProcessMessages();
-            f->TUsuario->SetFocus();
-            Application->ProcessMessages();
-            QueueText(usuario);
-            QueueKey(VK_TAB);
-            QueueText(clave);
-            QueueKey(VK_TAB);
-            Application->ProcessMessages();
-            return f;
-        };
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.tecleado + (por_servidor ? " por el servidor" : " en el motor incluido"));
-            Tfacceso* f = ingrese(c.tecleado, "cajero");
+            Tfacceso* f = Ingrese(c.tecleado, "cajero");
             // The embedded engine checks no user: one that fits connects.
             EXPECT_EQ(Dichos(), c.cabe && !por_servidor ? std::vector<std::string>{} : incorrectos);
             EXPECT_EQ(f->TNomUsr->Text(), "");
@@ -265,7 +256,7 @@ TEST_F(Servidor, AUserCodeTooLongForTheServerIsRefusedAsAWrongUser) {
             Application->ProcessMessages();
             f->Free();
         }
-        Tfacceso* f = ingrese("cajero", "cajero");
+        Tfacceso* f = Ingrese("cajero", "cajero");
         EXPECT_EQ(Dichos(), std::vector<std::string>{});
         EXPECT_EQ(f->TNomUsr->Text(), "Juan Pérez Cajero");
         f->Hide();
