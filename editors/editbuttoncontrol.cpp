@@ -19,6 +19,17 @@ TEditButtonControlEh::TEditButtonControlEh(TComponent* owner) : TSpeedButton(own
 
 TEditButtonControlEh::~TEditButtonControlEh() = default;
 
+TEditButtonControlEh* TEditButtonControlEh::NewInEditor(TWinControl* editor) {
+    auto* b = new TEditButtonControlEh(editor);
+    b->SetControlStyle(b->ControlStyle() + TControlStyle{csReplicatable});
+    b->SetWidth(10);
+    b->SetHeight(17);
+    b->SetVisible(true);
+    b->SetTransparent(false);
+    b->SetParent(editor);
+    return b;
+}
+
 void TEditButtonControlEh::SetStyle(TEditButtonStyleEh v) {
     if (style_ == v) return;
     style_ = v;

@@ -22,6 +22,9 @@ class TEditButtonControlEh : public TSpeedButton {
 public:
     explicit TEditButtonControlEh(TComponent* owner = nullptr);
     ~TEditButtonControlEh() override;
+    // A button as an editor shows one: owned by and placed in `editor`,
+    // 10 by 17 until laid out, visible and opaque.
+    static TEditButtonControlEh* NewInEditor(TWinControl* editor);
 
     TEditButtonStyleEh Style() const { return style_; }
     void SetStyle(TEditButtonStyleEh v);

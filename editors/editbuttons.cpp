@@ -104,16 +104,7 @@ void TEditButtonEh::Assign(TPersistent* source) {
     OnDown = b->OnDown;
 }
 
-TEditButtonControlEh* TEditButtonEh::CreateEditButtonControl() {
-    auto* c = new TEditButtonControlEh(editor_);
-    c->SetControlStyle(c->ControlStyle() + TControlStyle{csReplicatable});
-    c->SetWidth(10);
-    c->SetHeight(17);
-    c->SetVisible(true);
-    c->SetTransparent(false);
-    c->SetParent(editor_);
-    return c;
-}
+TEditButtonControlEh* TEditButtonEh::CreateEditButtonControl() { return TEditButtonControlEh::NewInEditor(editor_); }
 
 TVisibleEditButtonEh::TVisibleEditButtonEh(TWinControl* editor) : TEditButtonEh(editor) {
     visible_ = true;

@@ -134,16 +134,7 @@ void TDBGridInplaceEdit::UpdateEditButtons() {
     buttonAreaWidth_ = used;
 }
 
-TEditButtonControlEh* TDBGridInplaceEdit::CreateEditButtonControl() {
-    auto* b = new TEditButtonControlEh(this);
-    b->SetControlStyle(b->ControlStyle() + TControlStyle{csReplicatable});
-    b->SetWidth(10);
-    b->SetHeight(17);
-    b->SetVisible(true);
-    b->SetTransparent(false);
-    b->SetParent(this);
-    return b;
-}
+TEditButtonControlEh* TDBGridInplaceEdit::CreateEditButtonControl() { return TEditButtonControlEh::NewInEditor(this); }
 
 void TDBGridInplaceEdit::EnableEditButtons() {
     for (TButtonPairEh& p : buttons_) {
