@@ -32,30 +32,7 @@ using namespace tv::win;
 
 namespace {
 
-class Entorno : public estacion::EstacionTest {
-protected:
-    Tfacceso* Abra() {
-        Tfacceso* f = NewForm<Tfacceso>(fprincipal);
-        f->Show();
-        Application->ProcessMessages();
-        f->TUsuario->SetFocus();
-        Application->ProcessMessages();
-        return f;
-    }
-    static void Libere(Tfacceso* f) {
-        f->Hide();
-        Application->ProcessMessages();
-        f->Free();
-    }
-    // The user and the password typed, and the password left with Tab.
-    static void Ingrese(const std::string& usuario, const std::string& clave) {
-        QueueText(usuario);
-        QueueKey(VK_TAB);
-        QueueText(clave);
-        QueueKey(VK_TAB);
-        Application->ProcessMessages();
-    }
-};
+class Entorno : public estacion::EstacionTest {};
 
 } // namespace
 
@@ -82,8 +59,8 @@ TEST_F(Entorno, AFullDiskUnderTheEnginesLockFolderIsToldAndTheLoginGoesOn) {
     std::filesystem::permissions(bloqueos, std::filesystem::perms::owner_all);
     tvtest::FillFileSystem(run + "/relleno");
 
-    Tfacceso* f = Abra();
-    Ingrese("CAJERO", "cajero");
+    Tfacceso* f = AbraAcceso();
+    TecleeIngreso("CAJERO", "cajero");
     const std::vector<std::string> dichos_lleno = Dichos();
     ASSERT_EQ(dichos_lleno.size(), 1u) << ::testing::PrintToString(dichos_lleno);
     const std::string& dicho = dichos_lleno[0];
@@ -109,7 +86,7 @@ TEST_F(Entorno, AFullDiskUnderTheEnginesLockFolderIsToldAndTheLoginGoesOn) {
     Application->ProcessMessages();
     EXPECT_EQ(Dichos(), std::vector<std::string>{});
     EXPECT_TRUE(f->BitBtn1->Enabled());
-    Libere(f);
+    LibereAcceso(f);
 }
 
 // Without the client library (an empty file found first in its place) the
@@ -125,8 +102,8 @@ TEST_F(Entorno, WithoutTheClientLibraryTheBoxNamesThePackageToInstall) {
         EXPECT_TRUE(hijo.Passed()) << hijo.Describe();
         return;
     }
-    Tfacceso* f = Abra();
-    Ingrese("CAJERO", "cajero");
+    Tfacceso* f = AbraAcceso();
+    TecleeIngreso("CAJERO", "cajero");
     EXPECT_EQ(Dichos(), std::vector<std::string>{"No se pudo cargar la biblioteca cliente de Firebird "
                                                  "(libfbclient.so.2). Instale el paquete libfbclient2 (sudo apt "
                                                  "install libfbclient2) y vuelva a intentar."});
@@ -134,7 +111,7 @@ TEST_F(Entorno, WithoutTheClientLibraryTheBoxNamesThePackageToInstall) {
     const std::string bitacora = Lea("ERRORES.TXT");
     EXPECT_NE(bitacora.find("Instale el paquete libfbclient2"), std::string::npos) << bitacora;
     EXPECT_NE(bitacora.find("libfbclient.so.2: file too short"), std::string::npos) << bitacora;
-    Libere(f);
+    LibereAcceso(f);
 }
 
 // A server list that is a pipe would hold the login window's creation until
@@ -146,14 +123,14 @@ TEST_F(Entorno, AServerListThatIsAPipeIsRefusedAndTheLoginOpens) {
     Tfacceso* f = nullptr;
     {
         tvtest::HangGuard guardia("abrir la ventana de ingreso con SERVIDORES.cfg como tubería");
-        f = Abra();
+        f = AbraAcceso();
     }
     EXPECT_EQ(Dichos(), std::vector<std::string>{"El archivo " + ruta +
                                                  " es una tubería, no un archivo con una lista de servidores; no se "
                                                  "leyó."});
     EXPECT_EQ(f->Servidor->Items()->Count(), 0);
     EXPECT_TRUE(f->Visible());
-    Libere(f);
+    LibereAcceso(f);
 }
 
 // A settings store that is no settings file (a folder, a pipe, a device, a
@@ -191,11 +168,11 @@ TEST_F(Entorno, AStoreThatIsNoSettingsFileIsToldInSpanishAndTheLoginOpens) {
             {
                 tvtest::HangGuard guardia(std::string("abrir la ventana de ingreso con un almacén que es ") +
                                           caso.nombre);
-                f = Abra();
+                f = AbraAcceso();
             }
             EXPECT_TRUE(f->Visible());
             EXPECT_EQ(f->Servidor->Items()->Count(), 0);
-            Libere(f);
+            LibereAcceso(f);
             ASSERT_EQ(Dichos(), std::vector<std::string>{"No se pudo leer " + store + " (" + caso.razon +
                                                          ")\n\nEl archivo se dejó como estaba. Corríjalo, o apártelo "
                                                          "y nombre de nuevo la carpeta de la aplicación: "

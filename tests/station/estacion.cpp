@@ -8,6 +8,7 @@
 #include "app/data/avisos.h"
 #include "app/startup/arranque.h"
 #include "app/startup/unidades.h"
+#include "app/windows/acceso.h"
 #include "app/windows/consprecios.h"
 #include "app/windows/principal.h"
 #include "app/windows/ventanas.h"
@@ -18,9 +19,11 @@
 #include "framework/data/sql/sqlconnection.h"
 #include "framework/data/sql/sqlquery.h"
 #include "framework/ui/application.h"
+#include "framework/ui/stdctrls/edit.h"
 #include "i18n/gnugettext.h"
 #include "platform/backend/headless.h"
 #include "platform/window/desktop.h"
+#include "platform/window/input.h"
 #include "platform/window/timer.h"
 
 namespace estacion {
@@ -114,6 +117,29 @@ std::vector<std::string> EstacionTest::Dichos() const {
     std::vector<std::string> t;
     for (const auto& d : dichos) t.push_back(d.text);
     return t;
+}
+
+Tfacceso* EstacionTest::AbraAcceso() {
+    Tfacceso* f = NewForm<Tfacceso>(fprincipal);
+    f->Show();
+    Application->ProcessMessages();
+    f->TUsuario->SetFocus();
+    Application->ProcessMessages();
+    return f;
+}
+
+void EstacionTest::TecleeIngreso(const std::string& usuario, const std::string& clave) {
+    win::QueueText(usuario);
+    win::QueueKey(win::VK_TAB);
+    win::QueueText(clave);
+    win::QueueKey(win::VK_TAB);
+    Application->ProcessMessages();
+}
+
+void EstacionTest::LibereAcceso(Tfacceso* f) {
+    f->Hide();
+    Application->ProcessMessages();
+    f->Free();
 }
 
 } // namespace estacion

@@ -17,6 +17,9 @@
 namespace tv::win {
 class FakeClock;
 }
+namespace tv::app {
+class Tfacceso;
+}
 
 namespace estacion {
 
@@ -51,6 +54,12 @@ protected:
     std::string Lea(const std::string& nombre) const;
     // Texts of the message boxes shown so far.
     std::vector<std::string> Dichos() const;
+    // The login window shown over the main window, the focus in its user box.
+    tv::app::Tfacceso* AbraAcceso();
+    // The user and the password typed in the login window, each left with Tab.
+    static void TecleeIngreso(const std::string& usuario, const std::string& clave);
+    // The login window hidden and freed.
+    static void LibereAcceso(tv::app::Tfacceso* f);
 
     std::unique_ptr<apptest::DirectorioAplicacion> aplicacion;
     std::unique_ptr<tvtest::FirebirdDatabases> dbs;

@@ -59,11 +59,6 @@ protected:
         Application->ProcessMessages();
         return f;
     }
-    static void Libere(Tfacceso* f) {
-        f->Hide();
-        Application->ProcessMessages();
-        f->Free();
-    }
     // Types into the focused box and leaves it with Enter.
     static void Escriba(const std::string& texto) {
         TypeText(texto);
@@ -102,7 +97,7 @@ TEST_F(Ingreso, ACutSettingsStoreIsSaidOnceAndTheLoginStillOpens) {
     EXPECT_EQ(veces, 1) << ::testing::PrintToString(Dichos());
     std::ifstream in(store, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), cut);
-    Libere(f);
+    LibereAcceso(f);
 }
 
 TEST_F(Ingreso, TheRoadOfOneLoginEndsWhenThePriceQueryCloses) {
@@ -171,7 +166,7 @@ TEST_F(Ingreso, TheServerListComesFromTheApplicationDirectory) {
     f->Servidor->SetFocus();
     PressKey(VK_DOWN);
     EXPECT_EQ(f->Servidor->Text(), "dos");
-    Libere(f);
+    LibereAcceso(f);
 
     // A line with a NUL is left out, and the cashier is told.
     std::ofstream(ArchivoAplicacion("SERVIDORES.cfg"), std::ios::binary)
@@ -181,7 +176,7 @@ TEST_F(Ingreso, TheServerListComesFromTheApplicationDirectory) {
     EXPECT_EQ(f->Servidor->Text(), servidor);
     ASSERT_EQ(Dichos().size(), 1u);
     EXPECT_EQ(Dichos()[0].rfind("Se omitió la línea 1 del archivo ", 0), 0u) << Dichos()[0];
-    Libere(f);
+    LibereAcceso(f);
     dichos.clear();
 
     // The open list is as tall as its entries, one entry included.
@@ -198,7 +193,7 @@ TEST_F(Ingreso, TheServerListComesFromTheApplicationDirectory) {
         EXPECT_EQ(lista.bottom - lista.top, filas * int(SendMessage(ci.hwndList, LB_GETITEMHEIGHT, 0, 0)))
             << servidores;
         PressKey(VK_ESCAPE);
-        Libere(f);
+        LibereAcceso(f);
     }
 }
 
@@ -219,7 +214,7 @@ TEST_F(Ingreso, EmptyUserPasswordOrCompanyAreAskedFor) {
     PressKey(VK_RETURN); // an empty company
     EXPECT_EQ(Dichos(), std::vector<std::string>{"Debe indicar antes el código de la compañía."});
     EXPECT_FALSE(f->BitBtn1->Enabled());
-    Libere(f);
+    LibereAcceso(f);
 }
 
 TEST_F(Ingreso, AnUnknownCompanyOrAUserNotRegisteredInItIsRefused) {
@@ -239,7 +234,7 @@ TEST_F(Ingreso, AnUnknownCompanyOrAUserNotRegisteredInItIsRefused) {
     PressKey(VK_F2); // refused: no company accepted
     EXPECT_EQ(f->ModalResult(), mrNone);
     EXPECT_EQ(Valor("select count(*) from auditoria"), "0");
-    Libere(f);
+    LibereAcceso(f);
 }
 
 // A shop's user codes have the letters of its people's names: a code the
@@ -264,7 +259,7 @@ TEST_F(Ingreso, UserCodesWithLettersPastAsciiLogInOrMeetTheLoginsRefusal) {
         PressKey(VK_F2);
         EXPECT_EQ(f->ModalResult(), mrOk);
         EXPECT_EQ(fdm->usuario, c.usuario);
-        Libere(f);
+        LibereAcceso(f);
     }
     EXPECT_EQ(Valor("select list(audi_cod, ' ') from auditoria"), "MUÑOZ MUÑOZ CAJERO😀");
 
@@ -275,7 +270,7 @@ TEST_F(Ingreso, UserCodesWithLettersPastAsciiLogInOrMeetTheLoginsRefusal) {
     EXPECT_EQ(f->TNomUsr->Text(), "");
     EXPECT_FALSE(f->BitBtn1->Enabled());
     EXPECT_EQ(Lea("ERRORES.TXT"), "");
-    Libere(f);
+    LibereAcceso(f);
 }
 
 TEST_F(Ingreso, AfterARefusedUserTheBoxesBeforeTheCompanyAreReachableAndTheCompanyKnowsTheUserInUpperCase) {
@@ -319,7 +314,7 @@ TEST_F(Ingreso, AfterARefusedUserTheBoxesBeforeTheCompanyAreReachableAndTheCompa
     EXPECT_EQ(f->ModalResult(), mrOk);
     EXPECT_EQ(fdm->usuario, "CAJERO");
     EXPECT_EQ(Valor("select audi_cod from auditoria"), "CAJERO");
-    Libere(f);
+    LibereAcceso(f);
 }
 
 TEST_F(Ingreso, TheWindowLooksUpThroughItsOwnDatasetsAndClosesThemWhenItCloses) {
@@ -343,7 +338,7 @@ TEST_F(Ingreso, TheWindowLooksUpThroughItsOwnDatasetsAndClosesThemWhenItCloses) 
     f->Close();
     EXPECT_FALSE(f->Cnomcia->Active());
     EXPECT_FALSE(f->CValideusr->Active());
-    Libere(f);
+    LibereAcceso(f);
 }
 
 TEST_F(Ingreso, TheAdministratorGetsF9AndANewUserLosesIt) {
@@ -367,7 +362,7 @@ TEST_F(Ingreso, TheAdministratorGetsF9AndANewUserLosesIt) {
     f->TClaveExit(f->TClave);
     EXPECT_EQ(f->TNomUsr->Text(), "Juan Pérez Cajero");
     EXPECT_FALSE(f->BitBtn3->Enabled());
-    Libere(f);
+    LibereAcceso(f);
 }
 
 TEST_F(Ingreso, ChangingUserOrPasswordAfterTheCompanyWasAcceptedTakesF2Away) {
@@ -380,7 +375,7 @@ TEST_F(Ingreso, ChangingUserOrPasswordAfterTheCompanyWasAcceptedTakesF2Away) {
     PressKey(VK_F2);
     EXPECT_EQ(f->ModalResult(), mrNone);
     EXPECT_EQ(Valor("select count(*) from auditoria"), "0");
-    Libere(f);
+    LibereAcceso(f);
 }
 
 TEST_F(Ingreso, F2WithAModifierOrABadDateConfirmsNothing) {
@@ -411,7 +406,7 @@ TEST_F(Ingreso, F2WithAModifierOrABadDateConfirmsNothing) {
     EXPECT_EQ(f->ModalResult(), mrOk);
     EXPECT_EQ(fdm->fecha, "2026/12/09");
     EXPECT_EQ(fdm->usuario, "CAJERO");
-    Libere(f);
+    LibereAcceso(f);
 }
 
 TEST_F(Ingreso, ABranchWithOneListFixesIt) {
@@ -446,7 +441,7 @@ TEST_F(Ingreso, ABranchWithOneListFixesIt) {
     EXPECT_TRUE(f->Fecha->Focused());
     EXPECT_EQ(f->Fecha->Text(), "2026/02/03");
     EXPECT_EQ(f->lista_elegida(), Valor("select min(lipr_cod) from lista_precios"));
-    Libere(f);
+    LibereAcceso(f);
 }
 
 TEST_F(Ingreso, ABranchWithoutListsConfirmsNothing) {
@@ -461,7 +456,7 @@ TEST_F(Ingreso, ABranchWithoutListsConfirmsNothing) {
     EXPECT_EQ(f->ModalResult(), mrNone);
     EXPECT_TRUE(fdm->usuario.empty());
     EXPECT_EQ(Valor("select count(*) from auditoria"), "0");
-    Libere(f);
+    LibereAcceso(f);
 }
 
 TEST_F(Ingreso, BranchZeroSeesEveryListAndTheChosenOneIsKept) {
@@ -486,7 +481,7 @@ TEST_F(Ingreso, BranchZeroSeesEveryListAndTheChosenOneIsKept) {
     PressKey(VK_F2);
     EXPECT_EQ(f->ModalResult(), mrOk);
     EXPECT_EQ(fprincipal->lista_precios, codigo);
-    Libere(f);
+    LibereAcceso(f);
 }
 
 TEST_F(Ingreso, TheSecondPriceListAndATypedDateReachThePriceOfAScan) {
@@ -545,7 +540,7 @@ TEST_F(Ingreso, TheLoginWindowShowsItsPictures) {
         EXPECT_EQ(i->Picture()->Height(), i->Height());
         EXPECT_EQ(i->Parent(), f->FindComponent("Panel1"));
     }
-    Libere(f);
+    LibereAcceso(f);
 }
 
 TEST_F(Ingreso, TheLoginAndTheMainWindowShowTheSelectedSkin) {
@@ -571,7 +566,7 @@ TEST_F(Ingreso, TheLoginAndTheMainWindowShowTheSelectedSkin) {
     COLORREF visto = GetPixel(dc, p.x, p.y);
     ReleaseDC(nullptr, dc);
     EXPECT_EQ(visto, ColorToRGB(piel->gd[std::size_t(piel->GetSectionIndex("MAINMENU"))].Color));
-    Libere(f);
+    LibereAcceso(f);
 }
 
 TEST_F(Ingreso, TheHandlerBeforeTheMainWindowExistsOnlyLogs) {
@@ -619,7 +614,7 @@ TEST_F(Ingreso, AMegabytePastedIntoTheLoginsBoxesStaysInsideThemAndKeysStayLight
     EXPECT_EQ(f->TNomcia->Text().empty(), false);
     EXPECT_TRUE(f->BitBtn1->Enabled());
     EXPECT_EQ(Dichos(), std::vector<std::string>{});
-    Libere(f);
+    LibereAcceso(f);
 }
 
 } // namespace

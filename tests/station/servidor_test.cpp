@@ -36,19 +36,12 @@ protected:
         std::ofstream(ArchivoAplicacion("SERVIDORES.cfg")) << remoto << "\n";
         sysdba = suite.sysdba;
     }
-    // A login window whose user and password are typed, each left with Tab.
+    // A login window, shown afresh with no box said yet, whose user and
+    // password are typed.
     Tfacceso* Ingrese(const std::string& usuario, const std::string& clave) {
         dichos.clear();
-        Tfacceso* f = NewForm<Tfacceso>(fprincipal);
-        f->Show();
-        Application->ProcessMessages();
-        f->TUsuario->SetFocus();
-        Application->ProcessMessages();
-        QueueText(usuario);
-        QueueKey(VK_TAB);
-        QueueText(clave);
-        QueueKey(VK_TAB);
-        Application->ProcessMessages();
+        Tfacceso* f = AbraAcceso();
+        TecleeIngreso(usuario, clave);
         return f;
     }
     std::string remoto, sysdba;
@@ -118,9 +111,7 @@ TEST_F(Servidor, AWrongPasswordIsRefusedAndThePasswordCanBeTypedAgainAtOnce) {
         Application->ProcessMessages();
         EXPECT_EQ(Dichos(), std::vector<std::string>{});
         EXPECT_TRUE(f->BitBtn1->Enabled());
-        f->Hide();
-        Application->ProcessMessages();
-        f->Free();
+        LibereAcceso(f);
     }
 }
 
@@ -151,11 +142,7 @@ TEST_F(Servidor, UserCodesWithLettersPastAsciiAreCheckedByTheServer) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.usuario);
         dichos.clear();
-        Tfacceso* f = NewForm<Tfacceso>(fprincipal);
-        f->Show();
-        Application->ProcessMessages();
-        f->TUsuario->SetFocus();
-        Application->ProcessMessages();
+        Tfacceso* f = AbraAcceso();
         for (const char* texto : {c.usuario, "añejo", "001"}) {
             TypeText(texto);
             PressKey(VK_RETURN);
@@ -164,9 +151,7 @@ TEST_F(Servidor, UserCodesWithLettersPastAsciiAreCheckedByTheServer) {
         EXPECT_EQ(Dichos(), c.dichos);
         EXPECT_EQ(f->TNomUsr->Text(), c.nombre);
         EXPECT_EQ(f->BitBtn1->Enabled(), c.dichos.empty());
-        f->Hide();
-        Application->ProcessMessages();
-        f->Free();
+        LibereAcceso(f);
     }
     EXPECT_EQ(Lea("ERRORES.TXT").find("international"), std::string::npos) << Lea("ERRORES.TXT");
 }
@@ -224,9 +209,7 @@ TEST_F(Servidor, UserCodesPastAsciiLogInWhateverTheirCase) {
             QueueKey(VK_F2);
             Application->ProcessMessages();
             EXPECT_EQ(fdm->usuario, c.usuario.codigo);
-            f->Hide();
-            Application->ProcessMessages();
-            f->Free();
+            LibereAcceso(f);
         }
     }
 }
@@ -252,16 +235,12 @@ TEST_F(Servidor, AUserCodeTooLongForTheServerIsRefusedAsAWrongUser) {
             // The embedded engine checks no user: one that fits connects.
             EXPECT_EQ(Dichos(), c.cabe && !por_servidor ? std::vector<std::string>{} : incorrectos);
             EXPECT_EQ(f->TNomUsr->Text(), "");
-            f->Hide();
-            Application->ProcessMessages();
-            f->Free();
+            LibereAcceso(f);
         }
         Tfacceso* f = Ingrese("cajero", "cajero");
         EXPECT_EQ(Dichos(), std::vector<std::string>{});
         EXPECT_EQ(f->TNomUsr->Text(), "Juan Pérez Cajero");
-        f->Hide();
-        Application->ProcessMessages();
-        f->Free();
+        LibereAcceso(f);
     }
     // The log keeps the reason for whoever reads it.
     EXPECT_NE(Lea("ERRORES.TXT").find("Login name too long (32 characters, maximum allowed 31)"), std::string::npos)
