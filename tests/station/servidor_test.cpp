@@ -2,11 +2,15 @@
 // on the loopback address (scripts/services/firebird.sh): the server checks the
 // password, so a wrong one is refused in Spanish and the window stays for
 // another try.
+#include <fcntl.h>
 #include <fstream>
+#include <initializer_list>
+#include <sys/file.h>
 
 #include "app/data/dm.h"
 #include "app/windows/acceso.h"
 #include "app/windows/principal.h"
+#include "core/descriptor.h"
 #include "estacion.h"
 #include "framework/data/sql/sqlconnection.h"
 #include "framework/ui/application.h"
@@ -43,6 +47,21 @@ protected:
         Tfacceso* f = AbraAcceso();
         TecleeIngreso(usuario, clave);
         return f;
+    }
+    // Users of the server, each with the password 'añejo'. The server's users
+    // are one list for the whole suite: tests that change them take turns (a
+    // lock beside the server's state), or two changes of one user at once end
+    // in an update conflict.
+    void CreeUsuariosDelServidor(std::initializer_list<const char*> codigos) {
+        Descriptor turno{open((tvtest::SuiteServerState() + "/usuarios.lock").c_str(), O_CREAT | O_RDWR, 0600)};
+        ASSERT_GE(turno.fd, 0) << tvtest::SuiteServerState();
+        ASSERT_EQ(flock(turno.fd, LOCK_EX), 0);
+        TSQLConnection c;
+        c.Params().SetText("User_Name=SYSDBA\nPassword=" + sysdba + "\n");
+        c.Params().SetValues("Database", remoto + "/datos/general.fdb");
+        c.Open();
+        for (const char* u : codigos)
+            c.ExecuteDirect(std::string("create or alter user \"") + u + "\" password 'añejo' using plugin Srp");
     }
     std::string remoto, sysdba;
 };
@@ -119,14 +138,7 @@ TEST_F(Servidor, AWrongPasswordIsRefusedAndThePasswordCanBeTypedAgainAtOnce) {
 // by the server and the general database, logs in; PEÑA, held by the server
 // only, meets the login's own refusal; ÑANDÚ, held by neither, the server's.
 TEST_F(Servidor, UserCodesWithLettersPastAsciiAreCheckedByTheServer) {
-    {
-        TSQLConnection c;
-        c.Params().SetText("User_Name=SYSDBA\nPassword=" + sysdba + "\n");
-        c.Params().SetValues("Database", remoto + "/datos/general.fdb");
-        c.Open();
-        for (const char* u : {"MUÑOZ", "PEÑA"})
-            c.ExecuteDirect(std::string("create or alter user \"") + u + "\" password 'añejo' using plugin Srp");
-    }
+    CreeUsuariosDelServidor({"MUÑOZ", "PEÑA"});
     SqlGeneral("insert into usuario (usua_cod, usua_nombre) values ('MUÑOZ', 'Ana Muñoz')");
     Sql("insert into usuario (user_cod, user_nombre, sucu_id) values ('MUÑOZ', 'Ana Muñoz', 1)");
     struct Caso {
@@ -166,14 +178,7 @@ TEST_F(Servidor, UserCodesPastAsciiLogInWhateverTheirCase) {
         const char *codigo, *nombre;
     };
     const Usuario usuarios[] = {{"MUÑOZ", "Ana Muñoz"}, {"PEÑA", "Luis Peña"}, {"JOSÉ", "José Ríos"}};
-    {
-        TSQLConnection c;
-        c.Params().SetText("User_Name=SYSDBA\nPassword=" + sysdba + "\n");
-        c.Params().SetValues("Database", remoto + "/datos/general.fdb");
-        c.Open();
-        for (const Usuario& u : usuarios)
-            c.ExecuteDirect(std::string("create or alter user \"") + u.codigo + "\" password 'añejo' using plugin Srp");
-    }
+    CreeUsuariosDelServidor({usuarios[0].codigo, usuarios[1].codigo, usuarios[2].codigo});
     for (const Usuario& u : usuarios) {
         SqlGeneral(std::string("insert into usuario (usua_cod, usua_nombre) values ('") + u.codigo + "', '" + u.nombre +
                    "')");
