@@ -40,6 +40,9 @@ xvfb=$!
 for _ in $(seq 1 100); do [ -s "$OUT/display" ] && break; sleep 0.1; done
 [ -s "$OUT/display" ] || { echo "no arrancó la pantalla virtual; vea $OUT/xvfb.log" >&2; exit 1; }
 export TALLYVO_DESKTOP_DISPLAY=":$(tr -dc '0-9' <"$OUT/display")"
+# The station's printers are asked for where no CUPS daemon listens: what the
+# random hand prints never reaches the machine's queues.
+export CUPS_SERVER=$OUT/sin-cups.sock
 DEMO=$OUT/demo
 [ -d "$DEMO/app" ] || python3 tests/desktop/journeys.py prepare "$DEMO" "$B/tools"
 LOG=$OUT/soak.log

@@ -44,6 +44,10 @@ if [ -n "${TALLYVO_OWN_MOUNTS:-}" ]; then
 fi
 TALLYVO_CUPS_STATE=$(TALLYVO_CUPS_STATE='' TALLYVO_TEST_BUILD=$B bash scripts/services/cups.sh folder)
 export TALLYVO_CUPS_STATE
+# Every program of the run asks for its printers on a socket where no daemon
+# listens, never the machine's CUPS (its queues, its default printer): the
+# tests that print through CUPS name the suite's daemon's socket themselves.
+export CUPS_SERVER=$B/sin-cups.sock
 trap "bash '$PWD/scripts/services/openbox.sh' stop; bash '$PWD/scripts/services/xvfb.sh' stop; bash '$PWD/scripts/services/firebird.sh' stop; bash '$PWD/scripts/services/cups.sh' stop" EXIT
 for s in scripts/services/*.sh; do
   [ -e "$s" ] && bash "$s" start
