@@ -88,13 +88,6 @@ settled "$window" || fail "la ventana no quedó en reposo"
 [ "$(asked)" -eq 2 ] || fail "Ctrl+V en el campo pidió el texto más de una vez"
 echo "Ctrl+V en la rejilla y en el campo: un pedido cada uno"
 
-kill -TERM "$window"
-status=0
-wait "$window" || status=$?
+stopped_cleanly "la ventana" "$window" "$tmp/ventana.log" || exit 1
 window=""
-if [ "$status" -ne 0 ] || grep -qE "ERROR: AddressSanitizer|runtime error" "$tmp/ventana.log"; then
-  cat "$tmp/ventana.log"
-  echo "FALLO: la ventana terminó con el estado $status"
-  exit 1
-fi
 echo "clipboard_idle: 1 passed, 0 failed"

@@ -83,16 +83,8 @@ for how in alt+F4 boton; do
     echo "$how: la vista previa se cerró al terminar el trabajo"
   fi
 
-  kill -TERM "$sample" 2>/dev/null || true
-  status=0
-  wait "$sample" || status=$?
+  stopped_cleanly "$how" "$sample" "$tmp/salida-$how.log" || failed=1
   sample=""
-  [ "$status" -eq 0 ] || { echo "FALLO ($how): estado $status"; cat "$tmp/salida-$how.log"; failed=1; }
-  if grep -qE "ERROR: AddressSanitizer|runtime error" "$tmp/salida-$how.log"; then
-    echo "FALLO ($how): informe del sanitizador"
-    cat "$tmp/salida-$how.log"
-    failed=1
-  fi
 done
 [ "$failed" -eq 0 ] || KEEP=1
 exit $failed

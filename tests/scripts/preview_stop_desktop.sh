@@ -82,7 +82,7 @@ echo "terminó en $took ms con el estado $status ($wall ms, $waited de ellos a l
 failed=0
 [ "$status" -eq 0 ] || { echo "FALLO: estado $status"; cat "$tmp/salida.log"; failed=1; }
 [ "$took" -le "$limite" ] || { echo "FALLO: tardó más de $limite ms"; failed=1; }
-if grep -qE "ERROR: AddressSanitizer|runtime error" "$tmp/salida.log"; then
+if sanitizer_report "$tmp/salida.log"; then
   echo "FALLO: informe del sanitizador"
   cat "$tmp/salida.log"
   failed=1

@@ -70,16 +70,11 @@ for caso in $casos; do
     wait_until "el plan de cuentas" charted || { cat "$tmp/$caso.log"; exit 1; }
   fi
   alive
-  kill -TERM "$sample"
-  status=0
-  wait "$sample" || status=$?
-  sample=""
-  if [ "$status" -ne 0 ] || grep -qE "ERROR: AddressSanitizer|runtime error" "$tmp/$caso.log"; then
-    echo "FALLO ($caso): estado $status"
-    cat "$tmp/$caso.log"
-    failed=1
-  else
+  if stopped_cleanly "$caso" "$sample" "$tmp/$caso.log"; then
     echo "$caso: terminó con el estado 0"
+  else
+    failed=1
   fi
+  sample=""
 done
 exit $failed

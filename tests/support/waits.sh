@@ -51,3 +51,20 @@ busy() {
 
 # gone PID: the process has ended (for wait_until).
 gone() { ! kill -0 "$1" 2>/dev/null; }
+
+# sanitizer_report LOG: the program's log holds a sanitizer's report.
+sanitizer_report() { grep -qE "ERROR: AddressSanitizer|runtime error" "$1"; }
+
+# stopped_cleanly WHAT PID LOG: asks the process, a child of the caller, to
+# stop (SIGTERM) and waits for its end; fails, saying why and showing its log,
+# when it ended with another status than 0 or its log holds a sanitizer's
+# report.
+stopped_cleanly() {
+  local what=$1 pid=$2 log=$3 status=0 clean=0
+  kill -TERM "$pid" 2>/dev/null || true
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || { echo "FALLO ($what): estado $status"; clean=1; }
+  sanitizer_report "$log" && { echo "FALLO ($what): informe del sanitizador"; clean=1; }
+  [ "$clean" -eq 0 ] || cat "$log"
+  return "$clean"
+}
